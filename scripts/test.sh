@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds Orvessa and runs every test, then builds the core once more with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs its tests again. Fails when any test or report fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DORVESSA_SANITIZE=ON \
+  -DORVESSA_BUILD_GUI=OFF -DORVESSA_BUILD_BENCHMARKS=OFF
+cmake --build build-sanitize -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+echo "All tests passed."

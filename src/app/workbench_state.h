@@ -1,0 +1,29 @@
+// The values that the main window, the settings dialog and the step viewer share for one run of
+// the program. Plain data: every window reads and writes the members directly.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+namespace orv {
+
+struct WorkbenchState {
+    static constexpr std::int16_t kStartSpacing = 50;
+
+    std::int16_t FileType = 0;         // index into the file-type table; 0 = no kind known
+    QString CurrentFile;               // full path of the editor's file; empty = none
+    std::int16_t StepIndex = 0;        // page of the step viewer: -1 standard form, 0.. tableaux
+    std::int16_t StepCount = 0;        // iterations of the last solve = last tableau page
+    std::array<std::int16_t, 2> DisplaySpacing{kStartSpacing, kStartSpacing};  // [0] equations, [1] tableaux
+    std::string Solved_String_BiaoZhun;
+    std::int16_t Solved_Num_FangCheng = 0;
+    std::int16_t Solved_Num_x_new = 0;
+    std::vector<std::string> Solved_kL;
+    std::vector<std::string> Solved_String_Tables;
+};
+
+}  // namespace orv

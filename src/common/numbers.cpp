@@ -1,0 +1,203 @@
+#include "common/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace orv {
+namespace {
+
+// Below this magnitude a non-zero value is written in exponent form; 0.0001 itself is fixed.
+constexpr int kSmallestFixedExponent = -4;
+
+// Writes value rounded to `digits` significant digits in the number-text layout. The digits come
+// from std::to_chars, which rounds the exact binary value correctly and needs no stream.
+std::string formatSignificant(double value, int digits, int firstExponentFormExponent) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    if (value == 0.0) return "0";  // also a negative zero
+
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, digits - 1);
+    // buffer holds [-]d[.ddd]e(+|-)dd
+    const char* p = buffer;
+    const char* end = result.ptr;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    std::string mantissa;
+    mantissa.reserve(static_cast<std::size_t>(digits));
+    while (p < end && *p != 'e') {
+        if (*p != '.') mantissa += *p;
+        ++p;
+    }
+    int exponent = 0;
+    if (p < end) {
+        ++p;  // 'e'
+        std::from_chars(*p == '+' ? p + 1 : p, end, exponent);
+    }
+    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+
+    std::string out;
+    out.reserve(24);
+    if (negative) out += '-';
+    if (exponent >= firstExponentFormExponent || exponent < kSmallestFixedExponent) {
+        out += mantissa[0];
+        if (mantissa.size() > 1) {
+            out += '.';
+            out.append(mantissa, 1, std::string::npos);
+        }
+        out += 'E';
+        out += exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) out += '0';
+        out += std::to_string(magnitude);
+        return out;
+    }
+    if (exponent >= 0) {
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        if (mantissa.size() <= integerDigits) {
+            out += mantissa;
+            out.append(integerDigits - mantissa.size(), '0');
+        } else {
+            out.append(mantissa, 0, integerDigits);
+            out += '.';
+            out.append(mantissa, integerDigits, std::string::npos);
+        }
+    } else {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += mantissa;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string numberText(float value) { return formatSignificant(value, 7, 7); }
+
+std::string numberText(double value) { return formatSignificant(value, 15, 15); }
+
+std::string compactNumberText(float value) {
+    std::string text = numberText(value);
+    if (text.size() >= 2 && text[0] == '0' && text[1] == '.') {
+        text.erase(0, 1);
+    } else if (text.size() >= 3 && text[0] == '-' && text[1] == '0' && text[2] == '.') {
+        text.erase(1, 1);
+    }
+    return text;
+}
+
+std::string integerText(long long value) { return std::to_string(value); }
+
+double leadingNumber(std::string_view text) {
+    // Collect the accepted characters into a clean buffer, then convert it in one go.
+    std::string digitsBefore;
+    std::string digitsAfter;
+    bool negative = false;
+    bool seenSign = false;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    long long exponent = 0;
+    bool exponentNegative = false;
+
+    std::size_t i = 0;
+    const auto skip = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
+    };
+    skip();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        seenSign = true;
+        ++i;
+    }
+    (void)seenSign;
+    while (true) {
+        skip();
+        if (i >= text.size()) break;
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            (seenPoint ? digitsAfter : digitsBefore) += c;
+            seenDigit = true;
+            ++i;
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit) return 0.0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        std::size_t j = i + 1;
+        const auto skipAt = [&] {
+            while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\n')) ++j;
+        };
+        skipAt();
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            exponentNegative = text[j] == '-';
+            ++j;
+        }
+        constexpr long long kExponentCap = 100000;  // far beyond any double, keeps the sum small
+        while (true) {
+            skipAt();
+            if (j >= text.size() || text[j] < '0' || text[j] > '9') break;
+            if (exponent < kExponentCap) exponent = exponent * 10 + (text[j] - '0');
+            ++j;
+        }
+    }
+
+    // Drop leading zeros so that the decimal exponent tells the magnitude.
+    std::size_t firstNonZero = digitsBefore.find_first_not_of('0');
+    std::string significant;
+    long long pointExponent = 0;  // value = 0.significant * 10^pointExponent
+    if (firstNonZero != std::string::npos) {
+        significant = digitsBefore.substr(firstNonZero) + digitsAfter;
+        pointExponent = static_cast<long long>(digitsBefore.size() - firstNonZero);
+    } else {
+        const std::size_t afterNonZero = digitsAfter.find_first_not_of('0');
+        if (afterNonZero == std::string::npos) return negative ? -0.0 : 0.0;
+        significant = digitsAfter.substr(afterNonZero);
+        pointExponent = -static_cast<long long>(afterNonZero);
+    }
+    const long long totalExponent = pointExponent + (exponentNegative ? -exponent : exponent);
+    if (totalExponent > 400) return negative ? -std::numeric_limits<double>::infinity()
+                                             : std::numeric_limits<double>::infinity();
+    if (totalExponent < -400) return negative ? -0.0 : 0.0;
+
+    std::string clean = "0." + significant + "e" + std::to_string(totalExponent);
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        value = totalExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+double roundHalfEven(double value) {
+    if (!std::isfinite(value)) return value;
+    const double floor = std::floor(value);
+    const double difference = value - floor;
+    if (difference < 0.5) return floor;
+    if (difference > 0.5) return floor + 1.0;
+    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+}
+
+bool fitsInt16(double value) {
+    if (std::isnan(value)) return false;
+    const double rounded = roundHalfEven(value);
+    return rounded >= std::numeric_limits<std::int16_t>::min() &&
+           rounded <= std::numeric_limits<std::int16_t>::max();
+}
+
+std::int16_t toInt16(double value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = roundHalfEven(value);
+    if (rounded < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+    if (rounded > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+    return static_cast<std::int16_t>(rounded);
+}
+
+}  // namespace orv

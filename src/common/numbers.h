@@ -1,0 +1,47 @@
+// How numbers become text and text becomes numbers, the same way in every stage.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+// Number text of a single-precision value: at most 7 significant digits, no trailing zeros,
+// "0" before the point below 1 (0.25), "0" for either zero, "." whatever the locale. Exponent
+// form ("1E+07", "1.234568E+07", "1E-05") from 10^7 upwards and for non-zero magnitudes below
+// 0.0001. Infinities and NaN, which no checked model can produce, read "inf", "-inf", "nan".
+std::string numberText(float value);
+
+// The same rules for a double-precision value with at most 15 significant digits and exponent
+// form from 10^15 upwards (and below 0.0001).
+std::string numberText(double value);
+
+// The standard form's compact number text: numberText(float) without the "0" before the decimal
+// point (.25, -.5). Exponent mantissas start at 1, so exponent forms are unchanged.
+std::string compactNumberText(float value);
+
+// Decimal integer text of a count, line number or variable number.
+std::string integerText(long long value);
+
+// Leading-number parse: blanks, tabs and line feeds are skipped wherever they stand; then an
+// optional sign, digits with at most one ".", an optional exponent ("E" or "D", optional sign,
+// digits). Reading stops at the first character that cannot continue the number. A text without
+// digits reads as 0. A value beyond double range reads as an infinity of its sign.
+double leadingNumber(std::string_view text);
+
+// Rounds to the nearest whole number, ties to the even neighbour (30.5 -> 30, 31.5 -> 32).
+double roundHalfEven(double value);
+
+// A count, index or position as a signed 16-bit integer: rounded half to even, then clamped to
+// the 16-bit range (NaN gives 0). Callers that must not clamp test the range first.
+std::int16_t toInt16(double value);
+
+// True when the value lies within the signed 16-bit range once rounded half to even.
+bool fitsInt16(double value);
+
+// Rounds a double to single precision. Overflows give an infinity, which callers that read user
+// numbers reject.
+inline float toSingle(double value) { return static_cast<float>(value); }
+
+}  // namespace orv

@@ -1,0 +1,31 @@
+// Text helpers shared by every stage of a solve. All texts are UTF-8 std::string; the model
+// language itself is ASCII, so byte-wise splitting at ASCII delimiters is safe.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orv {
+
+// Every piece between delimiters, empty pieces included; a text ending with the delimiter yields
+// an empty last piece, and an empty text yields one empty piece.
+std::vector<std::string> splitKeepEmpty(std::string_view text, std::string_view delimiter);
+
+// Joins pieces with a separator between them.
+std::string join(const std::vector<std::string>& pieces, std::string_view separator);
+
+// Removes the ordinary blank (U+0020) from both ends; tabs and other white space stay.
+std::string trimBlanks(std::string_view text);
+
+// Code points of a UTF-8 text. A byte that does not start a valid UTF-8 sequence becomes
+// kInvalidCodePoint, one per byte, so that positions still count one per visible character.
+inline constexpr char32_t kInvalidCodePoint = 0xFFFFFFFFu;
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
+
+// Number of code points (characters) of a UTF-8 text, invalid bytes counting one each.
+std::size_t characterCount(std::string_view text);
+
+}  // namespace orv

@@ -1,0 +1,73 @@
+// The model checker: reads a model text rule by rule and either builds the checked model string
+// or shows the first broken rule through the caller's message sink.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/message_sink.h"
+
+namespace orv {
+
+// Which rule a model text broke. Each id is shown with one fixed message text.
+enum class CheckMessage {
+    E1 = 1,   // the model text is empty
+    E2,       // a character whose code lies outside 32..132 (raw line, raw position)
+    E3,       // fewer than four non-empty lines
+    E4,       // non-empty line 2 is not the word "when"
+    E5,       // a character of the objective line outside its set
+    E6,       // no "=" in the objective line
+    E7,       // more than one "=" in the objective line
+    E8,       // the left side of the objective is not two words
+    E9,       // the first word is neither "max" nor "min"
+    E10,      // the second word is not "z"
+    E11,      // a character of the objective's right side outside its set
+    E12,      // fewer than two objective terms
+    E13,      // an objective term without exactly one "x"
+    E14,      // an objective index repeated
+    E15,      // objective indices out of range, not as many terms as variables, or a coefficient
+              // beyond single precision
+    E16,      // smallest objective index neither 1 nor 11
+    E17,      // a character of a constraint or sign line outside its set
+    E18,      // constraint line with a bad relation or an empty side; sign line with empty left side
+    E19,      // a term without exactly one "x"; a bad sign-line variable
+    E20,      // an index repeated in a constraint line
+    E21,      // an index out of range, "x" on the right, a bad sign-line bound, a value beyond
+              // single precision
+    E22,      // sign line with ">" or more than one "<" or "="
+    TooLarge, // more raw lines or longer lines than the 16-bit counters hold
+};
+
+// Where the broken rule was found, for putting the editor's cursor on it. `line` is the raw line
+// number (blank lines counted) and `column` the character position within that raw line
+// (leading blanks counted), both from 1; 0 where the message names no line or no character.
+struct CheckFailure {
+    CheckMessage id = CheckMessage::E1;
+    int line = 0;
+    int column = 0;
+};
+
+class Class_LP_Check {
+public:
+    explicit Class_LP_Check(MessageSink& sink);
+
+    void setString_in(std::string text);
+    const std::string& String_in() const { return stringIn_; }
+    void setFileName(std::string name) { fileName_ = std::move(name); }
+
+    // Checks String_in. On the first broken rule shows its message (the sink returns once the box
+    // is closed) and leaves String_out empty.
+    void check();
+
+    const std::string& String_out() const { return stringOut_; }
+    const std::optional<CheckFailure>& failure() const { return failure_; }
+
+private:
+    MessageSink& sink_;
+    std::string stringIn_;
+    std::string stringOut_;
+    std::string fileName_;
+    std::optional<CheckFailure> failure_;
+};
+
+}  // namespace orv
