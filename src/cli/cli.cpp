@@ -1,0 +1,299 @@
+#include "cli/cli.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "common/message_sink.h"
+#include "common/numbers.h"
+#include "common/text.h"
+#include "simplex/lp_danchunxingbiao.h"
+#include "simplex/summary.h"
+
+namespace orv::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: orvessa-cli [--json] [--verbatim] FILE\n"
+    "  Solves the linear-programming model in FILE (\"-\" reads standard input).\n"
+    "  --json      print one JSON object for tools instead of text for people\n"
+    "  --verbatim  take the file's bytes as the model text exactly as they stand\n"
+    "exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error\n";
+
+struct RecordedMessage {
+    std::string title;
+    std::string text;
+    MessageIcon icon;
+};
+
+// Collects the message boxes that the desktop program would show, in order.
+class RecordingSink final : public MessageSink {
+public:
+    void showMessage(const std::string& title, const std::string& text, MessageIcon icon) override {
+        messages.push_back({title, text, icon});
+    }
+    std::vector<RecordedMessage> messages;
+};
+
+// Terminal columns a text takes: wide (CJK and full-width) characters take two.
+std::size_t displayWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (char32_t cp : decodeUtf8(text)) width += (cp >= 0x2E80 && cp != kInvalidCodePoint) ? 2 : 1;
+    return width;
+}
+
+std::string field(const std::vector<std::string>& fields, std::size_t index) {
+    return index < fields.size() ? fields[index] : std::string();
+}
+
+std::string crlfToLf(std::string text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+bool readAll(const std::string& path, std::istream& in, std::string& bytes, std::string& reason) {
+    if (path == "-") {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            reason = "read error";
+            return false;
+        }
+        return true;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    // A folder opens on some systems but cannot be read as a file.
+    if (file.fail() && !file.eof()) {
+        reason = "not a readable file";
+        return false;
+    }
+    return true;
+}
+
+const char* iconName(MessageIcon icon) { return icon == MessageIcon::Error ? "error" : "none"; }
+
+int exitStatusOf(const Class_LP_DanChunXingBiao& pipeline) {
+    if (pipeline.String_YuanShi().empty()) return kRejected;
+    if (pipeline.String_Error().find("Error") != std::string::npos) return kRunError;
+    return kOptimum;
+}
+
+void printJson(const Class_LP_DanChunXingBiao& pipeline, const std::vector<RecordedMessage>& messages,
+               const std::optional<std::string>& summary, std::ostream& out) {
+    nlohmann::ordered_json json;
+    json["messages"] = nlohmann::ordered_json::array();
+    for (const auto& m : messages) {
+        json["messages"].push_back({{"title", m.title}, {"text", m.text}, {"icon", iconName(m.icon)}});
+    }
+    json["checked"] = pipeline.String_YuanShi();
+    json["standard"] = pipeline.String_BiaoZhun();
+    json["counts"] = {{"Num_x_Old", pipeline.Num_x_Old()},
+                      {"Num_x_new", pipeline.Num_x_new()},
+                      {"Num_FangCheng", pipeline.Num_FangCheng()},
+                      {"Num_x_ZiYou", pipeline.Num_x_ZiYou()}};
+    json["loop_times"] = pipeline.LoopTimes();
+    json["tables"] = pipeline.String_Tables();
+    json["pivots"] = pipeline.kL();
+    json["values"] = pipeline.String_OldX();
+    json["z"] = pipeline.Z_Value();
+    json["error"] = pipeline.String_Error();
+    json["slack_start"] = pipeline.StartsFromSlackBasis();
+    json["summary"] = summary ? nlohmann::ordered_json(*summary) : nlohmann::ordered_json(nullptr);
+    out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+}
+
+void printText(const Class_LP_DanChunXingBiao& pipeline, const std::vector<RecordedMessage>& messages,
+               const std::optional<std::string>& summary, std::ostream& out) {
+    for (const auto& m : messages) out << m.title << "：" << m.text << '\n';
+    if (!summary) return;
+    out << crlfToLf(*summary);
+
+    const int rows = pipeline.Num_FangCheng();
+    const int columns = pipeline.Num_x_new();
+    out << "\n标准化方程\n" << standardFormText(pipeline.String_BiaoZhun(), rows, columns);
+
+    const auto tables = pipeline.String_Tables();
+    const auto pivots = pipeline.kL();
+    for (std::size_t page = 0; page + 1 < tables.size(); ++page) {
+        const std::string pivot = page + 1 < pivots.size() ? pivots[page + 1] : std::string();
+        out << "\n单纯形表：" << page << '\n'
+            << tableauText(pipeline.String_BiaoZhun(), tables[page + 1], pivot, rows, columns);
+    }
+}
+
+}  // namespace
+
+std::string modelTextFromFile(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 16 + 2);
+    std::size_t i = 0;
+    std::size_t lineStart = 0;
+    while (i < bytes.size()) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            text.append(bytes.substr(lineStart, i - lineStart));
+            text += "\r\n";
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            ++i;
+            lineStart = i;
+        } else {
+            ++i;
+        }
+    }
+    if (lineStart < bytes.size()) {
+        text.append(bytes.substr(lineStart));
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string standardFormText(const std::string& standardForm, int rows, int columns) {
+    const auto pieces = splitKeepEmpty(standardForm, "/");
+    std::string out;
+    for (int r = 0; r <= rows; ++r) {
+        const auto fields = splitKeepEmpty(field(pieces, static_cast<std::size_t>(r) + 2), ",");
+        std::string line;
+        for (int j = 1; j <= columns; ++j) {
+            const double v = leadingNumber(field(fields, static_cast<std::size_t>(j) - 1));
+            if (v == 0.0) continue;
+            const std::string name = "X" + integerText(j);
+            const double magnitude = v < 0 ? -v : v;
+            const std::string coefficient = magnitude == 1.0 ? std::string() : numberText(magnitude);
+            if (line.empty()) line = (v < 0 ? "-" : "") + coefficient + name;
+            else line += (v < 0 ? " - " : " + ") + coefficient + name;
+        }
+        if (line.empty()) line = "0";
+        if (r == 0) {
+            out += "Max Z = " + line + '\n';
+        } else {
+            out += line + " = " + field(fields, static_cast<std::size_t>(columns) + 1) + '\n';
+        }
+    }
+    return out;
+}
+
+std::string tableauText(const std::string& standardForm, const std::string& tableau,
+                        const std::string& pivot, int rows, int columns) {
+    const auto costs = splitKeepEmpty(field(splitKeepEmpty(standardForm, "/"), 2), ",");
+    const auto tableRows = splitKeepEmpty(tableau, "/");
+    int pivotColumn = 0;
+    int pivotRow = 0;
+    if (!pivot.empty()) {
+        const auto parts = splitKeepEmpty(pivot, ",");
+        pivotColumn = toInt16(leadingNumber(field(parts, 0)));
+        pivotRow = toInt16(leadingNumber(field(parts, 1)));
+    }
+
+    // Grid of cells: cost row, heading row, constraint rows, Cj-Zj row.
+    std::vector<std::vector<std::string>> grid;
+    std::vector<std::string> costRow{"", "Cj->", ""};
+    std::vector<std::string> heading{"CB", "基", "b"};
+    for (int j = 1; j <= columns; ++j) {
+        costRow.push_back(field(costs, static_cast<std::size_t>(j) - 1));
+        heading.push_back("X" + integerText(j));
+    }
+    grid.push_back(costRow);
+    grid.push_back(heading);
+    for (int i = 1; i <= rows + 1; ++i) {
+        const auto fields = splitKeepEmpty(field(tableRows, static_cast<std::size_t>(i) - 1), ",");
+        std::vector<std::string> cells;
+        if (i <= rows) {
+            cells = {field(fields, 0), "X" + field(fields, 1), field(fields, 2)};
+        } else {
+            cells = {"", "Cj-Zj", ""};
+        }
+        for (int j = 1; j <= columns; ++j) {
+            std::string value = field(fields, static_cast<std::size_t>(j) + 2);
+            if (i == pivotRow && j == pivotColumn && i <= rows) value = "[" + value + "]";
+            cells.push_back(value);
+        }
+        grid.push_back(cells);
+    }
+
+    std::vector<std::size_t> widths(static_cast<std::size_t>(columns) + 3, 0);
+    for (const auto& row : grid) {
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));
+    }
+    const auto renderRow = [&](const std::vector<std::string>& row) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            line += c == 3 ? " | " : (c == 0 ? "" : "  ");
+            line.append(widths[c] - displayWidth(row[c]), ' ');
+            line += row[c];
+        }
+        return line + '\n';
+    };
+    std::size_t totalWidth = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) totalWidth += widths[c] + (c == 3 ? 3 : (c == 0 ? 0 : 2));
+    const std::string rule(totalWidth, '-');
+
+    std::string out = rule + '\n' + renderRow(grid[0]) + rule + '\n' + renderRow(grid[1]) + rule + '\n';
+    for (int i = 0; i < rows; ++i) out += renderRow(grid[static_cast<std::size_t>(i) + 2]);
+    out += rule + '\n' + renderRow(grid.back()) + rule + '\n';
+    return out;
+}
+
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    bool json = false;
+    bool verbatim = false;
+    std::optional<std::string> path;
+    for (const auto& arg : args) {
+        if (arg == "--json") {
+            json = true;
+        } else if (arg == "--verbatim") {
+            verbatim = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out << kUsage;
+            return kOptimum;
+        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+            err << "orvessa-cli: unknown option " << arg << '\n' << kUsage;
+            return kUsageOrFile;
+        } else if (path) {
+            err << "orvessa-cli: only one FILE may be given\n" << kUsage;
+            return kUsageOrFile;
+        } else {
+            path = arg;
+        }
+    }
+    if (!path) {
+        err << "orvessa-cli: no FILE given\n" << kUsage;
+        return kUsageOrFile;
+    }
+
+    std::string bytes;
+    std::string reason;
+    if (!readAll(*path, in, bytes, reason)) {
+        err << "orvessa-cli: cannot read " << *path << ": " << reason << '\n';
+        return kUsageOrFile;
+    }
+
+    RecordingSink sink;
+    Class_LP_DanChunXingBiao pipeline(sink);
+    pipeline.setString_in(verbatim ? bytes : modelTextFromFile(bytes));
+    pipeline.Solve();
+    const auto summary = solveSummary(pipeline);
+
+    if (json) printJson(pipeline, sink.messages, summary, out);
+    else printText(pipeline, sink.messages, summary, out);
+    return exitStatusOf(pipeline);
+}
+
+}  // namespace orv::cli

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/cli.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the command on `bytes` given through standard input.
+RunResult runOn(const std::string& bytes, std::vector<std::string> options) {
+    std::istringstream in(bytes);
+    std::ostringstream out;
+    std::ostringstream err;
+    options.push_back("-");
+    const int status = orv::cli::run(options, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+nlohmann::json jsonOf(const std::string& bytes, bool verbatim = true) {
+    std::vector<std::string> options{"--json"};
+    if (verbatim) options.push_back("--verbatim");
+    return nlohmann::json::parse(runOn(bytes, options).out);
+}
+
+const std::string kProduction = "max z = 2x1 + 3x2\r\nwhen\r\nx1 + 2x2 <= 8\r\n4x1 <= 16\r\n4x2 <= 12\r\n";
+
+TEST(CliModelText, LinesEndAtCrLfCrOrLfAndEachGetsCrLf) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"a\r\nb\r\n", "a\r\nb\r\n"},
+        {"a\nb\n", "a\r\nb\r\n"},
+        {"a\rb\r", "a\r\nb\r\n"},
+        {"a\r\nb", "a\r\nb\r\n"},
+        {"a\n\nb", "a\r\n\r\nb\r\n"},
+        {"a\n\r\n", "a\r\n\r\n"},
+    };
+    for (const auto& [file, text] : cases) EXPECT_EQ(orv::cli::modelTextFromFile(file), text) << file;
+}
+
+TEST(CliJson, WorkedExampleEveryField) {
+    const auto json = jsonOf(kProduction);
+    EXPECT_TRUE(json["messages"].empty());
+    EXPECT_EQ(json["checked"], "max/1/2/3/0/2,3,,/1,2,<=, 8/4,0,<=, 16/0,4,<=, 12/");
+    EXPECT_EQ(json["standard"], "1/5/2,3,0,0,0,0,0/1,2,1,0,0,-1,8/4,0,0,1,0,-1,16/0,4,0,0,1,-1,12/1,1/2,2/");
+    EXPECT_EQ(json["counts"], (nlohmann::json{{"Num_x_Old", 2}, {"Num_x_new", 5}, {"Num_FangCheng", 3}, {"Num_x_ZiYou", 0}}));
+    EXPECT_EQ(json["loop_times"], "3");
+    EXPECT_EQ(json["tables"].size(), 5u);
+    EXPECT_EQ(json["tables"][0], "");
+    EXPECT_EQ(json["tables"][4], "2,1,4,1,0,0,0.25,0,/0,5,4,0,0,-2,0.5,1,/3,2,2,0,1,0.5,-0.13,0,/0,0,0,0,0,-1.5,-0.13,0,/");
+    EXPECT_EQ(json["pivots"], (nlohmann::json{"", "2,3", "1,1", "5,2"}));
+    EXPECT_EQ(json["values"], "4,2,");
+    EXPECT_EQ(json["z"], "14");
+    EXPECT_EQ(json["error"], "");
+    EXPECT_EQ(json["slack_start"], true);
+    EXPECT_EQ(json["summary"],
+              "问题性质：max\r\n变量个数：2\r\n无约束变量个数：0\r\n约束方程个数：3\r\n迭代次数： 3\r\n变量值：  4,2,\r\n目标函数值：14\r\n");
+}
+
+TEST(CliJson, RejectedModelHasItsMessageAndNoSummary) {
+    const auto json = jsonOf("max z = x1 + x2\r\nwhen\r\nx1 <= 4\r\n");
+    ASSERT_EQ(json["messages"].size(), 1u);
+    EXPECT_EQ(json["messages"][0], (nlohmann::json{{"title", "KAVEL"}, {"text", "数据太少呀！"}, {"icon", "error"}}));
+    EXPECT_EQ(json["checked"], "");
+    EXPECT_EQ(json["counts"]["Num_x_new"], 0);
+    EXPECT_EQ(json["loop_times"], "0");
+    EXPECT_TRUE(json["tables"].empty());
+    EXPECT_TRUE(json["pivots"].empty());
+    EXPECT_EQ(json["error"], "无解");
+    EXPECT_EQ(json["slack_start"], false);
+    EXPECT_TRUE(json["summary"].is_null());
+}
+
+TEST(CliJson, VerbatimKeepsLoneLineFeedsAsIllegalCharacters) {
+    const std::string lf = "max z = x1 + x2\nwhen\nx1 <= 4\nx2 <= 3\n";
+    EXPECT_EQ(jsonOf(lf, true)["messages"][0]["text"], "第1行第16列含有非法字符！");
+    EXPECT_TRUE(jsonOf(lf, false)["messages"].empty());
+}
+
+TEST(CliExitStatus, TellsTheOutcome) {
+    const std::pair<std::string, int> cases[] = {
+        {kProduction, orv::cli::kOptimum},
+        {"", orv::cli::kRejected},
+        {"max z = x1 + x2\r\nwhen\r\nx1 - x2 <= 1\r\n", orv::cli::kRejected},
+        {"max z = x1 + x2\r\nwhen\r\nx1 - x2 <= 1\r\nx1 >= 0\r\n", orv::cli::kRunError},
+    };
+    for (const auto& [model, status] : cases) EXPECT_EQ(runOn(model, {"--verbatim"}).status, status) << model;
+}
+
+TEST(CliText, PrintsSummaryEquationsAndBracketedPivots) {
+    const auto result = runOn(kProduction, {});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.out.find("迭代次数： 3\n"), std::string::npos);
+    EXPECT_NE(result.out.find("Max Z = 2X1 + 3X2\n"), std::string::npos);
+    EXPECT_NE(result.out.find("X1 + 2X2 + X3 = 8\n"), std::string::npos);
+    EXPECT_NE(result.out.find("单纯形表：3\n"), std::string::npos);
+    EXPECT_NE(result.out.find("[4]"), std::string::npos);
+    EXPECT_EQ(result.out.find('\r'), std::string::npos);
+}
+
+TEST(CliText, TableauColumnsLineUp) {
+    const std::string table = orv::cli::tableauText(
+        "1/5/2,3,0,0,0,0,0/1,2,1,0,0,-1,8/4,0,0,1,0,-1,16/0,4,0,0,1,-1,12/1,1/2,2/",
+        "0,3,8,1,2,1,0,0,/0,4,16,4,0,0,1,0,/0,5,12,0,4,0,0,1,/0,0,0,2,3,0,0,0,/", "2,3", 3, 5);
+    EXPECT_EQ(table,
+              "----------------------------------\n"
+              "    Cj->      |  2    3  0  0  0\n"
+              "----------------------------------\n"
+              "CB    基   b  | X1   X2 X3 X4 X5\n"
+              "----------------------------------\n"
+              " 0    X3   8  |  1    2  1  0  0\n"
+              " 0    X4  16  |  4    0  0  1  0\n"
+              " 0    X5  12  |  0  [4]  0  0  1\n"
+              "----------------------------------\n"
+              "   Cj-Zj      |  2    3  0  0  0\n"
+              "----------------------------------\n");
+}
+
+TEST(CliErrors, UsageAndUnreadableFiles) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(orv::cli::run({}, in, out, err), orv::cli::kUsageOrFile);
+    EXPECT_EQ(orv::cli::run({"--bogus", "x.lp"}, in, out, err), orv::cli::kUsageOrFile);
+    EXPECT_EQ(orv::cli::run({"a.lp", "b.lp"}, in, out, err), orv::cli::kUsageOrFile);
+
+    const fs::path missing = fs::temp_directory_path() / "orvessa-cli-test-missing.lp";
+    fs::remove(missing);
+    err.str("");
+    EXPECT_EQ(orv::cli::run({missing.string()}, in, out, err), orv::cli::kUsageOrFile);
+    EXPECT_NE(err.str().find(missing.string()), std::string::npos);
+    EXPECT_NE(err.str().find("No such file or directory"), std::string::npos);
+
+    err.str("");
+    EXPECT_EQ(orv::cli::run({fs::temp_directory_path().string()}, in, out, err), orv::cli::kUsageOrFile);
+    EXPECT_NE(err.str().find(fs::temp_directory_path().string()), std::string::npos);
+}
+
+TEST(CliFile, ReadsAFileLikeOpen) {
+    const fs::path path = fs::temp_directory_path() / "orvessa-cli-test-model.lp";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16\n4x2 <= 12";
+    }
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(orv::cli::run({"--json", path.string()}, in, out, err), orv::cli::kOptimum);
+    EXPECT_EQ(nlohmann::json::parse(out.str())["z"], "14");
+    fs::remove(path);
+}
+
+}  // namespace
