@@ -1,0 +1,64 @@
+#include "ui/frm_setup.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/numbers.h"
+
+namespace orv {
+
+namespace {
+
+// A box's text is taken only when its leading number lies in range; otherwise the spacing keeps
+// its value, without a word: the next opening shows the value in force.
+void takeSpacing(const QLineEdit& box, std::int16_t& spacing) {
+    const double value = leadingNumber(box.text().toStdString());
+    if (value >= FrmSetup::kLeastSpacing && value <= FrmSetup::kGreatestSpacing) spacing = toInt16(value);
+}
+
+}  // namespace
+
+FrmSetup::FrmSetup(WorkbenchState& state, QWidget* parent) : QDialog(parent), state_(state) {
+    setWindowTitle(QStringLiteral("显示设置"));
+    setWindowIcon(QIcon(QStringLiteral(":/orvessa/icon_setup.png")));
+    setFixedSize(kWidth, kHeight);
+    createControls();
+}
+
+void FrmSetup::createControls() {
+    const auto place = [](QWidget* control, const char* name, QRect where) {
+        control->setObjectName(QString::fromLatin1(name));
+        control->setGeometry(where);
+    };
+    Label1 = new QLabel(QStringLiteral("方程显示间距（象素）"), this);
+    place(Label1, "Label1", {15, 27, 136, 16});
+    Text1 = new QLineEdit(this);
+    place(Text1, "Text1", {183, 27, 88, 28});
+    Label2 = new QLabel(QStringLiteral("单纯形表显示间距（象素）"), this);
+    place(Label2, "Label2", {12, 75, 160, 25});
+    Text2 = new QLineEdit(this);
+    place(Text2, "Text2", {183, 72, 88, 28});
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    place(Command1, "Command1", {33, 114, 91, 28});
+    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    place(Command2, "Command2", {159, 114, 91, 28});
+
+    Label1->setBuddy(Text1);
+    Label2->setBuddy(Text2);
+    connect(Command1, &QPushButton::clicked, this, &FrmSetup::takeSpacings);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmSetup::setBoxTexts(const QString& equations, const QString& tableaux) {
+    Text1->setText(equations);
+    Text2->setText(tableaux);
+}
+
+void FrmSetup::takeSpacings() {
+    takeSpacing(*Text1, state_.DisplaySpacing[0]);
+    takeSpacing(*Text2, state_.DisplaySpacing[1]);
+    accept();
+}
+
+}  // namespace orv

@@ -1,0 +1,347 @@
+#include "ui/frm_text.h"
+
+#include <array>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+
+#include "common/numbers.h"
+#include "simplex/lp_danchunxingbiao.h"
+#include "simplex/summary.h"
+#include "ui/fonts.h"
+#include "ui/frm_setup.h"
+#include "ui/model_file.h"
+#include "viewer/frm_disp_table.h"
+
+// Resources of a static library are only linked in when something names them.
+static void initUiResources() { Q_INIT_RESOURCE(orvessa_ui); }
+
+namespace orv {
+
+const QString FrmText::kTitle = QStringLiteral("Orvessa（线性规划）");
+const QString FrmText::kAppName = QStringLiteral("Orvessa");
+
+namespace {
+
+// The kinds of model file, in the order FileType counts them from 1.
+const std::array<QString, 5> kFileTypeFilters = {
+    QStringLiteral("线性规划 (*.lp)"),      QStringLiteral("整数规划 (*.IP)"),
+    QStringLiteral("0－1整数规划 (*.01)"), QStringLiteral("指派问题 (*.asg)"),
+    QStringLiteral("目标规划 (*.OP)"),
+};
+constexpr int kLinearProgramType = 1;
+
+const QRect kEditorPlace{0, 3, 643, 459};
+const QRect kTopPicturePlace{462, 0, 183, 20};
+const QRect kBottomPicturePlace{3, 462, 183, 20};
+constexpr int kEditorPointSize = 12;
+
+QString programFolder() { return QCoreApplication::applicationDirPath(); }
+
+}  // namespace
+
+FrmText::FrmText(WorkbenchState& state, QWidget* parent)
+    : QMainWindow(parent), state_(state), boxPresenter_(this), dialogChooser_(this) {
+    initUiResources();
+    setWindowTitle(kTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/orvessa/icon.png")));
+    // Fixed border, no maximise button; still an ordinary window with its taskbar entry.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(kWidth, kHeight);
+
+    createActions();
+    createMenus();
+    createControls();
+
+    state_.FileType = kLinearProgramType;
+}
+
+FrmText::~FrmText() = default;
+
+void FrmText::createActions() {
+    const auto makeAction = [this](const char* name, const QString& caption, auto slot) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    const auto makeSeparator = [this](const char* name) {
+        auto* separator = new QAction(this);
+        separator->setObjectName(QString::fromLatin1(name));
+        separator->setSeparator(true);
+        return separator;
+    };
+
+    mnuNew = makeAction("mnuNew", QStringLiteral("新建"), &FrmText::newModel);
+    mnuNew->setShortcut(QKeySequence::New);
+    mnuOpen = makeAction("mnuOpen", QStringLiteral("打开"), &FrmText::openModel);
+    mnuOpen->setShortcut(QKeySequence::Open);
+    mnuSave = makeAction("mnuSave", QStringLiteral("保存"), &FrmText::saveModel);
+    mnuSave->setShortcut(QKeySequence::Save);
+    mnuSaveAs = makeAction("mnuSaveAs", QStringLiteral("另存为..."), &FrmText::saveModelAs);
+    mnuSaveAs->setShortcut(QKeySequence::SaveAs);
+    MnuSheDing = makeAction("MnuSheDing", QStringLiteral("设定"), &FrmText::showSettings);
+    mnu11 = makeSeparator("mnu11");
+    mnuQuit = makeAction("mnuQuit", QStringLiteral("退出"), &FrmText::quit);
+    mnuQuit->setShortcut(QKeySequence::Quit);
+
+    mnuCheck = makeAction("mnuCheck", QStringLiteral("解算"), &FrmText::solve);
+    mnuCheck->setShortcut(Qt::Key_F5);
+    mnu21 = makeSeparator("mnu21");
+    MnuGuoCheng = makeAction("MnuGuoCheng", QStringLiteral("过程"), &FrmText::showProcess);
+    MnuGuoCheng->setShortcut(Qt::Key_F6);
+    MnuGuoCheng->setEnabled(false);
+
+    // Present in the menu, but choosing it does nothing.
+    MnuAbout = new QAction(QStringLiteral("关于"), this);
+    MnuAbout->setObjectName(QStringLiteral("MnuAbout"));
+}
+
+void FrmText::createMenus() {
+    mnuFile = menuBar()->addMenu(QStringLiteral("文件"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile->addActions({mnuNew, mnuOpen, mnuSave, mnuSaveAs, MnuSheDing, mnu11, mnuQuit});
+
+    mnuSolv = menuBar()->addMenu(QStringLiteral("解算"));
+    mnuSolv->setObjectName(QStringLiteral("mnuSolv"));
+    mnuSolv->addActions({mnuCheck, mnu21, MnuGuoCheng});
+
+    MnuHelp = menuBar()->addMenu(QStringLiteral("帮助"));
+    MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
+    MnuHelp->addAction(MnuAbout);
+}
+
+void FrmText::createControls() {
+    auto* area = new QWidget(this);
+    setCentralWidget(area);
+
+    // The pictures first, so that the editor lies above them where they meet.
+    topPicture_ = new QLabel(area);
+    topPicture_->setObjectName(QStringLiteral("Image1"));
+    topPicture_->setGeometry(kTopPicturePlace);
+    topPicture_->setPixmap(QPixmap(QStringLiteral(":/orvessa/banner_top.png")));
+    bottomPicture_ = new QLabel(area);
+    bottomPicture_->setObjectName(QStringLiteral("Image2"));
+    bottomPicture_->setGeometry(kBottomPicturePlace);
+    bottomPicture_->setPixmap(QPixmap(QStringLiteral(":/orvessa/banner_bottom.png")));
+
+    TxtString = new QPlainTextEdit(area);
+    TxtString->setObjectName(QStringLiteral("TxtString"));
+    TxtString->setGeometry(kEditorPlace);
+    TxtString->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    TxtString->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TxtString->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A tab typed into the model stays in it (and the checker then names it as illegal).
+    TxtString->setTabChangesFocus(false);
+    QFont editorFont = TxtString->font();
+    if (const QString family = chineseFontFamily(); !family.isEmpty()) editorFont.setFamilies({family});
+    editorFont.setPointSize(kEditorPointSize);
+    TxtString->setFont(editorFont);
+    TxtString->setFocus();
+}
+
+void FrmText::setMessagePresenter(MessagePresenter* presenter) { presenter_ = presenter; }
+
+void FrmText::setFileChooser(FileChooser* chooser) { chooser_ = chooser; }
+
+MessagePresenter& FrmText::presenter() { return presenter_ ? *presenter_ : boxPresenter_; }
+
+FileChooser& FrmText::chooser() { return chooser_ ? *chooser_ : dialogChooser_; }
+
+QString FrmText::modelText() const { return modelTextFromPlain(TxtString->toPlainText()); }
+
+// --- File commands ------------------------------------------------------------------------
+
+void FrmText::newModel() {
+    if (!mayDiscardText()) return;
+    state_.FileType = kLinearProgramType;
+    state_.CurrentFile.clear();
+    putTextInEditor(QString());
+    setWindowTitle(kTitle);
+    MnuGuoCheng->setEnabled(false);
+}
+
+void FrmText::openModel() {
+    if (!mayDiscardText()) return;
+    const std::optional<ChosenFile> chosen = chooser().openFile({kFileTypeFilters[0]}, programFolder());
+    if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return;
+
+    QStringList lines;
+    if (const std::optional<QString> reason = readModelFile(chosen->path, lines)) {
+        showFileError(QStringLiteral("无法打开文件"), chosen->path, *reason);
+        return;
+    }
+    state_.FileType = static_cast<std::int16_t>(chosen->filterIndex);
+    state_.CurrentFile = chosen->path;
+    putTextInEditor(lines.join(u'\n'));
+    setWindowTitle(kTitle + chosen->path);
+    MnuGuoCheng->setEnabled(false);
+}
+
+bool FrmText::saveModel() {
+    const QString text = trimmedOfBlanks(modelText());
+    if (text.isEmpty()) return false;
+    if (state_.CurrentFile.isEmpty()) return saveModelAs();
+    return mSaveIntoFile(state_.CurrentFile, text);
+}
+
+bool FrmText::saveModelAs() {
+    const QString text = trimmedOfBlanks(modelText());
+    if (text.isEmpty()) return false;
+    if (state_.FileType < 1 || state_.FileType > static_cast<int>(kFileTypeFilters.size())) return false;
+
+    const QString& filter = kFileTypeFilters[static_cast<std::size_t>(state_.FileType - 1)];
+    const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, programFolder(), state_.CurrentFile);
+    if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
+    if (!mSaveIntoFile(chosen->path, text)) return false;
+    state_.CurrentFile = chosen->path;
+    return true;
+}
+
+bool FrmText::mSaveIntoFile(const QString& path, const QString& text) {
+    if (const std::optional<QString> reason = writeModelFile(path, modelFileContents(text))) {
+        showFileError(QStringLiteral("无法保存文件"), path, *reason);
+        return false;
+    }
+    TxtString->document()->setModified(false);
+    return true;
+}
+
+void FrmText::showFileError(const QString& what, const QString& path, const QString& reason) {
+    presenter().showMessage(QStringLiteral("错误"), QStringLiteral("%1“%2”：\n%3").arg(what, path, reason),
+                            MessageIcon::Error);
+}
+
+void FrmText::putTextInEditor(const QString& plainText) {
+    TxtString->setPlainText(plainText);
+    TxtString->document()->setModified(false);
+}
+
+bool FrmText::mayDiscardText() {
+    if (!TxtString->document()->isModified()) return true;
+    // An all-blank text is nothing that Save could keep.
+    if (trimmedOfBlanks(modelText()).isEmpty()) return true;
+    switch (presenter().askSaveChanges(kAppName, QStringLiteral("模型文本已修改，是否保存修改？"))) {
+    case SaveAnswer::Save:
+        return saveModel();
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void FrmText::quit() {
+    if (close()) QCoreApplication::quit();
+}
+
+void FrmText::closeEvent(QCloseEvent* event) {
+    if (mayDiscardText())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// --- Settings and the step viewer --------------------------------------------------------
+
+void FrmText::showSettings() {
+    FrmSetup dialog(state_, this);
+    dialog.setBoxTexts(QString::number(state_.DisplaySpacing[0]), QString::number(state_.DisplaySpacing[1]));
+    dialog.exec();
+}
+
+void FrmText::showProcess() {
+    state_.StepIndex = -1;
+    FrmDispTable viewer(state_, this);
+    viewer.Display_table();
+    viewer.exec();
+}
+
+// --- Solve -------------------------------------------------------------------------------
+
+void FrmText::solve() {
+    const QString text = modelText();
+    // Only blanks count as empty here: a text of line breaks goes to the checker.
+    if (trimmedOfBlanks(text).isEmpty()) {
+        presenter().showMessage(QStringLiteral("错误"), QStringLiteral("没有数据！"), MessageIcon::Error);
+        return;
+    }
+
+    PresenterSink sink(presenter());
+    Class_LP_DanChunXingBiao pipeline(sink);
+    pipeline.setString_in(text.toStdString());
+    pipeline.Solve();
+    if (const std::optional<CheckFailure>& failure = pipeline.checkFailure()) placeCursorOnFault(*failure);
+
+    // A rejected model has no summary: its message has been shown already.
+    const std::optional<std::string> summary = solveSummary(pipeline);
+    if (summary) {
+        presenter().showMessage(kAppName, QString::fromStdString(*summary), MessageIcon::None);
+        keepResults(pipeline);
+    } else {
+        dropResults();
+    }
+    // The viewer needs a standard form to draw from.
+    MnuGuoCheng->setEnabled(!state_.Solved_String_BiaoZhun.empty());
+}
+
+void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
+    state_.Solved_Num_FangCheng = pipeline.Num_FangCheng();
+    state_.Solved_Num_x_new = pipeline.Num_x_new();
+    state_.StepCount = toInt16(leadingNumber(pipeline.LoopTimes()));
+    state_.Solved_String_BiaoZhun = pipeline.String_BiaoZhun();
+    state_.Solved_kL = pipeline.kL();
+    state_.Solved_String_Tables = pipeline.String_Tables();
+}
+
+void FrmText::dropResults() {
+    state_.Solved_Num_FangCheng = 0;
+    state_.Solved_Num_x_new = 0;
+    state_.StepCount = 0;
+    state_.Solved_String_BiaoZhun.clear();
+    state_.Solved_kL.clear();
+    state_.Solved_String_Tables.clear();
+}
+
+void FrmText::placeCursorOnFault(const CheckFailure& failure) {
+    if (failure.line <= 0) return;
+    // The model text's lines are those of the plain text, where a line separator typed inside a
+    // paragraph ends a line too; its characters sit at the same positions as in the document.
+    const QString plain = TxtString->toPlainText();
+    qsizetype lineStart = 0;
+    for (int line = 1; line < failure.line; ++line) {
+        const qsizetype lineBreak = plain.indexOf(u'\n', lineStart);
+        if (lineBreak < 0) return;
+        lineStart = lineBreak + 1;
+    }
+    qsizetype lineEnd = plain.indexOf(u'\n', lineStart);
+    if (lineEnd < 0) lineEnd = plain.size();
+
+    // The checker counts characters; the editor counts UTF-16 units.
+    const auto unitsAt = [&](qsizetype at) {
+        return plain.at(at).isHighSurrogate() && at + 1 < lineEnd ? 2 : 1;
+    };
+    qsizetype faultStart = lineStart;
+    for (int character = 1; character < failure.column && faultStart < lineEnd; ++character)
+        faultStart += unitsAt(faultStart);
+
+    QTextCursor cursor(TxtString->document());
+    if (failure.column > 0 && faultStart < lineEnd) {
+        cursor.setPosition(static_cast<int>(faultStart));
+        cursor.setPosition(static_cast<int>(faultStart + unitsAt(faultStart)), QTextCursor::KeepAnchor);
+    } else {
+        cursor.setPosition(static_cast<int>(lineStart));
+    }
+    TxtString->setTextCursor(cursor);
+    TxtString->setFocus();
+}
+
+}  // namespace orv

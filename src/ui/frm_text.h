@@ -1,0 +1,99 @@
+// The main window: the model editor, the file commands, Solve, the step viewer and the display
+// settings.
+#pragma once
+
+#include <memory>
+
+#include <QMainWindow>
+
+#include "app/workbench_state.h"
+#include "model/lp_check.h"
+#include "ui/file_chooser.h"
+#include "ui/message_presenter.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+
+namespace orv {
+
+class Class_LP_DanChunXingBiao;
+
+class FrmText : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 644;
+    static constexpr int kHeight = 489;
+    static const QString kTitle;    // the caption at start and after New
+    static const QString kAppName;  // the title of the summary box
+
+    explicit FrmText(WorkbenchState& state, QWidget* parent = nullptr);
+    ~FrmText() override;
+
+    // Replace the message boxes and the file dialogs (a test answers in place of the user).
+    // Not owned; nullptr goes back to the real ones.
+    void setMessagePresenter(MessagePresenter* presenter);
+    void setFileChooser(FileChooser* chooser);
+
+    // The editor's text as the model text that Solve hands on: its lines joined by CR LF.
+    QString modelText() const;
+
+public slots:
+    void newModel();
+    void openModel();
+    bool saveModel();
+    bool saveModelAs();
+    void showSettings();
+    void quit();
+    void solve();
+    void showProcess();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createControls();
+
+    MessagePresenter& presenter();
+    FileChooser& chooser();
+
+    // Asks whether to keep unsaved changes; true when the caller may replace or drop the text.
+    bool mayDiscardText();
+    bool mSaveIntoFile(const QString& path, const QString& text);
+    void showFileError(const QString& what, const QString& path, const QString& reason);
+    void putTextInEditor(const QString& plainText);
+
+    void placeCursorOnFault(const CheckFailure& failure);
+    void keepResults(const Class_LP_DanChunXingBiao& pipeline);
+    void dropResults();
+
+    WorkbenchState& state_;
+    BoxPresenter boxPresenter_;
+    DialogFileChooser dialogChooser_;
+    MessagePresenter* presenter_ = nullptr;
+    FileChooser* chooser_ = nullptr;
+
+    QPlainTextEdit* TxtString = nullptr;
+    QLabel* topPicture_ = nullptr;
+    QLabel* bottomPicture_ = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuSolv = nullptr;
+    QMenu* MnuHelp = nullptr;
+    QAction* mnuNew = nullptr;
+    QAction* mnuOpen = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuSaveAs = nullptr;
+    QAction* MnuSheDing = nullptr;
+    QAction* mnu11 = nullptr;
+    QAction* mnuQuit = nullptr;
+    QAction* mnuCheck = nullptr;
+    QAction* mnu21 = nullptr;
+    QAction* MnuGuoCheng = nullptr;
+    QAction* MnuAbout = nullptr;
+};
+
+}  // namespace orv
