@@ -1,13 +1,183 @@
 #include "viewer/frm_disp_table.h"
 
+#include <algorithm>
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "viewer/standard_form_page.h"
+#include "viewer/tableau_page.h"
+#include "viewer/viewer_art.h"
+
 namespace orv {
 
-// Placeholder until the pages are drawn: an empty window with the viewer's caption.
+namespace {
+
+constexpr int kOuterWidth = 696;
+constexpr int kOuterHeight = 405;
+constexpr int kStripHeight = 23;
+constexpr QPoint kBannerPlace{0, 0};
+constexpr QRect kBackButtonPlace{201, 0, 49, 19};
+constexpr QPoint kStateLabelPlace{303, 6};
+constexpr QRect kForwardButtonPlace{534, 0, 49, 19};
+// White space kept right of and below a page, as much as its left and top margins.
+constexpr int kPageMargin = 50;
+// The record holds tableau t at element t + 1 after an empty element 0.
+constexpr int kTableauElementOffset = 2;
+
+}  // namespace
+
+// Shows the surface's image; what was drawn stays until the next page, whatever covers the
+// window meanwhile.
+class PageCanvas : public QWidget {
+public:
+    PageCanvas(ImageSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        const QImage& image = surface_.image();
+        const QRect drawn = event->rect() & image.rect();
+        painter.fillRect(event->rect(), Qt::white);
+        if (!drawn.isEmpty()) painter.drawImage(drawn.topLeft(), image, drawn);
+    }
+
+private:
+    ImageSurface& surface_;
+};
+
 FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(parent), state_(state) {
+    setObjectName(QStringLiteral("FrmDispTable"));
     setWindowTitle(QStringLiteral("解题步骤"));
-    resize(696, 405);
+    setWindowIcon(viewerIcon());
+    setModal(true);
+    setSizeGripEnabled(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    createPageArea();
+    createBottomStrip();
+    layout->addWidget(pageArea_, 1);
+    layout->addWidget(Picture1);
+    createKeyPreview();
+
+    resize(kOuterWidth, kOuterHeight);
 }
 
-void FrmDispTable::Display_table() {}
+void FrmDispTable::createPageArea() {
+    pageArea_ = new QScrollArea(this);
+    pageArea_->setObjectName(QStringLiteral("pageArea"));
+    pageArea_->setFrameShape(QFrame::NoFrame);
+    pageArea_->setBackgroundRole(QPalette::Base);
+    // The canvas fills the viewport and grows past it, with scroll bars, when a page is larger.
+    pageArea_->setWidgetResizable(true);
+    canvas_ = new PageCanvas(surface_, pageArea_);
+    canvas_->setObjectName(QStringLiteral("pageCanvas"));
+    pageArea_->setWidget(canvas_);
+}
+
+void FrmDispTable::createBottomStrip() {
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedHeight(kStripHeight);
+
+    Image1 = new QLabel(Picture1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(viewerBanner());
+    Image1->setGeometry(QRect(kBannerPlace, kBannerSize));
+
+    Tui = new QPushButton(QStringLiteral("<--"), Picture1);
+    Tui->setObjectName(QStringLiteral("Tui"));
+    Tui->setGeometry(kBackButtonPlace);
+    Tui->setAutoDefault(false);  // Enter must not page: only the buttons and the arrows do
+    connect(Tui, &QPushButton::clicked, this, &FrmDispTable::back);
+
+    lbState = new QLabel(Picture1);
+    lbState->setObjectName(QStringLiteral("lbState"));
+    lbState->move(kStateLabelPlace);
+
+    Jin = new QPushButton(QStringLiteral("-->"), Picture1);
+    Jin->setObjectName(QStringLiteral("Jin"));
+    Jin->setGeometry(kForwardButtonPlace);
+    Jin->setAutoDefault(false);
+    connect(Jin, &QPushButton::clicked, this, &FrmDispTable::forward);
+
+    surface_.setStateLabelListener([this](const QString& text) {
+        lbState->setText(text);
+        lbState->adjustSize();
+    });
+}
+
+// The window sees every key press before the control that has the focus: buttons would move the
+// focus and the scroll area would scroll on the arrows instead of paging.
+void FrmDispTable::createKeyPreview() {
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool FrmDispTable::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Right) forward();
+        if (key == Qt::Key_Left) back();
+        if (key == Qt::Key_Right || key == Qt::Key_Left) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmDispTable::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The outer size counts the window frame, which is known only once the window is shown.
+    if (!outerSizeFitted_) {
+        outerSizeFitted_ = true;
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (!frame.isEmpty()) resize(QSize(kOuterWidth, kOuterHeight) - frame);
+    }
+}
+
+int FrmDispTable::lastPage() const {
+    const int held = static_cast<int>(state_.Solved_String_Tables.size()) - kTableauElementOffset;
+    return std::min<int>(state_.StepCount, held);
+}
+
+void FrmDispTable::Display_table() {
+    surface_.clear();
+    surface_.setDrawingColor(0, 0, 0);
+    if (state_.StepIndex < 0)
+        Display_BiaoZhunFangCheng(state_, surface_);
+    else
+        drawTableauPage(state_, surface_);
+    fitCanvasToPage();
+}
+
+void FrmDispTable::fitCanvasToPage() {
+    surface_.image();  // finish the page before the canvas shows it
+    const QSize extent = surface_.drawnExtent() + QSize(kPageMargin, kPageMargin);
+    canvas_->setMinimumSize(extent);
+    canvas_->update();
+}
+
+void FrmDispTable::forward() {
+    if (state_.StepIndex >= lastPage()) return;
+    ++state_.StepIndex;
+    Display_table();
+}
+
+void FrmDispTable::back() {
+    if (state_.StepIndex < 0) return;
+    --state_.StepIndex;
+    Display_table();
+}
 
 }  // namespace orv

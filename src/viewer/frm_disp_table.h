@@ -2,10 +2,19 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 
 #include "app/workbench_state.h"
+#include "viewer/image_surface.h"
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QWidget;
 
 namespace orv {
+
+class PageCanvas;
 
 class FrmDispTable : public QDialog {
     Q_OBJECT
@@ -15,8 +24,37 @@ public:
     // Clears the surface and draws the page of StepIndex.
     void Display_table();
 
+    // The last page that paging can reach: StepCount, or less when the record holds fewer
+    // tableaux; -1 when it holds none, so that only the standard-form page is shown.
+    int lastPage() const;
+
+    // The page as drawn, for whoever needs the pixels.
+    const QImage& pageImage() { return surface_.image(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void forward();
+    void back();
+
 private:
+    void createPageArea();
+    void createBottomStrip();
+    void createKeyPreview();
+    void fitCanvasToPage();
+
     WorkbenchState& state_;
+    ImageSurface surface_;
+    QScrollArea* pageArea_ = nullptr;
+    PageCanvas* canvas_ = nullptr;
+    QWidget* Picture1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* Tui = nullptr;
+    QLabel* lbState = nullptr;
+    QPushButton* Jin = nullptr;
+    bool outerSizeFitted_ = false;
 };
 
 }  // namespace orv

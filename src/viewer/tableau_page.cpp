@@ -1,0 +1,144 @@
+#include "viewer/tableau_page.h"
+
+#include <string>
+#include <vector>
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "viewer/record_pieces.h"
+
+namespace orv {
+namespace {
+
+constexpr double kLeftEdge = 50.0;
+constexpr double kTopEdge = 50.0;
+constexpr double kRuleToText = 5.0;   // from a rule down to the top of the texts below it
+constexpr double kTextToNext = 30.0;  // from the top of a text row to the next rule or row
+// The rules run (N + 4) spacings: one spacing past the centre of the last variable column.
+constexpr int kRuleSpacingsBeyondN = 4;
+constexpr double kCbColumn = 1.0;     // column centres, in spacings from the left edge
+constexpr double kBasisColumn = 2.0;
+constexpr double kBColumn = 3.0;
+constexpr double kVerticalRuleColumn = 3.5;
+constexpr int kFirstVariableField = 3;  // field j + 2 of a row is variable j
+constexpr std::size_t kObjectivePiece = 2;
+
+const QString kTitle = QStringLiteral("单纯形表：");
+const QString kCostLabel = QStringLiteral("Cj->");
+const QString kReducedCostLabel = QStringLiteral("Cj-Zj");
+
+struct Rgb {
+    int red, green, blue;
+};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kPivotRed{255, 0, 0};
+
+struct Pivot {
+    int variable = 0;  // k, 1 to N; 0 when the page marks no pivot
+    int row = 0;       // L, 1 to M
+};
+
+// The pivot that the next iteration makes on tableau p, read from its entry "k,L".
+Pivot pivotOfPage(const WorkbenchState& state, int p) {
+    if (p >= state.StepCount) return {};
+    const std::string& entry = pieceAt(state.Solved_kL, static_cast<long long>(p) + 1);
+    const std::vector<std::string> numbers = splitKeepEmpty(entry, ",");
+    return {toInt16(leadingNumber(pieceAt(numbers, 0))), toInt16(leadingNumber(pieceAt(numbers, 1)))};
+}
+
+class TableauWriter {
+public:
+    TableauWriter(DrawingSurface& surface, int spacing, int n)
+        : surface_(surface), spacing_(spacing), ruleWidth_(static_cast<double>(n + kRuleSpacingsBeyondN) * spacing) {}
+
+    double centre(double columns) const { return kLeftEdge + columns * spacing_; }
+    double variableCentre(int j) const { return centre(static_cast<double>(j) + kBColumn); }
+
+    void centred(double cx, const QString& text) {
+        // Half a width in single precision: the page's positions are those of a float layout.
+        const float half = static_cast<float>(surface_.textWidth(text)) / 2.0f;
+        surface_.setCurrentX(cx - static_cast<double>(half));
+        surface_.print(text);
+    }
+
+    void rule() {
+        surface_.setCurrentX(kLeftEdge);
+        surface_.lineRelative(ruleWidth_, 0.0);
+    }
+
+    void down(double dy) { surface_.setCurrentY(surface_.CurrentY() + dy); }
+
+    void color(Rgb c) { surface_.setDrawingColor(c.red, c.green, c.blue); }
+
+private:
+    DrawingSurface& surface_;
+    int spacing_;
+    double ruleWidth_;
+};
+
+}  // namespace
+
+void drawTableauPage(const WorkbenchState& state, DrawingSurface& surface) {
+    const int p = state.StepIndex;
+    const int n = state.Solved_Num_x_new;
+    const int m = state.Solved_Num_FangCheng;
+    const std::vector<std::string> rows =
+        splitKeepEmpty(pieceAt(state.Solved_String_Tables, static_cast<long long>(p) + 1), "/");
+    const std::vector<std::string> costs =
+        splitKeepEmpty(pieceAt(splitKeepEmpty(state.Solved_String_BiaoZhun, "/"), kObjectivePiece), ",");
+    const Pivot pivot = pivotOfPage(state, p);
+    TableauWriter page(surface, state.DisplaySpacing[1], n);
+
+    surface.setStateLabel(kTitle + pageText(integerText(p)));
+
+    surface.setCurrentY(kTopEdge);
+    page.rule();
+
+    page.down(kRuleToText);
+    page.centred(page.centre(kBasisColumn), kCostLabel);
+    for (int j = 1; j <= n; ++j) page.centred(page.variableCentre(j), pageText(pieceAt(costs, j - 1)));
+    page.down(kTextToNext);
+    page.rule();
+
+    page.down(kRuleToText);
+    page.centred(page.centre(kCbColumn), QStringLiteral("CB"));
+    page.centred(page.centre(kBasisColumn), QStringLiteral("基"));
+    page.centred(page.centre(kBColumn), QStringLiteral("b"));
+    for (int j = 1; j <= n; ++j) page.centred(page.variableCentre(j), QStringLiteral("X") + pageText(integerText(j)));
+    page.down(kTextToNext);
+    page.rule();
+
+    for (int i = 1; i <= m; ++i) {
+        surface.setCurrentX(kLeftEdge);
+        page.down(kRuleToText);
+        const std::vector<std::string> fields = splitKeepEmpty(pieceAt(rows, i - 1), ",");
+        page.centred(page.centre(kCbColumn), pageText(pieceAt(fields, 0)));
+        page.centred(page.centre(kBasisColumn), QStringLiteral("X") + pageText(pieceAt(fields, 1)));
+        page.centred(page.centre(kBColumn), pageText(pieceAt(fields, 2)));
+        for (int j = 1; j <= n; ++j) {
+            const QString value = pageText(pieceAt(fields, j + kFirstVariableField - 1));
+            if (j == pivot.variable && i == pivot.row) {
+                page.color(kPivotRed);
+                page.centred(page.variableCentre(j), QStringLiteral("[") + value + QStringLiteral("]"));
+                page.color(kBlack);
+            } else {
+                page.centred(page.variableCentre(j), value);
+            }
+        }
+        page.down(kTextToNext);
+    }
+    page.rule();
+
+    page.down(kRuleToText);
+    page.centred(page.centre(kBasisColumn), kReducedCostLabel);
+    const std::vector<std::string> reducedCosts = splitKeepEmpty(pieceAt(rows, m), ",");
+    for (int j = 1; j <= n; ++j)
+        page.centred(page.variableCentre(j), pageText(pieceAt(reducedCosts, j + kFirstVariableField - 1)));
+    page.down(kTextToNext);
+    page.rule();
+
+    const double ruleX = page.centre(kVerticalRuleColumn);
+    surface.line(ruleX, kTopEdge, ruleX, surface.CurrentY());
+}
+
+}  // namespace orv

@@ -1,0 +1,68 @@
+#include "viewer/viewer_art.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+
+#include "viewer/image_surface.h"
+
+namespace orv {
+namespace {
+
+const QColor kInk(0x1f, 0x3a, 0x68);
+const QColor kBandLight(0x4a, 0x7d, 0xc4);
+const QColor kPivot(255, 0, 0);
+
+QPixmap iconPixmap(int side) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double cell = side / 4.0;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, side - 1.0, side - 1.0), cell / 2, cell / 2);
+    painter.setPen(QPen(kInk, side / 32.0 + 0.5));
+    for (int k = 1; k < 4; ++k) {
+        painter.drawLine(QPointF(cell * 0.5, k * cell), QPointF(side - cell * 0.5, k * cell));
+    }
+    painter.drawLine(QPointF(cell * 1.5, cell * 0.5), QPointF(cell * 1.5, side - cell * 0.5));
+    // The pivot cell, bracketed as on the tableau pages.
+    painter.setPen(QPen(kPivot, side / 16.0 + 0.5));
+    const QRectF pivot(cell * 2.2, cell * 2.1, cell * 1.2, cell * 0.8);
+    painter.drawLine(pivot.topLeft(), pivot.bottomLeft());
+    painter.drawLine(pivot.topRight(), pivot.bottomRight());
+    painter.setBrush(kPivot);
+    painter.drawEllipse(pivot.center(), cell * 0.2, cell * 0.2);
+    return pixmap;
+}
+
+}  // namespace
+
+QIcon viewerIcon() {
+    QIcon icon;
+    for (int side : {16, 32, 48}) icon.addPixmap(iconPixmap(side));
+    return icon;
+}
+
+QPixmap viewerBanner() {
+    QPixmap pixmap(kBannerSize);
+    QPainter painter(&pixmap);
+    QLinearGradient band(0, 0, kBannerSize.width(), 0);
+    band.setColorAt(0.0, kInk);
+    band.setColorAt(1.0, kBandLight);
+    painter.fillRect(pixmap.rect(), band);
+    QFont font = ImageSurface::pageFont();
+    font.setPixelSize(kBannerSize.height() - 6);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(pixmap.rect().adjusted(6, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     QStringLiteral("Orvessa  单纯形法"));
+    return pixmap;
+}
+
+}  // namespace orv
