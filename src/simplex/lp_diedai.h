@@ -1,6 +1,7 @@
 // The simplex iteration on a tableau whose starting basis is given, with the record of its run.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,9 +25,16 @@ public:
     std::int16_t LoopTimes() const { return loopTimes_; }
     std::vector<std::string> Result_GuoCheng() const { return tables_; }
     std::vector<std::string> kL() const { return pivots_; }
+    // Empty after an optimum; "Error/50" at the iteration limit; "Error/Unbounded" when no row
+    // limits the entering variable (no positive entry, or every ratio at or above the bound).
     const std::string& String_Error() const { return stringError_; }
 
 private:
+    float& at(std::size_t row, std::size_t column) { return tableau_[row * width_ + column]; }
+    // One pivot on the working tableau: the entering column becomes a unit column in pivotRow.
+    void pivot(std::size_t pivotRow, std::size_t entering, float enteringCost);
+    std::string tableauText() const;
+
     std::int16_t m_ = 0;
     std::int16_t n_ = 0;
     std::string cb_, ji_, b_, aij_, cj_;
@@ -35,6 +43,12 @@ private:
     std::vector<std::string> tables_;
     std::vector<std::string> pivots_;
     std::string stringError_;
+
+    // The working tableau, row by row: the constraint rows, then the Cj-Zj row; each row holds
+    // CB, the basis variable's number, b and the N coefficients.
+    std::vector<float> tableau_;
+    std::size_t width_ = 0;
+    std::size_t objectiveRow_ = 0;
 };
 
 }  // namespace orv

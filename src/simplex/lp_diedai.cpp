@@ -1,0 +1,186 @@
+#include "simplex/lp_diedai.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "common/numbers.h"
+#include "common/text.h"
+
+namespace orv {
+namespace {
+
+// A run that has made more than this many pivots stops, so at most one more is made.
+constexpr std::int16_t kIterationLimit = 50;
+// Starting value of the minimum-ratio test; a ratio this large or larger never qualifies.
+constexpr float kRatioBound = 1'000'000.0f;
+// Every computed value is cut to hundredths.
+constexpr double kCutFactor = 100.0;
+
+// Columns of the working tableau ahead of the variables.
+constexpr std::size_t kCostColumn = 0;
+constexpr std::size_t kBasisColumn = 1;
+constexpr std::size_t kRhsColumn = 2;
+constexpr std::size_t kFirstVariableColumn = 3;
+
+// Largest magnitude below which a whole float is written as plain digits by numberText.
+constexpr float kPlainIntegerLimit = 10'000'000.0f;
+
+// Single precision and the cut towards minus infinity on purpose: every tableau shows what a
+// student computing by hand to two decimals would get, including the small drift that brings.
+float cutToHundredths(float value) {
+    const double scaled = static_cast<double>(value) * kCutFactor;  // exact in double
+    return toSingle(std::floor(scaled) / kCutFactor);
+}
+
+float listValue(const std::vector<std::string>& pieces, std::size_t index) {
+    return index < pieces.size() ? toSingle(leadingNumber(pieces[index])) : 0.0f;
+}
+
+// Appends numberText(value) without building a temporary for the values a tableau is mostly
+// made of: zeros and whole numbers, whose text is just their digits.
+void appendNumberText(std::string& out, float value) {
+    if (value == 0.0f) {
+        out += '0';
+        return;
+    }
+    if (std::fabs(value) < kPlainIntegerLimit && value == std::trunc(value)) {
+        char buffer[16];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(value));
+        out.append(buffer, result.ptr);
+        return;
+    }
+    out += numberText(value);
+}
+
+}  // namespace
+
+std::int16_t Class_Lp_DanChunXingBiao_DieDai::Solve() {
+    const std::size_t rows = static_cast<std::size_t>(std::max<std::int16_t>(m_, 0));
+    const std::size_t variables = static_cast<std::size_t>(std::max<std::int16_t>(n_, 0));
+    width_ = kFirstVariableColumn + variables;
+    objectiveRow_ = rows;  // the Cj-Zj row follows the constraint rows
+    tableau_.assign((rows + 1) * width_, 0.0f);
+    loopTimes_ = 0;
+    stringError_.clear();
+    tables_.clear();
+    pivots_.clear();
+
+    const auto costs = splitKeepEmpty(cj_, ",");
+    const auto basisCosts = splitKeepEmpty(cb_, ",");
+    const auto basis = splitKeepEmpty(ji_, ",");
+    const auto rhs = splitKeepEmpty(b_, ",");
+    const auto coefficients = splitKeepEmpty(aij_, ",");
+    for (std::size_t i = 0; i < rows; ++i) {
+        at(i, kCostColumn) = listValue(basisCosts, i);
+        at(i, kBasisColumn) = listValue(basis, i);
+        at(i, kRhsColumn) = listValue(rhs, i);
+        for (std::size_t j = 0; j < variables; ++j) {
+            at(i, kFirstVariableColumn + j) = listValue(coefficients, i * variables + j);
+        }
+    }
+    // With all starting basis costs 0 the costs are the starting reduced costs as they stand.
+    for (std::size_t j = 0; j < variables; ++j) {
+        at(objectiveRow_, kFirstVariableColumn + j) = listValue(costs, j);
+    }
+
+    tables_.emplace_back();
+    tables_.push_back(tableauText());
+
+    while (true) {
+        if (loopTimes_ > kIterationLimit) {
+            stringError_ = "Error/50";
+            break;
+        }
+
+        // Entering variable: the largest positive reduced cost, the leftmost among equals.
+        std::size_t entering = 0;  // column, 0 while none qualifies
+        float best = 0.0f;
+        for (std::size_t q = kFirstVariableColumn; q < width_; ++q) {
+            if (at(objectiveRow_, q) > best) {
+                best = at(objectiveRow_, q);
+                entering = q;
+            }
+        }
+        if (entering == 0) break;  // optimal
+
+        // Pivot row: the smallest ratio below the bound, the topmost among equals.
+        std::size_t pivotRow = rows;  // rows means none
+        float smallest = kRatioBound;
+        for (std::size_t i = 0; i < rows; ++i) {
+            const float entry = at(i, entering);
+            if (!(entry > 0.0f)) continue;
+            const float ratio = at(i, kRhsColumn) / entry;
+            if (ratio < smallest) {
+                smallest = ratio;
+                pivotRow = i;
+            }
+        }
+        if (pivotRow == rows) {
+            // Nothing limits the entering variable: the objective grows without bound (or only
+            // beyond the ratio bound). The pass makes no pivot and records nothing.
+            stringError_ = "Error/Unbounded";
+            break;
+        }
+
+        ++loopTimes_;
+        pivot(pivotRow, entering, listValue(costs, entering - kFirstVariableColumn));
+        tables_.push_back(tableauText());
+        if (pivots_.empty()) pivots_.emplace_back();
+        pivots_.push_back(integerText(static_cast<long long>(entering - kFirstVariableColumn + 1)) +
+                          "," + integerText(static_cast<long long>(pivotRow + 1)));
+    }
+
+    result_ = tables_.back();
+    return 0;
+}
+
+void Class_Lp_DanChunXingBiao_DieDai::pivot(std::size_t pivotRow, std::size_t entering,
+                                            float enteringCost) {
+    const float element = at(pivotRow, entering);
+    float* const pivotCells = &at(pivotRow, 0);
+    for (std::size_t q = kRhsColumn; q < width_; ++q) {
+        pivotCells[q] = cutToHundredths(pivotCells[q] / element);
+    }
+    pivotCells[entering] = 1.0f;
+
+    for (std::size_t i = 0; i <= objectiveRow_; ++i) {
+        if (i == pivotRow) continue;
+        float* const cells = &at(i, 0);
+        const double factor = cells[entering];
+        if (factor == 0.0) continue;
+        for (std::size_t q = kRhsColumn; q < width_; ++q) {
+            // Product and difference in double, rounded once to single before the cut.
+            const double updated = static_cast<double>(cells[q]) - factor * pivotCells[q];
+            cells[q] = cutToHundredths(toSingle(updated));
+        }
+    }
+
+    pivotCells[kBasisColumn] = static_cast<float>(entering - kFirstVariableColumn + 1);
+    pivotCells[kCostColumn] = enteringCost;
+    // The Cj-Zj row carries no objective value.
+    at(objectiveRow_, kCostColumn) = 0.0f;
+    at(objectiveRow_, kBasisColumn) = 0.0f;
+    at(objectiveRow_, kRhsColumn) = 0.0f;
+}
+
+std::string Class_Lp_DanChunXingBiao_DieDai::tableauText() const {
+    std::string text;
+    // A field is rarely longer than a few characters; reserving once avoids regrowing.
+    constexpr std::size_t kTypicalFieldLength = 8;
+    text.reserve(tableau_.size() * kTypicalFieldLength + objectiveRow_ + 1);
+    for (std::size_t i = 0; i <= objectiveRow_; ++i) {
+        const float* const cells = &tableau_[i * width_];
+        for (std::size_t q = 0; q < width_; ++q) {
+            appendNumberText(text, cells[q]);
+            text += ',';
+        }
+        text += '/';
+    }
+    return text;
+}
+
+}  // namespace orv
