@@ -31,6 +31,7 @@ constexpr QRect kForwardButtonPlace{534, 0, 49, 19};
 constexpr int kPageMargin = 50;
 // The record holds tableau t at element t + 1 after an empty element 0.
 constexpr int kTableauElementOffset = 2;
+constexpr int kStandardFormPage = -1;
 
 }  // namespace
 
@@ -148,13 +149,13 @@ void FrmDispTable::showEvent(QShowEvent* event) {
 
 int FrmDispTable::lastPage() const {
     const int held = static_cast<int>(state_.Solved_String_Tables.size()) - kTableauElementOffset;
-    return std::min<int>(state_.StepCount, held);
+    return std::max(kStandardFormPage, std::min<int>(state_.StepCount, held));
 }
 
 void FrmDispTable::Display_table() {
     surface_.clear();
     surface_.setDrawingColor(0, 0, 0);
-    if (state_.StepIndex < 0)
+    if (state_.StepIndex <= kStandardFormPage)
         Display_BiaoZhunFangCheng(state_, surface_);
     else
         drawTableauPage(state_, surface_);
@@ -175,7 +176,7 @@ void FrmDispTable::forward() {
 }
 
 void FrmDispTable::back() {
-    if (state_.StepIndex < 0) return;
+    if (state_.StepIndex <= kStandardFormPage) return;
     --state_.StepIndex;
     Display_table();
 }
