@@ -2,8 +2,11 @@
 // or shows the first broken rule through the caller's message sink.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/message_sink.h"
 
@@ -63,11 +66,60 @@ public:
     const std::optional<CheckFailure>& failure() const { return failure_; }
 
 private:
+    // A non-empty line of the text: lower-cased, trimmed, one byte per character, and where it
+    // stood in the raw text so that a failure can point at the raw line and column.
+    struct ModelLine {
+        std::string text;
+        int rawLine = 0;
+        int leadingBlanks = 0;
+    };
+    // A term as read: the index stays a double until it has passed the range tests, so that an
+    // index far beyond 16 bits is reported instead of being wrapped or clamped.
+    struct Term {
+        float coefficient = 0.0f;
+        double index = 0.0;
+    };
+
+    bool ParseModel();
+    static std::int16_t CountOccurrences(std::string_view text, std::string_view pattern);
+
+    bool readLines();
+    bool readObjectiveLine();
+    bool readObjectiveTerms();
+    bool readConstraints();
+    bool readSignLines();
+
+    const ModelLine& line(int number) const { return lines_[static_cast<std::size_t>(number - 1)]; }
+    static Term readTerm(std::string_view text);
+    bool fitsGrid(int index) const;
+    int positionOf(int index) const;
+    std::vector<float> coefficientRow(const std::vector<Term>& terms) const;
+
+    bool fail(CheckMessage id, int number, int position, int rawLine, int rawColumn);
+    bool failOnLine(CheckMessage id, int number);
+    bool failAtCharacter(CheckMessage id, int number, int position);
+
     MessageSink& sink_;
     std::string stringIn_;
     std::string stringOut_;
     std::string fileName_;
     std::optional<CheckFailure> failure_;
+
+    // Working state of one check, rebuilt from scratch by ParseModel.
+    std::vector<ModelLine> lines_;
+    int butLine_ = 0;
+    int constraintCount_ = 0;
+    int signCount_ = 0;
+    std::string objectiveRight_;  // the objective's right side, trimmed
+    int objectiveRightColumn_ = 0;  // raw column just before its first character
+    bool doubleIndex_ = false;
+    int variableCount_ = 0;
+    int smallestIndex_ = 0;
+    int largestIndex_ = 0;
+    int rows_ = 0;
+    int columns_ = 0;
+    std::vector<std::string> relations_;  // per non-empty line, from 1; empty where none
+    std::string result_;
 };
 
 }  // namespace orv

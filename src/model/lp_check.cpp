@@ -1,0 +1,467 @@
+#include "model/lp_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/numbers.h"
+#include "common/text.h"
+
+namespace orv {
+namespace {
+
+// Every count, line number, position and index is a signed 16-bit number. A text with more raw
+// lines than this, or a line with more characters, is refused before any rule is applied, so
+// that no later count can leave that range.
+constexpr int kCounterLimit = std::numeric_limits<std::int16_t>::max();
+constexpr int kMinimumLines = 4;
+constexpr int kMinimumObjectiveTerms = 2;
+constexpr int kLargestIndex = 99;
+constexpr int kFirstSingleIndex = 1;
+constexpr int kFirstDoubleIndex = 11;
+
+// Character codes as the narrow code page gives them: ASCII is itself, the euro sign is the one
+// single-byte code above 127 that the model characters can meet, everything else (a Chinese
+// character, a full-width sign, a byte that is not UTF-8) is a two-byte code, read as negative.
+constexpr int kLowestCode = 32;
+constexpr int kHighestCode = 132;
+constexpr char32_t kEuroSign = U'\u20AC';
+constexpr int kEuroCode = 128;
+constexpr int kTwoByteCode = -1;
+
+constexpr std::string_view kObjectiveCharacters = " minaxz0123456789+-=.";
+constexpr std::string_view kObjectiveRightCharacters = " x0123456789+-.";
+constexpr std::string_view kRowCharacters = " x0123456789+-=<>.";
+
+constexpr const char* kTitle = "KAVEL";
+constexpr const char* kFormatTitle = "数据格式不对";
+
+int codeOf(char32_t c) {
+    if (c < 0x80) return static_cast<int>(c);
+    if (c == kEuroSign) return kEuroCode;
+    return kTwoByteCode;
+}
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string upperAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
+bool hasDigit(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Blanks inside a sum are ignored, and every sign starts a new term.
+std::vector<std::string> termsOf(std::string_view text) {
+    std::string spaced;
+    spaced.reserve(text.size() * 2);
+    for (char c : text) {
+        if (c == ' ') continue;
+        if (c == '+' || c == '-') spaced += ' ';
+        spaced += c;
+    }
+    return splitKeepEmpty(trimBlanks(spaced), " ");
+}
+
+std::vector<std::string> wordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    for (const std::string& piece : splitKeepEmpty(trimBlanks(text), " ")) {
+        if (!piece.empty()) words.push_back(piece);
+    }
+    if (words.empty()) words.emplace_back();  // an empty left side is one (empty) word
+    return words;
+}
+
+bool hasRepeatedIndex(const std::vector<double>& indices) {
+    std::vector<double> sorted = indices;
+    std::sort(sorted.begin(), sorted.end());
+    return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+}
+
+std::string messageText(CheckMessage id, int number, int position) {
+    const std::string n = integerText(number);
+    const std::string p = integerText(position);
+    switch (id) {
+    case CheckMessage::E1: return "没有数据呀！";
+    case CheckMessage::E2: return "第" + n + "行第" + p + "列含有非法字符！";
+    case CheckMessage::E3: return "数据太少呀！";
+    case CheckMessage::E4: return "没有界定符号When呀！";
+    case CheckMessage::E5: return "第1行第" + p + "列含有非法字符！";
+    case CheckMessage::E6: return "第1行目标函数中没有'='号！";
+    case CheckMessage::E7: return "第1行目标函数中只能有'='号！";
+    case CheckMessage::E8: return "第1行目标函数中有错误！";
+    case CheckMessage::E9: return "没发现max/min,目标函数中有错误！";
+    case CheckMessage::E10: return "没发现z,目标函数中有错误！";
+    case CheckMessage::E11: return "第1行＝后面第" + p + "列含有非法字符！";
+    case CheckMessage::E12: return "目标函数表达式错误！";
+    case CheckMessage::E13: return "目标函数表达式:" + n + " 错误！";
+    case CheckMessage::E14: return "目标函数表达式中X序号重复！";
+    case CheckMessage::E15: return "目标函数表达式中X序号错误！";
+    case CheckMessage::E16: return "目标函数表达式中X序号必须从1或11开始！";
+    case CheckMessage::E17: return "第" + n + " 行第" + p + "列含有非法字符！";
+    case CheckMessage::E18: return "第" + n + " 行约束方程错误！";
+    case CheckMessage::E19: return "约束方程表达式:" + n + " 错误！";
+    case CheckMessage::E20: return "约束方程表达式" + n + "中X序号重复！";
+    case CheckMessage::E21: return "约束方程表达式" + n + "中X序号错误！";
+    case CheckMessage::E22: return "第" + n + " 行约束条件错误！";
+    case CheckMessage::TooLarge: return "模型太大，超出处理范围！";
+    }
+    return {};
+}
+
+}  // namespace
+
+Class_LP_Check::Class_LP_Check(MessageSink& sink) : sink_(sink) {}
+
+void Class_LP_Check::setString_in(std::string text) { stringIn_ = std::move(text); }
+
+void Class_LP_Check::check() {
+    failure_.reset();
+    if (!ParseModel()) stringOut_.clear();
+}
+
+// Non-overlapping occurrences, found from left to right. Counting by replacing each found
+// occurrence with code-1 characters and searching again from the start gives the same count:
+// the patterns never hold code 1, so nothing before a replaced stretch can match later.
+std::int16_t Class_LP_Check::CountOccurrences(std::string_view text, std::string_view pattern) {
+    if (pattern.empty()) return 0;
+    int count = 0;
+    for (std::size_t at = text.find(pattern); at != std::string_view::npos;
+         at = text.find(pattern, at + pattern.size())) {
+        ++count;
+    }
+    // Lines never exceed kCounterLimit characters, so the count fits.
+    return static_cast<std::int16_t>(std::min(count, kCounterLimit));
+}
+
+bool Class_LP_Check::fail(CheckMessage id, int number, int position, int rawLine, int rawColumn) {
+    failure_ = CheckFailure{id, rawLine, rawColumn};
+    sink_.showMessage(id == CheckMessage::E4 ? kFormatTitle : kTitle, messageText(id, number, position),
+                      MessageIcon::Error);
+    return false;
+}
+
+bool Class_LP_Check::failOnLine(CheckMessage id, int number) {
+    return fail(id, number, 0, line(number).rawLine, 0);
+}
+
+bool Class_LP_Check::failAtCharacter(CheckMessage id, int number, int position) {
+    const ModelLine& at = line(number);
+    return fail(id, number, position, at.rawLine, at.leadingBlanks + position);
+}
+
+bool Class_LP_Check::ParseModel() {
+    stringOut_.clear();
+    lines_.clear();
+    relations_.clear();
+    result_.clear();
+    butLine_ = constraintCount_ = signCount_ = 0;
+    doubleIndex_ = false;
+    variableCount_ = smallestIndex_ = largestIndex_ = rows_ = columns_ = 0;
+    objectiveRight_.clear();
+    objectiveRightColumn_ = 0;
+
+    if (stringIn_.empty()) return fail(CheckMessage::E1, 0, 0, 0, 0);
+    if (!readLines()) return false;
+
+    const int lineCount = static_cast<int>(lines_.size());
+    if (lineCount < kMinimumLines) return fail(CheckMessage::E3, 0, 0, 0, 0);
+    if (upperAscii(line(2).text) != "WHEN") return failOnLine(CheckMessage::E4, 2);
+
+    for (int i = 1; i <= lineCount; ++i) {
+        if (upperAscii(line(i).text) == "BUT") {
+            butLine_ = i;
+            break;
+        }
+    }
+    // Line 2 is the WHEN line, so a BUT line is line 1 or from line 3 on. As line 1 it makes the
+    // constraint count negative, but "but" then fails the objective's character set before any
+    // count is used; the constraint loops below run from 3 to m + 2 and so stay empty anyway.
+    if (butLine_ != 0) {
+        constraintCount_ = butLine_ - 3;
+        signCount_ = lineCount - butLine_;
+    } else {
+        constraintCount_ = lineCount - 2;
+        signCount_ = 0;
+    }
+    relations_.assign(static_cast<std::size_t>(lineCount) + 1, std::string());
+
+    if (!readObjectiveLine() || !readObjectiveTerms() || !readConstraints()) return false;
+    if (signCount_ > 0 && !readSignLines()) return false;
+    stringOut_ = std::move(result_);
+    result_.clear();
+    return true;
+}
+
+// Splits the text into raw lines, refuses a text beyond the counters, tests every character's
+// code and keeps the non-empty lines. Each line keeps one byte per character: after the code test
+// only ASCII and the euro sign are left, and the euro sign becomes the byte 0x80 (its code), which
+// no character set of the language holds. Positions in a line are then byte offsets.
+bool Class_LP_Check::readLines() {
+    const std::vector<std::string> rawLines = splitKeepEmpty(stringIn_, "\r\n");
+    if (rawLines.size() > static_cast<std::size_t>(kCounterLimit)) return fail(CheckMessage::TooLarge, 0, 0, 0, 0);
+    std::vector<std::u32string> decoded;
+    decoded.reserve(rawLines.size());
+    for (std::size_t r = 0; r < rawLines.size(); ++r) {
+        decoded.push_back(decodeUtf8(rawLines[r]));
+        if (decoded.back().size() > static_cast<std::size_t>(kCounterLimit)) {
+            return fail(CheckMessage::TooLarge, 0, 0, static_cast<int>(r) + 1, 0);
+        }
+    }
+
+    std::vector<std::string> narrowLines;
+    narrowLines.reserve(decoded.size());
+    for (std::size_t r = 0; r < decoded.size(); ++r) {
+        std::string narrow;
+        narrow.reserve(decoded[r].size());
+        for (std::size_t p = 0; p < decoded[r].size(); ++p) {
+            char32_t c = decoded[r][p];
+            if (c < 0x80) c = static_cast<unsigned char>(lowerAscii(static_cast<char>(c)));
+            const int code = codeOf(c);
+            if (code < kLowestCode || code > kHighestCode) {
+                const int rawLine = static_cast<int>(r) + 1;
+                const int column = static_cast<int>(p) + 1;
+                return fail(CheckMessage::E2, rawLine, column, rawLine, column);
+            }
+            narrow += static_cast<char>(static_cast<unsigned char>(code));
+        }
+        narrowLines.push_back(std::move(narrow));
+    }
+
+    for (std::size_t r = 0; r < narrowLines.size(); ++r) {
+        const std::size_t first = narrowLines[r].find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        lines_.push_back(ModelLine{trimBlanks(narrowLines[r]), static_cast<int>(r) + 1, static_cast<int>(first)});
+    }
+    return true;
+}
+
+bool Class_LP_Check::readObjectiveLine() {
+    const std::string& text = line(1).text;
+    const std::size_t bad = text.find_first_not_of(kObjectiveCharacters);
+    if (bad != std::string::npos) return failAtCharacter(CheckMessage::E5, 1, static_cast<int>(bad) + 1);
+
+    const int equals = CountOccurrences(text, "=");
+    if (equals == 0) return failOnLine(CheckMessage::E6, 1);
+    if (equals > 1) return failOnLine(CheckMessage::E7, 1);
+
+    const std::size_t at = text.find('=');
+    const std::string_view left = std::string_view(text).substr(0, at);
+    const std::string_view right = std::string_view(text).substr(at + 1);
+
+    const std::vector<std::string> words = wordsOf(left);
+    if (words.size() != 2) return failOnLine(CheckMessage::E8, 1);
+    if (words[0] != "max" && words[0] != "min") return failOnLine(CheckMessage::E9, 1);
+    result_ = words[0] + "/";
+    if (words[1] != "z") return failOnLine(CheckMessage::E10, 1);
+
+    objectiveRight_ = trimBlanks(right);
+    const std::size_t rightLeading = objectiveRight_.empty() ? 0 : right.find_first_not_of(' ');
+    objectiveRightColumn_ = line(1).leadingBlanks + static_cast<int>(at + 1 + rightLeading);
+    return true;
+}
+
+bool Class_LP_Check::readObjectiveTerms() {
+    const std::size_t bad = objectiveRight_.find_first_not_of(kObjectiveRightCharacters);
+    if (bad != std::string::npos) {
+        const int position = static_cast<int>(bad) + 1;
+        return fail(CheckMessage::E11, 1, position, line(1).rawLine, objectiveRightColumn_ + position);
+    }
+
+    const std::vector<std::string> texts = termsOf(objectiveRight_);
+    if (texts.size() < kMinimumObjectiveTerms) return failOnLine(CheckMessage::E12, 1);
+    for (std::size_t f = 0; f < texts.size(); ++f) {
+        if (CountOccurrences(texts[f], "x") != 1) {
+            return fail(CheckMessage::E13, static_cast<int>(f) + 1, 0, line(1).rawLine, 0);
+        }
+    }
+    std::vector<Term> terms;
+    std::vector<double> indices;
+    for (const std::string& text : texts) {
+        terms.push_back(readTerm(text));
+        indices.push_back(terms.back().index);
+    }
+
+    if (hasRepeatedIndex(indices)) return failOnLine(CheckMessage::E14, 1);
+    const double smallest = *std::min_element(indices.begin(), indices.end());
+    const double largest = *std::max_element(indices.begin(), indices.end());
+    if (smallest < 1.0 || largest > kLargestIndex) return failOnLine(CheckMessage::E15, 1);
+    smallestIndex_ = static_cast<int>(smallest);
+    largestIndex_ = static_cast<int>(largest);
+    if (smallestIndex_ == kFirstSingleIndex) {
+        doubleIndex_ = false;
+        variableCount_ = largestIndex_;
+    } else if (smallestIndex_ == kFirstDoubleIndex) {
+        doubleIndex_ = true;
+        rows_ = largestIndex_ / 10;
+        columns_ = largestIndex_ % 10;
+        variableCount_ = rows_ * columns_;
+    } else {
+        return failOnLine(CheckMessage::E16, 1);
+    }
+    if (static_cast<int>(terms.size()) != variableCount_) return failOnLine(CheckMessage::E15, 1);
+    // As many distinct indices as grid cells, and each in the grid: every position is taken once.
+    for (const Term& term : terms) {
+        if (!fitsGrid(static_cast<int>(term.index))) return failOnLine(CheckMessage::E15, 1);
+    }
+    for (const Term& term : terms) {
+        if (!std::isfinite(term.coefficient)) return failOnLine(CheckMessage::E15, 1);
+    }
+
+    result_ += doubleIndex_ ? "11/" : "1/";
+    result_ += integerText(variableCount_) + "/" + integerText(constraintCount_) + "/" +
+               integerText(signCount_) + "/";
+    const std::vector<float> row = coefficientRow(terms);
+    for (std::size_t p = 0; p < row.size(); ++p) {
+        if (p > 0) result_ += ",";
+        result_ += numberText(row[p]);
+    }
+    result_ += ",,/";
+    return true;
+}
+
+bool Class_LP_Check::readConstraints() {
+    const int first = 3;
+    const int last = constraintCount_ + 2;
+    for (int i = first; i <= last; ++i) {
+        const std::size_t bad = line(i).text.find_first_not_of(kRowCharacters);
+        if (bad != std::string::npos) return failAtCharacter(CheckMessage::E17, i, static_cast<int>(bad) + 1);
+    }
+    for (int i = first; i <= last; ++i) {
+        const std::string& text = line(i).text;
+        if (CountOccurrences(text, "<") > 1 || CountOccurrences(text, ">") > 1 || CountOccurrences(text, "=") > 1) {
+            return failOnLine(CheckMessage::E18, i);
+        }
+        if (CountOccurrences(text, "<=") == 1) relations_[i] = "<=";
+        else if (CountOccurrences(text, ">=") == 1) relations_[i] = ">=";
+        else if (CountOccurrences(text, "=") == 1) relations_[i] = "=";
+        else return failOnLine(CheckMessage::E18, i);
+    }
+    for (int i = first; i <= last; ++i) {
+        const std::string& text = line(i).text;
+        const std::string& relation = relations_[i];
+        const std::size_t at = text.find(relation);
+        const std::string_view left = std::string_view(text).substr(0, at);
+        const std::string_view right = std::string_view(text).substr(at + relation.size());
+        if (trimBlanks(left).empty() || trimBlanks(right).empty()) return failOnLine(CheckMessage::E18, i);
+
+        const std::vector<std::string> texts = termsOf(left);
+        for (const std::string& term : texts) {
+            if (CountOccurrences(term, "x") != 1) return failOnLine(CheckMessage::E19, i);
+        }
+        std::vector<Term> terms;
+        std::vector<double> indices;
+        for (const std::string& termText : texts) {
+            terms.push_back(readTerm(termText));
+            indices.push_back(terms.back().index);
+        }
+        if (hasRepeatedIndex(indices)) return failOnLine(CheckMessage::E20, i);
+        for (const Term& term : terms) {
+            if (term.index < smallestIndex_ || term.index > largestIndex_) return failOnLine(CheckMessage::E21, i);
+            if (!fitsGrid(static_cast<int>(term.index))) return failOnLine(CheckMessage::E21, i);
+            if (!std::isfinite(term.coefficient)) return failOnLine(CheckMessage::E21, i);
+        }
+        const std::vector<float> row = coefficientRow(terms);
+        if (right.find('x') != std::string_view::npos) return failOnLine(CheckMessage::E21, i);
+        if (!std::isfinite(toSingle(leadingNumber(right)))) return failOnLine(CheckMessage::E21, i);
+
+        for (float coefficient : row) result_ += numberText(coefficient) + ",";
+        result_ += relation;
+        result_ += ",";
+        result_ += right;
+        result_ += "/";
+    }
+    return true;
+}
+
+bool Class_LP_Check::readSignLines() {
+    const int first = butLine_ + 1;
+    const int last = butLine_ + signCount_;
+    for (int i = first; i <= last; ++i) {
+        const std::size_t bad = line(i).text.find_first_not_of(kRowCharacters);
+        if (bad != std::string::npos) return failAtCharacter(CheckMessage::E17, i, static_cast<int>(bad) + 1);
+    }
+    for (int i = first; i <= last; ++i) {
+        const std::string& text = line(i).text;
+        if (CountOccurrences(text, "=") > 1 || CountOccurrences(text, ">") > 0 || CountOccurrences(text, "<") > 1) {
+            return failOnLine(CheckMessage::E22, i);
+        }
+        relations_[i] = CountOccurrences(text, "<=") == 1 ? "<=" : "";
+    }
+    for (int i = first; i <= last; ++i) {
+        const std::string& text = line(i).text;
+        const std::string& relation = relations_[i];
+        std::string_view left = text;
+        std::string_view bound;
+        if (!relation.empty()) {
+            const std::size_t at = text.find(relation);
+            left = std::string_view(text).substr(0, at);
+            bound = std::string_view(text).substr(at + relation.size());
+        }
+        const std::string variable = trimBlanks(left);
+        if (variable.empty()) return failOnLine(CheckMessage::E18, i);
+        // Only the bare variable is allowed: no coefficient, no sign in front of the "x".
+        if (CountOccurrences(variable, "x") != 1 || leadingNumber(variable) != 0.0) {
+            return failOnLine(CheckMessage::E19, i);
+        }
+        const double index = leadingNumber(std::string_view(variable).substr(1));
+        if (index < smallestIndex_ || index > largestIndex_) return failOnLine(CheckMessage::E21, i);
+        // The range test above bounds the rounded index, so the conversion is safe.
+        const int rounded = static_cast<int>(roundHalfEven(index));
+        if (!fitsGrid(rounded)) return failOnLine(CheckMessage::E21, i);
+        const std::string trimmedBound = trimBlanks(bound);
+        if (!trimmedBound.empty() && trimmedBound != "0") return failOnLine(CheckMessage::E21, i);
+
+        result_ += integerText(positionOf(rounded));
+        result_ += ",";
+        result_ += relation;
+        result_ += ",";
+        result_ += bound;
+        result_ += "/";
+    }
+    return true;
+}
+
+// The term holds exactly one "x", tested beforehand. A coefficient written without digits ("",
+// "+", "-") is 1 or -1; the index is rounded, halves to the even neighbour.
+Class_LP_Check::Term Class_LP_Check::readTerm(std::string_view text) {
+    const std::size_t x = text.find('x');
+    const std::string_view coefficientText = text.substr(0, x);
+    Term term;
+    if (!hasDigit(coefficientText)) {
+        term.coefficient = coefficientText == "-" ? -1.0f : 1.0f;
+    } else {
+        term.coefficient = toSingle(leadingNumber(coefficientText));
+    }
+    term.index = roundHalfEven(leadingNumber(text.substr(x + 1)));
+    return term;
+}
+
+// In a double-index model an index must name a cell of the grid that the largest index spans;
+// a column digit of 0 or beyond the last column would give a position that another variable
+// already holds or that lies beyond n.
+bool Class_LP_Check::fitsGrid(int index) const {
+    if (!doubleIndex_) return true;
+    const int row = index / 10;
+    const int column = index % 10;
+    return row >= 1 && row <= rows_ && column >= 1 && column <= columns_;
+}
+
+int Class_LP_Check::positionOf(int index) const {
+    return doubleIndex_ ? (index / 10 - 1) * columns_ + index % 10 : index;
+}
+
+std::vector<float> Class_LP_Check::coefficientRow(const std::vector<Term>& terms) const {
+    std::vector<float> row(static_cast<std::size_t>(variableCount_), 0.0f);
+    for (const Term& term : terms) {
+        row[static_cast<std::size_t>(positionOf(static_cast<int>(term.index)) - 1)] = term.coefficient;
+    }
+    return row;
+}
+
+}  // namespace orv
