@@ -1,0 +1,375 @@
+// The main window: its make-up, Solve and what it leaves in the workbench state, and when
+// Process can be chosen.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QtTest>
+
+#include "simplex/lp_danchunxingbiao.h"
+#include "ui/frm_setup.h"
+#include "ui_test_doubles.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+const QString kProduction = QStringLiteral("max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16\n4x2 <= 12");
+const QString kProductionSummary = QStringLiteral(
+    "问题性质：max\r\n变量个数：2\r\n无约束变量个数：0\r\n约束方程个数：3\r\n迭代次数： 3\r\n"
+    "变量值：  4,2,\r\n目标函数值：14\r\n");
+const QString kSmall = QStringLiteral("max z = x1 + x2\nwhen\nx1 <= 1\nx2 <= 1");
+
+// The results of the same text run through a pipeline of its own.
+struct Reference {
+    std::string biaoZhun;
+    std::vector<std::string> kL;
+    std::vector<std::string> tables;
+    std::int16_t fangCheng = 0;
+    std::int16_t xNew = 0;
+};
+Reference solvedAlone(const QString& plainText) {
+    SilentMessageSink sink;
+    Class_LP_DanChunXingBiao pipeline(sink);
+    pipeline.setString_in(QString(plainText).replace(u'\n', QStringLiteral("\r\n")).toStdString());
+    pipeline.Solve();
+    return {pipeline.String_BiaoZhun(), pipeline.kL(), pipeline.String_Tables(), pipeline.Num_FangCheng(),
+            pipeline.Num_x_new()};
+}
+
+void compareWithReference(const WorkbenchState& state, const Reference& expected) {
+    QCOMPARE(state.Solved_String_BiaoZhun, expected.biaoZhun);
+    QCOMPARE(state.Solved_kL, expected.kL);
+    QCOMPARE(state.Solved_String_Tables, expected.tables);
+    QCOMPARE(state.Solved_Num_FangCheng, expected.fangCheng);
+    QCOMPARE(state.Solved_Num_x_new, expected.xNew);
+}
+
+// Runs `inspect` on the modal window that `open` shows, then closes it if still open.
+template <typename Inspect>
+void whileModal(const std::function<void()>& open, Inspect inspect) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal != nullptr);
+        seen = true;
+        inspect(modal);
+        if (modal->isVisible()) modal->close();
+    });
+    open();
+    QVERIFY(seen);
+}
+
+}  // namespace
+
+class FrmTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void makeUpAtStart();
+    void menuItems_data();
+    void menuItems();
+    void aboutDoesNothing();
+
+    void solveWorkedExample();
+    void solveTwiceGivesTheSameSummary();
+    void secondSmallerSolveLeavesNothingOfTheFirst();
+    void nothingToSolve_data();
+    void nothingToSolve();
+    void rejectedModel_data();
+    void rejectedModel();
+    void faultWithoutPlaceLeavesCursor();
+
+    void processFollowsSolveNewAndOpen();
+    void processOpensViewerOnStandardFormPage();
+    void settingsShowsCurrentSpacings();
+};
+
+void FrmTextTest::makeUpAtStart() {
+    Workbench bench;
+    QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）"));
+    QCOMPARE(bench.window.minimumSize(), QSize(644, 489));
+    QCOMPARE(bench.window.maximumSize(), QSize(644, 489));
+    QVERIFY(!(bench.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(bench.window.windowType(), Qt::Window);  // an ordinary window with its taskbar entry
+    QVERIFY(!bench.window.windowIcon().isNull());
+
+    QCOMPARE(bench.state.FileType, 1);
+    QVERIFY(bench.state.CurrentFile.isEmpty());
+    QVERIFY(!bench.processEnabled());
+
+    QPlainTextEdit* editor = bench.editor();
+    QVERIFY(editor);
+    QVERIFY(editor->toPlainText().isEmpty());
+    QCOMPARE(editor->geometry(), QRect(0, 3, 643, 459));
+    QCOMPARE(editor->parentWidget(), bench.window.centralWidget());
+    QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(editor->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(!editor->tabChangesFocus());
+
+    const QList<QLabel*> pictures = bench.window.centralWidget()->findChildren<QLabel*>();
+    QCOMPARE(pictures.size(), 2);
+    QCOMPARE(pictures[0]->geometry(), QRect(462, 0, 183, 20));
+    QCOMPARE(pictures[1]->geometry(), QRect(3, 462, 183, 20));
+    for (const QLabel* picture : pictures) QCOMPARE(picture->pixmap().size(), QSize(183, 20));
+}
+
+void FrmTextTest::menuItems_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("menuCaption");
+    QTest::addColumn<QStringList>("items");     // object names in order, separators included
+    QTest::addColumn<QStringList>("captions");  // "-" for a separator
+    QTest::addColumn<QList<QKeySequence>>("shortcuts");
+
+    QTest::newRow("文件") << "mnuFile" << "文件"
+                        << QStringList{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "MnuSheDing", "mnu11", "mnuQuit"}
+                        << QStringList{"新建", "打开", "保存", "另存为...", "设定", "-", "退出"}
+                        << QList<QKeySequence>{QKeySequence::keyBindings(QKeySequence::New).value(0),
+                                               QKeySequence::keyBindings(QKeySequence::Open).value(0),
+                                               QKeySequence::keyBindings(QKeySequence::Save).value(0),
+                                               QKeySequence::keyBindings(QKeySequence::SaveAs).value(0),
+                                               {}, {},
+                                               QKeySequence::keyBindings(QKeySequence::Quit).value(0)};
+    QTest::newRow("解算") << "mnuSolv" << "解算" << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng"}
+                        << QStringList{"解算", "-", "过程"}
+                        << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6)};
+    QTest::newRow("帮助") << "MnuHelp" << "帮助" << QStringList{"MnuAbout"} << QStringList{"关于"}
+                        << QList<QKeySequence>{{}};
+}
+
+void FrmTextTest::menuItems() {
+    QFETCH(QString, menu);
+    QFETCH(QString, menuCaption);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, captions);
+    QFETCH(QList<QKeySequence>, shortcuts);
+
+    Workbench bench;
+    auto* qmenu = bench.window.findChild<QMenu*>(menu);
+    QVERIFY(qmenu);
+    QCOMPARE(qmenu->title(), menuCaption);
+    QVERIFY(bench.window.menuBar()->actions().contains(qmenu->menuAction()));
+    const QList<QAction*> actions = qmenu->actions();
+    QCOMPARE(actions.size(), items.size());
+    for (int i = 0; i < actions.size(); ++i) {
+        QCOMPARE(actions[i]->objectName(), items[i]);
+        QCOMPARE(actions[i]->isSeparator(), captions[i] == "-");
+        if (!actions[i]->isSeparator()) QCOMPARE(actions[i]->text(), captions[i]);
+        QCOMPARE(actions[i]->shortcut(), shortcuts[i]);
+    }
+}
+
+void FrmTextTest::aboutDoesNothing() {
+    Workbench bench;
+    bench.type(kProduction);
+    bench.trigger("MnuAbout");
+    QVERIFY(bench.presenter.shown.empty());
+    QCOMPARE(bench.editor()->toPlainText(), kProduction);
+    QVERIFY(!bench.processEnabled());
+}
+
+void FrmTextTest::solveWorkedExample() {
+    Workbench bench;
+    bench.type(kProduction);
+    bench.trigger("mnuCheck");
+
+    QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
+    QCOMPARE(bench.presenter.shown[0].title, QStringLiteral("Orvessa"));
+    QCOMPARE(bench.presenter.shown[0].text, kProductionSummary);
+    QCOMPARE(bench.presenter.shown[0].icon, MessageIcon::None);
+
+    QCOMPARE(bench.state.StepCount, 3);
+    QCOMPARE(bench.state.Solved_Num_FangCheng, 3);
+    QCOMPARE(bench.state.Solved_Num_x_new, 5);
+    QCOMPARE(bench.state.Solved_String_Tables.size(), std::size_t{5});  // empty element 0, tableaux 0 to 3
+    QCOMPARE(bench.state.Solved_kL.size(), std::size_t{4});             // empty element 0, pivots 1 to 3
+    compareWithReference(bench.state, solvedAlone(kProduction));
+    QVERIFY(bench.processEnabled());
+    QCOMPARE(bench.editor()->toPlainText(), kProduction);  // Solve never touches the text
+}
+
+void FrmTextTest::solveTwiceGivesTheSameSummary() {
+    Workbench bench;
+    bench.type(kProduction);
+    bench.trigger("mnuCheck");
+    bench.trigger("mnuCheck");
+    QCOMPARE(bench.presenter.shown.size(), std::size_t{2});
+    QCOMPARE(bench.presenter.shown[1].text, bench.presenter.shown[0].text);
+    compareWithReference(bench.state, solvedAlone(kProduction));
+}
+
+void FrmTextTest::secondSmallerSolveLeavesNothingOfTheFirst() {
+    Workbench bench;
+    bench.type(kProduction);
+    bench.trigger("mnuCheck");
+    bench.type(kSmall);
+    bench.trigger("mnuCheck");
+
+    const Reference small = solvedAlone(kSmall);
+    QVERIFY(small.tables.size() >= 2 && small.tables.size() < 5);
+    compareWithReference(bench.state, small);
+    QCOMPARE(bench.state.StepCount, static_cast<std::int16_t>(small.tables.size() - 2));
+}
+
+void FrmTextTest::nothingToSolve_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty") << "" << "错误" << "没有数据！";
+    QTest::newRow("only blanks") << "     " << "错误" << "没有数据！";
+    // Only blanks count as nothing: line breaks and tabs reach the checker.
+    QTest::newRow("only line breaks") << "\n\n" << "KAVEL" << "数据太少呀！";
+    QTest::newRow("a tab") << "\t" << "KAVEL" << "第1行第1列含有非法字符！";
+}
+
+void FrmTextTest::nothingToSolve() {
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+
+    Workbench bench;
+    bench.type(kProduction);
+    bench.trigger("mnuCheck");
+    bench.presenter.shown.clear();
+
+    bench.type(text);
+    bench.trigger("mnuCheck");
+    QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
+    QCOMPARE(bench.presenter.shown[0].title, title);
+    QCOMPARE(bench.presenter.shown[0].text, message);
+    QCOMPARE(bench.presenter.shown[0].icon, MessageIcon::Error);
+
+    if (title == "错误") {  // no solve ran: the last one's results stay
+        compareWithReference(bench.state, solvedAlone(kProduction));
+        QVERIFY(bench.processEnabled());
+    } else {
+        QVERIFY(bench.state.Solved_String_BiaoZhun.empty());
+        QVERIFY(!bench.processEnabled());
+    }
+}
+
+void FrmTextTest::rejectedModel_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("selectionStart");  // position in the editor's plain text
+    QTest::addColumn<QString>("selected");
+
+    // Raw line 4 holds a tab at its ninth character.
+    QTest::newRow("tab, blank line counted")
+        << "max z = 2x1 + 3x2\n\nwhen\n4x2 <= 1\t2" << "第4行第9列含有非法字符！" << 32 << "\t";
+    // The message counts non-empty lines and the trimmed line; the cursor goes by raw lines and
+    // characters of the raw line.
+    QTest::newRow("letter in an indented constraint")
+        << "max z = x1 + x2\n\nwhen\n  x1 + y <= 4\nx2 <= 1" << "第3 行第6列含有非法字符！" << 29 << "y";
+    // A character outside the 16-bit plane is one character for the checker, two units here.
+    QTest::newRow("character beyond 16 bits")
+        << "max z = x1 + x2\nwhen\nx1 + \U0001D465 <= 4\nx2 <= 1" << "第3行第6列含有非法字符！" << 26
+        << "\U0001D465";
+    QTest::newRow("constraint without relation: start of its line")
+        << "max z = x1 + x2\nwhen\nx1 <= 1\n x1 < 4" << "第4 行约束方程错误！" << 29 << "";
+}
+
+void FrmTextTest::rejectedModel() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(int, selectionStart);
+    QFETCH(QString, selected);
+
+    Workbench bench;
+    bench.type(kProduction);
+    bench.trigger("mnuCheck");
+    bench.presenter.shown.clear();
+
+    bench.type(text);
+    bench.trigger("mnuCheck");
+    QCOMPARE(bench.presenter.shown.size(), std::size_t{1});  // the checker's message, no summary
+    QCOMPARE(bench.presenter.shown[0].text, message);
+    QCOMPARE(bench.presenter.shown[0].title, QStringLiteral("KAVEL"));
+    QCOMPARE(bench.presenter.shown[0].icon, MessageIcon::Error);
+
+    QCOMPARE(bench.state.StepCount, 0);
+    QCOMPARE(bench.state.Solved_Num_FangCheng, 0);
+    QCOMPARE(bench.state.Solved_Num_x_new, 0);
+    QVERIFY(bench.state.Solved_String_BiaoZhun.empty());
+    QVERIFY(bench.state.Solved_kL.empty());
+    QVERIFY(bench.state.Solved_String_Tables.empty());
+    QVERIFY(!bench.processEnabled());
+
+    const QTextCursor cursor = bench.editor()->textCursor();
+    QCOMPARE(cursor.selectionStart(), selectionStart);
+    QCOMPARE(cursor.selectedText(), selected);
+}
+
+void FrmTextTest::faultWithoutPlaceLeavesCursor() {
+    Workbench bench;
+    bench.type(QStringLiteral("max z = x1 + x2\nwhen\nx1 <= 4"));
+    QTextCursor cursor = bench.editor()->textCursor();
+    cursor.setPosition(5);
+    bench.editor()->setTextCursor(cursor);
+    bench.trigger("mnuCheck");
+    QCOMPARE(bench.presenter.shown.at(0).text, QStringLiteral("数据太少呀！"));
+    QCOMPARE(bench.editor()->textCursor().position(), 5);
+    QVERIFY(!bench.editor()->textCursor().hasSelection());
+}
+
+void FrmTextTest::processFollowsSolveNewAndOpen() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("model.lp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kProduction.toUtf8());
+    file.close();
+
+    Workbench bench;
+    bench.type(kProduction);
+    bench.trigger("mnuCheck");
+    QVERIFY(bench.processEnabled());
+    QTest::keyClicks(bench.editor(), QStringLiteral(" x"));
+    QVERIFY(bench.processEnabled());  // editing alone keeps the last solve's steps
+
+    bench.presenter.answers = {SaveAnswer::Discard};
+    bench.trigger("mnuNew");
+    QVERIFY(!bench.processEnabled());
+
+    bench.type(kProduction);
+    bench.trigger("mnuCheck");
+    QVERIFY(bench.processEnabled());
+    bench.chooser.openAnswers = {ChosenFile{path, 1}};
+    bench.trigger("mnuOpen");
+    QVERIFY(!bench.processEnabled());
+}
+
+void FrmTextTest::processOpensViewerOnStandardFormPage() {
+    Workbench bench;
+    bench.type(kProduction);
+    bench.trigger("mnuCheck");
+    bench.state.StepIndex = 2;
+    whileModal([&] { bench.trigger("MnuGuoCheng"); }, [&](QWidget* viewer) {
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("解题步骤"));
+        QCOMPARE(viewer->parentWidget(), &bench.window);
+        QCOMPARE(bench.state.StepIndex, -1);
+    });
+}
+
+void FrmTextTest::settingsShowsCurrentSpacings() {
+    Workbench bench;
+    bench.state.DisplaySpacing = {42, 77};
+    whileModal([&] { bench.trigger("MnuSheDing"); }, [&](QWidget* dialog) {
+        QVERIFY(qobject_cast<FrmSetup*>(dialog));
+        QCOMPARE(dialog->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("42"));
+        QCOMPARE(dialog->findChild<QLineEdit*>("Text2")->text(), QStringLiteral("77"));
+        dialog->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("64"));
+        dialog->findChild<QPushButton*>("Command1")->click();
+    });
+    QCOMPARE(bench.state.DisplaySpacing[0], 64);
+    QCOMPARE(bench.state.DisplaySpacing[1], 77);
+}
+
+QTEST_MAIN(FrmTextTest)
+#include "frm_text_test.moc"

@@ -1,0 +1,392 @@
+// Model files: how Open splits lines, what Save and Save As write and where, the question
+// about unsaved changes, and failures that must leave everything as it was.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/model_file.h"
+#include "ui_test_doubles.h"
+
+using namespace orv;
+using namespace orv::test;
+
+Q_DECLARE_METATYPE(orv::SaveAnswer)
+
+namespace {
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+// Types at the end of the editor as a user would, so the editor counts it as a change.
+void typeMore(const Workbench& bench, const QString& text) {
+    bench.editor()->moveCursor(QTextCursor::End);
+    bench.editor()->insertPlainText(text);
+}
+
+QString kProductionForFiles() {
+    return QStringLiteral("max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16\n4x2 <= 12");
+}
+
+}  // namespace
+
+class ModelFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() { QVERIFY(folder_.isValid()); }
+
+    void openSplitsLines_data();
+    void openSplitsLines();
+    void roundTrip_data();
+    void roundTrip();
+    void saveAfterNewGoesThroughSaveAs();
+    void saveAsOffersTheFileTypeAndCurrentFile_data();
+    void saveAsOffersTheFileTypeAndCurrentFile();
+    void blankEditorSavesNothing();
+    void cancelledDialogsChangeNothing();
+    void unsavedChanges_data();
+    void unsavedChanges();
+    void noQuestionWithoutChanges();
+    void failedOpenChangesNothing_data();
+    void failedOpenChangesNothing();
+    void failedWriteKeepsEverything_data();
+    void failedWriteKeepsEverything();
+
+private:
+    QString path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir folder_;
+};
+
+void ModelFilesTest::openSplitsLines_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("editorText");
+
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << "a\nb";
+    QTest::newRow("CR alone") << QByteArray("a\rb\r") << "a\nb";
+    QTest::newRow("LF alone") << QByteArray("a\nb\n") << "a\nb";
+    QTest::newRow("mixed") << QByteArray("a\r\nb\rc\nd") << "a\nb\nc\nd";
+    QTest::newRow("no final line break") << QByteArray("a\r\nb") << "a\nb";
+    QTest::newRow("blank lines kept") << QByteArray("\r\na\r\n\r\n") << "\na\n";
+    QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << "a\n\nb";
+    QTest::newRow("empty file") << QByteArray() << "";
+    QTest::newRow("UTF-8") << QByteArray("max z = x1 + x2 \xe2\x80\x94 \xe6\xa8\xa1\xe5\x9e\x8b\r\n")
+                           << "max z = x1 + x2 — 模型";
+    QTest::newRow("not UTF-8") << QByteArray("x1 \xff <= 4\r\n") << "x1 \uFFFD <= 4";
+}
+
+void ModelFilesTest::openSplitsLines() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, editorText);
+
+    const QString file = path("open.lp");
+    writeFile(file, contents);
+    Workbench bench;
+    bench.type(QStringLiteral("old text"));
+    bench.trigger("mnuCheck");
+    bench.presenter.shown.clear();
+    bench.chooser.openAnswers = {ChosenFile{file, 1}};
+    bench.trigger("mnuOpen");
+
+    QVERIFY(bench.presenter.shown.empty());
+    QCOMPARE(bench.editor()->toPlainText(), editorText);
+    QVERIFY(!bench.editor()->document()->isModified());
+    QCOMPARE(bench.state.CurrentFile, file);
+    QCOMPARE(bench.state.FileType, 1);
+    QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）") + file);
+    QVERIFY(!bench.processEnabled());
+
+    QCOMPARE(bench.chooser.openCalls.size(), std::size_t{1});
+    QCOMPARE(bench.chooser.openCalls[0].filters, QStringList{QStringLiteral("线性规划 (*.lp)")});
+    QCOMPARE(bench.chooser.openCalls[0].folder, QCoreApplication::applicationDirPath());
+}
+
+void ModelFilesTest::roundTrip_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("CR LF file unchanged") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("final blank line unchanged") << QByteArray("a\r\n\r\n") << QByteArray("a\r\n\r\n");
+    QTest::newRow("leading blank line unchanged") << QByteArray("\r\na\r\n") << QByteArray("\r\na\r\n");
+    QTest::newRow("gains its final CR LF") << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("LF and CR become CR LF") << QByteArray("a\nb\rc\n") << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("outer blanks dropped, inner kept")
+        << QByteArray("  a \r\n b  \r\n") << QByteArray("a \r\n b\r\n");
+    QTest::newRow("tab stays") << QByteArray("\ta\t\r\n") << QByteArray("\ta\t\r\n");
+}
+
+void ModelFilesTest::roundTrip() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QByteArray, saved);
+
+    const QString file = path("trip.lp");
+    writeFile(file, contents);
+    Workbench bench;
+    bench.chooser.openAnswers = {ChosenFile{file, 1}};
+    bench.trigger("mnuOpen");
+    bench.trigger("mnuSave");
+
+    QVERIFY(bench.chooser.saveCalls.empty());  // Save writes back to the opened file
+    QVERIFY(bench.presenter.shown.empty());
+    QCOMPARE(contentsOf(file), saved);
+}
+
+void ModelFilesTest::saveAfterNewGoesThroughSaveAs() {
+    const QString opened = path("opened.lp");
+    const QString named = path("named.lp");
+    writeFile(opened, "max z = x1 + x2\r\n");
+
+    Workbench bench;
+    bench.chooser.openAnswers = {ChosenFile{opened, 1}};
+    bench.trigger("mnuOpen");
+    bench.trigger("mnuNew");
+    QVERIFY(bench.state.CurrentFile.isEmpty());
+    QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）"));
+
+    typeMore(bench, QStringLiteral("first"));
+    bench.chooser.saveAnswers = {ChosenFile{named, 1}};
+    bench.trigger("mnuSave");
+    QCOMPARE(bench.chooser.saveCalls.size(), std::size_t{1});
+    QCOMPARE(bench.chooser.saveCalls[0].preset, QString());
+    QCOMPARE(bench.state.CurrentFile, named);
+    QCOMPARE(contentsOf(named), QByteArray("first\r\n"));
+    QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）"));  // Save As keeps it
+
+    typeMore(bench, QStringLiteral(" second"));
+    bench.trigger("mnuSave");
+    QCOMPARE(bench.chooser.saveCalls.size(), std::size_t{1});  // no dialog the second time
+    QCOMPARE(contentsOf(named), QByteArray("first second\r\n"));
+    QCOMPARE(contentsOf(opened), QByteArray("max z = x1 + x2\r\n"));
+}
+
+void ModelFilesTest::saveAsOffersTheFileTypeAndCurrentFile_data() {
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<QString>("filter");  // empty: no dialog at all
+
+    QTest::newRow("0 no kind known") << 0 << "";
+    QTest::newRow("1") << 1 << "线性规划 (*.lp)";
+    QTest::newRow("2") << 2 << "整数规划 (*.IP)";
+    QTest::newRow("3") << 3 << "0－1整数规划 (*.01)";
+    QTest::newRow("4") << 4 << "指派问题 (*.asg)";
+    QTest::newRow("5") << 5 << "目标规划 (*.OP)";
+}
+
+void ModelFilesTest::saveAsOffersTheFileTypeAndCurrentFile() {
+    QFETCH(int, fileType);
+    QFETCH(QString, filter);
+
+    const QString current = path("current.lp");
+    const QString target = path("target.any");
+    Workbench bench;
+    bench.type(QStringLiteral("model"));
+    bench.state.FileType = static_cast<std::int16_t>(fileType);
+    bench.state.CurrentFile = current;
+    bench.chooser.saveAnswers = {ChosenFile{target, 1}};
+    bench.trigger("mnuSaveAs");
+
+    if (filter.isEmpty()) {
+        QVERIFY(bench.chooser.saveCalls.empty());
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(bench.state.CurrentFile, current);
+        return;
+    }
+    QCOMPARE(bench.chooser.saveCalls.size(), std::size_t{1});
+    QCOMPARE(bench.chooser.saveCalls[0].filters, QStringList{filter});
+    QCOMPARE(bench.chooser.saveCalls[0].folder, QCoreApplication::applicationDirPath());
+    QCOMPARE(bench.chooser.saveCalls[0].preset, current);
+    QCOMPARE(bench.state.CurrentFile, target);
+    QCOMPARE(contentsOf(target), QByteArray("model\r\n"));
+    QFile::remove(target);
+}
+
+void ModelFilesTest::blankEditorSavesNothing() {
+    const QString file = path("blank.lp");
+    writeFile(file, "kept\r\n");
+    Workbench bench;
+    bench.chooser.openAnswers = {ChosenFile{file, 1}};
+    bench.trigger("mnuOpen");
+    bench.editor()->selectAll();
+    bench.editor()->insertPlainText(QStringLiteral("   "));
+    bench.trigger("mnuSave");
+    bench.trigger("mnuSaveAs");
+    QVERIFY(bench.chooser.saveCalls.empty());
+    QVERIFY(bench.presenter.shown.empty());
+    QCOMPARE(contentsOf(file), QByteArray("kept\r\n"));
+}
+
+void ModelFilesTest::cancelledDialogsChangeNothing() {
+    Workbench bench;
+    bench.type(QStringLiteral("text"));
+    bench.chooser.openAnswers = {std::nullopt, ChosenFile{QStringLiteral("   "), 1}};
+    bench.trigger("mnuOpen");
+    bench.trigger("mnuOpen");
+    bench.chooser.saveAnswers = {std::nullopt, ChosenFile{QStringLiteral("  "), 1}};
+    bench.trigger("mnuSaveAs");
+    bench.trigger("mnuSaveAs");
+    QCOMPARE(bench.editor()->toPlainText(), QStringLiteral("text"));
+    QVERIFY(bench.state.CurrentFile.isEmpty());
+    QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）"));
+    QVERIFY(bench.presenter.shown.empty());
+}
+
+void ModelFilesTest::unsavedChanges_data() {
+    QTest::addColumn<QString>("command");  // New, Open or close
+    QTest::addColumn<SaveAnswer>("answer");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<QByteArray>("fileAfter");
+
+    const QByteArray saved("old edited\r\n");
+    const QByteArray unsaved("old\r\n");
+    for (const char* command : {"New", "Open", "close"}) {
+        const QByteArray name(command);
+        QTest::newRow(name + ", 保存") << QString(command) << SaveAnswer::Save << true << saved;
+        QTest::newRow(name + ", 不保存") << QString(command) << SaveAnswer::Discard << true << unsaved;
+        QTest::newRow(name + ", 取消") << QString(command) << SaveAnswer::Cancel << false << unsaved;
+    }
+}
+
+void ModelFilesTest::unsavedChanges() {
+    QFETCH(QString, command);
+    QFETCH(SaveAnswer, answer);
+    QFETCH(bool, goesOn);
+    QFETCH(QByteArray, fileAfter);
+
+    const QString file = path("edited.lp");
+    const QString other = path("other.lp");
+    writeFile(file, "old\r\n");
+    writeFile(other, "other\r\n");
+    Workbench bench;
+    bench.window.show();
+    bench.chooser.openAnswers = {ChosenFile{file, 1}, ChosenFile{other, 1}};
+    bench.trigger("mnuOpen");
+    typeMore(bench, QStringLiteral(" edited"));
+
+    bench.presenter.answers = {answer};
+    if (command == "New")
+        bench.trigger("mnuNew");
+    else if (command == "Open")
+        bench.trigger("mnuOpen");
+    else
+        bench.window.close();
+
+    QCOMPARE(bench.presenter.questions, 1);
+    QCOMPARE(contentsOf(file), fileAfter);
+    if (command == "close") {
+        QCOMPARE(bench.window.isVisible(), !goesOn);
+    } else {
+        const QString expected = !goesOn ? QStringLiteral("old edited") : command == "New" ? QString() : "other";
+        QCOMPARE(bench.editor()->toPlainText(), expected);
+        QCOMPARE(bench.state.CurrentFile, !goesOn ? file : command == "New" ? QString() : other);
+    }
+}
+
+void ModelFilesTest::noQuestionWithoutChanges() {
+    const QString file = path("unchanged.lp");
+    writeFile(file, "model\r\n");
+    Workbench bench;
+    bench.window.show();
+    bench.trigger("mnuNew");  // never edited since start
+    bench.chooser.openAnswers = {ChosenFile{file, 1}, ChosenFile{file, 1}};
+    bench.trigger("mnuOpen");
+    bench.trigger("mnuOpen");  // nothing edited since Open
+    typeMore(bench, QStringLiteral(" more"));
+    bench.trigger("mnuSave");
+    bench.trigger("mnuNew");  // nothing edited since the save
+    QCOMPARE(bench.presenter.questions, 0);
+    QVERIFY(bench.editor()->toPlainText().isEmpty());
+
+    typeMore(bench, QStringLiteral("   "));  // only blanks: nothing Save could keep
+    QVERIFY(bench.window.close());
+    QCOMPARE(bench.presenter.questions, 0);
+}
+
+void ModelFilesTest::failedOpenChangesNothing_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("missing file") << "missing.lp";
+    QTest::newRow("a folder") << "folder.lp";
+}
+
+void ModelFilesTest::failedOpenChangesNothing() {
+    QFETCH(QString, target);
+    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("folder.lp")));
+    const QString file = folder_.filePath(target);
+
+    Workbench bench;
+    bench.type(kProductionForFiles());
+    bench.trigger("mnuCheck");
+    bench.presenter.shown.clear();
+    bench.state.CurrentFile = QStringLiteral("/elsewhere/model.lp");
+    bench.chooser.openAnswers = {ChosenFile{file, 1}};
+    bench.trigger("mnuOpen");
+
+    QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
+    QCOMPARE(bench.presenter.shown[0].title, QStringLiteral("错误"));
+    QCOMPARE(bench.presenter.shown[0].icon, MessageIcon::Error);
+    QVERIFY2(bench.presenter.shown[0].text.contains(file), qPrintable(bench.presenter.shown[0].text));
+    QCOMPARE(bench.editor()->toPlainText(), kProductionForFiles());
+    QCOMPARE(bench.state.CurrentFile, QStringLiteral("/elsewhere/model.lp"));
+    QCOMPARE(bench.state.FileType, 1);
+    QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）"));
+    QVERIFY(bench.processEnabled());
+}
+
+void ModelFilesTest::failedWriteKeepsEverything_data() {
+    QTest::addColumn<QString>("command");  // Save or Save As
+    QTest::addColumn<QString>("target");   // within the test folder
+
+    // Running as root, permissions would not stop a write; these paths fail for anyone.
+    QTest::newRow("Save As onto a folder") << "mnuSaveAs" << "folder.lp";
+    QTest::newRow("Save As below a plain file") << "mnuSaveAs" << "plain.txt/model.lp";
+    QTest::newRow("Save to a file that became a folder") << "mnuSave" << "folder.lp";
+}
+
+void ModelFilesTest::failedWriteKeepsEverything() {
+    QFETCH(QString, command);
+    QFETCH(QString, target);
+    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("folder.lp")));
+    writeFile(path("plain.txt"), "plain\r\n");
+    const QString opened = path("opened.lp");
+    writeFile(opened, "old\r\n");
+    const QString file = folder_.filePath(target);
+
+    Workbench bench;
+    bench.chooser.openAnswers = {ChosenFile{opened, 1}};
+    bench.trigger("mnuOpen");
+    typeMore(bench, QStringLiteral(" edited"));
+    if (command == "mnuSave") bench.state.CurrentFile = file;
+    const QString currentBefore = bench.state.CurrentFile;
+    bench.chooser.saveAnswers = {ChosenFile{file, 1}};
+    bench.trigger(command.toLatin1().constData());
+
+    QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
+    const ShownMessage& shown = bench.presenter.shown[0];
+    QCOMPARE(shown.title, QStringLiteral("错误"));
+    QCOMPARE(shown.icon, MessageIcon::Error);
+    QVERIFY2(shown.text.contains(file) && shown.text.split(u'\n').value(1).size() > 0, qPrintable(shown.text));
+    QCOMPARE(bench.state.CurrentFile, currentBefore);
+    QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）") + opened);
+    QCOMPARE(contentsOf(opened), QByteArray("old\r\n"));
+    QCOMPARE(contentsOf(path("plain.txt")), QByteArray("plain\r\n"));
+    QVERIFY(QFileInfo(path("folder.lp")).isDir());
+    QVERIFY(bench.editor()->document()->isModified());
+
+    // Choosing 保存 in the question goes on only when the save succeeded.
+    if (command == "mnuSaveAs") bench.state.CurrentFile.clear();  // Save then asks for the same name
+    bench.presenter.answers = {SaveAnswer::Save};
+    bench.chooser.saveAnswers = {ChosenFile{file, 1}};
+    bench.trigger("mnuNew");
+    QCOMPARE(bench.editor()->toPlainText(), QStringLiteral("old edited"));
+}
+
+QTEST_MAIN(ModelFilesTest)
+#include "model_files_test.moc"
