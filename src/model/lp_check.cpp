@@ -68,12 +68,12 @@ std::vector<std::string> termsOf(std::string_view text) {
     return splitKeepEmpty(trimBlanks(spaced), " ");
 }
 
+// Runs of blanks count as one separator.
 std::vector<std::string> wordsOf(std::string_view text) {
     std::vector<std::string> words;
     for (const std::string& piece : splitKeepEmpty(trimBlanks(text), " ")) {
         if (!piece.empty()) words.push_back(piece);
     }
-    if (words.empty()) words.emplace_back();  // an empty left side is one (empty) word
     return words;
 }
 
