@@ -111,6 +111,8 @@ void FrmTextTest::makeUpAtStart() {
     QCOMPARE(editor->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!editor->tabChangesFocus());
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("\t"));  // a typed tab stays in the text
 
     const QList<QLabel*> pictures = bench.window.centralWidget()->findChildren<QLabel*>();
     QCOMPARE(pictures.size(), 2);

@@ -60,6 +60,7 @@ private slots:
     void noQuestionWithoutChanges();
     void failedOpenChangesNothing_data();
     void failedOpenChangesNothing();
+    void shippedExamplesOpenAndSolve();
     void failedWriteKeepsEverything_data();
     void failedWriteKeepsEverything();
 
@@ -240,14 +241,14 @@ void ModelFilesTest::cancelledDialogsChangeNothing() {
 }
 
 void ModelFilesTest::unsavedChanges_data() {
-    QTest::addColumn<QString>("command");  // New, Open or close
+    QTest::addColumn<QString>("command");  // New, Open, Quit or close
     QTest::addColumn<SaveAnswer>("answer");
     QTest::addColumn<bool>("goesOn");
     QTest::addColumn<QByteArray>("fileAfter");
 
     const QByteArray saved("old edited\r\n");
     const QByteArray unsaved("old\r\n");
-    for (const char* command : {"New", "Open", "close"}) {
+    for (const char* command : {"New", "Open", "Quit", "close"}) {
         const QByteArray name(command);
         QTest::newRow(name + ", 保存") << QString(command) << SaveAnswer::Save << true << saved;
         QTest::newRow(name + ", 不保存") << QString(command) << SaveAnswer::Discard << true << unsaved;
@@ -276,12 +277,14 @@ void ModelFilesTest::unsavedChanges() {
         bench.trigger("mnuNew");
     else if (command == "Open")
         bench.trigger("mnuOpen");
+    else if (command == "Quit")
+        bench.trigger("mnuQuit");
     else
         bench.window.close();
 
     QCOMPARE(bench.presenter.questions, 1);
     QCOMPARE(contentsOf(file), fileAfter);
-    if (command == "close") {
+    if (command == "Quit" || command == "close") {
         QCOMPARE(bench.window.isVisible(), !goesOn);
     } else {
         const QString expected = !goesOn ? QStringLiteral("old edited") : command == "New" ? QString() : "other";
@@ -386,6 +389,29 @@ void ModelFilesTest::failedWriteKeepsEverything() {
     bench.chooser.saveAnswers = {ChosenFile{file, 1}};
     bench.trigger("mnuNew");
     QCOMPARE(bench.editor()->toPlainText(), QStringLiteral("old edited"));
+}
+
+void ModelFilesTest::shippedExamplesOpenAndSolve() {
+    const QDir examples(QStringLiteral(ORVESSA_EXAMPLES_DIR));
+    const QStringList names = examples.entryList({QStringLiteral("*.lp")}, QDir::Files);
+    QVERIFY(names.contains(QStringLiteral("production.lp")));
+    for (const QString& name : names) {
+        const QString file = examples.filePath(name);
+        const QByteArray contents = contentsOf(file);
+        QVERIFY2(contents.endsWith("\r\n") && contents.count('\n') == contents.count("\r\n"), qPrintable(name));
+
+        Workbench bench;
+        bench.chooser.openAnswers = {ChosenFile{file, 1}};
+        bench.trigger("mnuOpen");
+        bench.trigger("mnuCheck");
+        QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
+        QVERIFY2(bench.presenter.shown[0].title == QStringLiteral("Orvessa"), qPrintable(name));
+        QVERIFY2(bench.processEnabled(), qPrintable(name));
+        if (name == QStringLiteral("production.lp"))
+            QCOMPARE(bench.presenter.shown[0].text,
+                     QStringLiteral("问题性质：max\r\n变量个数：2\r\n无约束变量个数：0\r\n约束方程个数：3\r\n"
+                                    "迭代次数： 3\r\n变量值：  4,2,\r\n目标函数值：14\r\n"));
+    }
 }
 
 QTEST_MAIN(ModelFilesTest)
