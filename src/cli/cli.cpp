@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -71,19 +72,24 @@ bool readAll(const std::string& path, std::istream& in, std::string& bytes, std:
         }
         return true;
     }
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        reason = std::strerror(EISDIR);
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         reason = std::strerror(errno);
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        reason = std::strerror(errno);
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    } catch (const std::exception& e) {
+        reason = e.what();
         return false;
     }
-    // A folder opens on some systems but cannot be read as a file.
-    if (file.fail() && !file.eof()) {
-        reason = "not a readable file";
+    if (file.bad()) {
+        reason = std::strerror(errno);
         return false;
     }
     return true;
