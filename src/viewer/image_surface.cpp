@@ -8,7 +8,6 @@
 #include <QFontMetrics>
 #include <QPen>
 #include <QPoint>
-#include <QPointF>
 #include <QStringList>
 
 namespace orv {
@@ -24,6 +23,13 @@ constexpr double kGrowthFactor = 1.5;
 constexpr int kLargestSide = 32767;
 
 const QColor kBackground = Qt::white;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr std::size_t kDrawnAreaLimit = 1 << 16;
+
+// Room left and right of a text's advance for glyphs that reach past it.
+constexpr int kSpritePad = 2;
+// Bounds of the caches; a page of the largest run needs a few hundred entries.
+constexpr qsizetype kCachedTextLimit = 8192;
 
 // A fractional page position falls on the pixel whose centre is nearest (ties to the right and
 // downwards), the same way for every line end, so the rules of a page meet exactly.
@@ -103,33 +109,92 @@ void ImageSurface::cover(int right, int bottom) {
     image_ = std::move(larger);
 }
 
-void ImageSurface::noteInk(int right, int bottom) {
-    right = std::clamp(right, 0, kLargestSide);
-    bottom = std::clamp(bottom, 0, kLargestSide);
+void ImageSurface::noteInk(const QRect& area) {
+    const int right = std::clamp(area.x() + area.width(), 0, kLargestSide);
+    const int bottom = std::clamp(area.y() + area.height(), 0, kLargestSide);
     cover(right, bottom);
     inkRight_ = std::max(inkRight_, right);
     inkBottom_ = std::max(inkBottom_, bottom);
+    if (drawnAreas_.size() < kDrawnAreaLimit)
+        drawnAreas_.push_back(area);
+    else
+        tooManyAreas_ = true;
 }
 
 void ImageSurface::clear() {
-    // Only the part drawn since the last clear can be anything but white.
-    if (inkRight_ > 0 && inkBottom_ > 0) painter().fillRect(0, 0, inkRight_, inkBottom_, kBackground);
+    finishPainting();
+    const auto whiten = [this](const QRect& area) {
+        const QRect inside = area & image_.rect();
+        if (inside.isEmpty()) return;
+        const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+        QRgb* row = reinterpret_cast<QRgb*>(image_.bits()) + inside.y() * stride + inside.x();
+        for (int y = 0; y < inside.height(); ++y, row += stride) std::fill_n(row, inside.width(), kWhite);
+    };
+    if (tooManyAreas_) {
+        whiten(QRect(0, 0, inkRight_, inkBottom_));
+    } else {
+        for (const QRect& area : drawnAreas_) whiten(area);
+    }
+    drawnAreas_.clear();
+    tooManyAreas_ = false;
     inkRight_ = 0;
     inkBottom_ = 0;
     currentX_ = 0.0;
     currentY_ = 0.0;
 }
 
-double ImageSurface::textWidth(const QString& text) const { return metrics_.horizontalAdvance(text); }
+double ImageSurface::textWidth(const QString& text) const {
+    auto found = widths_.constFind(text);
+    if (found != widths_.constEnd()) return *found;
+    if (widths_.size() >= kCachedTextLimit) widths_.clear();
+    return *widths_.insert(text, metrics_.horizontalAdvance(text));
+}
+
+const ImageSurface::Sprite& ImageSurface::sprite(const QString& text) {
+    QHash<QString, Sprite>& ofColor = sprites_[color_.rgb()];
+    auto found = ofColor.constFind(text);
+    if (found != ofColor.constEnd()) return *found;
+    if (ofColor.size() >= kCachedTextLimit) ofColor.clear();
+    const int width = static_cast<int>(std::ceil(textWidth(text))) + 2 * kSpritePad;
+    QImage rendered(std::min(width, kLargestSide), lineHeight_, QImage::Format_ARGB32_Premultiplied);
+    rendered.fill(Qt::transparent);
+    {
+        QPainter onSprite(&rendered);
+        onSprite.setFont(font_);
+        onSprite.setPen(color_);
+        onSprite.setRenderHint(QPainter::TextAntialiasing, true);
+        onSprite.drawText(QPoint(kSpritePad, ascent_), text);
+    }
+    // Copying only the glyphs' pixels, not the transparent rest of the line, halves the work of
+    // drawing and of clearing a page.
+    int left = rendered.width(), top = rendered.height(), right = -1, bottom = -1;
+    for (int y = 0; y < rendered.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(rendered.constScanLine(y));
+        for (int x = 0; x < rendered.width(); ++x) {
+            if (qAlpha(row[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    Sprite cut;  // blanks only: nothing to draw
+    if (right >= 0) {
+        const QRect glyphs(QPoint(left, top), QPoint(right, bottom));
+        cut = {rendered.copy(glyphs), glyphs.topLeft() - QPoint(kSpritePad, 0)};
+    }
+    return *ofColor.insert(text, std::move(cut));
+}
 
 void ImageSurface::print(const QString& text) {
     const double width = textWidth(text);
-    if (!text.isEmpty()) {
-        const int top = nearestPixel(currentY_);
-        noteInk(nearestPixel(currentX_ + width) + 1, top + lineHeight_);
-        // Texts keep their fractional x, so a centred text sits where its measured half says;
-        // the baseline goes on a whole pixel row so that every text of a row looks the same.
-        painter().drawText(QPointF(currentX_, top + ascent_), text);
+    const Sprite& rendered = sprite(text);
+    if (!rendered.glyphs.isNull()) {
+        // A text starts on the pixel nearest to its fractional left edge, and its baseline lies
+        // one ascent below the top on a whole pixel row, as for every text of the row.
+        const QPoint place = QPoint(nearestPixel(currentX_), nearestPixel(currentY_)) + rendered.offset;
+        noteInk(QRect(place, rendered.glyphs.size()));
+        painter().drawImage(place, rendered.glyphs);
     }
     currentX_ += width;
 }
@@ -145,7 +210,8 @@ void ImageSurface::lineRelative(double dx, double dy) { line(currentX_, currentY
 void ImageSurface::line(double x1, double y1, double x2, double y2) {
     const QPoint from(nearestPixel(x1), nearestPixel(y1));
     const QPoint to(nearestPixel(x2), nearestPixel(y2));
-    noteInk(std::max(from.x(), to.x()) + 1, std::max(from.y(), to.y()) + 1);
+    noteInk(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                  QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
     painter().drawLine(from, to);
     currentX_ = x2;
     currentY_ = y2;

@@ -4,12 +4,16 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include "viewer/drawing_surface.h"
@@ -59,7 +63,15 @@ private:
     void finishPainting();
     // Grows the image, keeping what is drawn, until it holds the point (right, bottom).
     void cover(int right, int bottom);
-    void noteInk(int right, int bottom);
+    // Makes room for an area about to be drawn and remembers it for the next clear.
+    void noteInk(const QRect& area);
+
+    // A text rendered once in one colour, cut to its glyphs, to be copied wherever it is printed.
+    struct Sprite {
+        QImage glyphs;
+        QPoint offset;  // of the glyphs from the text's top-left corner
+    };
+    const Sprite& sprite(const QString& text);
 
     QFont font_;
     QFontMetricsF metrics_;
@@ -73,6 +85,15 @@ private:
     double currentY_ = 0.0;
     int inkRight_ = 0;
     int inkBottom_ = 0;
+
+    // A page repeats few distinct texts (0, 1, X1 ...) many times over, and rendering and
+    // measuring a text costs far more than copying and looking it up.
+    mutable QHash<QString, double> widths_;
+    QHash<QRgb, QHash<QString, Sprite>> sprites_;
+    // What was drawn since the last clear, so that clearing whitens only that, not a whole page
+    // of white; past the limit, clear whitens everything up to the drawn extent.
+    std::vector<QRect> drawnAreas_;
+    bool tooManyAreas_ = false;
 
     QString stateLabel_;
     std::function<void(const QString&)> stateLabelListener_;
