@@ -1,7 +1,6 @@
 #include "simplex/lp_diedai.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
@@ -9,6 +8,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "simplex/tableau_number.h"
 
 namespace orv {
 namespace {
@@ -26,9 +26,6 @@ constexpr std::size_t kBasisColumn = 1;
 constexpr std::size_t kRhsColumn = 2;
 constexpr std::size_t kFirstVariableColumn = 3;
 
-// Largest magnitude below which a whole float is written as plain digits by numberText.
-constexpr float kPlainIntegerLimit = 10'000'000.0f;
-
 // Single precision and the cut towards minus infinity on purpose: every tableau shows what a
 // student computing by hand to two decimals would get, including the small drift that brings.
 float cutToHundredths(float value) {
@@ -38,22 +35,6 @@ float cutToHundredths(float value) {
 
 float listValue(const std::vector<std::string>& pieces, std::size_t index) {
     return index < pieces.size() ? toSingle(leadingNumber(pieces[index])) : 0.0f;
-}
-
-// Appends numberText(value) without building a temporary for the values a tableau is mostly
-// made of: zeros and whole numbers, whose text is just their digits.
-void appendNumberText(std::string& out, float value) {
-    if (value == 0.0f) {
-        out += '0';
-        return;
-    }
-    if (std::fabs(value) < kPlainIntegerLimit && value == std::trunc(value)) {
-        char buffer[16];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(value));
-        out.append(buffer, result.ptr);
-        return;
-    }
-    out += numberText(value);
 }
 
 }  // namespace
@@ -168,18 +149,28 @@ void Class_Lp_DanChunXingBiao_DieDai::pivot(std::size_t pivotRow, std::size_t en
 }
 
 std::string Class_Lp_DanChunXingBiao_DieDai::tableauText() const {
+    // Fields are gathered in a small buffer and appended in blocks: a run writes tens of thousands
+    // of fields per tableau, and one append per field would cost more than the fields themselves.
+    constexpr std::size_t kBlockSize = 4096;
+    constexpr std::size_t kFieldRoom = kTableauNumberCapacity + 2;  // the number, ",", "/"
+    constexpr std::size_t kTypicalFieldLength = 6;
     std::string text;
-    // A field is rarely longer than a few characters; reserving once avoids regrowing.
-    constexpr std::size_t kTypicalFieldLength = 8;
-    text.reserve(tableau_.size() * kTypicalFieldLength + objectiveRow_ + 1);
+    text.reserve(tableau_.size() * kTypicalFieldLength);
+    char block[kBlockSize];
+    char* at = block;
     for (std::size_t i = 0; i <= objectiveRow_; ++i) {
         const float* const cells = &tableau_[i * width_];
         for (std::size_t q = 0; q < width_; ++q) {
-            appendNumberText(text, cells[q]);
-            text += ',';
+            if (static_cast<std::size_t>(block + kBlockSize - at) < kFieldRoom) {
+                text.append(block, at);
+                at = block;
+            }
+            at = writeTableauNumber(at, cells[q]);
+            *at++ = ',';
         }
-        text += '/';
+        *at++ = '/';
     }
+    text.append(block, at);
     return text;
 }
 
