@@ -189,7 +189,7 @@ bool Class_LP_Check::ParseModel() {
         constraintCount_ = lineCount - 2;
         signCount_ = 0;
     }
-    relations_.assign(static_cast<std::size_t>(lineCount) + 1, std::string());
+    relations_.assign(static_cast<std::size_t>(lineCount) + 1, std::string_view());
 
     if (!readObjectiveLine() || !readObjectiveTerms() || !readConstraints()) return false;
     if (signCount_ > 0 && !readSignLines()) return false;
@@ -344,7 +344,7 @@ bool Class_LP_Check::readConstraints() {
     }
     for (int i = first; i <= last; ++i) {
         const std::string& text = line(i).text;
-        const std::string& relation = relations_[i];
+        const std::string_view relation = relations_[i];
         const std::size_t at = text.find(relation);
         const std::string_view left = std::string_view(text).substr(0, at);
         const std::string_view right = std::string_view(text).substr(at + relation.size());
@@ -395,7 +395,7 @@ bool Class_LP_Check::readSignLines() {
     }
     for (int i = first; i <= last; ++i) {
         const std::string& text = line(i).text;
-        const std::string& relation = relations_[i];
+        const std::string_view relation = relations_[i];
         std::string_view left = text;
         std::string_view bound;
         if (!relation.empty()) {

@@ -118,7 +118,7 @@ private:
     int largestIndex_ = 0;
     int rows_ = 0;
     int columns_ = 0;
-    std::vector<std::string> relations_;  // per non-empty line, from 1; empty where none
+    std::vector<std::string_view> relations_;  // per non-empty line, from 1; empty where none (literals)
     std::string result_;
 };
 
