@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -40,7 +41,6 @@ std::string formatSignificant(double value, int digits, int firstExponentFormExp
     while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
 
     std::string out;
-    out.reserve(24);
     if (negative) out += '-';
     if (exponent >= firstExponentFormExponent || exponent < kSmallestFixedExponent) {
         out += mantissa[0];
@@ -73,9 +73,75 @@ std::string formatSignificant(double value, int digits, int firstExponentFormExp
     return out;
 }
 
+
+constexpr double kHundredths = 100.0;
+// Up to this many hundredths (|value| below 100 000) a whole number of hundredths has at most 7
+// significant digits, and the single-precision value nearest to it is close enough that 7-digit
+// rounding gives those digits back: its text is the decimal number of hundredths itself.
+constexpr double kHundredthsLimit = 10'000'000.0;
+// Whole numbers below this magnitude have at most 7 digits and are written as they are.
+constexpr float kPlainIntegerLimit = 10'000'000.0f;
+
+// Writes the decimal digits of value at `at` and returns their end.
+char* writeDigits(char* at, unsigned long long value) {
+    int digits = 1;
+    for (unsigned long long rest = value / 10; rest != 0; rest /= 10) ++digits;
+    char* const end = at + digits;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    return end;
+}
+
 }  // namespace
 
-std::string numberText(float value) { return formatSignificant(value, 7, 7); }
+char* writeNumberText(char* at, float value) {
+    // Zeros, whole numbers and whole numbers of hundredths (what every computed tableau value is)
+    // are written straight from their digits: a run writes hundreds of thousands of them. The
+    // text is the same as the general formatter's.
+    if (value == 0.0f) {
+        *at++ = '0';  // also a negative zero
+        return at;
+    }
+    const double scaled = static_cast<double>(value) * kHundredths;
+    const double magnitude = std::fabs(scaled);
+    if (magnitude < kHundredthsLimit) {
+        // Nearest whole number of hundredths; only used when it gives the value back exactly.
+        const auto count = static_cast<unsigned long long>(magnitude + 0.5);
+        const double signedCount = scaled < 0 ? -static_cast<double>(count) : static_cast<double>(count);
+        if (toSingle(signedCount / kHundredths) == value) {
+            if (scaled < 0) *at++ = '-';
+            at = writeDigits(at, count / 100);
+            const unsigned fraction = static_cast<unsigned>(count % 100);
+            if (fraction != 0) {
+                *at++ = '.';
+                *at++ = static_cast<char>('0' + fraction / 10);
+                if (fraction % 10 != 0) *at++ = static_cast<char>('0' + fraction % 10);
+            }
+            return at;
+        }
+    }
+    if (std::fabs(value) < kPlainIntegerLimit && value == std::trunc(value)) {
+        if (value < 0) *at++ = '-';
+        return writeDigits(at, static_cast<unsigned long long>(std::fabs(value)));
+    }
+    const std::string text = formatSignificant(value, 7, 7);
+    const std::size_t length = std::min(text.size(), kNumberTextCapacity);
+    text.copy(at, length);
+    return at + length;
+}
+
+void appendNumberText(std::string& out, float value) {
+    char buffer[kNumberTextCapacity];
+    out.append(buffer, writeNumberText(buffer, value));
+}
+
+std::string numberText(float value) {
+    char buffer[kNumberTextCapacity];
+    return std::string(buffer, writeNumberText(buffer, value));
+}
 
 std::string numberText(double value) { return formatSignificant(value, 15, 15); }
 

@@ -1,6 +1,7 @@
 // How numbers become text and text becomes numbers, the same way in every stage.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,12 @@ namespace orv {
 // form ("1E+07", "1.234568E+07", "1E-05") from 10^7 upwards and for non-zero magnitudes below
 // 0.0001. Infinities and NaN, which no checked model can produce, read "inf", "-inf", "nan".
 std::string numberText(float value);
+
+// The same text written in place, for callers that write many numbers into one buffer: `at` must
+// have kNumberTextCapacity characters of room; returns the end of what was written.
+inline constexpr std::size_t kNumberTextCapacity = 16;  // "-1.234568E+38" with room to spare
+char* writeNumberText(char* at, float value);
+void appendNumberText(std::string& out, float value);
 
 // The same rules for a double-precision value with at most 15 significant digits and exponent
 // form from 10^15 upwards (and below 0.0001).

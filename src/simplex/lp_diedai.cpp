@@ -8,7 +8,6 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
-#include "simplex/tableau_number.h"
 
 namespace orv {
 namespace {
@@ -152,7 +151,7 @@ std::string Class_Lp_DanChunXingBiao_DieDai::tableauText() const {
     // Fields are gathered in a small buffer and appended in blocks: a run writes tens of thousands
     // of fields per tableau, and one append per field would cost more than the fields themselves.
     constexpr std::size_t kBlockSize = 4096;
-    constexpr std::size_t kFieldRoom = kTableauNumberCapacity + 2;  // the number, ",", "/"
+    constexpr std::size_t kFieldRoom = kNumberTextCapacity + 2;  // the number, ",", "/"
     constexpr std::size_t kTypicalFieldLength = 6;
     std::string text;
     text.reserve(tableau_.size() * kTypicalFieldLength);
@@ -165,7 +164,7 @@ std::string Class_Lp_DanChunXingBiao_DieDai::tableauText() const {
                 text.append(block, at);
                 at = block;
             }
-            at = writeTableauNumber(at, cells[q]);
+            at = writeNumberText(at, cells[q]);
             *at++ = ',';
         }
         *at++ = '/';

@@ -35,10 +35,47 @@ TEST(NumberText, SinglePrecisionForms) {
         {-0.000025f, "-2.5E-05", "-2.5E-05"},
         {1e-30f, "1E-30", "1E-30"},
         {123.456f, "123.456", "123.456"},
+        {99999.99f, "99999.99", "99999.99"},
+        {100000.5f, "100000.5", "100000.5"},
+        {0.125f, "0.125", ".125"},
+        {std::nextafter(0.29f, 1.0f), "0.29", ".29"},
+        {std::nextafter(0.29f, 0.0f), "0.29", ".29"},
+        {std::numeric_limits<float>::infinity(), "inf", "inf"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(orv::numberText(c.value), c.text) << "value " << c.value;
         EXPECT_EQ(orv::compactNumberText(c.value), c.compact) << "value " << c.value;
+    }
+}
+
+// Tableau values are whole numbers of hundredths and are written by a shortcut; its text must be
+// the number of hundredths itself, for every hundredth where that has at most 7 digits.
+TEST(NumberText, WholeHundredthsAreWrittenAsTheirDigits) {
+    const auto expected = [](long long hundredths) {
+        const long long magnitude = hundredths < 0 ? -hundredths : hundredths;
+        std::string text = (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100);
+        const long long fraction = magnitude % 100;
+        if (fraction != 0) {
+            text += '.';
+            text += static_cast<char>('0' + fraction / 10);
+            if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+        }
+        return text;
+    };
+    constexpr long long kDenseRange = 200'000;  // every hundredth up to 2000
+    constexpr long long kLimit = 10'000'000;    // up to 100 000
+    constexpr long long kStride = 997;
+    const auto check = [&](long long k) {
+        const float v = orv::toSingle(static_cast<double>(k) / 100.0);
+        std::string appended = "x";  // appends, never replaces
+        orv::appendNumberText(appended, v);
+        ASSERT_EQ(orv::numberText(v), expected(k)) << k << " hundredths";
+        ASSERT_EQ(appended, "x" + expected(k)) << k << " hundredths";
+    };
+    for (long long k = -kDenseRange; k <= kDenseRange; ++k) check(k);
+    for (long long k = kDenseRange; k < kLimit; k += kStride) {
+        check(k);
+        check(-k);
     }
 }
 
