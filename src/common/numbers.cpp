@@ -157,8 +157,13 @@ std::string compactNumberText(float value) {
 
 std::string integerText(long long value) { return std::to_string(value); }
 
-double leadingNumber(std::string_view text) {
-    // Collect the accepted characters into a clean buffer, then convert it in one go.
+namespace {
+
+bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// The general reading: collects every accepted digit, however many, into a clean buffer and
+// converts it in one go, so that long texts are rounded correctly too.
+double leadingNumberExact(std::string_view text) {
     std::string digitsBefore;
     std::string digitsAfter;
     bool negative = false;
@@ -239,6 +244,64 @@ double leadingNumber(std::string_view text) {
     if (ec == std::errc::result_out_of_range) {
         value = totalExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+double leadingNumber(std::string_view text) {
+    // Most numbers in a model are short: up to 19 significant digits and a small exponent are read
+    // into a whole number and a power of ten, which one exact division or multiplication turns
+    // into the correctly rounded double. Anything else takes the general reading.
+    constexpr int kMaxDigits = 19;
+    constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
+    constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kLargestExactPower = 22;
+
+    std::size_t i = 0;
+    const auto skip = [&] {
+        while (i < text.size() && isSkipped(text[i])) ++i;
+    };
+    skip();
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::uint64_t mantissa = 0;
+    int kept = 0;
+    int exponent10 = 0;
+    bool seenDigit = false;
+    bool seenPoint = false;
+    while (true) {
+        skip();
+        if (i >= text.size()) break;
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            seenDigit = true;
+            if (mantissa != 0 || c != '0') {
+                if (kept == kMaxDigits) return leadingNumberExact(text);
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+                ++kept;
+            }
+            if (seenPoint) --exponent10;
+            ++i;
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit) return 0.0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        return leadingNumberExact(text);  // rare in models; the general reading handles it
+    }
+    if (mantissa == 0) return negative ? -0.0 : 0.0;
+    if (mantissa > kExactMantissa || exponent10 < -kLargestExactPower) return leadingNumberExact(text);
+    const double value = static_cast<double>(mantissa) / kPowersOfTen[-exponent10];
     return negative ? -value : value;
 }
 

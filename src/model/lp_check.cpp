@@ -33,6 +33,17 @@ constexpr std::string_view kObjectiveCharacters = " minaxz0123456789+-=.";
 constexpr std::string_view kObjectiveRightCharacters = " x0123456789+-.";
 constexpr std::string_view kRowCharacters = " x0123456789+-=<>.";
 
+// Position of the first character of `text` outside `allowed`, or npos. A table lookup per
+// character: find_first_not_of searches the whole set for every character of a long line.
+std::size_t firstOutside(std::string_view text, std::string_view allowed) {
+    bool inSet[256] = {};
+    for (char c : allowed) inSet[static_cast<unsigned char>(c)] = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!inSet[static_cast<unsigned char>(text[i])]) return i;
+    }
+    return std::string_view::npos;
+}
+
 constexpr const char* kTitle = "KAVEL";
 constexpr const char* kFormatTitle = "数据格式不对";
 
@@ -243,7 +254,7 @@ bool Class_LP_Check::readLines() {
 
 bool Class_LP_Check::readObjectiveLine() {
     const std::string& text = line(1).text;
-    const std::size_t bad = text.find_first_not_of(kObjectiveCharacters);
+    const std::size_t bad = firstOutside(text, kObjectiveCharacters);
     if (bad != std::string::npos) return failAtCharacter(CheckMessage::E5, 1, static_cast<int>(bad) + 1);
 
     const int equals = CountOccurrences(text, "=");
@@ -267,7 +278,7 @@ bool Class_LP_Check::readObjectiveLine() {
 }
 
 bool Class_LP_Check::readObjectiveTerms() {
-    const std::size_t bad = objectiveRight_.find_first_not_of(kObjectiveRightCharacters);
+    const std::size_t bad = firstOutside(objectiveRight_, kObjectiveRightCharacters);
     if (bad != std::string::npos) {
         const int position = static_cast<int>(bad) + 1;
         return fail(CheckMessage::E11, 1, position, line(1).rawLine, objectiveRightColumn_ + position);
@@ -329,7 +340,7 @@ bool Class_LP_Check::readConstraints() {
     const int first = 3;
     const int last = constraintCount_ + 2;
     for (int i = first; i <= last; ++i) {
-        const std::size_t bad = line(i).text.find_first_not_of(kRowCharacters);
+        const std::size_t bad = firstOutside(line(i).text, kRowCharacters);
         if (bad != std::string::npos) return failAtCharacter(CheckMessage::E17, i, static_cast<int>(bad) + 1);
     }
     for (int i = first; i <= last; ++i) {
@@ -383,7 +394,7 @@ bool Class_LP_Check::readSignLines() {
     const int first = butLine_ + 1;
     const int last = butLine_ + signCount_;
     for (int i = first; i <= last; ++i) {
-        const std::size_t bad = line(i).text.find_first_not_of(kRowCharacters);
+        const std::size_t bad = firstOutside(line(i).text, kRowCharacters);
         if (bad != std::string::npos) return failAtCharacter(CheckMessage::E17, i, static_cast<int>(bad) + 1);
     }
     for (int i = first; i <= last; ++i) {
