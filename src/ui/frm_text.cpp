@@ -29,6 +29,13 @@ const QString FrmText::kAppName = QStringLiteral("Orvessa");
 
 namespace {
 
+// The desktop's own binding where the platform defines one; some platforms define none for Save
+// As or Quit, and the menu should still show the usual keys there.
+QKeySequence standardShortcut(QKeySequence::StandardKey key, const char* fallback) {
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    return bindings.isEmpty() ? QKeySequence(QString::fromLatin1(fallback)) : bindings.first();
+}
+
 // The kinds of model file, in the order FileType counts them from 1.
 const std::array<QString, 5> kFileTypeFilters = {
     QStringLiteral("线性规划 (*.lp)"),      QStringLiteral("整数规划 (*.IP)"),
@@ -80,17 +87,17 @@ void FrmText::createActions() {
     };
 
     mnuNew = makeAction("mnuNew", QStringLiteral("新建"), &FrmText::newModel);
-    mnuNew->setShortcut(QKeySequence::New);
+    mnuNew->setShortcut(standardShortcut(QKeySequence::New, "Ctrl+N"));
     mnuOpen = makeAction("mnuOpen", QStringLiteral("打开"), &FrmText::openModel);
-    mnuOpen->setShortcut(QKeySequence::Open);
+    mnuOpen->setShortcut(standardShortcut(QKeySequence::Open, "Ctrl+O"));
     mnuSave = makeAction("mnuSave", QStringLiteral("保存"), &FrmText::saveModel);
-    mnuSave->setShortcut(QKeySequence::Save);
+    mnuSave->setShortcut(standardShortcut(QKeySequence::Save, "Ctrl+S"));
     mnuSaveAs = makeAction("mnuSaveAs", QStringLiteral("另存为..."), &FrmText::saveModelAs);
-    mnuSaveAs->setShortcut(QKeySequence::SaveAs);
+    mnuSaveAs->setShortcut(standardShortcut(QKeySequence::SaveAs, "Ctrl+Shift+S"));
     MnuSheDing = makeAction("MnuSheDing", QStringLiteral("设定"), &FrmText::showSettings);
     mnu11 = makeSeparator("mnu11");
     mnuQuit = makeAction("mnuQuit", QStringLiteral("退出"), &FrmText::quit);
-    mnuQuit->setShortcut(QKeySequence::Quit);
+    mnuQuit->setShortcut(standardShortcut(QKeySequence::Quit, "Ctrl+Q"));
 
     mnuCheck = makeAction("mnuCheck", QStringLiteral("解算"), &FrmText::solve);
     mnuCheck->setShortcut(Qt::Key_F5);

@@ -131,12 +131,12 @@ void FrmTextTest::menuItems_data() {
     QTest::newRow("文件") << "mnuFile" << "文件"
                         << QStringList{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "MnuSheDing", "mnu11", "mnuQuit"}
                         << QStringList{"新建", "打开", "保存", "另存为...", "设定", "-", "退出"}
-                        << QList<QKeySequence>{QKeySequence::keyBindings(QKeySequence::New).value(0),
-                                               QKeySequence::keyBindings(QKeySequence::Open).value(0),
-                                               QKeySequence::keyBindings(QKeySequence::Save).value(0),
-                                               QKeySequence::keyBindings(QKeySequence::SaveAs).value(0),
+                        << QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+N")),
+                                               QKeySequence(QStringLiteral("Ctrl+O")),
+                                               QKeySequence(QStringLiteral("Ctrl+S")),
+                                               QKeySequence(QStringLiteral("Ctrl+Shift+S")),
                                                {}, {},
-                                               QKeySequence::keyBindings(QKeySequence::Quit).value(0)};
+                                               QKeySequence(QStringLiteral("Ctrl+Q"))};
     QTest::newRow("解算") << "mnuSolv" << "解算" << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng"}
                         << QStringList{"解算", "-", "过程"}
                         << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6)};
