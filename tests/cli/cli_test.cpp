@@ -69,6 +69,51 @@ TEST(CliJson, WorkedExampleEveryField) {
               "问题性质：max\r\n变量个数：2\r\n无约束变量个数：0\r\n约束方程个数：3\r\n迭代次数： 3\r\n变量值：  4,2,\r\n目标函数值：14\r\n");
 }
 
+// The documented models give their checked and standard-form strings to the character.
+TEST(CliJson, DocumentedModelsCheckedAndStandardForms) {
+    struct Case {
+        const char* name;
+        const char* model;
+        const char* checked;
+        const char* standard;
+    };
+    const Case cases[] = {
+        {"min with a free and a non-positive variable",
+         "min z = 2x1 - x2 + 0.5x3\r\nwhen\r\nx1 + x2 + x3 = 10\r\n-x1 + 2x2 >= 2\r\nbut\r\nx2\r\nx3<=0\r\n",
+         "min/1/3/2/2/2,-1,0.5,,/1,1,1,=, 10/-1,2,0,>=, 2/2,,/3,<=,0/",
+         "-1/5/-2,1,-1,.5,0,0,0/1,1,-1,-1,0,0,10/-1,2,-2,0,-1,1,2/1,1/2,3/-4,-4/"},
+        {"three <= rows",
+         "max z = 3x1 + 5x2\r\nwhen\r\nx1 <= 4\r\n2x2 <= 12\r\n3x1 + 2x2 <= 18\r\n",
+         "max/1/2/3/0/3,5,,/1,0,<=, 4/0,2,<=, 12/3,2,<=, 18/",
+         "1/5/3,5,0,0,0,0,0/1,0,1,0,0,-1,4/0,2,0,1,0,-1,12/3,2,0,0,1,-1,18/1,1/2,2/"},
+        {"double-index numbering",
+         "max z = 4x11 + 2x12 + x21 + 3x22\r\nwhen\r\nx11 + x12 <= 1\r\nx21 + x22 <= 1\r\n",
+         "max/11/4/2/0/4,2,1,3,,/1,1,0,0,<=, 1/0,0,1,1,<=, 1/",
+         "1/6/4,2,1,3,0,0,0,0/1,1,0,0,1,0,-1,1/0,0,1,1,0,1,-1,1/1,1/2,2/3,3/4,4/"},
+        {"negative right-hand side",
+         "min z = 2x1 - 3x2 + x3\r\nwhen\r\nx1 + x2 + x3 <=10\r\nx1 - x2 >=-2\r\nx1 + 2x3 =6\r\nbut\r\nx2\r\nx3<=0\r\n",
+         "min/1/3/3/2/2,-3,1,,/1,1,1,<=,10/1,-1,0,>=,-2/1,0,2,=,6/2,,/3,<=,0/",
+         "-1/6/-2,3,-3,1,0,0,0,0/1,1,-1,-1,1,0,-1,10/-1,1,-1,0,0,1,-1,2/1,0,0,-2,0,0,0,6/1,1/2,3/-4,-4/"},
+    };
+    for (const auto& c : cases) {
+        const auto json = jsonOf(c.model);
+        EXPECT_TRUE(json["messages"].empty()) << c.name;
+        EXPECT_EQ(json["checked"], c.checked) << c.name;
+        EXPECT_EQ(json["standard"], c.standard) << c.name;
+    }
+}
+
+TEST(CliJson, SingleRowRunEveryField) {
+    const auto json = jsonOf("max z = 3x1 + 0x2\r\nwhen\r\nx1 + x2 = 5\r\nbut\r\n");
+    EXPECT_EQ(json["standard"], "1/2/3,0,0,0/1,1,0,5/1,1/2,2/");
+    EXPECT_EQ(json["tables"], (nlohmann::json{"", "0,2,5,1,1,/0,0,0,3,0,/", "3,1,5,1,1,/0,0,0,0,-3,/"}));
+    EXPECT_EQ(json["pivots"], (nlohmann::json{"", "1,1"}));
+    EXPECT_EQ(json["loop_times"], "1");
+    EXPECT_EQ(json["values"], "5,0,");
+    EXPECT_EQ(json["z"], "15");
+    EXPECT_EQ(json["slack_start"], false);
+}
+
 TEST(CliJson, RejectedModelHasItsMessageAndNoSummary) {
     const auto json = jsonOf("max z = x1 + x2\r\nwhen\r\nx1 <= 4\r\n");
     ASSERT_EQ(json["messages"].size(), 1u);
