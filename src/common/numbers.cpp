@@ -105,6 +105,15 @@ char* writeNumberText(char* at, float value) {
         *at++ = '0';  // also a negative zero
         return at;
     }
+    // Whole numbers come first: they are most of a model's coefficients, and their text is their
+    // digits whichever way below is taken.
+    if (std::fabs(value) < kPlainIntegerLimit) {
+        const auto whole = static_cast<long>(value);
+        if (static_cast<float>(whole) == value) {
+            if (whole < 0) *at++ = '-';
+            return writeDigits(at, static_cast<unsigned long long>(whole < 0 ? -whole : whole));
+        }
+    }
     const double scaled = static_cast<double>(value) * kHundredths;
     const double magnitude = std::fabs(scaled);
     if (magnitude < kHundredthsLimit) {
@@ -122,10 +131,6 @@ char* writeNumberText(char* at, float value) {
             }
             return at;
         }
-    }
-    if (std::fabs(value) < kPlainIntegerLimit && value == std::trunc(value)) {
-        if (value < 0) *at++ = '-';
-        return writeDigits(at, static_cast<unsigned long long>(std::fabs(value)));
     }
     const std::string text = formatSignificant(value, 7, 7);
     const std::size_t length = std::min(text.size(), kNumberTextCapacity);
@@ -145,14 +150,25 @@ std::string numberText(float value) {
 
 std::string numberText(double value) { return formatSignificant(value, 15, 15); }
 
-std::string compactNumberText(float value) {
-    std::string text = numberText(value);
-    if (text.size() >= 2 && text[0] == '0' && text[1] == '.') {
-        text.erase(0, 1);
-    } else if (text.size() >= 3 && text[0] == '-' && text[1] == '0' && text[2] == '.') {
-        text.erase(1, 1);
+char* writeCompactNumberText(char* at, float value) {
+    char* const end = writeNumberText(at, value);
+    // A fixed form below 1 in magnitude starts "0." or "-0."; the "0" goes, the rest moves up.
+    char* const zero = *at == '-' ? at + 1 : at;
+    if (end - zero >= 2 && zero[0] == '0' && zero[1] == '.') {
+        std::copy(zero + 1, end, zero);
+        return end - 1;
     }
-    return text;
+    return end;
+}
+
+void appendCompactNumberText(std::string& out, float value) {
+    char buffer[kNumberTextCapacity];
+    out.append(buffer, writeCompactNumberText(buffer, value));
+}
+
+std::string compactNumberText(float value) {
+    char buffer[kNumberTextCapacity];
+    return std::string(buffer, writeCompactNumberText(buffer, value));
 }
 
 std::string integerText(long long value) { return std::to_string(value); }
@@ -255,9 +271,9 @@ double leadingNumber(std::string_view text) {
     // into the correctly rounded double. Anything else takes the general reading.
     constexpr int kMaxDigits = 19;
     constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
-    constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr int kLargestExactPower = 22;
 
     std::size_t i = 0;
@@ -275,9 +291,9 @@ double leadingNumber(std::string_view text) {
     int exponent10 = 0;
     bool seenDigit = false;
     bool seenPoint = false;
-    while (true) {
-        skip();
-        if (i >= text.size()) break;
+    // Digits are tested first: they are nearly every character read. A skipped character may
+    // stand anywhere among them and is simply passed over.
+    for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
             seenDigit = true;
@@ -287,11 +303,9 @@ double leadingNumber(std::string_view text) {
                 ++kept;
             }
             if (seenPoint) --exponent10;
-            ++i;
         } else if (c == '.' && !seenPoint) {
             seenPoint = true;
-            ++i;
-        } else {
+        } else if (!isSkipped(c)) {
             break;
         }
     }
@@ -301,11 +315,20 @@ double leadingNumber(std::string_view text) {
     }
     if (mantissa == 0) return negative ? -0.0 : 0.0;
     if (mantissa > kExactMantissa || exponent10 < -kLargestExactPower) return leadingNumberExact(text);
-    const double value = static_cast<double>(mantissa) / kPowersOfTen[-exponent10];
+    // Whole numbers (every index, most coefficients) need no division: dividing by 1 is exact.
+    const double whole = static_cast<double>(mantissa);
+    const double value = exponent10 == 0 ? whole : whole / kPowersOfTen[-exponent10];
     return negative ? -value : value;
 }
 
 double roundHalfEven(double value) {
+    // Most values rounded are whole already (every index a model names), and are their own
+    // rounding; testing that is cheaper than the general steps below.
+    constexpr double kWholeTestLimit = 1e15;  // whole numbers below this convert exactly
+    if (std::fabs(value) < kWholeTestLimit &&
+        static_cast<double>(static_cast<long long>(value)) == value) {
+        return value;
+    }
     if (!std::isfinite(value)) return value;
     const double floor = std::floor(value);
     const double difference = value - floor;

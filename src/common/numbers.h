@@ -27,6 +27,9 @@ std::string numberText(double value);
 // The standard form's compact number text: numberText(float) without the "0" before the decimal
 // point (.25, -.5). Exponent mantissas start at 1, so exponent forms are unchanged.
 std::string compactNumberText(float value);
+// The compact text written in place, with the same room rule as writeNumberText.
+char* writeCompactNumberText(char* at, float value);
+void appendCompactNumberText(std::string& out, float value);
 
 // Decimal integer text of a count, line number or variable number.
 std::string integerText(long long value);

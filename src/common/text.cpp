@@ -1,23 +1,97 @@
 #include "common/text.h"
 
-namespace orv {
+#include <algorithm>
 
-std::vector<std::string> splitKeepEmpty(std::string_view text, std::string_view delimiter) {
-    std::vector<std::string> pieces;
+namespace orv {
+namespace {
+
+// Calls emit(piece) for every piece between delimiters, in order, empty pieces included.
+template <typename Emit>
+void forEachPiece(std::string_view text, std::string_view delimiter, Emit emit) {
     if (delimiter.empty()) {
-        pieces.emplace_back(text);
-        return pieces;
+        emit(text);
+        return;
+    }
+    if (delimiter.size() == 1) {
+        // Fields between single-character delimiters are mostly a few characters long, too short
+        // for a library search per field to pay off.
+        const char mark = delimiter[0];
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == mark) {
+                emit(text.substr(start, i - start));
+                start = i + 1;
+            }
+        }
+        emit(text.substr(start));
+        return;
     }
     std::size_t start = 0;
     while (true) {
         const std::size_t at = text.find(delimiter, start);
         if (at == std::string_view::npos) {
-            pieces.emplace_back(text.substr(start));
-            return pieces;
+            emit(text.substr(start));
+            return;
         }
-        pieces.emplace_back(text.substr(start, at - start));
+        emit(text.substr(start, at - start));
         start = at + delimiter.size();
     }
+}
+
+// Decodes the code point starting at text[i] (i < text.size()) and returns how many bytes it
+// took: 1 for ASCII and for a byte that does not start a valid sequence (then kInvalidCodePoint).
+std::size_t decodeAt(std::string_view text, std::size_t i, char32_t& out) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+        out = lead;
+        return 1;
+    }
+    std::size_t length = 0;
+    char32_t cp = 0;
+    char32_t minimum = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2; cp = lead & 0x1F; minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3; cp = lead & 0x0F; minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4; cp = lead & 0x07; minimum = 0x10000;
+    }
+    bool valid = length != 0 && i + length <= text.size();
+    for (std::size_t k = 1; valid && k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) valid = false;
+        else cp = (cp << 6) | (next & 0x3F);
+    }
+    if (valid && (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) valid = false;
+    if (!valid) {
+        out = kInvalidCodePoint;
+        return 1;
+    }
+    out = cp;
+    return length;
+}
+
+// How many pieces a split gives, when that is cheap to know: one more than the delimiters.
+// Reserving that many spares the vector its regrowth on rows of a hundred fields.
+std::size_t expectedPieces(std::string_view text, std::string_view delimiter) {
+    if (delimiter.size() != 1) return 1;
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), delimiter[0])) + 1;
+}
+
+}  // namespace
+
+std::vector<std::string> splitKeepEmpty(std::string_view text, std::string_view delimiter) {
+    std::vector<std::string> pieces;
+    pieces.reserve(expectedPieces(text, delimiter));
+    forEachPiece(text, delimiter, [&](std::string_view piece) { pieces.emplace_back(piece); });
+    return pieces;
+}
+
+std::vector<std::string_view> splitViewsKeepEmpty(std::string_view text, std::string_view delimiter) {
+    std::vector<std::string_view> pieces;
+    pieces.reserve(expectedPieces(text, delimiter));
+    forEachPiece(text, delimiter, [&](std::string_view piece) { pieces.push_back(piece); });
+    return pieces;
 }
 
 std::string join(const std::vector<std::string>& pieces, std::string_view separator) {
@@ -29,11 +103,17 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
     return out;
 }
 
-std::string trimBlanks(std::string_view text) {
+std::string trimBlanks(std::string_view text) { return std::string(trimBlanksView(text)); }
+
+std::string_view trimBlanksView(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    return text.substr(first, last - first + 1);
+}
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::u32string decodeUtf8(std::string_view text) {
@@ -41,35 +121,9 @@ std::u32string decodeUtf8(std::string_view text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
         char32_t cp = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2; cp = lead & 0x1F; minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3; cp = lead & 0x0F; minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4; cp = lead & 0x07; minimum = 0x10000;
-        }
-        bool valid = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            else cp = (cp << 6) | (next & 0x3F);
-        }
-        if (valid && (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) valid = false;
-        if (valid) {
-            out.push_back(cp);
-            i += length;
-        } else {
-            out.push_back(kInvalidCodePoint);
-            ++i;
-        }
+        i += decodeAt(text, i, cp);
+        out.push_back(cp);
     }
     return out;
 }
@@ -99,6 +153,15 @@ std::string encodeUtf8(std::u32string_view text) {
     return out;
 }
 
-std::size_t characterCount(std::string_view text) { return decodeUtf8(text).size(); }
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char32_t ignored = 0;
+        i += decodeAt(text, i, ignored);
+        ++count;
+    }
+    return count;
+}
 
 }  // namespace orv

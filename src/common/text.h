@@ -13,11 +13,20 @@ namespace orv {
 // an empty last piece, and an empty text yields one empty piece.
 std::vector<std::string> splitKeepEmpty(std::string_view text, std::string_view delimiter);
 
+// The same pieces as views into `text`, for callers that only read them: no piece is copied.
+// The views are valid as long as the text they were cut from.
+std::vector<std::string_view> splitViewsKeepEmpty(std::string_view text, std::string_view delimiter);
+
 // Joins pieces with a separator between them.
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);
 
 // Removes the ordinary blank (U+0020) from both ends; tabs and other white space stay.
 std::string trimBlanks(std::string_view text);
+// The same trimmed text as a view into `text`.
+std::string_view trimBlanksView(std::string_view text);
+
+// True when every byte is below 0x80: such a text is its own code points, one per byte.
+bool isAscii(std::string_view text);
 
 // Code points of a UTF-8 text. A byte that does not start a valid UTF-8 sequence becomes
 // kInvalidCodePoint, one per byte, so that positions still count one per visible character.

@@ -63,20 +63,61 @@ std::string upperAscii(std::string_view text) {
     return out;
 }
 
+// Whether `text` upper-cased reads `upper`. Most lines are long sums, so the length test spares
+// upper-casing every line of the model while looking for one short word.
+bool upperCasedEquals(std::string_view text, std::string_view upper) {
+    return text.size() == upper.size() && upperAscii(text) == upper;
+}
+
+// Writes the narrow code of every character of a raw line into `narrow` (lower-cased, one byte
+// per character) and returns the position, from 1, of the first character whose code lies
+// outside the model's range, or 0 when every code is inside. Model lines are nearly always pure
+// ASCII, which is its own code page byte for byte; only other lines are decoded.
+int narrowLine(std::string_view raw, std::string& narrow) {
+    if (isAscii(raw)) {
+        // An ASCII character's code is itself, and lower-casing moves no code across the range's
+        // ends: the range test can look at the raw bytes, and the lower-casing runs without tests.
+        const auto outside = std::find_if(raw.begin(), raw.end(), [](char c) {
+            const int code = codeOf(static_cast<unsigned char>(c));
+            return code < kLowestCode || code > kHighestCode;
+        });
+        if (outside != raw.end()) return static_cast<int>(outside - raw.begin()) + 1;
+        narrow.resize(raw.size());
+        std::transform(raw.begin(), raw.end(), narrow.begin(), lowerAscii);
+        return 0;
+    }
+    narrow.clear();
+    const std::u32string decoded = decodeUtf8(raw);
+    for (std::size_t p = 0; p < decoded.size(); ++p) {
+        char32_t c = decoded[p];
+        if (c < 0x80) c = static_cast<unsigned char>(lowerAscii(static_cast<char>(c)));
+        const int code = codeOf(c);
+        if (code < kLowestCode || code > kHighestCode) return static_cast<int>(p) + 1;
+        narrow += static_cast<char>(static_cast<unsigned char>(code));
+    }
+    return 0;
+}
+
 bool hasDigit(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Blanks inside a sum are ignored, and every sign starts a new term.
-std::vector<std::string> termsOf(std::string_view text) {
-    std::string spaced;
-    spaced.reserve(text.size() * 2);
-    for (char c : text) {
-        if (c == ' ') continue;
-        if (c == '+' || c == '-') spaced += ' ';
-        spaced += c;
+// Blanks inside a sum are ignored, and every sign but a leading one starts a new term; a sum
+// without anything but blanks is one empty term. `compact` receives the sum without its blanks,
+// and the terms are views into it, so that a line of a hundred terms costs no string per term.
+void splitTerms(std::string_view text, std::string& compact, std::vector<std::string_view>& terms) {
+    compact.resize(text.size());
+    compact.erase(std::remove_copy(text.begin(), text.end(), compact.begin(), ' '), compact.end());
+    terms.clear();
+    const std::string_view sum = compact;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < sum.size(); ++i) {
+        if (sum[i] == '+' || sum[i] == '-') {
+            terms.push_back(sum.substr(start, i - start));
+            start = i;
+        }
     }
-    return splitKeepEmpty(trimBlanks(spaced), " ");
+    terms.push_back(sum.substr(start));
 }
 
 // Runs of blanks count as one separator.
@@ -88,10 +129,39 @@ std::vector<std::string> wordsOf(std::string_view text) {
     return words;
 }
 
-bool hasRepeatedIndex(const std::vector<double>& indices) {
+// Appends "c," for every coefficient of a row. The row is written into `buffer`, which has room
+// for the longest text of every coefficient, and appended at once: a large model has thousands
+// of coefficients, and an append for each would cost more than writing them.
+void appendCoefficients(std::string& out, const std::vector<float>& row, std::string& buffer) {
+    buffer.resize(row.size() * (kNumberTextCapacity + 1));
+    char* at = buffer.data();
+    for (const float coefficient : row) {
+        at = writeNumberText(at, coefficient);
+        *at++ = ',';
+    }
+    out.append(buffer.data(), at);
+}
+
+bool hasRepeatedIndexBySorting(const std::vector<double>& indices) {
     std::vector<double> sorted = indices;
     std::sort(sorted.begin(), sorted.end());
     return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+}
+
+bool hasRepeatedIndex(const std::vector<double>& indices) {
+    // Indices are whole numbers, and in a sound line all lie in 0..kLargestIndex: a table of the
+    // ones seen finds a repeat without sorting a copy for every line. Any other index leaves it
+    // to the sort, which compares the values themselves.
+    bool seen[kLargestIndex + 1] = {};
+    for (const double index : indices) {
+        const bool inTable = index >= 0.0 && index <= kLargestIndex &&
+                             static_cast<double>(static_cast<std::size_t>(index)) == index;
+        if (!inTable) return hasRepeatedIndexBySorting(indices);
+        bool& mark = seen[static_cast<std::size_t>(index)];
+        if (mark) return true;
+        mark = true;
+    }
+    return false;
 }
 
 std::string messageText(CheckMessage id, int number, int position) {
@@ -141,6 +211,14 @@ void Class_LP_Check::check() {
 // the patterns never hold code 1, so nothing before a replaced stretch can match later.
 std::int16_t Class_LP_Check::CountOccurrences(std::string_view text, std::string_view pattern) {
     if (pattern.empty()) return 0;
+    if (pattern.size() == 1) {
+        // One character cannot overlap itself: counting it is enough, without a search per find.
+        // The plain loop lets the compiler count many bytes at a time.
+        const char wanted = pattern[0];
+        std::size_t count = 0;
+        for (const char c : text) count += c == wanted ? 1 : 0;
+        return static_cast<std::int16_t>(std::min<std::size_t>(count, kCounterLimit));
+    }
     int count = 0;
     for (std::size_t at = text.find(pattern); at != std::string_view::npos;
          at = text.find(pattern, at + pattern.size())) {
@@ -182,10 +260,10 @@ bool Class_LP_Check::ParseModel() {
 
     const int lineCount = static_cast<int>(lines_.size());
     if (lineCount < kMinimumLines) return fail(CheckMessage::E3, 0, 0, 0, 0);
-    if (upperAscii(line(2).text) != "WHEN") return failOnLine(CheckMessage::E4, 2);
+    if (!upperCasedEquals(line(2).text, "WHEN")) return failOnLine(CheckMessage::E4, 2);
 
     for (int i = 1; i <= lineCount; ++i) {
-        if (upperAscii(line(i).text) == "BUT") {
+        if (upperCasedEquals(line(i).text, "BUT")) {
             butLine_ = i;
             break;
         }
@@ -214,40 +292,27 @@ bool Class_LP_Check::ParseModel() {
 // only ASCII and the euro sign are left, and the euro sign becomes the byte 0x80 (its code), which
 // no character set of the language holds. Positions in a line are then byte offsets.
 bool Class_LP_Check::readLines() {
-    const std::vector<std::string> rawLines = splitKeepEmpty(stringIn_, "\r\n");
+    const std::vector<std::string_view> rawLines = splitViewsKeepEmpty(stringIn_, "\r\n");
     if (rawLines.size() > static_cast<std::size_t>(kCounterLimit)) return fail(CheckMessage::TooLarge, 0, 0, 0, 0);
-    std::vector<std::u32string> decoded;
-    decoded.reserve(rawLines.size());
+    // Every line's length is tested before any line's characters. A line never has more
+    // characters than bytes, so only a line of many bytes needs counting.
     for (std::size_t r = 0; r < rawLines.size(); ++r) {
-        decoded.push_back(decodeUtf8(rawLines[r]));
-        if (decoded.back().size() > static_cast<std::size_t>(kCounterLimit)) {
+        if (rawLines[r].size() > static_cast<std::size_t>(kCounterLimit) &&
+            characterCount(rawLines[r]) > static_cast<std::size_t>(kCounterLimit)) {
             return fail(CheckMessage::TooLarge, 0, 0, static_cast<int>(r) + 1, 0);
         }
     }
 
-    std::vector<std::string> narrowLines;
-    narrowLines.reserve(decoded.size());
-    for (std::size_t r = 0; r < decoded.size(); ++r) {
-        std::string narrow;
-        narrow.reserve(decoded[r].size());
-        for (std::size_t p = 0; p < decoded[r].size(); ++p) {
-            char32_t c = decoded[r][p];
-            if (c < 0x80) c = static_cast<unsigned char>(lowerAscii(static_cast<char>(c)));
-            const int code = codeOf(c);
-            if (code < kLowestCode || code > kHighestCode) {
-                const int rawLine = static_cast<int>(r) + 1;
-                const int column = static_cast<int>(p) + 1;
-                return fail(CheckMessage::E2, rawLine, column, rawLine, column);
-            }
-            narrow += static_cast<char>(static_cast<unsigned char>(code));
+    lines_.reserve(rawLines.size());
+    std::string narrow;
+    for (std::size_t r = 0; r < rawLines.size(); ++r) {
+        const int rawLine = static_cast<int>(r) + 1;
+        if (const int column = narrowLine(rawLines[r], narrow); column != 0) {
+            return fail(CheckMessage::E2, rawLine, column, rawLine, column);
         }
-        narrowLines.push_back(std::move(narrow));
-    }
-
-    for (std::size_t r = 0; r < narrowLines.size(); ++r) {
-        const std::size_t first = narrowLines[r].find_first_not_of(' ');
+        const std::size_t first = narrow.find_first_not_of(' ');
         if (first == std::string::npos) continue;
-        lines_.push_back(ModelLine{trimBlanks(narrowLines[r]), static_cast<int>(r) + 1, static_cast<int>(first)});
+        lines_.push_back(ModelLine{std::string(trimBlanksView(narrow)), rawLine, static_cast<int>(first)});
     }
     return true;
 }
@@ -284,7 +349,9 @@ bool Class_LP_Check::readObjectiveTerms() {
         return fail(CheckMessage::E11, 1, position, line(1).rawLine, objectiveRightColumn_ + position);
     }
 
-    const std::vector<std::string> texts = termsOf(objectiveRight_);
+    std::string compact;
+    std::vector<std::string_view> texts;
+    splitTerms(objectiveRight_, compact, texts);
     if (texts.size() < kMinimumObjectiveTerms) return failOnLine(CheckMessage::E12, 1);
     for (std::size_t f = 0; f < texts.size(); ++f) {
         if (CountOccurrences(texts[f], "x") != 1) {
@@ -293,7 +360,7 @@ bool Class_LP_Check::readObjectiveTerms() {
     }
     std::vector<Term> terms;
     std::vector<double> indices;
-    for (const std::string& text : texts) {
+    for (const std::string_view text : texts) {
         terms.push_back(readTerm(text));
         indices.push_back(terms.back().index);
     }
@@ -327,10 +394,11 @@ bool Class_LP_Check::readObjectiveTerms() {
     result_ += doubleIndex_ ? "11/" : "1/";
     result_ += integerText(variableCount_) + "/" + integerText(constraintCount_) + "/" +
                integerText(signCount_) + "/";
-    const std::vector<float> row = coefficientRow(terms);
+    std::vector<float> row;
+    coefficientRow(terms, row);
     for (std::size_t p = 0; p < row.size(); ++p) {
-        if (p > 0) result_ += ",";
-        result_ += numberText(row[p]);
+        if (p > 0) result_ += ',';
+        appendNumberText(result_, row[p]);
     }
     result_ += ",,/";
     return true;
@@ -353,21 +421,28 @@ bool Class_LP_Check::readConstraints() {
         else if (CountOccurrences(text, "=") == 1) relations_[i] = "=";
         else return failOnLine(CheckMessage::E18, i);
     }
+    // Working buffers shared by all lines, so that each line reuses their room.
+    std::string compact;
+    std::vector<std::string_view> texts;
+    std::vector<Term> terms;
+    std::vector<double> indices;
+    std::vector<float> row;
+    std::string rowText;
     for (int i = first; i <= last; ++i) {
         const std::string& text = line(i).text;
         const std::string_view relation = relations_[i];
         const std::size_t at = text.find(relation);
         const std::string_view left = std::string_view(text).substr(0, at);
         const std::string_view right = std::string_view(text).substr(at + relation.size());
-        if (trimBlanks(left).empty() || trimBlanks(right).empty()) return failOnLine(CheckMessage::E18, i);
+        if (trimBlanksView(left).empty() || trimBlanksView(right).empty()) return failOnLine(CheckMessage::E18, i);
 
-        const std::vector<std::string> texts = termsOf(left);
-        for (const std::string& term : texts) {
+        splitTerms(left, compact, texts);
+        for (const std::string_view term : texts) {
             if (CountOccurrences(term, "x") != 1) return failOnLine(CheckMessage::E19, i);
         }
-        std::vector<Term> terms;
-        std::vector<double> indices;
-        for (const std::string& termText : texts) {
+        terms.clear();
+        indices.clear();
+        for (const std::string_view termText : texts) {
             terms.push_back(readTerm(termText));
             indices.push_back(terms.back().index);
         }
@@ -377,13 +452,13 @@ bool Class_LP_Check::readConstraints() {
             if (!fitsGrid(static_cast<int>(term.index))) return failOnLine(CheckMessage::E21, i);
             if (!std::isfinite(term.coefficient)) return failOnLine(CheckMessage::E21, i);
         }
-        const std::vector<float> row = coefficientRow(terms);
+        coefficientRow(terms, row);
         if (right.find('x') != std::string_view::npos) return failOnLine(CheckMessage::E21, i);
         if (!std::isfinite(toSingle(leadingNumber(right)))) return failOnLine(CheckMessage::E21, i);
 
-        for (float coefficient : row) result_ += numberText(coefficient) + ",";
+        appendCoefficients(result_, row, rowText);
         result_ += relation;
-        result_ += ",";
+        result_ += ',';
         result_ += right;
         result_ += "/";
     }
@@ -467,12 +542,11 @@ int Class_LP_Check::positionOf(int index) const {
     return doubleIndex_ ? (index / 10 - 1) * columns_ + index % 10 : index;
 }
 
-std::vector<float> Class_LP_Check::coefficientRow(const std::vector<Term>& terms) const {
-    std::vector<float> row(static_cast<std::size_t>(variableCount_), 0.0f);
+void Class_LP_Check::coefficientRow(const std::vector<Term>& terms, std::vector<float>& row) const {
+    row.assign(static_cast<std::size_t>(variableCount_), 0.0f);
     for (const Term& term : terms) {
         row[static_cast<std::size_t>(positionOf(static_cast<int>(term.index)) - 1)] = term.coefficient;
     }
-    return row;
 }
 
 }  // namespace orv

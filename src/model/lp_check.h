@@ -93,7 +93,8 @@ private:
     static Term readTerm(std::string_view text);
     bool fitsGrid(int index) const;
     int positionOf(int index) const;
-    std::vector<float> coefficientRow(const std::vector<Term>& terms) const;
+    // Fills `row` with the coefficients in position order, zero where a variable is not named.
+    void coefficientRow(const std::vector<Term>& terms, std::vector<float>& row) const;
 
     bool fail(CheckMessage id, int number, int position, int rawLine, int rawColumn);
     bool failOnLine(CheckMessage id, int number);

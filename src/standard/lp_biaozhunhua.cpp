@@ -30,8 +30,8 @@ enum class SignKind { Ordinary, NonPositive, Free };
 
 // A piece or field that the string does not have reads as empty, so that a malformed string
 // gives zeros instead of reading past the end.
-std::string_view pieceOr(const std::vector<std::string>& pieces, std::size_t index) {
-    return index < pieces.size() ? std::string_view(pieces[index]) : std::string_view();
+std::string_view pieceOr(const std::vector<std::string_view>& pieces, std::size_t index) {
+    return index < pieces.size() ? pieces[index] : std::string_view();
 }
 
 float cellValue(std::string_view field) {
@@ -51,7 +51,8 @@ float negated(float value) { return value == 0.0f ? 0.0f : -value; }
 }  // namespace
 
 void Class_LP_BiaoZhunHua::Standard() {
-    const std::vector<std::string> pieces = splitKeepEmpty(stringIn_, "/");
+    // Pieces and fields are only read, so they stay views into stringIn_.
+    const std::vector<std::string_view> pieces = splitViewsKeepEmpty(stringIn_, "/");
 
     // Counts beyond what the string holds are cut down to it: rows it does not have would only be
     // rows of zeros, and a table sized by a wild count could exhaust memory.
@@ -62,11 +63,11 @@ void Class_LP_BiaoZhunHua::Standard() {
     const int signRowCount =
         std::min(headerCount(pieceOr(pieces, kSignRowCountPiece)), piecesAfterHeader - rowCount);
 
-    std::vector<std::vector<std::string>> rowFields;
+    std::vector<std::vector<std::string_view>> rowFields;
     rowFields.reserve(static_cast<std::size_t>(rowCount) + 1);
     std::size_t widestRow = 0;
     for (int r = 0; r <= rowCount; ++r) {
-        rowFields.push_back(splitKeepEmpty(pieceOr(pieces, kObjectivePiece + r), ","));
+        rowFields.push_back(splitViewsKeepEmpty(pieceOr(pieces, kObjectivePiece + r), ","));
         widestRow = std::max(widestRow, rowFields.back().size());
     }
     const int variableCount = std::min(headerCount(pieceOr(pieces, kVariableCountPiece)),
@@ -89,7 +90,7 @@ void Class_LP_BiaoZhunHua::Standard() {
     std::vector<SignKind> kinds(n, SignKind::Ordinary);
     for (int s = 0; s < signRowCount; ++s) {
         const auto fields =
-            splitKeepEmpty(pieceOr(pieces, kObjectivePiece + 1 + rowCount + s), ",");
+            splitViewsKeepEmpty(pieceOr(pieces, kObjectivePiece + 1 + rowCount + s), ",");
         const double variable = roundHalfEven(leadingNumber(pieceOr(fields, 0)));
         if (!(variable >= 1.0 && variable <= static_cast<double>(n))) continue;  // not a variable
         const std::string_view relation = pieceOr(fields, 1);
@@ -139,28 +140,30 @@ void Class_LP_BiaoZhunHua::Standard() {
     stringOut_ += minimise ? "-1/" : "1/";
     stringOut_ += integerText(static_cast<long long>(total));
     stringOut_ += '/';
+    // Each row is written into a buffer with room for its longest possible text and appended
+    // whole: a large model has tens of thousands of cells, and one append per cell would dominate.
+    std::string rowText((total + 2) * (kNumberTextCapacity + 1), '\0');
     for (std::size_t r = 0; r < table.size(); ++r) {
         const auto& row = table[r];
+        char* at = rowText.data();
+        const auto cell = [&at](float value, char separator) {
+            at = writeCompactNumberText(at, value);
+            *at++ = separator;
+        };
         for (std::size_t k = 0; k < n; ++k) {
-            stringOut_ += compactNumberText(row[k]);
-            stringOut_ += ',';
-            if (kinds[k] == SignKind::Free) {
-                stringOut_ += compactNumberText(negated(row[k]));
-                stringOut_ += ',';
-            }
+            cell(row[k], ',');
+            if (kinds[k] == SignKind::Free) cell(negated(row[k]), ',');
         }
         for (const std::size_t owner : extraColumnRow) {
-            float cell = 0.0f;
+            float value = 0.0f;
             if (owner == r) {
-                cell = row[codeColumn] < 0.0f ? kSlackCoefficient : kSurplusCoefficient;
+                value = row[codeColumn] < 0.0f ? kSlackCoefficient : kSurplusCoefficient;
             }
-            stringOut_ += compactNumberText(cell);
-            stringOut_ += ',';
+            cell(value, ',');
         }
-        stringOut_ += compactNumberText(row[codeColumn]);
-        stringOut_ += ',';
-        stringOut_ += compactNumberText(row[rhsColumn]);
-        stringOut_ += '/';
+        cell(row[codeColumn], ',');
+        cell(row[rhsColumn], '/');
+        stringOut_.append(rowText.data(), at);
     }
     for (std::size_t k = 0; k < n; ++k) {
         stringOut_ += integerText(pairFirst[k]);

@@ -45,6 +45,9 @@ TEST(NumberText, SinglePrecisionForms) {
     for (const auto& c : cases) {
         EXPECT_EQ(orv::numberText(c.value), c.text) << "value " << c.value;
         EXPECT_EQ(orv::compactNumberText(c.value), c.compact) << "value " << c.value;
+        std::string appended = "1,";
+        orv::appendCompactNumberText(appended, c.value);
+        EXPECT_EQ(appended, std::string("1,") + c.compact) << "value " << c.value;
     }
 }
 
