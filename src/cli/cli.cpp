@@ -50,7 +50,7 @@ std::size_t displayWidth(std::string_view text) {
 }
 
 std::string field(const std::vector<std::string>& fields, std::size_t index) {
-    return index < fields.size() ? fields[index] : std::string();
+    return std::string(pieceOrEmpty(fields, index));
 }
 
 std::string crlfToLf(std::string text) {

@@ -2,9 +2,12 @@
 // language itself is ASCII, so byte-wise splitting at ASCII delimiters is safe.
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace orv {
@@ -16,6 +19,19 @@ std::vector<std::string> splitKeepEmpty(std::string_view text, std::string_view 
 // The same pieces as views into `text`, for callers that only read them: no piece is copied.
 // The views are valid as long as the text they were cut from.
 std::vector<std::string_view> splitViewsKeepEmpty(std::string_view text, std::string_view delimiter);
+
+// Piece `index` of a split, or an empty text where the split has no such piece (also for a
+// negative index): stages that read a text another stage wrote treat a missing piece as empty
+// instead of reading past the end.
+template <typename Piece, std::integral Index>
+std::string_view pieceOrEmpty(const std::vector<Piece>& pieces, Index index) {
+    if constexpr (std::is_signed_v<Index>) {
+        if (index < 0) return {};
+    }
+    const auto at = static_cast<std::size_t>(index);
+    if (at >= pieces.size()) return {};
+    return pieces[at];
+}
 
 // Joins pieces with a separator between them.
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);

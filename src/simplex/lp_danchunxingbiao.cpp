@@ -22,10 +22,6 @@ constexpr std::size_t kValueField = 2;
 // The relation code of a "<=" row, whose slack column is a true starting basis column.
 constexpr double kSlackRowCode = -1.0;
 
-std::string_view pieceOr(const std::vector<std::string>& pieces, std::size_t index) {
-    return index < pieces.size() ? std::string_view(pieces[index]) : std::string_view();
-}
-
 }  // namespace
 
 Class_LP_DanChunXingBiao::Class_LP_DanChunXingBiao(MessageSink& sink) : sink_(sink) {}
@@ -60,17 +56,17 @@ void Class_LP_DanChunXingBiao::Solve() {
     const std::size_t n = static_cast<std::size_t>(numXNew_ > 0 ? numXNew_ : 0);
     const std::size_t m = static_cast<std::size_t>(numFangCheng_ > 0 ? numFangCheng_ : 0);
     const auto pieces = splitKeepEmpty(stringBiaoZhun_, "/");
-    const auto objective = splitKeepEmpty(pieceOr(pieces, kObjectivePiece), ",");
+    const auto objective = splitKeepEmpty(pieceOrEmpty(pieces, kObjectivePiece), ",");
     std::vector<std::vector<std::string>> constraintRows;
     constraintRows.reserve(m);
     for (std::size_t i = 0; i < m; ++i) {
-        constraintRows.push_back(splitKeepEmpty(pieceOr(pieces, kFirstConstraintPiece + i), ","));
+        constraintRows.push_back(splitKeepEmpty(pieceOrEmpty(pieces, kFirstConstraintPiece + i), ","));
     }
 
     // The last M columns are the slack columns of the rows only when every row is a "<=" row.
     startsFromSlackBasis_ = true;
     for (const auto& row : constraintRows) {
-        if (leadingNumber(pieceOr(row, n)) != kSlackRowCode) startsFromSlackBasis_ = false;
+        if (leadingNumber(pieceOrEmpty(row, n)) != kSlackRowCode) startsFromSlackBasis_ = false;
     }
 
     // With more rows than columns the last M columns do not exist, so there is no basis to
@@ -86,7 +82,7 @@ void Class_LP_DanChunXingBiao::Solve() {
         std::vector<std::string> fields;
         fields.reserve(n);
         for (std::size_t j = 0; j < n; ++j) {
-            fields.push_back(numberText(leadingNumber(pieceOr(objective, j))));
+            fields.push_back(numberText(leadingNumber(pieceOrEmpty(objective, j))));
         }
         const std::string cj = join(fields, ",");
 
@@ -102,7 +98,7 @@ void Class_LP_DanChunXingBiao::Solve() {
         fields.clear();
         fields.reserve(m * n);
         for (const auto& row : constraintRows) {
-            for (std::size_t j = 0; j < n; ++j) fields.emplace_back(pieceOr(row, j));
+            for (std::size_t j = 0; j < n; ++j) fields.emplace_back(pieceOrEmpty(row, j));
         }
         const std::string aij = join(fields, ",");
 
@@ -135,10 +131,10 @@ void Class_LP_DanChunXingBiao::Solve() {
     std::vector<float> x(n + 1, 0.0f);
     const auto resultRows = splitKeepEmpty(result, "/");
     for (std::size_t i = 0; i < m; ++i) {
-        const auto fields = splitKeepEmpty(pieceOr(resultRows, i), ",");
-        const double variable = roundHalfEven(leadingNumber(pieceOr(fields, kBasisField)));
+        const auto fields = splitKeepEmpty(pieceOrEmpty(resultRows, i), ",");
+        const double variable = roundHalfEven(leadingNumber(pieceOrEmpty(fields, kBasisField)));
         if (variable >= 0.0 && variable <= static_cast<double>(n)) {
-            x[static_cast<std::size_t>(variable)] = toSingle(leadingNumber(pieceOr(fields, kValueField)));
+            x[static_cast<std::size_t>(variable)] = toSingle(leadingNumber(pieceOrEmpty(fields, kValueField)));
         }
     }
 
@@ -146,7 +142,7 @@ void Class_LP_DanChunXingBiao::Solve() {
     // exactly what those values are worth; the leading 1 or -1 undoes a minimisation's negation.
     double z = 0.0;
     for (std::size_t j = 1; j <= n; ++j) {
-        z += leadingNumber(pieceOr(objective, j - 1)) * static_cast<double>(x[j]);
+        z += leadingNumber(pieceOrEmpty(objective, j - 1)) * static_cast<double>(x[j]);
     }
     z *= leadingNumber(stringBiaoZhun_);
     zValue_ = numberText(z);
@@ -163,8 +159,8 @@ void Class_LP_DanChunXingBiao::Solve() {
         const std::size_t back = userVariables - k + 1;
         if (back > lastPiece) break;
         const auto pair = splitKeepEmpty(pieces[lastPiece - back], ",");
-        const int a = toInt16(leadingNumber(pieceOr(pair, 0)));
-        const int b = toInt16(leadingNumber(pieceOr(pair, 1)));
+        const int a = toInt16(leadingNumber(pieceOrEmpty(pair, 0)));
+        const int b = toInt16(leadingNumber(pieceOrEmpty(pair, 1)));
         if (a < 0) {
             values[k - 1] = -valueOf(a);  // a non-positive variable, carried as its negation
         } else if (a > 0 && a == b) {

@@ -30,10 +30,6 @@ enum class SignKind { Ordinary, NonPositive, Free };
 
 // A piece or field that the string does not have reads as empty, so that a malformed string
 // gives zeros instead of reading past the end.
-std::string_view pieceOr(const std::vector<std::string_view>& pieces, std::size_t index) {
-    return index < pieces.size() ? pieces[index] : std::string_view();
-}
-
 float cellValue(std::string_view field) {
     if (field == "<=") return kCodeLessEqual;
     if (field == "=") return kCodeEqual;
@@ -59,18 +55,18 @@ void Class_LP_BiaoZhunHua::Standard() {
     const int piecesAfterHeader =
         std::max<int>(0, static_cast<int>(pieces.size()) - static_cast<int>(kObjectivePiece) - 1);
     const int rowCount =
-        std::min(headerCount(pieceOr(pieces, kConstraintCountPiece)), piecesAfterHeader);
+        std::min(headerCount(pieceOrEmpty(pieces, kConstraintCountPiece)), piecesAfterHeader);
     const int signRowCount =
-        std::min(headerCount(pieceOr(pieces, kSignRowCountPiece)), piecesAfterHeader - rowCount);
+        std::min(headerCount(pieceOrEmpty(pieces, kSignRowCountPiece)), piecesAfterHeader - rowCount);
 
     std::vector<std::vector<std::string_view>> rowFields;
     rowFields.reserve(static_cast<std::size_t>(rowCount) + 1);
     std::size_t widestRow = 0;
     for (int r = 0; r <= rowCount; ++r) {
-        rowFields.push_back(splitViewsKeepEmpty(pieceOr(pieces, kObjectivePiece + r), ","));
+        rowFields.push_back(splitViewsKeepEmpty(pieceOrEmpty(pieces, kObjectivePiece + r), ","));
         widestRow = std::max(widestRow, rowFields.back().size());
     }
-    const int variableCount = std::min(headerCount(pieceOr(pieces, kVariableCountPiece)),
+    const int variableCount = std::min(headerCount(pieceOrEmpty(pieces, kVariableCountPiece)),
                                        static_cast<int>(widestRow));
 
     numXOld_ = static_cast<std::int16_t>(variableCount);
@@ -84,22 +80,22 @@ void Class_LP_BiaoZhunHua::Standard() {
     const std::size_t rhsColumn = n + 1;
     std::vector<std::vector<float>> table(rowFields.size(), std::vector<float>(n + 2, 0.0f));
     for (std::size_t r = 0; r < rowFields.size(); ++r) {
-        for (std::size_t c = 0; c < n + 2; ++c) table[r][c] = cellValue(pieceOr(rowFields[r], c));
+        for (std::size_t c = 0; c < n + 2; ++c) table[r][c] = cellValue(pieceOrEmpty(rowFields[r], c));
     }
 
     std::vector<SignKind> kinds(n, SignKind::Ordinary);
     for (int s = 0; s < signRowCount; ++s) {
         const auto fields =
-            splitViewsKeepEmpty(pieceOr(pieces, kObjectivePiece + 1 + rowCount + s), ",");
-        const double variable = roundHalfEven(leadingNumber(pieceOr(fields, 0)));
+            splitViewsKeepEmpty(pieceOrEmpty(pieces, kObjectivePiece + 1 + rowCount + s), ",");
+        const double variable = roundHalfEven(leadingNumber(pieceOrEmpty(fields, 0)));
         if (!(variable >= 1.0 && variable <= static_cast<double>(n))) continue;  // not a variable
-        const std::string_view relation = pieceOr(fields, 1);
+        const std::string_view relation = pieceOrEmpty(fields, 1);
         kinds[static_cast<std::size_t>(variable) - 1] =
             relation == "<" || relation == "<=" ? SignKind::NonPositive : SignKind::Free;
     }
 
     // The standard form always maximises; a minimisation is carried as its negation.
-    const bool minimise = pieceOr(pieces, kSensePiece) == "min";
+    const bool minimise = pieceOrEmpty(pieces, kSensePiece) == "min";
     if (minimise) {
         for (float& cell : table[0]) cell = negated(cell);
     }

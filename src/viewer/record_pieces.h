@@ -1,22 +1,23 @@
 // Reading the solve record as the pages need it: a piece that the record does not hold reads as
-// an empty text, so a short or empty record draws what it can instead of failing.
+// an empty text (pieceOrEmpty), so a short or empty record draws what it can instead of failing.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QString>
 
+#include "common/text.h"
+
 namespace orv {
 
-inline const std::string& pieceAt(const std::vector<std::string>& pieces, long long index) {
-    static const std::string kMissing;
-    if (index < 0 || index >= static_cast<long long>(pieces.size())) return kMissing;
-    return pieces[static_cast<std::size_t>(index)];
-}
+using orv::pieceOrEmpty;
 
 // Record texts are ASCII (UTF-8 at most), the surface takes Qt strings.
-inline QString pageText(const std::string& text) { return QString::fromStdString(text); }
+inline QString pageText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace orv

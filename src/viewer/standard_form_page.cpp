@@ -33,7 +33,7 @@ public:
     double columnEnd(int i) const { return kFirstColumnLeft + static_cast<double>(i) * spacing_; }
 
     // The term of variable i, its sign first; a zero coefficient leaves the column empty.
-    void term(const std::string& field, int i, Line line) {
+    void term(std::string_view field, int i, Line line) {
         const double v = leadingNumber(field);
         if (v == 0.0) return;
         const QString name = QStringLiteral("X") + pageText(integerText(i));
@@ -65,7 +65,7 @@ public:
     }
 
     void terms(const std::vector<std::string>& fields, int n, Line line) {
-        for (int i = 1; i <= n; ++i) term(pieceAt(fields, i - 1), i, line);
+        for (int i = 1; i <= n; ++i) term(pieceOrEmpty(fields, i - 1), i, line);
     }
 
 private:
@@ -90,16 +90,16 @@ void Display_BiaoZhunFangCheng(const WorkbenchState& state, DrawingSurface& surf
     surface.setCurrentX(kPageLeft);
     surface.setCurrentY(kPageTop);
     surface.print(kObjectiveStart);
-    writer.terms(splitKeepEmpty(pieceAt(pieces, kObjectivePiece), ","), n, Line::Objective);
+    writer.terms(splitKeepEmpty(pieceOrEmpty(pieces, kObjectivePiece), ","), n, Line::Objective);
     surface.setCurrentY(surface.CurrentY() + kLineGap);
 
     for (int r = 1; r <= m; ++r) {
         surface.setCurrentY(surface.CurrentY() + kLineGap);
         const std::vector<std::string> fields =
-            splitKeepEmpty(pieceAt(pieces, static_cast<long long>(kObjectivePiece) + r), ",");
+            splitKeepEmpty(pieceOrEmpty(pieces, static_cast<long long>(kObjectivePiece) + r), ",");
         writer.terms(fields, n, Line::Constraint);
         surface.setCurrentX(writer.columnEnd(n));
-        surface.printWithLineEnd(kEquals + pageText(pieceAt(fields, static_cast<long long>(n) + 1)));
+        surface.printWithLineEnd(kEquals + pageText(pieceOrEmpty(fields, static_cast<long long>(n) + 1)));
     }
 }
 

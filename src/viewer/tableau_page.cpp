@@ -41,9 +41,9 @@ struct Pivot {
 // The pivot that the next iteration makes on tableau p, read from its entry "k,L".
 Pivot pivotOfPage(const WorkbenchState& state, int p) {
     if (p >= state.StepCount) return {};
-    const std::string& entry = pieceAt(state.Solved_kL, static_cast<long long>(p) + 1);
+    const std::string_view entry = pieceOrEmpty(state.Solved_kL, static_cast<long long>(p) + 1);
     const std::vector<std::string> numbers = splitKeepEmpty(entry, ",");
-    return {toInt16(leadingNumber(pieceAt(numbers, 0))), toInt16(leadingNumber(pieceAt(numbers, 1)))};
+    return {toInt16(leadingNumber(pieceOrEmpty(numbers, 0))), toInt16(leadingNumber(pieceOrEmpty(numbers, 1)))};
 }
 
 class TableauWriter {
@@ -83,9 +83,9 @@ void drawTableauPage(const WorkbenchState& state, DrawingSurface& surface) {
     const int n = state.Solved_Num_x_new;
     const int m = state.Solved_Num_FangCheng;
     const std::vector<std::string> rows =
-        splitKeepEmpty(pieceAt(state.Solved_String_Tables, static_cast<long long>(p) + 1), "/");
+        splitKeepEmpty(pieceOrEmpty(state.Solved_String_Tables, static_cast<long long>(p) + 1), "/");
     const std::vector<std::string> costs =
-        splitKeepEmpty(pieceAt(splitKeepEmpty(state.Solved_String_BiaoZhun, "/"), kObjectivePiece), ",");
+        splitKeepEmpty(pieceOrEmpty(splitKeepEmpty(state.Solved_String_BiaoZhun, "/"), kObjectivePiece), ",");
     const Pivot pivot = pivotOfPage(state, p);
     TableauWriter page(surface, state.DisplaySpacing[1], n);
 
@@ -96,7 +96,7 @@ void drawTableauPage(const WorkbenchState& state, DrawingSurface& surface) {
 
     page.down(kRuleToText);
     page.centred(page.centre(kBasisColumn), kCostLabel);
-    for (int j = 1; j <= n; ++j) page.centred(page.variableCentre(j), pageText(pieceAt(costs, j - 1)));
+    for (int j = 1; j <= n; ++j) page.centred(page.variableCentre(j), pageText(pieceOrEmpty(costs, j - 1)));
     page.down(kTextToNext);
     page.rule();
 
@@ -111,12 +111,12 @@ void drawTableauPage(const WorkbenchState& state, DrawingSurface& surface) {
     for (int i = 1; i <= m; ++i) {
         surface.setCurrentX(kLeftEdge);
         page.down(kRuleToText);
-        const std::vector<std::string> fields = splitKeepEmpty(pieceAt(rows, i - 1), ",");
-        page.centred(page.centre(kCbColumn), pageText(pieceAt(fields, 0)));
-        page.centred(page.centre(kBasisColumn), QStringLiteral("X") + pageText(pieceAt(fields, 1)));
-        page.centred(page.centre(kBColumn), pageText(pieceAt(fields, 2)));
+        const std::vector<std::string> fields = splitKeepEmpty(pieceOrEmpty(rows, i - 1), ",");
+        page.centred(page.centre(kCbColumn), pageText(pieceOrEmpty(fields, 0)));
+        page.centred(page.centre(kBasisColumn), QStringLiteral("X") + pageText(pieceOrEmpty(fields, 1)));
+        page.centred(page.centre(kBColumn), pageText(pieceOrEmpty(fields, 2)));
         for (int j = 1; j <= n; ++j) {
-            const QString value = pageText(pieceAt(fields, j + kFirstVariableField - 1));
+            const QString value = pageText(pieceOrEmpty(fields, j + kFirstVariableField - 1));
             if (j == pivot.variable && i == pivot.row) {
                 page.color(kPivotRed);
                 page.centred(page.variableCentre(j), QStringLiteral("[") + value + QStringLiteral("]"));
@@ -131,9 +131,9 @@ void drawTableauPage(const WorkbenchState& state, DrawingSurface& surface) {
 
     page.down(kRuleToText);
     page.centred(page.centre(kBasisColumn), kReducedCostLabel);
-    const std::vector<std::string> reducedCosts = splitKeepEmpty(pieceAt(rows, m), ",");
+    const std::vector<std::string> reducedCosts = splitKeepEmpty(pieceOrEmpty(rows, m), ",");
     for (int j = 1; j <= n; ++j)
-        page.centred(page.variableCentre(j), pageText(pieceAt(reducedCosts, j + kFirstVariableField - 1)));
+        page.centred(page.variableCentre(j), pageText(pieceOrEmpty(reducedCosts, j + kFirstVariableField - 1)));
     page.down(kTextToNext);
     page.rule();
 
