@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "app/startup.h"
-#include "ui/fonts.h"
+#include "viewer/fonts.h"
 
 int main(int argc, char* argv[]) {
     // The program reads no arguments of its own; whatever the toolkit does not take is ignored.

@@ -14,7 +14,7 @@
 #include "common/numbers.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
-#include "ui/fonts.h"
+#include "viewer/fonts.h"
 #include "ui/frm_setup.h"
 #include "ui/model_file.h"
 #include "viewer/frm_disp_table.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPen>
 #include <QPoint>
-#include <QStringList>
+
+#include "viewer/fonts.h"
 
 namespace orv {
 namespace {
@@ -41,20 +41,8 @@ int nearestPixel(double value) {
 }  // namespace
 
 QFont ImageSurface::pageFont() {
-    static const QStringList preferred = {
-        QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-        QStringLiteral("Source Han Sans SC"),  QStringLiteral("WenQuanYi Zen Hei"),
-        QStringLiteral("Microsoft YaHei"),     QStringLiteral("SimSun"),
-    };
-    const QStringList available = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
     QFont font;
-    for (const QString& family : preferred) {
-        if (available.contains(family)) {
-            font.setFamilies({family});
-            break;
-        }
-    }
-    if (font.families().isEmpty() && !available.isEmpty()) font.setFamilies({available.constFirst()});
+    if (const QString family = chineseFontFamily(); !family.isEmpty()) font.setFamilies({family});
     font.setPixelSize(kPagePixelSize);
     return font;
 }
