@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "common/message_sink.h"
@@ -19,13 +20,6 @@
 
 namespace orv::cli {
 namespace {
-
-constexpr const char* kUsage =
-    "usage: orvessa-cli [--json] [--verbatim] FILE\n"
-    "  Solves the linear-programming model in FILE (\"-\" reads standard input).\n"
-    "  --json      print one JSON object for tools instead of text for people\n"
-    "  --verbatim  take the file's bytes as the model text exactly as they stand\n"
-    "exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error\n";
 
 struct RecordedMessage {
     std::string title;
@@ -93,6 +87,35 @@ bool readAll(const std::string& path, std::istream& in, std::string& bytes, std:
         return false;
     }
     return true;
+}
+
+struct Options {
+    bool json = false;
+    bool verbatim = false;
+    std::string path;
+};
+
+// Reads the command line into `options`; a status to exit with when the run must not go on (help
+// shown, or a usage error reported on `err`).
+std::optional<int> parseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out,
+                                std::ostream& err) {
+    CLI::App app("Solves the linear-programming model in FILE (\"-\" reads standard input).", "orvessa-cli");
+    app.add_flag("--json", options.json, "print one JSON object for tools instead of text for people");
+    app.add_flag("--verbatim", options.verbatim, "take the file's bytes as the model text exactly as they stand");
+    app.add_option("FILE", options.path, "the model file, or \"-\" for standard input")->required();
+    app.footer("exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error");
+    // CLI11 consumes its arguments from the back.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return kOptimum;
+    } catch (const CLI::ParseError& e) {
+        err << "orvessa-cli: " << e.what() << '\n' << app.help();
+        return kUsageOrFile;
+    }
+    return std::nullopt;
 }
 
 const char* iconName(MessageIcon icon) { return icon == MessageIcon::Error ? "error" : "none"; }
@@ -258,46 +281,24 @@ std::string tableauText(const std::string& standardForm, const std::string& tabl
 }
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    bool json = false;
-    bool verbatim = false;
-    std::optional<std::string> path;
-    for (const auto& arg : args) {
-        if (arg == "--json") {
-            json = true;
-        } else if (arg == "--verbatim") {
-            verbatim = true;
-        } else if (arg == "--help" || arg == "-h") {
-            out << kUsage;
-            return kOptimum;
-        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-            err << "orvessa-cli: unknown option " << arg << '\n' << kUsage;
-            return kUsageOrFile;
-        } else if (path) {
-            err << "orvessa-cli: only one FILE may be given\n" << kUsage;
-            return kUsageOrFile;
-        } else {
-            path = arg;
-        }
-    }
-    if (!path) {
-        err << "orvessa-cli: no FILE given\n" << kUsage;
-        return kUsageOrFile;
-    }
+    Options options;
+    if (const auto status = parseOptions(args, options, out, err)) return *status;
 
     std::string bytes;
     std::string reason;
-    if (!readAll(*path, in, bytes, reason)) {
-        err << "orvessa-cli: cannot read " << *path << ": " << reason << '\n';
+    if (!readAll(options.path, in, bytes, reason)) {
+        err << "orvessa-cli: cannot read " << options.path << ": " << reason << '\n';
         return kUsageOrFile;
     }
+    const std::string text = options.verbatim ? bytes : modelTextFromFile(bytes);
 
     RecordingSink sink;
     Class_LP_DanChunXingBiao pipeline(sink);
-    pipeline.setString_in(verbatim ? bytes : modelTextFromFile(bytes));
+    pipeline.setString_in(text);
     pipeline.Solve();
     const auto summary = solveSummary(pipeline);
 
-    if (json) printJson(pipeline, sink.messages, summary, out);
+    if (options.json) printJson(pipeline, sink.messages, summary, out);
     else printText(pipeline, sink.messages, summary, out);
     return exitStatusOf(pipeline);
 }
