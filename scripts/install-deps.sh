@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libgmp-dev
+  libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libgmp-dev pkg-config
   qt6-base-dev fonts-wqy-microhei
 )
 

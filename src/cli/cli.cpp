@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include "common/message_sink.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "cli/exact_output.h"
+#include "exact/exact_simplex.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
 
@@ -92,6 +95,9 @@ bool readAll(const std::string& path, std::istream& in, std::string& bytes, std:
 struct Options {
     bool json = false;
     bool verbatim = false;
+    std::string method = "hundredths";
+    bool bland = false;
+    double timeLimit = 0.0;  // seconds; 0 = none
     std::string path;
 };
 
@@ -102,6 +108,12 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     CLI::App app("Solves the linear-programming model in FILE (\"-\" reads standard input).", "orvessa-cli");
     app.add_flag("--json", options.json, "print one JSON object for tools instead of text for people");
     app.add_flag("--verbatim", options.verbatim, "take the file's bytes as the model text exactly as they stand");
+    app.add_option("--method", options.method,
+                   "hundredths (the two-decimal method, default), bigm (Big-M) or twophase (two-phase), the last two in exact fractions")
+        ->check(CLI::IsMember({"hundredths", "bigm", "twophase"}));
+    app.add_flag("--bland", options.bland, "exact methods: Bland's rule, which never cycles");
+    app.add_option("--time-limit", options.timeLimit, "exact methods: end a run still going after SECONDS with the outcome limit")
+        ->check(CLI::PositiveNumber);
     app.add_option("FILE", options.path, "the model file, or \"-\" for standard input")->required();
     app.footer("exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error");
     // CLI11 consumes its arguments from the back.
@@ -280,6 +292,72 @@ std::string tableauText(const std::string& standardForm, const std::string& tabl
     return out;
 }
 
+int runExact(const Options& options, const std::string& text, std::ostream& out) {
+    exact::ExactOptions exactOptions;
+    exactOptions.method = options.method == "bigm" ? Method::BigM : Method::TwoPhase;
+    exactOptions.bland = options.bland;
+    if (options.timeLimit > 0) {
+        exactOptions.deadline = std::chrono::steady_clock::now() +
+                                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(options.timeLimit));
+    }
+    RecordingSink sink;
+    const exact::ExactResult result = exact::solveExact(text, sink, exactOptions);
+    const RunRecord& record = result.record;
+    const bool optimum = record.outcome == Outcome::Optimal || record.outcome == Outcome::Multiple;
+
+    if (options.json) {
+        nlohmann::ordered_json json;
+        json["messages"] = nlohmann::ordered_json::array();
+        for (const auto& m : sink.messages) {
+            json["messages"].push_back({{"title", m.title}, {"text", m.text}, {"icon", iconName(m.icon)}});
+        }
+        json["checked"] = record.checked;
+        json["standard"] = nullptr;
+        json["counts"] = {{"Num_x_Old", record.userVariables},
+                          {"Num_x_new", record.columns},
+                          {"Num_FangCheng", record.constraintLines},
+                          {"Num_x_ZiYou", record.signLines}};
+        json["loop_times"] = integerText(record.pivots);
+        nlohmann::ordered_json tables = nlohmann::ordered_json::array();
+        nlohmann::ordered_json pivots = nlohmann::ordered_json::array();
+        if (!result.rejected) {
+            tables.push_back(nlohmann::ordered_json::array());
+            for (const auto& t : record.tableaux) tables.push_back(t.cells);
+            if (record.pivots > 0) pivots.push_back("");
+            for (const auto& t : record.tableaux) {
+                if (!t.pivot.empty()) pivots.push_back(t.pivot);
+            }
+        }
+        json["tables"] = tables;
+        json["pivots"] = pivots;
+        std::string values;
+        for (const auto& v : record.values) values += v + ",";
+        json["values"] = values;
+        json["z"] = optimum ? record.z : std::string();
+        json["error"] = "";
+        json["slack_start"] = !result.rejected;
+        json["summary"] = result.rejected ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(record.summary);
+        if (!result.rejected) addExactJson(record, json);
+        out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    } else {
+        for (const auto& m : sink.messages) out << m.title << "：" << m.text << '\n';
+        if (!result.rejected) {
+            out << crlfToLf(record.summary);
+            out << "\n标准化方程\n" << recordStandardFormText(record);
+            for (std::size_t page = 0; page < record.tableaux.size(); ++page) {
+                const RunTableau& t = record.tableaux[page];
+                out << "\n单纯形表：" << page;
+                if (t.phase == 1) out << "（第一阶段）";
+                if (t.phase == 2) out << "（第二阶段）";
+                out << '\n' << recordTableauText(record, page);
+            }
+        }
+    }
+    if (result.rejected) return kRejected;
+    return optimum ? kOptimum : kRunError;
+}
+
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     Options options;
     if (const auto status = parseOptions(args, options, out, err)) return *status;
@@ -291,6 +369,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         return kUsageOrFile;
     }
     const std::string text = options.verbatim ? bytes : modelTextFromFile(bytes);
+    if (options.method != "hundredths") return runExact(options, text, out);
 
     RecordingSink sink;
     Class_LP_DanChunXingBiao pipeline(sink);

@@ -203,7 +203,10 @@ void Class_LP_Check::setString_in(std::string text) { stringIn_ = std::move(text
 
 void Class_LP_Check::check() {
     failure_.reset();
-    if (!ParseModel()) stringOut_.clear();
+    if (!ParseModel()) {
+        stringOut_.clear();
+        typedRows_.clear();
+    }
 }
 
 // Non-overlapping occurrences, found from left to right. Counting by replacing each found
@@ -249,6 +252,7 @@ bool Class_LP_Check::ParseModel() {
     lines_.clear();
     relations_.clear();
     result_.clear();
+    typedRows_.clear();
     butLine_ = constraintCount_ = signCount_ = 0;
     doubleIndex_ = false;
     variableCount_ = smallestIndex_ = largestIndex_ = rows_ = columns_ = 0;
@@ -396,6 +400,7 @@ bool Class_LP_Check::readObjectiveTerms() {
                integerText(signCount_) + "/";
     std::vector<float> row;
     coefficientRow(terms, row);
+    recordTypedRow(texts, terms);
     for (std::size_t p = 0; p < row.size(); ++p) {
         if (p > 0) result_ += ',';
         appendNumberText(result_, row[p]);
@@ -453,6 +458,7 @@ bool Class_LP_Check::readConstraints() {
             if (!std::isfinite(term.coefficient)) return failOnLine(CheckMessage::E21, i);
         }
         coefficientRow(terms, row);
+        recordTypedRow(texts, terms);
         if (right.find('x') != std::string_view::npos) return failOnLine(CheckMessage::E21, i);
         if (!std::isfinite(toSingle(leadingNumber(right)))) return failOnLine(CheckMessage::E21, i);
 
@@ -547,6 +553,16 @@ void Class_LP_Check::coefficientRow(const std::vector<Term>& terms, std::vector<
     for (const Term& term : terms) {
         row[static_cast<std::size_t>(positionOf(static_cast<int>(term.index)) - 1)] = term.coefficient;
     }
+}
+
+void Class_LP_Check::recordTypedRow(const std::vector<std::string_view>& texts, const std::vector<Term>& terms) {
+    std::vector<std::string> typed(static_cast<std::size_t>(variableCount_), "0");
+    for (std::size_t f = 0; f < terms.size() && f < texts.size(); ++f) {
+        const std::string_view text = texts[f];
+        typed[static_cast<std::size_t>(positionOf(static_cast<int>(terms[f].index)) - 1)] =
+            std::string(text.substr(0, text.find('x')));
+    }
+    typedRows_.push_back(std::move(typed));
 }
 
 }  // namespace orv

@@ -65,6 +65,12 @@ public:
     const std::string& String_out() const { return stringOut_; }
     const std::optional<CheckFailure>& failure() const { return failure_; }
 
+    // The coefficients as the user typed them, before they were rounded to single precision, for
+    // the exact methods: row 0 the objective, rows 1..m the constraint lines, each row in position
+    // order; the text before the term's "x" ("2.35", "-", "+1e-3"), "0" where a variable is not
+    // named. Empty after a failed check.
+    const std::vector<std::vector<std::string>>& typedCoefficients() const { return typedRows_; }
+
 private:
     // A non-empty line of the text: lower-cased, trimmed, one byte per character, and where it
     // stood in the raw text so that a failure can point at the raw line and column.
@@ -95,6 +101,7 @@ private:
     int positionOf(int index) const;
     // Fills `row` with the coefficients in position order, zero where a variable is not named.
     void coefficientRow(const std::vector<Term>& terms, std::vector<float>& row) const;
+    void recordTypedRow(const std::vector<std::string_view>& texts, const std::vector<Term>& terms);
 
     bool fail(CheckMessage id, int number, int position, int rawLine, int rawColumn);
     bool failOnLine(CheckMessage id, int number);
@@ -121,6 +128,7 @@ private:
     int columns_ = 0;
     std::vector<std::string_view> relations_;  // per non-empty line, from 1; empty where none (literals)
     std::string result_;
+    std::vector<std::vector<std::string>> typedRows_;
 };
 
 }  // namespace orv

@@ -1,0 +1,172 @@
+#include "cli/exact_output.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "exact/exact_simplex.h"
+
+namespace orv::cli {
+namespace {
+
+std::size_t columnsOf(std::string_view text) {
+    std::size_t width = 0;
+    for (char32_t cp : decodeUtf8(text)) width += (cp >= 0x2E80 && cp != kInvalidCodePoint) ? 2 : 1;
+    return width;
+}
+
+std::string methodName(Method method) {
+    switch (method) {
+        case Method::BigM: return "bigm";
+        case Method::TwoPhase: return "twophase";
+        case Method::Hundredths: break;
+    }
+    return "hundredths";
+}
+
+// "2X1", "-X3", "3/2X2", "(1/2-M)A6": a term of an equation, its sign written apart.
+std::string term(const std::string& coefficient, const std::string& name, bool first) {
+    std::string magnitude = coefficient;
+    bool negative = !magnitude.empty() && magnitude[0] == '-';
+    const bool compound = magnitude.find_first_of("+-", 1) != std::string::npos;
+    if (negative && !compound) magnitude.erase(0, 1);
+    else negative = false;
+    if (compound) magnitude = "(" + magnitude + ")";
+    else if (magnitude == "1") magnitude.clear();
+    std::string sign = negative ? (first ? "-" : " - ") : (first ? "" : " + ");
+    return sign + magnitude + name;
+}
+
+}  // namespace
+
+std::string recordStandardFormText(const RunRecord& record) {
+    std::string out;
+    const auto equation = [&](const std::vector<std::string>& coefficients) {
+        std::string line;
+        for (int j = 1; j <= record.columns; ++j) {
+            const std::string& c = coefficients[static_cast<std::size_t>(j - 1)];
+            if (c == "0") continue;
+            line += term(c, columnName(record, j), line.empty());
+        }
+        return line.empty() ? std::string("0") : line;
+    };
+    out += "Max Z = " + equation(record.columnCosts) + '\n';
+    for (std::size_t i = 0; i < record.matrix.size(); ++i) out += equation(record.matrix[i]) + " = " + record.rhs[i] + '\n';
+    std::string artificials;
+    for (int j = 1; j <= record.columns; ++j) {
+        if (isArtificial(record, j)) artificials += (artificials.empty() ? "" : "、") + columnName(record, j);
+    }
+    if (!artificials.empty()) out += "（" + artificials + " 为人工变量）\n";
+    return out;
+}
+
+std::string recordTableauText(const RunRecord& record, std::size_t index) {
+    const RunTableau& t = record.tableaux[index];
+    const bool last = index + 1 == record.tableaux.size();
+    int pivotColumn = 0;
+    int pivotRow = 0;
+    if (!t.pivot.empty()) {
+        const auto parts = splitKeepEmpty(t.pivot, ",");
+        pivotColumn = toInt16(leadingNumber(pieceOrEmpty(parts, 0)));
+        pivotRow = toInt16(leadingNumber(pieceOrEmpty(parts, 1)));
+    }
+    const bool withTheta = !t.theta.empty();
+
+    std::vector<std::vector<std::string>> grid;
+    std::vector<std::string> costRow{"", "Cj->", ""};
+    std::vector<std::string> heading{"CB", "基", "b"};
+    for (int j = 1; j <= t.columns; ++j) {
+        costRow.push_back(t.costs[static_cast<std::size_t>(j - 1)]);
+        heading.push_back(columnName(record, j));
+    }
+    if (withTheta) {
+        costRow.emplace_back();
+        heading.emplace_back("θ");
+    }
+    grid.push_back(costRow);
+    grid.push_back(heading);
+    for (int i = 1; i <= t.rows + 1; ++i) {
+        const auto& fields = t.cells[static_cast<std::size_t>(i - 1)];
+        const bool constraint = i <= t.rows;
+        std::vector<std::string> cells;
+        if (constraint) {
+            cells = {fields[0], columnName(record, toInt16(leadingNumber(fields[1]))), fields[2]};
+        } else {
+            cells = {"", "Cj-Zj", ""};
+        }
+        for (int j = 1; j <= t.columns; ++j) {
+            std::string value = fields[static_cast<std::size_t>(j) + 2];
+            const bool pivotCell = constraint && i == pivotRow && j == pivotColumn;
+            const bool shownColumn = !constraint && last && j == record.outcomeColumn;
+            if (pivotCell || shownColumn) value = "[" + value + "]";
+            cells.push_back(value);
+        }
+        if (withTheta) cells.push_back(constraint ? t.theta[static_cast<std::size_t>(i - 1)] : std::string());
+        grid.push_back(cells);
+    }
+
+    std::vector<std::size_t> widths(grid[1].size(), 0);
+    for (const auto& row : grid) {
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], columnsOf(row[c]));
+    }
+    const std::size_t thetaAt = withTheta ? grid[1].size() - 1 : grid[1].size();
+    const auto gap = [&](std::size_t c) -> std::size_t { return c == 0 ? 0 : (c == 3 || c == thetaAt ? 3 : 2); };
+    const auto renderRow = [&](const std::vector<std::string>& row) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            line += gap(c) == 3 ? " | " : (c == 0 ? "" : "  ");
+            line.append(widths[c] - columnsOf(row[c]), ' ');
+            line += row[c];
+        }
+        return line + '\n';
+    };
+    std::size_t total = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) total += widths[c] + gap(c);
+    const std::string rule(total, '-');
+
+    std::string out = rule + '\n' + renderRow(grid[0]) + rule + '\n' + renderRow(grid[1]) + rule + '\n';
+    for (int i = 0; i < t.rows; ++i) out += renderRow(grid[static_cast<std::size_t>(i) + 2]);
+    out += rule + '\n' + renderRow(grid.back()) + rule + '\n';
+    if (t.degenerate) out += "（退化的换基：θ = 0）\n";
+    if (t.droppedRow > 0) out += "（第" + integerText(t.droppedRow) + "行是多余的方程，删去）\n";
+    if (t.endsPhase) out += "（第一阶段结束，去掉人工变量，换成原目标函数进入第二阶段）\n";
+    return out;
+}
+
+void addExactJson(const RunRecord& record, nlohmann::ordered_json& json) {
+    using nlohmann::ordered_json;
+    json["method"] = methodName(record.method);
+    json["bland"] = record.bland;
+    json["outcome"] = exact::outcomeName(record.outcome);
+    json["outcome_column"] = record.outcomeColumn;
+    const bool optimum = record.outcome == Outcome::Optimal || record.outcome == Outcome::Multiple;
+    json["z_exact"] = optimum ? ordered_json(record.z) : ordered_json(nullptr);
+    json["values_exact"] = record.values;
+    json["duals_exact"] = record.duals;
+    ordered_json columns = ordered_json::array();
+    for (int j = 1; j <= record.columns; ++j) columns.push_back(columnName(record, j));
+    json["standard_exact"] = {{"columns", columns},
+                              {"costs", record.columnCosts},
+                              {"rows", record.matrix},
+                              {"relations", record.relations},
+                              {"rhs", record.rhs}};
+    ordered_json tableaux = ordered_json::array();
+    for (const auto& t : record.tableaux) {
+        tableaux.push_back({{"phase", t.phase},
+                            {"rows", t.rows},
+                            {"columns", t.columns},
+                            {"costs", t.costs},
+                            {"cells", t.cells},
+                            {"pivot", t.pivot},
+                            {"theta", t.theta},
+                            {"entering", t.entering},
+                            {"leaving", t.leaving},
+                            {"degenerate", t.degenerate},
+                            {"dropped_row", t.droppedRow},
+                            {"ends_phase", t.endsPhase},
+                            {"objective", t.objective}});
+    }
+    json["tableaux"] = tableaux;
+}
+
+}  // namespace orv::cli

@@ -1,0 +1,25 @@
+// orvessa-cli's output of an exact run: the record as JSON for tools and as text for people.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "simplex/run_record.h"
+
+namespace orv::cli {
+
+// The standard form of the run as equations, objective first; artificial columns named "A".
+std::string recordStandardFormText(const RunRecord& record);
+
+// One tableau of the run as an aligned table: the Cj row, the heading, the constraint rows with a
+// θ column, the Cj-Zj row; the pivot in square brackets, and on the last tableau the reduced cost
+// of the column that shows multiple optima or unboundedness.
+std::string recordTableauText(const RunRecord& record, std::size_t index);
+
+// The JSON keys of an exact run (added to the keys the two-decimal run has).
+void addExactJson(const RunRecord& record, nlohmann::ordered_json& json);
+
+}  // namespace orv::cli

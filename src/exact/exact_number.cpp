@@ -1,0 +1,119 @@
+#include "exact/exact_number.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace orv::exact {
+namespace {
+
+constexpr long kSmallestExponent = -1000;
+// A typed number has far fewer digits than this; a longer run of digits only makes the exponent
+// larger and is read for its value like any other.
+constexpr long kExponentDigitsCap = 1'000'000;
+
+bool skipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+Rational powerOfTen(unsigned long exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+    return Rational(power);
+}
+
+}  // namespace
+
+Rational decimalValue(std::string_view text) {
+    std::size_t i = 0;
+    const auto next = [&]() -> int {
+        while (i < text.size() && skipped(text[i])) ++i;
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : -1;
+    };
+    bool negative = false;
+    if (int c = next(); c == '+' || c == '-') {
+        negative = c == '-';
+        ++i;
+    }
+    mpz_class digits = 0;
+    long scale = 0;  // digits after the point
+    bool anyDigit = false;
+    bool point = false;
+    std::string run;
+    for (int c = next(); c != -1; c = next()) {
+        if (std::isdigit(c)) {
+            run += static_cast<char>(c);
+            anyDigit = true;
+            if (point) ++scale;
+            ++i;
+        } else if (c == '.' && !point) {
+            point = true;
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) return 0;
+    digits.set_str(run, 10);
+    long exponent = 0;
+    if (int c = next(); c == 'e' || c == 'E' || c == 'd' || c == 'D') {
+        const std::size_t mark = i;
+        ++i;
+        bool negativeExponent = false;
+        if (int s = next(); s == '+' || s == '-') {
+            negativeExponent = s == '-';
+            ++i;
+        }
+        bool exponentDigit = false;
+        for (int d = next(); d != -1 && std::isdigit(d); d = next()) {
+            exponentDigit = true;
+            if (exponent < kExponentDigitsCap) exponent = exponent * 10 + (d - '0');
+            ++i;
+        }
+        if (!exponentDigit) {
+            i = mark;
+            exponent = 0;
+        } else if (negativeExponent) {
+            exponent = -exponent;
+        }
+    }
+    if (digits == 0) return 0;
+    const long power = exponent - scale;
+    // The value is below 10^(power + digit count); far below anything a model can mean.
+    if (power + static_cast<long>(run.size()) < kSmallestExponent) return 0;
+    Rational value(digits);
+    if (power > 0) value *= powerOfTen(static_cast<unsigned long>(power));
+    else if (power < 0) value /= powerOfTen(static_cast<unsigned long>(-power));
+    value.canonicalize();
+    return negative ? Rational(-value) : value;
+}
+
+Rational coefficientValue(std::string_view text) {
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) return decimalValue(text);
+    }
+    for (char c : text) {
+        if (c == '-') return -1;
+    }
+    return 1;
+}
+
+std::string fractionText(const Rational& value) { return value.get_str(10); }
+
+std::string mValueText(const MValue& value) {
+    if (sgn(value.b) == 0) return fractionText(value.a);
+    std::string m;
+    const Rational magnitude = abs(value.b);
+    if (magnitude == 1) {
+        m = "M";
+    } else if (magnitude.get_den() == 1) {
+        m = magnitude.get_num().get_str() + "M";
+    } else {
+        const std::string numerator = magnitude.get_num() == 1 ? std::string() : magnitude.get_num().get_str();
+        m = numerator + "M/" + magnitude.get_den().get_str();
+    }
+    std::string text;
+    if (sgn(value.a) != 0) text = fractionText(value.a);
+    if (sgn(value.b) < 0) text += "-";
+    else if (!text.empty()) text += "+";
+    return text + m;
+}
+
+}  // namespace orv::exact

@@ -1,0 +1,647 @@
+#include "exact/exact_simplex.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "exact/exact_number.h"
+
+namespace orv::exact {
+namespace {
+
+using ColumnKind = RunRecord::ColumnKind;
+constexpr const char* kNoRatio = "—";
+constexpr const char* kLineEnd = "\r\n";
+
+// How a user variable is made of standard-form columns.
+struct VariableMap {
+    int column = 0;     // its (first) column, 0-based
+    bool split = false; // a free variable: column minus column + 1
+    bool negated = false;
+};
+
+// The model read with the numbers as typed, turned into the exact methods' standard form.
+struct ExactStandardForm {
+    int sense = 1;  // 1 max; -1 min, whose standard form maximises -z
+    std::vector<Rational> userCosts;  // the objective as written
+    std::vector<VariableMap> map;
+    std::vector<std::vector<Rational>> a;  // rows x columns
+    std::vector<Rational> b;
+    std::vector<Rational> c;               // the maximised objective's costs, artificials 0
+    std::vector<ColumnKind> kinds;
+    std::vector<int> partner;              // the other half of a split free variable, or -1
+    std::vector<int> flip;                 // -1 where a row was negated for its right side
+    std::vector<std::string> relations;    // after the right side was made non-negative
+    std::vector<int> startBasis;           // slack or artificial column of each row
+    int firstArtificial = 0;
+};
+
+ExactStandardForm standardFormOf(const std::string& checked, const std::vector<std::vector<std::string>>& typed) {
+    ExactStandardForm form;
+    const auto pieces = splitKeepEmpty(checked, "/");
+    const int n = toInt16(leadingNumber(pieceOrEmpty(pieces, 2)));
+    const int m = toInt16(leadingNumber(pieceOrEmpty(pieces, 3)));
+    const int signRows = toInt16(leadingNumber(pieceOrEmpty(pieces, 4)));
+    form.sense = pieceOrEmpty(pieces, 0) == "min" ? -1 : 1;
+
+    std::vector<int> kind(static_cast<std::size_t>(n), 0);  // 0 ordinary, 1 free, -1 at most zero
+    for (int s = 0; s < signRows; ++s) {
+        const auto fields = splitKeepEmpty(pieceOrEmpty(pieces, 6 + m + s), ",");
+        const int k = toInt16(leadingNumber(pieceOrEmpty(fields, 0)));
+        if (k < 1 || k > n) continue;
+        const auto relation = pieceOrEmpty(fields, 1);
+        kind[static_cast<std::size_t>(k - 1)] = (relation == "<" || relation == "<=") ? -1 : 1;
+    }
+
+    const auto typedAt = [&](std::size_t row, int j) -> Rational {
+        if (row >= typed.size() || static_cast<std::size_t>(j) >= typed[row].size()) return 0;
+        return coefficientValue(typed[row][static_cast<std::size_t>(j)]);
+    };
+
+    // User columns: a free variable takes two, its positive part first.
+    int columns = 0;
+    for (int k = 0; k < n; ++k) {
+        VariableMap v;
+        v.column = columns;
+        v.split = kind[static_cast<std::size_t>(k)] == 1;
+        v.negated = kind[static_cast<std::size_t>(k)] == -1;
+        columns += v.split ? 2 : 1;
+        form.map.push_back(v);
+        form.userCosts.push_back(typedAt(0, k));
+    }
+    const int userColumns = columns;
+
+    std::vector<std::vector<Rational>> userRows(static_cast<std::size_t>(m));
+    for (int i = 0; i < m; ++i) {
+        const auto fields = splitKeepEmpty(pieceOrEmpty(pieces, 6 + i), ",");
+        std::string relation(pieceOrEmpty(fields, static_cast<std::size_t>(n)));
+        Rational rhs = decimalValue(pieceOrEmpty(fields, static_cast<std::size_t>(n) + 1));
+        auto& row = userRows[static_cast<std::size_t>(i)];
+        row.assign(static_cast<std::size_t>(userColumns), Rational(0));
+        for (int k = 0; k < n; ++k) {
+            const auto& v = form.map[static_cast<std::size_t>(k)];
+            Rational value = typedAt(static_cast<std::size_t>(i) + 1, k);
+            if (v.negated) value = -value;
+            row[static_cast<std::size_t>(v.column)] = value;
+            if (v.split) row[static_cast<std::size_t>(v.column) + 1] = -value;
+        }
+        int flip = 1;
+        if (sgn(rhs) < 0) {
+            flip = -1;
+            rhs = -rhs;
+            for (auto& value : row) value = -value;
+            if (relation == "<=") relation = ">=";
+            else if (relation == ">=") relation = "<=";
+        }
+        form.flip.push_back(flip);
+        form.relations.push_back(relation);
+        form.b.push_back(rhs);
+    }
+
+    // Slack and surplus columns in row order, then the artificials in row order.
+    int slackColumns = 0;
+    int artificialColumns = 0;
+    for (const auto& relation : form.relations) {
+        if (relation != "=") ++slackColumns;
+        if (relation != "<=") ++artificialColumns;
+    }
+    const int total = userColumns + slackColumns + artificialColumns;
+    form.firstArtificial = userColumns + slackColumns;
+    form.kinds.assign(static_cast<std::size_t>(total), ColumnKind::User);
+    form.partner.assign(static_cast<std::size_t>(total), -1);
+    form.c.assign(static_cast<std::size_t>(total), Rational(0));
+    for (int k = 0; k < n; ++k) {
+        const auto& v = form.map[static_cast<std::size_t>(k)];
+        Rational cost = form.userCosts[static_cast<std::size_t>(k)] * form.sense;
+        if (v.negated) cost = -cost;
+        form.c[static_cast<std::size_t>(v.column)] = cost;
+        if (v.split) {
+            form.c[static_cast<std::size_t>(v.column) + 1] = -cost;
+            form.partner[static_cast<std::size_t>(v.column)] = v.column + 1;
+            form.partner[static_cast<std::size_t>(v.column) + 1] = v.column;
+        }
+    }
+    int slack = userColumns;
+    int artificial = form.firstArtificial;
+    for (int i = 0; i < m; ++i) {
+        auto row = std::move(userRows[static_cast<std::size_t>(i)]);
+        row.resize(static_cast<std::size_t>(total), Rational(0));
+        const std::string& relation = form.relations[static_cast<std::size_t>(i)];
+        if (relation == "<=") {
+            row[static_cast<std::size_t>(slack)] = 1;
+            form.kinds[static_cast<std::size_t>(slack)] = ColumnKind::Slack;
+            form.startBasis.push_back(slack++);
+        } else {
+            if (relation == ">=") {
+                row[static_cast<std::size_t>(slack)] = -1;
+                form.kinds[static_cast<std::size_t>(slack++)] = ColumnKind::Surplus;
+            }
+            row[static_cast<std::size_t>(artificial)] = 1;
+            form.kinds[static_cast<std::size_t>(artificial)] = ColumnKind::Artificial;
+            form.startBasis.push_back(artificial++);
+        }
+        form.a.push_back(std::move(row));
+    }
+    return form;
+}
+
+// The run on one standard form: the working tableau, its reduced costs and the record it writes.
+class ExactRun {
+public:
+    ExactRun(const ExactStandardForm& form, const ExactOptions& options, RunRecord& record)
+        : form_(form), options_(options), record_(record), a_(form.a), b_(form.b), basis_(form.startBasis),
+          rowOf_(form.a.size()) {
+        for (std::size_t i = 0; i < rowOf_.size(); ++i) rowOf_[i] = static_cast<int>(i);
+        columns_ = static_cast<int>(form.kinds.size());
+    }
+
+    bool cancelled() const { return cancelled_; }
+
+    void run() {
+        const bool hasArtificials = form_.firstArtificial < columns_;
+        if (options_.method == Method::TwoPhase && hasArtificials) {
+            phase_ = 1;
+            setCosts();
+            if (!iterate()) return;
+            // Phase I is at its optimum: below zero means no point meets every row.
+            if (sgn(objective().a) < 0) {
+                record_.outcome = Outcome::Infeasible;
+                return;
+            }
+            if (!driveOutArtificials()) return;
+            record_.tableaux.back().endsPhase = true;
+            phase_ = 2;
+            columns_ = form_.firstArtificial;
+            for (auto& row : a_) row.resize(static_cast<std::size_t>(columns_));
+            setCosts();
+            snapshot();
+        } else {
+            setCosts();
+        }
+        if (!iterate()) return;
+        if (options_.method == Method::BigM && artificialAboveZero()) {
+            record_.outcome = Outcome::Infeasible;
+            return;
+        }
+        classifyOptimum();
+    }
+
+    std::vector<Rational> point() const {
+        std::vector<Rational> x(form_.kinds.size(), Rational(0));
+        for (std::size_t i = 0; i < basis_.size(); ++i) x[static_cast<std::size_t>(basis_[i])] = b_[i];
+        return x;
+    }
+    const std::vector<int>& basis() const { return basis_; }
+    const std::vector<int>& rowOf() const { return rowOf_; }
+
+private:
+    // The costs of the current phase; the reduced costs and the first tableau follow from them.
+    void setCosts() {
+        costs_.assign(static_cast<std::size_t>(columns_), MValue());
+        for (int j = 0; j < columns_; ++j) {
+            const auto jj = static_cast<std::size_t>(j);
+            const bool artificial = form_.kinds[jj] == ColumnKind::Artificial;
+            if (phase_ == 1) costs_[jj] = MValue(artificial ? Rational(-1) : Rational(0));
+            else if (options_.method == Method::BigM && artificial) costs_[jj] = MValue(0, -1);
+            else costs_[jj] = MValue(form_.c[jj]);
+        }
+        reduced_.assign(costs_.begin(), costs_.end());
+        for (std::size_t i = 0; i < a_.size(); ++i) {
+            const MValue& cb = costs_[static_cast<std::size_t>(basis_[i])];
+            if (cb.isZero()) continue;
+            for (int j = 0; j < columns_; ++j) {
+                const Rational& entry = a_[i][static_cast<std::size_t>(j)];
+                if (sgn(entry) == 0) continue;
+                reduced_[static_cast<std::size_t>(j)].a -= cb.a * entry;
+                reduced_[static_cast<std::size_t>(j)].b -= cb.b * entry;
+            }
+        }
+        seen_.clear();
+        seen_.insert(sortedBasis());
+        if (record_.tableaux.empty()) snapshot();
+    }
+
+    MValue objective() const {
+        MValue value;
+        for (std::size_t i = 0; i < basis_.size(); ++i) {
+            const MValue& cb = costs_[static_cast<std::size_t>(basis_[i])];
+            value.a += cb.a * b_[i];
+            value.b += cb.b * b_[i];
+        }
+        return value;
+    }
+
+    std::string costText(const MValue& value) const {
+        return options_.method == Method::BigM ? mValueText(value) : fractionText(value.a);
+    }
+
+    void snapshot() {
+        RunTableau t;
+        t.rows = static_cast<int>(a_.size());
+        t.columns = columns_;
+        t.phase = phase_;
+        for (int j = 0; j < columns_; ++j) t.costs.push_back(costText(costs_[static_cast<std::size_t>(j)]));
+        for (std::size_t i = 0; i < a_.size(); ++i) {
+            std::vector<std::string> row;
+            row.reserve(static_cast<std::size_t>(columns_) + 3);
+            row.push_back(costText(costs_[static_cast<std::size_t>(basis_[i])]));
+            row.push_back(integerText(basis_[i] + 1));
+            row.push_back(fractionText(b_[i]));
+            for (int j = 0; j < columns_; ++j) row.push_back(fractionText(a_[i][static_cast<std::size_t>(j)]));
+            t.cells.push_back(std::move(row));
+        }
+        std::vector<std::string> last{"0", "0", "0"};
+        for (int j = 0; j < columns_; ++j) last.push_back(costText(reduced_[static_cast<std::size_t>(j)]));
+        t.cells.push_back(std::move(last));
+        t.objective = costText(objective());
+        record_.tableaux.push_back(std::move(t));
+    }
+
+    std::vector<int> sortedBasis() const {
+        std::vector<int> sorted = basis_;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }
+
+    bool isBasic(int column) const { return std::find(basis_.begin(), basis_.end(), column) != basis_.end(); }
+
+    bool artificialAboveZero() const {
+        for (std::size_t i = 0; i < basis_.size(); ++i) {
+            if (form_.kinds[static_cast<std::size_t>(basis_[i])] == ColumnKind::Artificial && sgn(b_[i]) > 0) return true;
+        }
+        return false;
+    }
+
+    // The entering column under the run's rule, or -1 at an optimum.
+    int entering() const {
+        int best = -1;
+        for (int j = 0; j < columns_; ++j) {
+            const MValue& d = reduced_[static_cast<std::size_t>(j)];
+            if (d.sign() <= 0) continue;
+            if (options_.bland) return j;
+            if (best < 0 || d > reduced_[static_cast<std::size_t>(best)]) best = j;
+        }
+        return best;
+    }
+
+    // The pivot row of column k by the ratio test, or -1 when no entry is positive.
+    int leavingRow(int k, Rational* ratio) const {
+        int best = -1;
+        Rational bestRatio;
+        for (std::size_t i = 0; i < a_.size(); ++i) {
+            const Rational& entry = a_[i][static_cast<std::size_t>(k)];
+            if (sgn(entry) <= 0) continue;
+            Rational r = b_[i] / entry;
+            const bool better = best < 0 || r < bestRatio ||
+                                (options_.bland && r == bestRatio && basis_[i] < basis_[static_cast<std::size_t>(best)]);
+            if (better) {
+                best = static_cast<int>(i);
+                bestRatio = std::move(r);
+            }
+        }
+        if (ratio && best >= 0) *ratio = bestRatio;
+        return best;
+    }
+
+    std::vector<std::string> thetaTexts(int k) const {
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < a_.size(); ++i) {
+            const Rational& entry = a_[i][static_cast<std::size_t>(k)];
+            texts.push_back(sgn(entry) > 0 ? fractionText(b_[i] / entry) : std::string(kNoRatio));
+        }
+        return texts;
+    }
+
+    void pivot(int row, int k) {
+        const auto L = static_cast<std::size_t>(row);
+        const auto kk = static_cast<std::size_t>(k);
+        const Rational p = a_[L][kk];
+        std::vector<std::size_t> nonZero;
+        for (int j = 0; j < columns_; ++j) {
+            auto& cell = a_[L][static_cast<std::size_t>(j)];
+            if (sgn(cell) == 0) continue;
+            cell /= p;
+            nonZero.push_back(static_cast<std::size_t>(j));
+        }
+        b_[L] /= p;
+        for (std::size_t i = 0; i < a_.size(); ++i) {
+            if (i == L || sgn(a_[i][kk]) == 0) continue;
+            const Rational f = a_[i][kk];
+            for (const std::size_t j : nonZero) a_[i][j] -= f * a_[L][j];
+            b_[i] -= f * b_[L];
+        }
+        const MValue d = reduced_[kk];
+        for (const std::size_t j : nonZero) {
+            reduced_[j].a -= d.a * a_[L][j];
+            reduced_[j].b -= d.b * a_[L][j];
+        }
+        basis_[L] = k;
+    }
+
+    // Marks the pivot on the last tableau, makes it and records the new tableau.
+    void pivotAndRecord(int row, int k, const Rational& ratio) {
+        RunTableau& t = record_.tableaux.back();
+        t.pivot = integerText(k + 1) + "," + integerText(row + 1);
+        t.entering = k + 1;
+        t.leaving = basis_[static_cast<std::size_t>(row)] + 1;
+        t.theta = thetaTexts(k);
+        t.degenerate = sgn(ratio) == 0;
+        pivot(row, k);
+        ++record_.pivots;
+        snapshot();
+    }
+
+    // False when the run must stop here (stopped, limit); true when the tableau is optimal for
+    // the current costs. The outcome is set for every stop.
+    bool iterate() {
+        while (true) {
+            if (options_.progress && !options_.progress(record_.pivots)) {
+                cancelled_ = true;
+                record_.outcome = Outcome::Limit;
+                return false;
+            }
+            if (record_.pivots >= options_.pivotLimit ||
+                (options_.deadline && std::chrono::steady_clock::now() >= *options_.deadline)) {
+                record_.outcome = Outcome::Limit;
+                return false;
+            }
+            const int k = entering();
+            if (k < 0) return true;
+            // Once no Cj-Zj has a positive M part, no pivot can take an artificial further down:
+            // one still above zero means no feasible point, whatever else the tableau shows.
+            if (options_.method == Method::BigM && phase_ == 0 && sgn(reduced_[static_cast<std::size_t>(k)].b) <= 0 &&
+                !positiveMPart() && artificialAboveZero()) {
+                record_.outcome = Outcome::Infeasible;
+                return false;
+            }
+            Rational ratio;
+            const int row = leavingRow(k, &ratio);
+            if (row < 0) {
+                RunTableau& t = record_.tableaux.back();
+                t.entering = k + 1;
+                t.theta = thetaTexts(k);
+                record_.outcome = Outcome::Unbounded;
+                record_.outcomeColumn = k + 1;
+                return false;
+            }
+            pivotAndRecord(row, k, ratio);
+            if (!seen_.insert(sortedBasis()).second) {
+                record_.outcome = Outcome::Cycling;
+                return false;
+            }
+        }
+    }
+
+    bool positiveMPart() const {
+        for (int j = 0; j < columns_; ++j) {
+            if (sgn(reduced_[static_cast<std::size_t>(j)].b) > 0) return true;
+        }
+        return false;
+    }
+
+    // After phase I: an artificial still basic (at zero) leaves by a pivot on a non-zero entry of
+    // a real column in its row; a row with none is a redundant equation and is dropped.
+    bool driveOutArtificials() {
+        for (std::size_t i = 0; i < basis_.size();) {
+            if (form_.kinds[static_cast<std::size_t>(basis_[i])] != ColumnKind::Artificial) {
+                ++i;
+                continue;
+            }
+            int column = -1;
+            for (int j = 0; j < form_.firstArtificial; ++j) {
+                if (sgn(a_[i][static_cast<std::size_t>(j)]) != 0) {
+                    column = j;
+                    break;
+                }
+            }
+            if (column >= 0) {
+                pivotAndRecord(static_cast<int>(i), column, Rational(0));
+                ++i;
+            } else {
+                record_.tableaux.back().droppedRow = static_cast<int>(i) + 1;
+                a_.erase(a_.begin() + static_cast<std::ptrdiff_t>(i));
+                b_.erase(b_.begin() + static_cast<std::ptrdiff_t>(i));
+                basis_.erase(basis_.begin() + static_cast<std::ptrdiff_t>(i));
+                rowOf_.erase(rowOf_.begin() + static_cast<std::ptrdiff_t>(i));
+                snapshot();
+            }
+        }
+        return true;
+    }
+
+    // At an optimum: a zero Cj-Zj of a non-basic real column that could enter and move the point
+    // means other optima too. A split variable's other half always shows a zero beside its
+    // basic partner, and an artificial is no column of the model; neither counts.
+    void classifyOptimum() {
+        record_.outcome = Outcome::Optimal;
+        for (int j = 0; j < columns_; ++j) {
+            const auto jj = static_cast<std::size_t>(j);
+            if (!reduced_[jj].isZero() || isBasic(j) || form_.kinds[jj] == ColumnKind::Artificial) continue;
+            if (form_.partner[jj] >= 0 && isBasic(form_.partner[jj])) continue;
+            Rational ratio;
+            const int row = leavingRow(j, &ratio);
+            if (row >= 0 && sgn(ratio) == 0) {
+                if (record_.degenerateZeroColumn == 0) record_.degenerateZeroColumn = j + 1;
+                continue;
+            }
+            record_.outcome = Outcome::Multiple;
+            record_.outcomeColumn = j + 1;
+            RunTableau& t = record_.tableaux.back();
+            t.theta = thetaTexts(j);
+            return;
+        }
+    }
+
+    const ExactStandardForm& form_;
+    const ExactOptions& options_;
+    RunRecord& record_;
+    std::vector<std::vector<Rational>> a_;
+    std::vector<Rational> b_;
+    std::vector<int> basis_;
+    std::vector<int> rowOf_;  // the form's row each tableau row stands for
+    std::vector<MValue> costs_;
+    std::vector<MValue> reduced_;
+    std::set<std::vector<int>> seen_;
+    int columns_ = 0;
+    int phase_ = 0;
+    bool cancelled_ = false;
+};
+
+// y with y B = c_B over the rows still in the tableau: the rate at which the maximised objective
+// grows per unit of each row's right side. A dropped redundant row gets 0.
+std::vector<Rational> rowDuals(const ExactStandardForm& form, const std::vector<int>& basis, const std::vector<int>& rowOf) {
+    const std::size_t m = basis.size();
+    // Equations: for each basic column i, sum over rows r of a[r][basis i] y_r = c[basis i].
+    std::vector<std::vector<Rational>> eq(m, std::vector<Rational>(m + 1));
+    for (std::size_t i = 0; i < m; ++i) {
+        const auto column = static_cast<std::size_t>(basis[i]);
+        for (std::size_t r = 0; r < m; ++r) eq[i][r] = form.a[static_cast<std::size_t>(rowOf[r])][column];
+        eq[i][m] = form.c[column];
+    }
+    for (std::size_t col = 0; col < m; ++col) {
+        std::size_t pivotRow = col;
+        while (pivotRow < m && sgn(eq[pivotRow][col]) == 0) ++pivotRow;
+        if (pivotRow == m) continue;  // cannot happen for a basis
+        std::swap(eq[col], eq[pivotRow]);
+        const Rational p = eq[col][col];
+        for (std::size_t q = col; q <= m; ++q) eq[col][q] /= p;
+        for (std::size_t r = 0; r < m; ++r) {
+            if (r == col || sgn(eq[r][col]) == 0) continue;
+            const Rational f = eq[r][col];
+            for (std::size_t q = col; q <= m; ++q) eq[r][q] -= f * eq[col][q];
+        }
+    }
+    std::vector<Rational> y(form.a.size(), Rational(0));
+    for (std::size_t r = 0; r < m; ++r) y[static_cast<std::size_t>(rowOf[r])] = eq[r][m];
+    return y;
+}
+
+std::string valuesLine(const std::vector<std::string>& values) {
+    std::string text;
+    for (const auto& v : values) text += v + ",";
+    return text;
+}
+
+}  // namespace
+
+std::string outcomeWords(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Optimal: return "唯一最优解";
+        case Outcome::Multiple: return "无穷多最优解";
+        case Outcome::Unbounded: return "无界解";
+        case Outcome::Infeasible: return "无可行解";
+        case Outcome::Cycling: return "出现循环";
+        case Outcome::Limit: return "达到迭代次数上限";
+        case Outcome::Error: return "没找到最优解";
+    }
+    return {};
+}
+
+std::string outcomeName(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Optimal: return "optimal";
+        case Outcome::Multiple: return "multiple";
+        case Outcome::Unbounded: return "unbounded";
+        case Outcome::Infeasible: return "infeasible";
+        case Outcome::Cycling: return "cycling";
+        case Outcome::Limit: return "limit";
+        case Outcome::Error: return "error";
+    }
+    return {};
+}
+
+std::string exactSummary(const RunRecord& record) {
+    std::string text;
+    const auto line = [&text](const std::string& label, const std::string& value) {
+        text += label;
+        text += value;
+        text += kLineEnd;
+    };
+    const bool optimum = record.outcome == Outcome::Optimal || record.outcome == Outcome::Multiple;
+    line("问题性质：", record.checked.substr(0, 3));
+    line("变量个数：", integerText(record.userVariables));
+    line("无约束变量个数：", integerText(record.signLines));
+    line("约束方程个数：", integerText(record.constraintLines));
+    line("迭代次数： ", integerText(record.pivots));
+    line("变量值：  ", optimum ? valuesLine(record.values) : std::string());
+    line("目标函数值：", optimum ? record.z : outcomeWords(record.outcome) + "，没找到最优解");
+
+    std::string why;
+    const std::string column = record.outcomeColumn > 0 ? columnName(record, record.outcomeColumn) : std::string();
+    switch (record.outcome) {
+        case Outcome::Optimal:
+            if (record.degenerateZeroColumn > 0) {
+                why = "（非基变量" + columnName(record, record.degenerateZeroColumn) +
+                      "的检验数为0，但它进基的换基是退化的，解不变）";
+            }
+            break;
+        case Outcome::Multiple:
+            why = "（非基变量" + column + "的检验数为0，它进基可以得到另一个最优解）";
+            break;
+        case Outcome::Unbounded:
+            why = "（" + column + "的检验数大于0，但它所在列没有正的系数，目标函数可以无限增大）";
+            break;
+        case Outcome::Infeasible:
+            why = record.method == Method::TwoPhase ? "（第一阶段的最优值小于0，人工变量不能全部为0）"
+                                                    : "（检验数中已没有正的M项，但仍有人工变量大于0）";
+            break;
+        case Outcome::Cycling:
+            why = "（基重复出现，单纯形法陷入循环；使用Bland规则可以避免循环）";
+            break;
+        case Outcome::Limit:
+            why = "（迭代次数或计算时间达到上限，计算停止）";
+            break;
+        case Outcome::Error:
+            break;
+    }
+    line("解的情况：", outcomeWords(record.outcome) + why);
+    return text;
+}
+
+ExactResult solveExact(const std::string& modelText, MessageSink& sink, const ExactOptions& options) {
+    ExactResult result;
+    RunRecord& record = result.record;
+    record.method = options.method;
+    record.bland = options.bland;
+
+    Class_LP_Check checker(sink);
+    checker.setString_in(modelText);
+    checker.check();
+    if (checker.String_out().empty()) {
+        result.rejected = true;
+        result.failure = checker.failure();
+        return result;
+    }
+    record.checked = checker.String_out();
+    const ExactStandardForm form = standardFormOf(record.checked, checker.typedCoefficients());
+
+    const auto header = splitKeepEmpty(record.checked, "/");
+    record.userVariables = toInt16(leadingNumber(pieceOrEmpty(header, 2)));
+    record.constraintLines = toInt16(leadingNumber(pieceOrEmpty(header, 3)));
+    record.signLines = toInt16(leadingNumber(pieceOrEmpty(header, 4)));
+    record.objectiveSense = form.sense;
+    record.columns = static_cast<int>(form.kinds.size());
+    record.columnKinds = form.kinds;
+    for (std::size_t j = 0; j < form.kinds.size(); ++j) {
+        const bool artificial = form.kinds[j] == ColumnKind::Artificial;
+        record.columnCosts.push_back(artificial ? (options.method == Method::BigM ? std::string("-M") : std::string("0"))
+                                                : fractionText(form.c[j]));
+    }
+    for (std::size_t i = 0; i < form.a.size(); ++i) {
+        std::vector<std::string> row;
+        for (const auto& value : form.a[i]) row.push_back(fractionText(value));
+        record.matrix.push_back(std::move(row));
+        record.rhs.push_back(fractionText(form.b[i]));
+    }
+    record.relations = form.relations;
+
+    ExactRun run(form, options, record);
+    run.run();
+    result.cancelled = run.cancelled();
+
+    if (record.outcome == Outcome::Optimal || record.outcome == Outcome::Multiple) {
+        const auto x = run.point();
+        Rational z = 0;
+        for (std::size_t k = 0; k < form.map.size(); ++k) {
+            const auto& v = form.map[k];
+            const auto column = static_cast<std::size_t>(v.column);
+            Rational value = v.split ? Rational(x[column] - x[column + 1]) : x[column];
+            if (v.negated) value = -value;
+            z += form.userCosts[k] * value;
+            record.values.push_back(fractionText(value));
+        }
+        record.z = fractionText(z);
+        const auto y = rowDuals(form, run.basis(), run.rowOf());
+        for (std::size_t i = 0; i < y.size(); ++i) {
+            record.duals.push_back(fractionText(Rational(y[i] * form.sense * form.flip[i])));
+        }
+    }
+    record.summary = exactSummary(record);
+    return result;
+}
+
+}  // namespace orv::exact

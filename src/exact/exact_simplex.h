@@ -1,0 +1,50 @@
+// The exact simplex methods: the model read through the checker with the numbers as typed, a
+// standard form with slack, surplus and artificial columns, and a Big-M or two-phase run in exact
+// rationals that names its outcome.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/message_sink.h"
+#include "model/lp_check.h"
+#include "simplex/run_record.h"
+
+namespace orv::exact {
+
+struct ExactOptions {
+    Method method = Method::TwoPhase;  // BigM or TwoPhase
+    bool bland = false;                // Bland's rule instead of the largest Cj-Zj
+    int pivotLimit = 5000;             // far above any practical run
+    // Called before every pivot with the number of pivots made so far; returning false stops the
+    // run (a caller's cancel button). The run then ends with the outcome Limit and `cancelled`.
+    std::function<bool(int pivots)> progress;
+    // A run still going at this time ends with the outcome Limit.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+};
+
+struct ExactResult {
+    bool rejected = false;   // the checker refused the model and has shown its message
+    bool cancelled = false;  // `progress` asked the run to stop
+    std::optional<CheckFailure> failure;
+    RunRecord record;
+};
+
+// Checks the model text (messages go to `sink` exactly as in the two-decimal method) and runs the
+// chosen exact method on it.
+ExactResult solveExact(const std::string& modelText, MessageSink& sink, const ExactOptions& options);
+
+// The summary of an exact run: the seven lines of the two-decimal summary with fractions, then
+// the outcome in words; each line ends with CR LF.
+std::string exactSummary(const RunRecord& record);
+
+// The outcome in a textbook's words: "唯一最优解", "无穷多最优解", "无界解", "无可行解", ...
+std::string outcomeWords(Outcome outcome);
+
+// The outcome's name for tools: "optimal", "multiple", "unbounded", "infeasible", "cycling",
+// "limit".
+std::string outcomeName(Outcome outcome);
+
+}  // namespace orv::exact

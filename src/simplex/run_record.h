@@ -1,0 +1,95 @@
+// One record of a run, whatever method made it, so that the step viewer, orvessa-cli and the
+// exports read every run alike. Cells are texts: number text for the two-decimal method,
+// fractions ("47/20") or a + bM ("3-2M") for the exact methods.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+class Class_LP_DanChunXingBiao;
+
+enum class Method { Hundredths, BigM, TwoPhase };
+
+// How a run ended. The two-decimal method only knows whether it stopped at its own optimum
+// test (Optimal) or at one of its error texts (Error); the exact methods name the outcome.
+enum class Outcome { Optimal, Multiple, Unbounded, Infeasible, Cycling, Limit, Error };
+
+// One tableau of the run and what was done to it.
+struct RunTableau {
+    // The cells, row by row: each constraint row CB, basis variable's number, b, a1..aN; the
+    // Cj-Zj row last (0, 0, 0, d1..dN). The exact methods' fractions hold "/", so the cells are
+    // kept apart rather than in one delimited text.
+    std::vector<std::vector<std::string>> cells;
+    // The two-decimal method's tableau string, exactly as its run wrote it; empty for the exact
+    // methods.
+    std::string table;
+    int rows = 0;     // constraint rows of this tableau
+    int columns = 0;  // variable columns of this tableau (the artificials leave after phase I)
+    std::vector<std::string> costs;  // Cj of columns 1..columns, as shown above the tableau
+    int phase = 0;    // 0 for a one-phase method, 1 or 2 in a two-phase run
+    std::string pivot;  // "k,L": the pivot made on this tableau; empty when none was made
+    int entering = 0;   // variable that enters (the pivot's column), 0 when none
+    int leaving = 0;    // variable that leaves (the pivot row's basis variable), 0 when none
+    // The ratio test for the entering column, one text per row: b / a where a > 0, "—" elsewhere.
+    // Empty when no column enters.
+    std::vector<std::string> theta;
+    bool degenerate = false;  // the pivot's ratio is 0: the basis changes, the point does not
+    int droppedRow = 0;       // a redundant row removed to make the next tableau (1-based), 0 none
+    bool endsPhase = false;   // phase I ends here; the next tableau starts phase II
+    std::string objective;    // the standard form's objective value at this tableau; may be empty
+};
+
+struct RunRecord {
+    Method method = Method::Hundredths;
+    bool bland = false;
+    std::string checked;       // the checked model string
+    std::string standardForm;  // the two-decimal method's standard-form string
+    int userVariables = 0;     // Num_x_Old
+    int signLines = 0;         // Num_x_ZiYou
+    int constraintLines = 0;   // constraint lines as written (Num_FangCheng)
+
+    // The standard form the run worked on: columns 1..columns with their names ("X5"), kinds
+    // and costs; one row per constraint line with its relation after a negative right side was
+    // made non-negative ("<=", ">=", "=").
+    enum class ColumnKind { User, Slack, Surplus, Artificial };
+    int columns = 0;
+    std::vector<ColumnKind> columnKinds;
+    std::vector<std::string> columnCosts;
+    std::vector<std::vector<std::string>> matrix;
+    std::vector<std::string> rhs;
+    std::vector<std::string> relations;
+    int objectiveSense = 1;  // 1 when the model maximises, -1 when the standard form maximises -z
+
+    std::vector<RunTableau> tableaux;  // tableau 0 is the start
+    int pivots = 0;                    // iterations made (LoopTimes)
+
+    Outcome outcome = Outcome::Optimal;
+    std::string error;      // the two-decimal method's error text, empty otherwise
+    int outcomeColumn = 0;  // the column that shows multiple optima or unboundedness, 0 none
+    // A zero Cj-Zj of a non-basic column whose pivot would be degenerate: the optimum is unique
+    // in its values though the tableau shows a zero; 0 none.
+    int degenerateZeroColumn = 0;
+
+    std::vector<std::string> values;  // the user's variables, substitutions undone
+    std::string z;                    // the user's objective, in the user's sense
+    std::vector<std::string> duals;   // shadow price of each constraint line as written
+    std::string summary;              // the summary lines, each ending with CR LF
+};
+
+// True when the column is one of the exact methods' artificial columns.
+inline bool isArtificial(const RunRecord& record, int column) {
+    return column >= 1 && column <= static_cast<int>(record.columnKinds.size()) &&
+           record.columnKinds[static_cast<std::size_t>(column - 1)] == RunRecord::ColumnKind::Artificial;
+}
+
+// The column's name on every page and in every text: "X5", and "A7" for an artificial column, so
+// that a student can tell the artificials apart wherever they stand.
+std::string columnName(const RunRecord& record, int column);
+
+// The record of a two-decimal run, read off its pipeline.
+RunRecord recordOfPipeline(const Class_LP_DanChunXingBiao& pipeline);
+
+}  // namespace orv
