@@ -369,7 +369,7 @@ private:
                 record_.outcome = Outcome::Limit;
                 return false;
             }
-            const int k = entering();
+            int k = entering();
             if (k < 0) return true;
             // Once no Cj-Zj has a positive M part, no pivot can take an artificial further down:
             // one still above zero means no feasible point, whatever else the tableau shows.
@@ -379,7 +379,18 @@ private:
                 return false;
             }
             Rational ratio;
-            const int row = leavingRow(k, &ratio);
+            int row = leavingRow(k, &ratio);
+            // A ray says "unbounded" only for a feasible point: while an artificial is above
+            // zero, a column that still lowers the artificials (a positive M part, which always
+            // has a positive entry) goes first.
+            if (row < 0 && options_.method == Method::BigM && artificialAboveZero()) {
+                k = enteringWithPositiveMPart();
+                if (k < 0) {
+                    record_.outcome = Outcome::Infeasible;
+                    return false;
+                }
+                row = leavingRow(k, &ratio);
+            }
             if (row < 0) {
                 RunTableau& t = record_.tableaux.back();
                 t.entering = k + 1;
@@ -394,6 +405,17 @@ private:
                 return false;
             }
         }
+    }
+
+    int enteringWithPositiveMPart() const {
+        int best = -1;
+        for (int j = 0; j < columns_; ++j) {
+            const MValue& d = reduced_[static_cast<std::size_t>(j)];
+            if (sgn(d.b) <= 0) continue;
+            if (options_.bland) return j;
+            if (best < 0 || d > reduced_[static_cast<std::size_t>(best)]) best = j;
+        }
+        return best;
     }
 
     bool positiveMPart() const {

@@ -206,3 +206,65 @@ TEST(CliFile, ReadsAFileLikeOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string kDiet = "min z = 2x1 + 3x2\r\nwhen\r\nx1 + x2 >= 4\r\nx1 + 3x2 >= 6\r\n";
+
+TEST(CliExact, JsonOfABigMRun) {
+    const auto r = runOn(kDiet, {"--json", "--method", "bigm"});
+    EXPECT_EQ(r.status, orv::cli::kOptimum);
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["method"], "bigm");
+    EXPECT_EQ(json["outcome"], "optimal");
+    EXPECT_EQ(json["z_exact"], "9");
+    EXPECT_EQ(json["values_exact"], (nlohmann::json{"3", "1"}));
+    EXPECT_EQ(json["duals_exact"], (nlohmann::json{"3/2", "1/2"}));
+    EXPECT_EQ(json["values"], "3,1,");
+    EXPECT_EQ(json["pivots"], (nlohmann::json{"", "2,2", "1,1"}));
+    ASSERT_EQ(json["tables"].size(), 4u);  // element 0 stays empty, as in the two-decimal run
+    EXPECT_TRUE(json["tables"][0].empty());
+    EXPECT_EQ(json["tables"][1][2][4], "-3+4M");
+    EXPECT_EQ(json["tableaux"][0]["theta"], (nlohmann::json{"4", "2"}));
+    EXPECT_EQ(json["tableaux"][0]["entering"], 2);
+    EXPECT_EQ(json["tableaux"][0]["leaving"], 6);
+    EXPECT_EQ(json["tableaux"][0]["phase"], 0);
+    EXPECT_EQ(json["standard_exact"]["columns"], (nlohmann::json{"X1", "X2", "X3", "X4", "A5", "A6"}));
+    EXPECT_NE(json["summary"].get<std::string>().find("解的情况：唯一最优解"), std::string::npos);
+}
+
+TEST(CliExact, ExitStatusAndOutcomeOfEachKind) {
+    const struct {
+        std::string model;
+        const char* outcome;
+        int status;
+    } cases[] = {
+        {"max z = 2x1 + 4x2\r\nwhen\r\nx1 + 2x2 <= 8\r\nx1 <= 4\r\n", "multiple", orv::cli::kOptimum},
+        {"max z = x1 + x2\r\nwhen\r\nx1 - x2 <= 1\r\nx1 >= 0\r\n", "unbounded", orv::cli::kRunError},
+        {"max z = x1 + x2\r\nwhen\r\nx1 + x2 <= 1\r\nx1 + x2 >= 3\r\n", "infeasible", orv::cli::kRunError},
+    };
+    for (const auto& c : cases) {
+        for (const char* method : {"bigm", "twophase"}) {
+            const auto r = runOn(c.model, {"--json", "--method", method});
+            EXPECT_EQ(r.status, c.status) << c.model << method;
+            EXPECT_EQ(nlohmann::json::parse(r.out)["outcome"], c.outcome) << c.model << method;
+        }
+    }
+    EXPECT_EQ(runOn("max z = x1\r\nwhen\r\n", {"--method", "twophase"}).status, orv::cli::kRejected);
+    EXPECT_EQ(runOn(kDiet, {"--method", "simplex"}).status, orv::cli::kUsageOrFile);
+}
+
+TEST(CliExact, TextShowsPhasesThetaAndArtificials) {
+    const auto r = runOn(kDiet, {"--method", "twophase"});
+    EXPECT_NE(r.out.find("X1 + X2 - X3 + A5 = 4"), std::string::npos);
+    EXPECT_NE(r.out.find("单纯形表：0（第一阶段）"), std::string::npos);
+    EXPECT_NE(r.out.find("单纯形表：3（第二阶段）"), std::string::npos);
+    EXPECT_NE(r.out.find("[3]"), std::string::npos);
+    EXPECT_NE(r.out.find("θ"), std::string::npos);
+}
+
+TEST(CliExact, TheDefaultMethodIsTheTwoDecimalOne) {
+    EXPECT_EQ(runOn(kProduction, {"--json"}).out, runOn(kProduction, {"--json", "--method", "hundredths"}).out);
+}
+
+}  // namespace
