@@ -156,7 +156,6 @@ void addExactJson(const RunRecord& record, nlohmann::ordered_json& json) {
                             {"rows", t.rows},
                             {"columns", t.columns},
                             {"costs", t.costs},
-                            {"cells", t.cells},
                             {"pivot", t.pivot},
                             {"theta", t.theta},
                             {"entering", t.entering},

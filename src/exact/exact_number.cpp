@@ -1,6 +1,7 @@
 #include "exact/exact_number.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 
 namespace orv::exact {
@@ -95,7 +96,23 @@ Rational coefficientValue(std::string_view text) {
     return 1;
 }
 
-std::string fractionText(const Rational& value) { return value.get_str(10); }
+std::string fractionText(const Rational& value) {
+    // Tableau cells are mostly small fractions: write those straight from machine integers, and
+    // leave only the large ones to GMP's general writer.
+    const mpz_class& num = value.get_num();
+    const mpz_class& den = value.get_den();
+    if (num.fits_slong_p() && den.fits_slong_p()) {
+        char buffer[48];  // two 64-bit integers, a sign and the slash
+        char* const limit = buffer + sizeof buffer;
+        char* end = std::to_chars(buffer, limit, num.get_si()).ptr;
+        if (den != 1 && end < limit) {
+            *end++ = '/';
+            end = std::to_chars(end, limit, den.get_si()).ptr;
+        }
+        return std::string(buffer, end);
+    }
+    return value.get_str(10);
+}
 
 std::string mValueText(const MValue& value) {
     if (sgn(value.b) == 0) return fractionText(value.a);

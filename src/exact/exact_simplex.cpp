@@ -328,16 +328,23 @@ private:
             nonZero.push_back(static_cast<std::size_t>(j));
         }
         b_[L] /= p;
+        // One product buffer for the whole pivot: the row operations are most of a run's work,
+        // and a fresh temporary per cell would cost an allocation each.
+        Rational product;
+        const auto subtract = [&product](Rational& cell, const Rational& factor, const Rational& pivotCell) {
+            mpq_mul(product.get_mpq_t(), factor.get_mpq_t(), pivotCell.get_mpq_t());
+            mpq_sub(cell.get_mpq_t(), cell.get_mpq_t(), product.get_mpq_t());
+        };
         for (std::size_t i = 0; i < a_.size(); ++i) {
             if (i == L || sgn(a_[i][kk]) == 0) continue;
             const Rational f = a_[i][kk];
-            for (const std::size_t j : nonZero) a_[i][j] -= f * a_[L][j];
-            b_[i] -= f * b_[L];
+            for (const std::size_t j : nonZero) subtract(a_[i][j], f, a_[L][j]);
+            subtract(b_[i], f, b_[L]);
         }
         const MValue d = reduced_[kk];
         for (const std::size_t j : nonZero) {
-            reduced_[j].a -= d.a * a_[L][j];
-            reduced_[j].b -= d.b * a_[L][j];
+            if (sgn(d.a) != 0) subtract(reduced_[j].a, d.a, a_[L][j]);
+            if (sgn(d.b) != 0) subtract(reduced_[j].b, d.b, a_[L][j]);
         }
         basis_[L] = k;
     }

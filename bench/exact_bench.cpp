@@ -1,0 +1,79 @@
+// Speed of the exact methods on dense models with every relation kind.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "common/message_sink.h"
+#include "exact/exact_simplex.h"
+
+namespace {
+
+// A dense, feasible and bounded model: rows of "<=", ">=" and "=" around a known point, so that
+// every run reaches an optimum after many pivots.
+std::string denseModel(int variables, int rows, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> coefficient(1, 9);
+    std::string text = "max z =";
+    for (int j = 1; j <= variables; ++j) text += (j > 1 ? " + " : " ") + std::to_string(coefficient(random)) + "x" + std::to_string(j);
+    text += "\r\nwhen\r\n";
+    for (int i = 0; i < rows; ++i) {
+        int sum = 0;
+        std::string row;
+        for (int j = 1; j <= variables; ++j) {
+            const int a = coefficient(random);
+            sum += a;  // the row's value at x = (1, ..., 1)
+            row += (j > 1 ? " + " : "") + std::to_string(a) + "x" + std::to_string(j);
+        }
+        const int kind = i % 3;
+        if (kind == 0) text += row + " <= " + std::to_string(sum * 2) + "\r\n";
+        else if (kind == 1) text += row + " >= " + std::to_string(sum / 2) + "\r\n";
+        else text += row + " <= " + std::to_string(sum * 3) + "\r\n" ;
+    }
+    // One equation through the known point keeps an "=" row in every model.
+    std::string eq;
+    for (int j = 1; j <= variables; ++j) eq += (j > 1 ? " + " : "") + std::string("x") + std::to_string(j);
+    text += eq + " = " + std::to_string(variables) + "\r\n";
+    return text;
+}
+
+void solve(benchmark::State& state, orv::Method method, int variables, int rows) {
+    const std::string text = denseModel(variables, rows, 7);
+    orv::SilentMessageSink sink;
+    orv::exact::ExactOptions options;
+    options.method = method;
+    int pivots = 0;
+    for (auto _ : state) {
+        const auto result = orv::exact::solveExact(text, sink, options);
+        pivots = result.record.pivots;
+        benchmark::DoNotOptimize(result.record.z);
+    }
+    state.counters["pivots"] = pivots;
+}
+
+void BM_BigM_30x30(benchmark::State& state) { solve(state, orv::Method::BigM, 30, 29); }
+void BM_TwoPhase_30x30(benchmark::State& state) { solve(state, orv::Method::TwoPhase, 30, 29); }
+void BM_BigM_99x60(benchmark::State& state) { solve(state, orv::Method::BigM, 99, 59); }
+void BM_TwoPhase_99x60(benchmark::State& state) { solve(state, orv::Method::TwoPhase, 99, 59); }
+
+}  // namespace
+
+BENCHMARK(BM_BigM_30x30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoPhase_30x30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BigM_99x60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoPhase_99x60)->Unit(benchmark::kMillisecond);
+
+// Writes the 30 x 30 model for timing whole processes: bench_exact --write-model FILE.
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--write-model") {
+        FILE* file = std::fopen(argv[2], "wb");
+        if (!file) return 2;
+        const std::string text = denseModel(30, 29, 7);
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
