@@ -15,6 +15,9 @@ namespace {
 
 using ColumnKind = RunRecord::ColumnKind;
 constexpr const char* kNoRatio = "—";
+// The record keeps every tableau's texts; a run on a model far beyond a textbook's could fill the
+// memory with them long before any other limit, so it stops at this many recorded cells.
+constexpr std::size_t kRecordedCellBudget = 8'000'000;
 constexpr const char* kLineEnd = "\r\n";
 
 // How a user variable is made of standard-form columns.
@@ -258,6 +261,7 @@ private:
         for (int j = 0; j < columns_; ++j) last.push_back(costText(reduced_[static_cast<std::size_t>(j)]));
         t.cells.push_back(std::move(last));
         t.objective = costText(objective());
+        recordedCells_ += (a_.size() + 1) * (static_cast<std::size_t>(columns_) + 3);
         record_.tableaux.push_back(std::move(t));
     }
 
@@ -371,7 +375,7 @@ private:
                 record_.outcome = Outcome::Limit;
                 return false;
             }
-            if (record_.pivots >= options_.pivotLimit ||
+            if (record_.pivots >= options_.pivotLimit || recordedCells_ > kRecordedCellBudget ||
                 (options_.deadline && std::chrono::steady_clock::now() >= *options_.deadline)) {
                 record_.outcome = Outcome::Limit;
                 return false;
@@ -495,6 +499,7 @@ private:
     std::vector<MValue> costs_;
     std::vector<MValue> reduced_;
     std::set<std::vector<int>> seen_;
+    std::size_t recordedCells_ = 0;
     int columns_ = 0;
     int phase_ = 0;
     bool cancelled_ = false;

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "simplex/lp_danchunxingbiao.h"
+#include "simplex/summary.h"
 
 namespace orv {
 namespace {
@@ -83,6 +84,7 @@ RunRecord recordOfPipeline(const Class_LP_DanChunXingBiao& pipeline) {
     record.values = splitKeepEmpty(pipeline.String_OldX(), ",");
     if (!record.values.empty()) record.values.pop_back();
     record.z = pipeline.Z_Value();
+    record.summary = solveSummary(pipeline).value_or(std::string());
     return record;
 }
 
