@@ -7,6 +7,7 @@ packages=(
   build-essential cmake
   libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libgmp-dev pkg-config
   qt6-base-dev fonts-wqy-microhei
+  texlive-xetex texlive-lang-cjk texlive-lang-chinese poppler-utils
 )
 
 missing=()

@@ -9,10 +9,12 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "cli/handout_formats.h"
 #include "common/message_sink.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -93,7 +95,8 @@ bool readAll(const std::string& path, std::istream& in, std::string& bytes, std:
 }
 
 struct Options {
-    bool json = false;
+    std::string format = "text";  // text, json, latex or markdown
+    bool json = false;            // the older spelling of --format json
     bool verbatim = false;
     std::string method = "hundredths";
     bool bland = false;
@@ -106,7 +109,10 @@ struct Options {
 std::optional<int> parseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out,
                                 std::ostream& err) {
     CLI::App app("Solves the linear-programming model in FILE (\"-\" reads standard input).", "orvessa-cli");
-    app.add_flag("--json", options.json, "print one JSON object for tools instead of text for people");
+    auto* format = app.add_option("--format", options.format,
+                                  "text for people (the default), json for tools, latex or markdown for handouts")
+                       ->check(CLI::IsMember({"text", "json", "latex", "markdown"}));
+    app.add_flag("--json", options.json, "the same as --format json")->excludes(format);
     app.add_flag("--verbatim", options.verbatim, "take the file's bytes as the model text exactly as they stand");
     app.add_option("--method", options.method,
                    "hundredths (the two-decimal method, default), bigm (Big-M) or twophase (two-phase), the last two in exact fractions")
@@ -127,6 +133,7 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         err << "orvessa-cli: " << e.what() << '\n' << app.help();
         return kUsageOrFile;
     }
+    if (options.json) options.format = "json";
     return std::nullopt;
 }
 
@@ -179,6 +186,17 @@ void printText(const Class_LP_DanChunXingBiao& pipeline, const std::vector<Recor
         out << "\n单纯形表：" << page << '\n'
             << tableauText(pipeline.String_BiaoZhun(), tables[page + 1], pivot, rows, columns);
     }
+}
+
+Handout handoutOf(RunRecord record, bool accepted, const std::vector<RecordedMessage>& messages,
+                  const std::string& path, const std::string& model) {
+    Handout handout;
+    if (path != "-") handout.title = std::filesystem::path(path).filename().string();
+    handout.model = model;
+    for (const auto& m : messages) handout.messages.push_back(m.title + "：" + m.text);
+    handout.record = std::move(record);
+    handout.accepted = accepted;
+    return handout;
 }
 
 }  // namespace
@@ -306,7 +324,10 @@ int runExact(const Options& options, const std::string& text, std::ostream& out)
     const RunRecord& record = result.record;
     const bool optimum = record.outcome == Outcome::Optimal || record.outcome == Outcome::Multiple;
 
-    if (options.json) {
+    if (options.format == "latex" || options.format == "markdown") {
+        const Handout handout = handoutOf(record, !result.rejected, sink.messages, options.path, text);
+        out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
+    } else if (options.format == "json") {
         nlohmann::ordered_json json;
         json["messages"] = nlohmann::ordered_json::array();
         for (const auto& m : sink.messages) {
@@ -377,8 +398,13 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     pipeline.Solve();
     const auto summary = solveSummary(pipeline);
 
-    if (options.json) printJson(pipeline, sink.messages, summary, out);
-    else printText(pipeline, sink.messages, summary, out);
+    if (options.format == "json") printJson(pipeline, sink.messages, summary, out);
+    else if (options.format == "latex" || options.format == "markdown") {
+        RunRecord record = recordOfPipeline(pipeline);
+        if (summary) record.summary = *summary;
+        const Handout handout = handoutOf(std::move(record), summary.has_value(), sink.messages, options.path, text);
+        out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
+    } else printText(pipeline, sink.messages, summary, out);
     return exitStatusOf(pipeline);
 }
 

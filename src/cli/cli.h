@@ -1,5 +1,5 @@
 // orvessa-cli: runs a model file through the same solve pipeline as the desktop program and
-// prints the result for people or, with --json, for tools.
+// prints the result for people, for tools (JSON) or as a handout (LaTeX, Markdown).
 #pragma once
 
 #include <iosfwd>

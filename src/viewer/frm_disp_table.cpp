@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -12,8 +13,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "viewer/standard_form_page.h"
-#include "viewer/tableau_page.h"
+#include "viewer/export_button.h"
+#include "viewer/page_export.h"
 #include "viewer/viewer_art.h"
 
 namespace orv {
@@ -27,8 +28,8 @@ constexpr QPoint kBannerPlace{0, 0};
 constexpr QRect kBackButtonPlace{201, 0, 49, 19};
 constexpr QPoint kStateLabelPlace{303, 6};
 constexpr QRect kForwardButtonPlace{534, 0, 49, 19};
-// White space kept right of and below a page, as much as its left and top margins.
-constexpr int kPageMargin = 50;
+// Right of the specified controls, which keep their places.
+constexpr QRect kExportButtonPlace{600, 0, 60, 19};
 // The record holds tableau t at element t + 1 after an empty element 0.
 constexpr int kTableauElementOffset = 2;
 constexpr int kStandardFormPage = -1;
@@ -114,6 +115,10 @@ void FrmDispTable::createBottomStrip() {
     Jin->setAutoDefault(false);
     connect(Jin, &QPushButton::clicked, this, &FrmDispTable::forward);
 
+    exportButton_ = new ExportButton(
+        state_, [this] { return lastPage(); }, [this] { return canvas_->minimumSize(); }, Picture1);
+    exportButton_->setGeometry(kExportButtonPlace);
+
     surface_.setStateLabelListener([this](const QString& text) {
         lbState->setText(text);
         lbState->adjustSize();
@@ -124,7 +129,10 @@ void FrmDispTable::createBottomStrip() {
 // focus and the scroll area would scroll on the arrows instead of paging.
 void FrmDispTable::createKeyPreview() {
     installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (qobject_cast<QMenu*>(child)) continue;  // the arrows move through an open menu
+        child->installEventFilter(this);
+    }
 }
 
 bool FrmDispTable::eventFilter(QObject* watched, QEvent* event) {
@@ -153,12 +161,7 @@ int FrmDispTable::lastPage() const {
 }
 
 void FrmDispTable::Display_table() {
-    surface_.clear();
-    surface_.setDrawingColor(0, 0, 0);
-    if (state_.StepIndex <= kStandardFormPage)
-        Display_BiaoZhunFangCheng(state_, surface_);
-    else
-        drawTableauPage(state_, surface_);
+    drawViewerPage(state_, surface_);
     fitCanvasToPage();
 }
 

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace orv {
 
+class ExportButton;
 class PageCanvas;
 
 class FrmDispTable : public QDialog {
@@ -54,6 +55,7 @@ private:
     QPushButton* Tui = nullptr;
     QLabel* lbState = nullptr;
     QPushButton* Jin = nullptr;
+    ExportButton* exportButton_ = nullptr;
     bool outerSizeFitted_ = false;
 };
 

@@ -1,0 +1,453 @@
+#include "cli/handout_formats.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "common/numbers.h"
+#include "common/text.h"
+
+namespace orv::cli {
+namespace {
+
+constexpr std::size_t kObjectivePiece = 2;
+constexpr std::size_t kFirstRowPiece = 3;
+constexpr std::size_t kFirstValueField = 3;  // field j + 2 of a tableau row is variable j
+
+const std::string kHeading = "单纯形法解题步骤";
+const std::string kModelHeading = "模型";
+const std::string kMessagesHeading = "消息";
+const std::string kStandardFormHeading = "标准化方程";
+const std::string kTableauHeading = "单纯形表：";
+const std::string kResultHeading = "结果";
+
+std::string piece(const std::vector<std::string>& pieces, std::size_t index) {
+    return trimBlanks(pieceOrEmpty(pieces, index));
+}
+
+// Lines of a text whose lines end with CR LF, LF or CR; no empty last line for a final line end.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// A number as the record writes it, with the "0" that the standard form's compact texts leave
+// out put back (.25 reads 0.25, -.5 reads -0.5); any other text stays as it is.
+std::string readableNumber(const std::string& text) {
+    if (!text.empty() && text[0] == '.') return "0" + text;
+    if (text.size() > 1 && text[0] == '-' && text[1] == '.') return "-0" + text.substr(1);
+    return text;
+}
+
+// A coefficient the equations leave out: "0", "-0", ".0", or no text at all. Texts are not read
+// as numbers, so that "-M" is never mistaken for zero.
+bool isZeroText(const std::string& text) { return text.find_first_not_of("+-0.") == std::string::npos; }
+
+// "1/2-M" is one coefficient of two parts: it is put in brackets before its variable.
+bool isCompound(const std::string& text) {
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if ((text[i] == '+' || text[i] == '-') && text[i - 1] != 'E' && text[i - 1] != 'e') return true;
+    return false;
+}
+
+struct Term {
+    bool negative = false;
+    std::string coefficient;  // magnitude as written, bracketed when compound; empty for 1
+    std::string variable;     // "X5", "A7"
+};
+
+struct Equation {
+    std::vector<Term> terms;
+    std::string rightHandSide;  // empty on the objective line
+};
+
+Equation equationOf(const RunRecord& record, const std::vector<std::string>& coefficients) {
+    Equation equation;
+    for (int j = 1; j <= record.columns; ++j) {
+        const std::string text = piece(coefficients, static_cast<std::size_t>(j) - 1);
+        if (isZeroText(text)) continue;
+        Term term;
+        term.variable = columnName(record, j);
+        if (isCompound(text)) {
+            term.coefficient = "(" + text + ")";
+        } else {
+            term.negative = text[0] == '-';
+            const std::string magnitude = readableNumber(term.negative || text[0] == '+' ? text.substr(1) : text);
+            term.coefficient = magnitude == "1" ? std::string() : magnitude;
+        }
+        equation.terms.push_back(term);
+    }
+    return equation;
+}
+
+// Row 0 is the objective "Max Z = ...", rows 1 to M the constraints.
+std::vector<Equation> equationsOf(const RunRecord& record) {
+    std::vector<Equation> equations{equationOf(record, record.columnCosts)};
+    for (std::size_t i = 0; i < record.matrix.size(); ++i) {
+        Equation equation = equationOf(record, record.matrix[i]);
+        equation.rightHandSide = readableNumber(piece(record.rhs, i));
+        equations.push_back(equation);
+    }
+    return equations;
+}
+
+// "（A6、A7 为人工变量）" under the equations of a run with artificial columns; empty otherwise.
+std::string artificialsNote(const RunRecord& record) {
+    std::string names;
+    for (int j = 1; j <= record.columns; ++j)
+        if (isArtificial(record, j)) names += (names.empty() ? "" : "、") + columnName(record, j);
+    return names.empty() ? std::string() : "（" + names + " 为人工变量）";
+}
+
+struct TableauRow {
+    std::string cb;
+    std::string basis;  // the basis variable's name
+    std::string b;
+    std::vector<std::string> values;  // columns 1 to N of the tableau
+};
+
+struct Tableau {
+    std::string heading;             // "单纯形表：2", with its phase in a two-phase run
+    std::vector<std::string> names;  // of columns 1 to N
+    std::vector<std::string> costs;
+    std::vector<TableauRow> rows;
+    std::vector<std::string> reducedCosts;
+    int pivotColumn = 0;  // 1 to N; 0 when the tableau marks no pivot
+    int pivotRow = 0;     // 1 to M
+    std::string entering;
+    std::string leaving;
+
+    bool isPivot(int row, int column) const { return pivotColumn > 0 && row == pivotRow && column == pivotColumn; }
+    const std::string& pivotValue() const {
+        return rows[static_cast<std::size_t>(pivotRow) - 1].values[static_cast<std::size_t>(pivotColumn) - 1];
+    }
+};
+
+Tableau tableauOf(const RunRecord& record, std::size_t number) {
+    static const std::vector<std::string> kNoFields;
+    const RunTableau& run = record.tableaux[number];
+    Tableau tableau;
+    tableau.heading = kTableauHeading + integerText(static_cast<long long>(number));
+    if (run.phase == 1) tableau.heading += "（第一阶段）";
+    if (run.phase == 2) tableau.heading += "（第二阶段）";
+    const auto rowOf = [&](int i) -> const std::vector<std::string>& {
+        return i >= 0 && i < static_cast<int>(run.cells.size()) ? run.cells[static_cast<std::size_t>(i)] : kNoFields;
+    };
+    const auto valuesOf = [&](const std::vector<std::string>& fields) {
+        std::vector<std::string> values;
+        for (int j = 1; j <= run.columns; ++j) values.push_back(piece(fields, kFirstValueField + j - 1));
+        return values;
+    };
+    const auto nameOf = [&](const std::string& number) {
+        const int column = toInt16(leadingNumber(number));
+        return number.empty() ? std::string() : columnName(record, column);
+    };
+    for (int j = 1; j <= run.columns; ++j) {
+        tableau.names.push_back(columnName(record, j));
+        tableau.costs.push_back(readableNumber(piece(run.costs, static_cast<std::size_t>(j) - 1)));
+    }
+    for (int i = 1; i <= run.rows; ++i) {
+        const auto& fields = rowOf(i - 1);
+        tableau.rows.push_back({piece(fields, 0), nameOf(piece(fields, 1)), piece(fields, 2), valuesOf(fields)});
+    }
+    tableau.reducedCosts = valuesOf(rowOf(run.rows));
+
+    const auto parts = splitKeepEmpty(run.pivot, ",");
+    const int column = toInt16(leadingNumber(pieceOrEmpty(parts, 0)));
+    const int row = toInt16(leadingNumber(pieceOrEmpty(parts, 1)));
+    if (!run.pivot.empty() && column >= 1 && column <= run.columns && row >= 1 && row <= run.rows) {
+        tableau.pivotColumn = column;
+        tableau.pivotRow = row;
+        tableau.entering = columnName(record, column);
+        tableau.leaving = tableau.rows[static_cast<std::size_t>(row) - 1].basis;
+    }
+    return tableau;
+}
+
+// ---------------------------------------------------------------------------------------------
+// LaTeX
+
+// Text for a table cell or a line: blanks are kept as they stand (TeX would fold them).
+std::string latexLine(const std::string& text) {
+    std::string escaped = latexEscaped(text);
+    std::string out;
+    for (char c : escaped) out += c == ' ' ? std::string("~") : std::string(1, c);
+    return out;
+}
+
+// "X5" as $X_{5}$; a name without a number stays text.
+std::string latexVariable(const std::string& name) {
+    if (name.size() < 2) return latexEscaped(name);
+    return "$" + latexEscaped(name.substr(0, 1)) + "_{" + latexEscaped(name.substr(1)) + "}$";
+}
+
+// A value of the record: its minus signs are set as minus signs, not as hyphens.
+std::string latexCell(const std::string& text) {
+    std::string out;
+    for (const char c : latexEscaped(text)) out += c == '-' ? std::string("$-$") : std::string(1, c);
+    return out;
+}
+
+std::string latexEquation(const Equation& equation, bool objective) {
+    std::string line = objective ? "Max Z =" : "";
+    bool first = true;
+    for (const Term& term : equation.terms) {
+        if (!line.empty()) line += ' ';
+        if (term.negative) line += first ? "$-$" : "$-$ ";
+        else if (!first) line += "$+$ ";
+        line += latexCell(term.coefficient) + latexVariable(term.variable);
+        first = false;
+    }
+    if (first) line += objective ? " 0" : "0";
+    if (!objective) line += " = " + latexCell(equation.rightHandSide);
+    return line;
+}
+
+std::string latexTableau(const Tableau& tableau) {
+    const std::size_t n = tableau.costs.size();
+    std::string out = "\\subsection*{" + tableau.heading + "}\n";
+    out += "\\begin{center}\n\\begin{lrbox}{\\orvtableau}\n\\begin{tabular}{ccc|" + std::string(n, 'c') + "}\n\\hline\n";
+    const auto row = [&](const std::vector<std::string>& lead, const std::vector<std::string>& cells, int rowNumber) {
+        std::string line = join(lead, " & ");
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            const std::string cell = latexCell(cells[j]);
+            line += " & " + (tableau.isPivot(rowNumber, static_cast<int>(j) + 1) ? "\\fbox{" + cell + "}" : cell);
+        }
+        return line + " \\\\\n";
+    };
+    out += row({"", latexEscaped("Cj->"), ""}, tableau.costs, 0) + "\\hline\n";
+    out += "CB & 基 & b";
+    for (const auto& name : tableau.names) out += " & " + latexVariable(name);
+    out += " \\\\\n\\hline\n";
+    for (std::size_t i = 0; i < tableau.rows.size(); ++i) {
+        const TableauRow& r = tableau.rows[i];
+        const std::string basis = latexVariable(r.basis);
+        out += row({latexCell(r.cb), basis, latexCell(r.b)}, r.values, static_cast<int>(i) + 1);
+    }
+    out += "\\hline\n" + row({"", latexEscaped("Cj-Zj"), ""}, tableau.reducedCosts, 0) + "\\hline\n";
+    out += "\\end{tabular}\n\\end{lrbox}\n\\orvfit\n\\end{center}\n";
+    if (tableau.pivotColumn > 0) {
+        out += "主元 \\fbox{" + latexCell(tableau.pivotValue()) + "}：" + latexVariable(tableau.entering) + " 进基，" +
+               latexVariable(tableau.leaving) + " 出基。\n";
+    }
+    return out;
+}
+
+// Lines set flush left, one after the other.
+std::string latexLines(const std::vector<std::string>& lines) {
+    if (lines.empty()) return {};
+    std::string out = "\\begin{flushleft}\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        out += lines[i].empty() ? std::string("\\mbox{}") : lines[i];
+        out += i + 1 < lines.size() ? " \\\\\n" : "\n";
+    }
+    return out + "\\end{flushleft}\n";
+}
+
+const char* const kLatexPreamble =
+    "\\documentclass[a4paper,11pt]{article}\n"
+    "\\usepackage[margin=2cm]{geometry}\n"
+    "\\usepackage{graphicx}\n"
+    "\\usepackage{xeCJK}\n"
+    "\\setCJKmainfont[AutoFakeBold]{WenQuanYi Micro Hei}\n"
+    "\\setCJKsansfont[AutoFakeBold]{WenQuanYi Micro Hei}\n"
+    "\\setCJKmonofont{WenQuanYi Micro Hei Mono}\n"
+    "\\setlength{\\parindent}{0pt}\n"
+    "% A tableau wider than the text or taller than the page is scaled down to fit.\n"
+    "\\newsavebox{\\orvtableau}\n"
+    "\\newcommand{\\orvfit}{%\n"
+    "  \\ifdim\\wd\\orvtableau>\\linewidth\n"
+    "    \\sbox{\\orvtableau}{\\resizebox{\\linewidth}{!}{\\usebox{\\orvtableau}}}\\fi\n"
+    "  \\ifdim\\dimexpr\\ht\\orvtableau+\\dp\\orvtableau\\relax>0.8\\textheight\n"
+    "    \\sbox{\\orvtableau}{\\resizebox{!}{0.8\\textheight}{\\usebox{\\orvtableau}}}\\fi\n"
+    "  \\usebox{\\orvtableau}}\n";
+
+// ---------------------------------------------------------------------------------------------
+// Markdown
+
+std::string markdownEquation(const Equation& equation, bool objective) {
+    std::string line = objective ? "Max Z =" : "";
+    bool first = true;
+    for (const Term& term : equation.terms) {
+        if (!line.empty()) line += ' ';
+        if (term.negative) line += first ? "-" : "- ";
+        else if (!first) line += "+ ";
+        line += term.coefficient + term.variable;
+        first = false;
+    }
+    if (first) line += objective ? " 0" : "0";
+    if (!objective) line += " = " + equation.rightHandSide;
+    return line;
+}
+
+// A fence longer than any run of backticks in the text, so no line of it can close the block.
+std::string codeBlock(const std::vector<std::string>& lines) {
+    std::size_t longest = 0;
+    for (const auto& line : lines) {
+        std::size_t run = 0;
+        for (char c : line) {
+            run = c == '`' ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    const std::string fence(std::max<std::size_t>(3, longest + 1), '`');
+    std::string out = fence + "text\n";
+    for (const auto& line : lines) out += line + '\n';
+    return out + fence + '\n';
+}
+
+std::string markdownTableau(const Tableau& tableau) {
+    std::string out = "### " + tableau.heading + "\n\n";
+    const auto row = [&](const std::vector<std::string>& lead, const std::vector<std::string>& cells, int rowNumber) {
+        std::string line = "|";
+        for (const auto& cell : lead) line += " " + markdownEscaped(cell) + " |";
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            const std::string cell = markdownEscaped(cells[j]);
+            line += " " + (tableau.isPivot(rowNumber, static_cast<int>(j) + 1) ? "**[" + cell + "]**" : cell) + " |";
+        }
+        return line + '\n';
+    };
+    const std::vector<std::string>& names = tableau.names;
+    out += row({"CB", "基", "b"}, names, 0);
+    out += "|";
+    for (std::size_t c = 0; c < names.size() + 3; ++c) out += " :-: |";
+    out += '\n';
+    out += row({"", "Cj->", ""}, tableau.costs, 0);
+    for (std::size_t i = 0; i < tableau.rows.size(); ++i) {
+        const TableauRow& r = tableau.rows[i];
+        out += row({r.cb, r.basis, r.b}, r.values, static_cast<int>(i) + 1);
+    }
+    out += row({"", "Cj-Zj", ""}, tableau.reducedCosts, 0);
+    if (tableau.pivotColumn > 0) {
+        out += "\n主元 **[" + markdownEscaped(tableau.pivotValue()) + "]**：" + tableau.entering + " 进基，" + tableau.leaving + " 出基。\n";
+    }
+    return out;
+}
+
+std::string markdownList(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) out += "- " + markdownEscaped(line) + '\n';
+    return out;
+}
+
+}  // namespace
+
+std::string latexEscaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    const std::u32string codePoints = decodeUtf8(text);
+    for (std::size_t i = 0; i < codePoints.size(); ++i) {
+        const char32_t c = codePoints[i];
+        switch (c) {
+            case '\\': out += "\\textbackslash{}"; break;
+            case '{': out += "\\{"; break;
+            case '}': out += "\\}"; break;
+            case '$': out += "\\$"; break;
+            case '&': out += "\\&"; break;
+            case '#': out += "\\#"; break;
+            case '%': out += "\\%"; break;
+            case '_': out += "\\_"; break;
+            case '^': out += "\\textasciicircum{}"; break;
+            case '~': out += "\\textasciitilde{}"; break;
+            case '\t': out += ' '; break;
+            // TeX makes dashes of "--" and quotes of `` and '': keep every one a character of its own.
+            case '-': out += i + 1 < codePoints.size() && codePoints[i + 1] == '-' ? "-{}" : "-"; break;
+            case '`': out += "\\textasciigrave{}"; break;
+            case '\'': out += "\\textquotesingle{}"; break;
+            case '<': out += "\\textless{}"; break;
+            case '>': out += "\\textgreater{}"; break;
+            default:
+                if (c == kInvalidCodePoint || c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
+                    out += '?';
+                else
+                    out += encodeUtf8(std::u32string_view(&c, 1));
+        }
+    }
+    return out;
+}
+
+std::string markdownEscaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (std::string_view("\\|*_`[]<#").find(c) != std::string_view::npos) out += '\\';
+        out += c == '\t' ? ' ' : c;
+    }
+    return out;
+}
+
+std::string latexHandout(const Handout& handout) {
+    std::string out = kLatexPreamble;
+    out += "\\begin{document}\n\n";
+    out += "\\section*{" + kHeading + "}\n";
+    if (!handout.title.empty()) out += latexLine(handout.title) + "\n";
+    out += "\n\\subsection*{" + kModelHeading + "}\n";
+    std::vector<std::string> model;
+    for (const auto& line : linesOf(handout.model)) model.push_back("\\texttt{" + latexLine(line) + "}");
+    out += latexLines(model);
+
+    if (!handout.messages.empty()) {
+        out += "\n\\subsection*{" + kMessagesHeading + "}\n";
+        std::vector<std::string> messages;
+        for (const auto& message : handout.messages)
+            for (const auto& line : linesOf(message)) messages.push_back(latexLine(line));
+        out += latexLines(messages);
+    }
+
+    if (handout.accepted) {
+        const RunRecord& record = handout.record;
+        out += "\n\\subsection*{" + kStandardFormHeading + "}\n";
+        std::vector<std::string> equations;
+        const auto rows = equationsOf(record);
+        for (std::size_t r = 0; r < rows.size(); ++r) equations.push_back(latexEquation(rows[r], r == 0));
+        if (const std::string note = artificialsNote(record); !note.empty()) equations.push_back(latexLine(note));
+        out += latexLines(equations);
+        for (std::size_t t = 0; t < record.tableaux.size(); ++t) out += '\n' + latexTableau(tableauOf(record, t));
+        out += "\n\\subsection*{" + kResultHeading + "}\n";
+        std::vector<std::string> summary;
+        for (const auto& line : linesOf(record.summary)) summary.push_back(latexLine(line));
+        out += latexLines(summary);
+    }
+    out += "\n\\end{document}\n";
+    return out;
+}
+
+std::string markdownHandout(const Handout& handout) {
+    std::string out = "# " + kHeading + "\n\n";
+    if (!handout.title.empty()) out += markdownEscaped(handout.title) + "\n\n";
+    out += "## " + kModelHeading + "\n\n" + codeBlock(linesOf(handout.model));
+
+    if (!handout.messages.empty()) {
+        std::vector<std::string> messages;
+        for (const auto& message : handout.messages)
+            for (const auto& line : linesOf(message)) messages.push_back(line);
+        out += "\n## " + kMessagesHeading + "\n\n" + markdownList(messages);
+    }
+
+    if (handout.accepted) {
+        const RunRecord& record = handout.record;
+        std::vector<std::string> equations;
+        const auto rows = equationsOf(record);
+        for (std::size_t r = 0; r < rows.size(); ++r) equations.push_back(markdownEquation(rows[r], r == 0));
+        if (const std::string note = artificialsNote(record); !note.empty()) equations.push_back(note);
+        out += "\n## " + kStandardFormHeading + "\n\n" + codeBlock(equations);
+        for (std::size_t t = 0; t < record.tableaux.size(); ++t) out += '\n' + markdownTableau(tableauOf(record, t));
+        out += "\n## " + kResultHeading + "\n\n" + markdownList(linesOf(record.summary));
+    }
+    return out;
+}
+
+}  // namespace orv::cli

@@ -1,0 +1,135 @@
+#include "viewer/page_export.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QImage>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "viewer/painter_surface.h"
+#include "viewer/standard_form_page.h"
+#include "viewer/tableau_page.h"
+
+namespace orv {
+namespace {
+
+constexpr int kStandardFormPage = -1;
+constexpr double kSheetMarginMm = 15.0;
+// A page smaller than the sheet grows to at most this many times its size on a 96-dpi screen:
+// a two-line page blown up to the whole sheet would not look like the same handout.
+constexpr double kLargestEnlargement = 1.5;
+constexpr int kPdfResolution = 1200;
+// The page title sits in the page's own top margin, above its first line at y = 50.
+constexpr double kTitleX = 50.0;
+constexpr double kTitleY = 15.0;
+constexpr double kInchesPerMetre = 1.0 / 0.0254;
+
+QSize withMargin(const QRectF& drawn) {
+    return {static_cast<int>(std::ceil(std::max(0.0, drawn.right()))) + kPageMargin,
+            static_cast<int>(std::ceil(std::max(0.0, drawn.bottom()))) + kPageMargin};
+}
+
+}  // namespace
+
+void drawViewerPage(const WorkbenchState& state, DrawingSurface& surface) {
+    surface.clear();
+    surface.setDrawingColor(0, 0, 0);
+    if (state.StepIndex <= kStandardFormPage)
+        Display_BiaoZhunFangCheng(state, surface);
+    else
+        drawTableauPage(state, surface);
+}
+
+QSize measuredPageSize(const WorkbenchState& state, int page) {
+    WorkbenchState onPage = state;
+    onPage.StepIndex = static_cast<std::int16_t>(page);
+    PainterSurface measure(nullptr);
+    drawViewerPage(onPage, measure);
+    return withMargin(measure.drawnBounds());
+}
+
+QPageLayout handoutPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                       QMarginsF(kSheetMarginMm, kSheetMarginMm, kSheetMarginMm, kSheetMarginMm),
+                       QPageLayout::Millimeter);
+}
+
+bool paintAllPages(const WorkbenchState& state, int lastPage, QPagedPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    // The painter's origin is the top-left corner of the printable area, in device pixels.
+    const QSizeF printable(device.width(), device.height());
+    const double natural = device.logicalDpiX() / kScreenDpi;
+    WorkbenchState onPage = state;
+    for (int page = kStandardFormPage; page <= lastPage; ++page) {
+        if (page > kStandardFormPage && !device.newPage()) return false;
+        onPage.StepIndex = static_cast<std::int16_t>(page);
+        const QSize size = measuredPageSize(state, page);
+        const double scale = std::min({printable.width() / size.width(), printable.height() / size.height(),
+                                       kLargestEnlargement * natural});
+        painter.save();
+        painter.scale(scale, scale);
+        PainterSurface surface(&painter);
+        drawViewerPage(onPage, surface);
+        // The viewer shows the title in its strip; on paper it heads the page.
+        const QString title = surface.stateLabel();
+        surface.setCurrentX(kTitleX);
+        surface.setCurrentY(kTitleY);
+        surface.print(title);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+std::optional<QString> writePagesPdf(const WorkbenchState& state, int lastPage, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfResolution);
+        writer.setPageLayout(handoutPageLayout());
+        writer.setTitle(QStringLiteral("解题步骤"));
+        writer.setCreator(QStringLiteral("Orvessa"));
+        painted = paintAllPages(state, lastPage, writer);
+    }
+    if (!painted) {
+        file.cancelWriting();
+        return QStringLiteral("无法生成 PDF 页面");
+    }
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+std::optional<QString> writePagePng(const WorkbenchState& state, QSize pageSize, const QString& path) {
+    QImage image(pageSize * kPngScale, QImage::Format_RGB32);
+    if (image.isNull()) return QStringLiteral("页面太大，无法生成图片");
+    image.fill(Qt::white);
+    const int dotsPerMetre = static_cast<int>(std::lround(kScreenDpi * kPngScale * kInchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    {
+        QPainter painter(&image);
+        painter.scale(kPngScale, kPngScale);
+        PainterSurface surface(&painter);
+        drawViewerPage(state, surface);
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+}  // namespace orv

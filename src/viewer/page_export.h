@@ -1,0 +1,48 @@
+// The step viewer's pages outside the window: all of them on the pages of a PDF file or a
+// printer, one of them as a PNG picture. Every page is drawn by the same page code as in the
+// viewer; only the surface differs.
+#pragma once
+
+#include <optional>
+
+#include <QPageLayout>
+#include <QSize>
+#include <QString>
+
+#include "app/workbench_state.h"
+#include "viewer/drawing_surface.h"
+
+class QPagedPaintDevice;
+
+namespace orv {
+
+// White space kept right of and below a page, as much as its left and top margins.
+inline constexpr int kPageMargin = 50;
+// The page's pixels are screen pixels at this resolution.
+inline constexpr double kScreenDpi = 96.0;
+// A PNG has twice as many pixels each way as the page on screen.
+inline constexpr int kPngScale = 2;
+
+// Draws the page of state.StepIndex as the viewer shows it: the surface cleared, black, then the
+// standard-form page for -1 and the tableau page otherwise.
+void drawViewerPage(const WorkbenchState& state, DrawingSurface& surface);
+
+// The size of `page` (-1 standard form, 0 on tableaux): what it draws plus the margin.
+QSize measuredPageSize(const WorkbenchState& state, int page);
+
+// A4 landscape with margins, the layout of the PDF and the printer's first choice.
+QPageLayout handoutPageLayout();
+
+// Pages -1 to lastPage, each on a device page of its own, each scaled to fit the printable area
+// (small pages are enlarged only a little) with its title above it. False when the device
+// cannot be painted on.
+bool paintAllPages(const WorkbenchState& state, int lastPage, QPagedPaintDevice& device);
+
+// Writes pages -1 to lastPage as a PDF file; the reason, when the file could not be written.
+std::optional<QString> writePagesPdf(const WorkbenchState& state, int lastPage, const QString& path);
+
+// Writes page state.StepIndex, whose size on screen is `pageSize`, as a PNG of kPngScale times
+// that size; the reason, when the file could not be written.
+std::optional<QString> writePagePng(const WorkbenchState& state, QSize pageSize, const QString& path);
+
+}  // namespace orv

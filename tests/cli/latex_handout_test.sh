@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The LaTeX handout compiles unchanged with xelatex: the worked example's PDF holds every pivot,
+# so does a two-phase run's, and a rejected model full of LaTeX's special characters prints them as they are.
+# Usage: latex_handout_test.sh ORVESSA_CLI EXAMPLES_FOLDER WORK_FOLDER
+set -euo pipefail
+cli=$1
+examples=$2
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+compile() {
+  if ! xelatex -interaction=nonstopmode -halt-on-error "$1.tex" > /dev/null; then
+    echo "xelatex failed on $1.tex:"
+    tail -n 30 "$1.log"
+    exit 1
+  fi
+}
+
+# Blanks are left out: where pdftotext puts them around a box is not the handout's business.
+pdfText() { pdftotext -layout -enc UTF-8 "$1.pdf" - | tr -d ' '; }
+
+expectText() {
+  local text=$1
+  shift
+  for expected in "$@"; do
+    if ! grep -qF -- "$expected" <<< "$text"; then
+      echo "missing from the PDF's text: $expected"
+      echo "$text"
+      exit 1
+    fi
+  done
+}
+
+"$cli" --format latex "$examples/production.lp" > run.tex
+compile run
+expectText "$(pdfText run)" \
+  "单纯形表：0" "单纯形表：3" \
+  "0X51204001" \
+  "主元4：X2进基，X5出基。" "主元1：X1进基，X3出基。" "主元2：X5进基，X4出基。" \
+  "目标函数值：14"
+
+# A two-phase run in fractions, its artificial columns leaving after phase I.
+printf '%s\r\n' 'min z = 2x1 + 3x2' 'when' 'x1 + x2 >= 4' 'x1 + 3x2 >= 6' > phases.lp
+"$cli" --method twophase --format latex phases.lp > phases.tex
+compile phases
+expectText "$(pdfText phases)" "（A5、A6为人工变量）" "单纯形表：0（第一阶段）" "主元3：X2进基，A6出基。" "（第二阶段）"
+
+printf '%s\r\n' 'max z = 2x1 + 3x2 % \end{document} $x^2_{a}& #1 ~ -- `q'"'"' <=>' '基本 ＋ when' > special.lp
+status=0
+"$cli" --format latex special.lp > special.tex || status=$?
+[ "$status" -eq 1 ] || { echo "expected exit status 1 (rejected), got $status"; exit 1; }
+compile special
+expectText "$(pdftotext -enc UTF-8 special.pdf -)" \
+  'max z = 2x1 + 3x2 % \end{document} $x^2_{a}& #1 ~ -- `q'"'"' <=>' \
+  "基本 ＋ when" "KAVEL："
+echo "LaTeX handouts compile and read back."
