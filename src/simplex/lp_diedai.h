@@ -26,7 +26,8 @@ public:
     std::vector<std::string> Result_GuoCheng() const { return tables_; }
     std::vector<std::string> kL() const { return pivots_; }
     // Empty after an optimum; "Error/50" at the iteration limit; "Error/Unbounded" when no row
-    // limits the entering variable (no positive entry, or every ratio at or above the bound).
+    // limits the entering variable (no positive entry, or every ratio at or above the bound);
+    // "Error/Overflow" when a tableau holds an infinity or NaN (that tableau is the last recorded).
     const std::string& String_Error() const { return stringError_; }
 
 private:
@@ -34,6 +35,7 @@ private:
     // One pivot on the working tableau: the entering column becomes a unit column in pivotRow.
     void pivot(std::size_t pivotRow, std::size_t entering, float enteringCost);
     std::string tableauText() const;
+    bool allFinite() const;
 
     std::int16_t m_ = 0;
     std::int16_t n_ = 0;
