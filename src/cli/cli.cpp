@@ -1,14 +1,16 @@
 #include "cli/cli.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <new>
 #include <optional>
-#include <sstream>
+#include <string>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -18,6 +20,7 @@
 #include "common/text.h"
 #include "cli/exact_output.h"
 #include "exact/exact_simplex.h"
+#include "model/lp_check.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
 
@@ -60,36 +63,77 @@ std::string crlfToLf(std::string text) {
     return out;
 }
 
-bool readAll(const std::string& path, std::istream& in, std::string& bytes, std::string& reason) {
-    if (path == "-") {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            reason = "read error";
-            return false;
-        }
-        return true;
+constexpr std::size_t kReadChunk = 1 << 16;
+
+std::string tooLargeReason() {
+    return "larger than " + std::to_string(kLargestModelFile) + " bytes, more than any model text can be";
+}
+
+// Reads a descriptor to its end, but never more than one byte past the largest model file, so
+// that an endless or huge input costs bounded memory. A failed read is an error with its reason.
+bool readDescriptor(int fd, std::string& bytes, std::string& reason) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        reason = std::strerror(errno);
+        return false;
     }
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    if (S_ISDIR(info.st_mode)) {
         reason = std::strerror(EISDIR);
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        reason = std::strerror(errno);
+    if (S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > kLargestModelFile) {
+        reason = tooLargeReason();
         return false;
     }
-    try {
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    } catch (const std::exception& e) {
-        reason = e.what();
-        return false;
+    bytes.clear();
+    if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char chunk[kReadChunk];
+    while (true) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            reason = std::strerror(errno);
+            return false;
+        }
+        if (got == 0) return true;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+        if (bytes.size() > kLargestModelFile) {
+            reason = tooLargeReason();
+            return false;
+        }
     }
-    if (file.bad()) {
-        reason = std::strerror(errno);
+}
+
+// A stream other than the process's standard input (a test's), read with the same bound.
+bool readStream(std::istream& in, std::string& bytes, std::string& reason) {
+    bytes.clear();
+    char chunk[kReadChunk];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > kLargestModelFile) {
+            reason = tooLargeReason();
+            return false;
+        }
+    }
+    if (in.bad()) {
+        reason = "read error";
         return false;
     }
     return true;
+}
+
+// Standard input itself is read through its descriptor, so that a closed one or a folder given
+// as standard input is reported with the system's reason instead of reading as no data.
+bool readAll(const std::string& path, std::istream& in, std::string& bytes, std::string& reason) {
+    if (path == "-") return &in == &std::cin ? readDescriptor(STDIN_FILENO, bytes, reason) : readStream(in, bytes, reason);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    const bool ok = readDescriptor(fd, bytes, reason);
+    ::close(fd);
+    return ok;
 }
 
 struct Options {
@@ -138,28 +182,68 @@ int exitStatusOf(const Class_LP_DanChunXingBiao& pipeline) {
     return kOptimum;
 }
 
+using Json = nlohmann::ordered_json;
+
+std::string dumped(const Json& value) { return value.dump(2, ' ', false, Json::error_handler_t::replace); }
+
+// One member of the top-level object as the two-space dump writes it: the value's own lines
+// indented one level deeper. Dumped strings hold no raw line feed, so every "\n" is a line end.
+void writeMember(std::ostream& out, const char* key, const Json& value, bool last = false) {
+    std::string text = dumped(value);
+    std::string indented;
+    indented.reserve(text.size() + 16);
+    for (const char c : text) {
+        indented += c;
+        if (c == '\n') indented += "  ";
+    }
+    out << "  " << dumped(Json(key)) << ": " << indented << (last ? "\n" : ",\n");
+}
+
+// A list of texts written element by element, so that the tableau list is never copied into a
+// JSON tree and then into one more text of the whole output.
+void writeTextList(std::ostream& out, const char* key, const std::vector<std::string>& items) {
+    out << "  " << dumped(Json(key)) << ": ";
+    if (items.empty()) {
+        out << "[],\n";
+        return;
+    }
+    out << "[\n";
+    std::string line;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        line = "    ";
+        line += dumped(Json(items[i]));
+        line += i + 1 < items.size() ? ",\n" : "\n";
+        out << line;
+    }
+    out << "  ],\n";
+}
+
+// The same object, key for key and byte for byte, as a two-space dump of the whole record would
+// give.
 void printJson(const Class_LP_DanChunXingBiao& pipeline, const std::vector<RecordedMessage>& messages,
                const std::optional<std::string>& summary, std::ostream& out) {
-    nlohmann::ordered_json json;
-    json["messages"] = nlohmann::ordered_json::array();
+    Json shown = Json::array();
     for (const auto& m : messages) {
-        json["messages"].push_back({{"title", m.title}, {"text", m.text}, {"icon", iconName(m.icon)}});
+        shown.push_back({{"title", m.title}, {"text", m.text}, {"icon", iconName(m.icon)}});
     }
-    json["checked"] = pipeline.String_YuanShi();
-    json["standard"] = pipeline.String_BiaoZhun();
-    json["counts"] = {{"Num_x_Old", pipeline.Num_x_Old()},
-                      {"Num_x_new", pipeline.Num_x_new()},
-                      {"Num_FangCheng", pipeline.Num_FangCheng()},
-                      {"Num_x_ZiYou", pipeline.Num_x_ZiYou()}};
-    json["loop_times"] = pipeline.LoopTimes();
-    json["tables"] = pipeline.String_Tables();
-    json["pivots"] = pipeline.kL();
-    json["values"] = pipeline.String_OldX();
-    json["z"] = pipeline.Z_Value();
-    json["error"] = pipeline.String_Error();
-    json["slack_start"] = pipeline.StartsFromSlackBasis();
-    json["summary"] = summary ? nlohmann::ordered_json(*summary) : nlohmann::ordered_json(nullptr);
-    out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << "{\n";
+    writeMember(out, "messages", shown);
+    writeMember(out, "checked", pipeline.String_YuanShi());
+    writeMember(out, "standard", pipeline.String_BiaoZhun());
+    writeMember(out, "counts",
+                Json{{"Num_x_Old", pipeline.Num_x_Old()},
+                     {"Num_x_new", pipeline.Num_x_new()},
+                     {"Num_FangCheng", pipeline.Num_FangCheng()},
+                     {"Num_x_ZiYou", pipeline.Num_x_ZiYou()}});
+    writeMember(out, "loop_times", pipeline.LoopTimes());
+    writeTextList(out, "tables", pipeline.String_Tables());
+    writeTextList(out, "pivots", pipeline.kL());
+    writeMember(out, "values", pipeline.String_OldX());
+    writeMember(out, "z", pipeline.Z_Value());
+    writeMember(out, "error", pipeline.String_Error());
+    writeMember(out, "slack_start", pipeline.StartsFromSlackBasis());
+    writeMember(out, "summary", summary ? Json(*summary) : Json(nullptr), true);
+    out << "}\n";
 }
 
 void printText(const Class_LP_DanChunXingBiao& pipeline, const std::vector<RecordedMessage>& messages,
@@ -358,28 +442,55 @@ int runExact(const Options& options, const std::string& text, std::ostream& out)
     return optimum ? kOptimum : kRunError;
 }
 
-int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    Options options;
-    if (const auto status = parseOptions(args, options, out, err)) return *status;
+namespace {
 
+// A result that did not reach its reader is no result: a full disk, a closed pipe. Callers clear
+// errno before writing, so that the reason is the failed write's.
+bool checkedOutput(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return true;
+    const int error = errno;
+    err << "orvessa-cli: cannot write the output: " << (error != 0 ? std::strerror(error) : "write error") << '\n';
+    return false;
+}
+
+int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     std::string bytes;
     std::string reason;
     if (!readAll(options.path, in, bytes, reason)) {
         err << "orvessa-cli: cannot read " << options.path << ": " << reason << '\n';
         return kUsageOrFile;
     }
-    const std::string text = options.verbatim ? bytes : modelTextFromFile(bytes);
-    if (options.method != "hundredths") return runExact(options, text, out);
+    std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
+    bytes = std::string();
+    errno = 0;
+    if (options.method != "hundredths") {
+        const int status = runExact(options, text, out);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
 
     RecordingSink sink;
     Class_LP_DanChunXingBiao pipeline(sink);
-    pipeline.setString_in(text);
+    pipeline.setString_in(std::move(text));
     pipeline.Solve();
     const auto summary = solveSummary(pipeline);
 
     if (options.json) printJson(pipeline, sink.messages, summary, out);
     else printText(pipeline, sink.messages, summary, out);
-    return exitStatusOf(pipeline);
+    return checkedOutput(out, err) ? exitStatusOf(pipeline) : kUsageOrFile;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    Options options;
+    if (const auto status = parseOptions(args, options, out, err)) return *status;
+    try {
+        return solveAndPrint(options, in, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "orvessa-cli: out of memory\n";
+        return kUsageOrFile;
+    }
 }
 
 }  // namespace orv::cli
