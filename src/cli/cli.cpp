@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -186,6 +187,21 @@ using Json = nlohmann::ordered_json;
 
 std::string dumped(const Json& value) { return value.dump(2, ' ', false, Json::error_handler_t::replace); }
 
+// A text as a JSON string. Tableau strings hold only digits and signs, which the dump writes as
+// they stand, so they are quoted directly; anything else goes through the dump's escaping.
+void appendJsonString(std::string& out, const std::string& text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += dumped(Json(text));
+    }
+}
+
 // One member of the top-level object as the two-space dump writes it: the value's own lines
 // indented one level deeper. Dumped strings hold no raw line feed, so every "\n" is a line end.
 void writeMember(std::ostream& out, const char* key, const Json& value, bool last = false) {
@@ -211,7 +227,7 @@ void writeTextList(std::ostream& out, const char* key, const std::vector<std::st
     std::string line;
     for (std::size_t i = 0; i < items.size(); ++i) {
         line = "    ";
-        line += dumped(Json(items[i]));
+        appendJsonString(line, items[i]);
         line += i + 1 < items.size() ? ",\n" : "\n";
         out << line;
     }
@@ -246,6 +262,152 @@ void printJson(const Class_LP_DanChunXingBiao& pipeline, const std::vector<Recor
     out << "}\n";
 }
 
+// Columns of a text with only ASCII characters, the case for every tableau value.
+std::size_t cellWidth(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return displayWidth(text);
+    }
+    return text.size();
+}
+
+// Writes the tableau pages of one run. The cost and heading rows are the same on every page, so
+// they are read once; a page's fields are views into its tableau string, measured once each, and
+// the page is laid out into one reused buffer. A run writes tens of thousands of fields a page.
+class TableauPrinter {
+public:
+    TableauPrinter(const std::string& standardForm, int rows, int columns)
+        : rows_(rows > 0 ? static_cast<std::size_t>(rows) : 0),
+          columns_(columns > 0 ? static_cast<std::size_t>(columns) : 0),
+          width_(columns_ + 3) {
+        const auto pieces = splitViewsKeepEmpty(standardForm, "/");
+        const auto costs = splitViewsKeepEmpty(pieces.size() > 2 ? pieces[2] : std::string_view(), ",");
+        costRow_ = {"", "Cj->", ""};
+        heading_ = {"CB", "基", "b"};
+        for (std::size_t j = 1; j <= columns_; ++j) {
+            costRow_.emplace_back(j - 1 < costs.size() ? costs[j - 1] : std::string_view());
+            heading_.push_back("X" + integerText(static_cast<long long>(j)));
+        }
+    }
+
+    void render(const std::string& tableau, const std::string& pivot, std::string& out) {
+        std::size_t pivotColumn = 0;
+        std::size_t pivotRow = 0;
+        if (!pivot.empty()) {
+            const auto parts = splitKeepEmpty(pivot, ",");
+            const int k = toInt16(leadingNumber(field(parts, 0)));
+            const int l = toInt16(leadingNumber(field(parts, 1)));
+            pivotColumn = k > 0 ? static_cast<std::size_t>(k) : 0;
+            pivotRow = l > 0 ? static_cast<std::size_t>(l) : 0;
+        }
+
+        // Cells of the constraint rows and the Cj-Zj row, row after row, as views; the basis
+        // labels and the bracketed pivot are the only texts made.
+        cells_.assign((rows_ + 1) * width_, std::string_view());
+        labels_.resize(rows_);
+        std::size_t start = 0;
+        for (std::size_t i = 1; i <= rows_ + 1; ++i) {
+            std::string_view row;
+            if (start <= tableau.size()) {
+                const std::size_t end = tableau.find('/', start);
+                row = std::string_view(tableau).substr(start, end == std::string::npos ? std::string::npos : end - start);
+                start = end == std::string::npos ? tableau.size() + 1 : end + 1;
+            }
+            std::string_view* const cells = &cells_[(i - 1) * width_];
+            std::size_t f = 0;
+            std::string_view basis;
+            for (std::size_t at = 0; at <= row.size() && f < width_; ++f) {
+                const std::size_t comma = row.find(',', at);
+                const std::string_view value = row.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+                if (i <= rows_ && f == 1) basis = value;
+                else if (f != 1) cells[f] = value;
+                if (comma == std::string_view::npos) {
+                    ++f;
+                    break;
+                }
+                at = comma + 1;
+            }
+            if (i <= rows_) {
+                labels_[i - 1] = "X";
+                labels_[i - 1] += basis;
+                cells[1] = labels_[i - 1];
+            } else {
+                cells[0] = "";
+                cells[1] = "Cj-Zj";
+                cells[2] = "";
+            }
+        }
+        if (pivotRow >= 1 && pivotRow <= rows_ && pivotColumn >= 1 && pivotColumn <= columns_) {
+            std::string_view& cell = cells_[(pivotRow - 1) * width_ + pivotColumn + 2];
+            bracketed_ = "[" + std::string(cell) + "]";
+            cell = bracketed_;
+        }
+
+        widths_.assign(width_, 0);
+        cellWidths_.resize(cells_.size());
+        const auto measure = [this](const std::vector<std::string>& row) {
+            for (std::size_t c = 0; c < row.size(); ++c) widths_[c] = std::max(widths_[c], cellWidth(row[c]));
+        };
+        measure(costRow_);
+        measure(heading_);
+        for (std::size_t n = 0; n < cells_.size(); ++n) {
+            const std::size_t w = cellWidth(cells_[n]);
+            cellWidths_[n] = w;
+            std::size_t& widest = widths_[n % width_];
+            widest = std::max(widest, w);
+        }
+        std::size_t total = 0;
+        for (std::size_t c = 0; c < width_; ++c) total += widths_[c] + separator(c).size();
+
+        // Every line is `total` columns; a cell never has fewer columns than half its bytes, so
+        // twice the columns is room for any line. The page is written through a pointer into it.
+        const std::size_t lines = rows_ + 8;
+        out.resize(2 * (total + 1) * lines);
+        char* at = out.data();
+        const auto rule = [&] {
+            at = std::fill_n(at, total, '-');
+            *at++ = '\n';
+        };
+        const auto put = [&](std::size_t c, std::string_view text, std::size_t width) {
+            const std::string_view gap = separator(c);
+            at = std::copy(gap.begin(), gap.end(), at);
+            at = std::fill_n(at, widths_[c] - width, ' ');
+            at = std::copy(text.begin(), text.end(), at);
+        };
+        const auto headRow = [&](const std::vector<std::string>& row) {
+            for (std::size_t c = 0; c < row.size(); ++c) put(c, row[c], cellWidth(row[c]));
+            *at++ = '\n';
+        };
+        const auto tableRow = [&](std::size_t r) {
+            for (std::size_t c = 0; c < width_; ++c) put(c, cells_[r * width_ + c], cellWidths_[r * width_ + c]);
+            *at++ = '\n';
+        };
+        rule();
+        headRow(costRow_);
+        rule();
+        headRow(heading_);
+        rule();
+        for (std::size_t r = 0; r < rows_; ++r) tableRow(r);
+        rule();
+        tableRow(rows_);
+        rule();
+        out.resize(static_cast<std::size_t>(at - out.data()));
+    }
+
+private:
+    static std::string_view separator(std::size_t column) { return column == 3 ? " | " : (column == 0 ? "" : "  "); }
+
+    std::size_t rows_;
+    std::size_t columns_;
+    std::size_t width_;
+    std::vector<std::string> costRow_;
+    std::vector<std::string> heading_;
+    std::vector<std::string_view> cells_;
+    std::vector<std::string> labels_;
+    std::string bracketed_;
+    std::vector<std::size_t> widths_;
+    std::vector<std::size_t> cellWidths_;
+};
+
 void printText(const Class_LP_DanChunXingBiao& pipeline, const std::vector<RecordedMessage>& messages,
                const std::optional<std::string>& summary, std::ostream& out) {
     for (const auto& m : messages) out << m.title << "：" << m.text << '\n';
@@ -256,12 +418,16 @@ void printText(const Class_LP_DanChunXingBiao& pipeline, const std::vector<Recor
     const int columns = pipeline.Num_x_new();
     out << "\n标准化方程\n" << standardFormText(pipeline.String_BiaoZhun(), rows, columns);
 
-    const auto tables = pipeline.String_Tables();
-    const auto pivots = pipeline.kL();
-    for (std::size_t page = 0; page + 1 < tables.size(); ++page) {
-        const std::string pivot = page + 1 < pivots.size() ? pivots[page + 1] : std::string();
-        out << "\n单纯形表：" << page << '\n'
-            << tableauText(pipeline.String_BiaoZhun(), tables[page + 1], pivot, rows, columns);
+    const auto& tables = pipeline.String_Tables();
+    const auto& pivots = pipeline.kL();
+    const std::string noPivot;
+    TableauPrinter printer(pipeline.String_BiaoZhun(), rows, columns);
+    std::string page;
+    // A failed write ends the pages: nothing more can reach the reader.
+    for (std::size_t p = 0; p + 1 < tables.size() && out; ++p) {
+        printer.render(tables[p + 1], p + 1 < pivots.size() ? pivots[p + 1] : noPivot, page);
+        out << "\n单纯形表：" << p << '\n';
+        out.write(page.data(), static_cast<std::streamsize>(page.size()));
     }
 }
 
@@ -317,62 +483,9 @@ std::string standardFormText(const std::string& standardForm, int rows, int colu
 
 std::string tableauText(const std::string& standardForm, const std::string& tableau,
                         const std::string& pivot, int rows, int columns) {
-    const auto costs = splitKeepEmpty(field(splitKeepEmpty(standardForm, "/"), 2), ",");
-    const auto tableRows = splitKeepEmpty(tableau, "/");
-    int pivotColumn = 0;
-    int pivotRow = 0;
-    if (!pivot.empty()) {
-        const auto parts = splitKeepEmpty(pivot, ",");
-        pivotColumn = toInt16(leadingNumber(field(parts, 0)));
-        pivotRow = toInt16(leadingNumber(field(parts, 1)));
-    }
-
-    // Grid of cells: cost row, heading row, constraint rows, Cj-Zj row.
-    std::vector<std::vector<std::string>> grid;
-    std::vector<std::string> costRow{"", "Cj->", ""};
-    std::vector<std::string> heading{"CB", "基", "b"};
-    for (int j = 1; j <= columns; ++j) {
-        costRow.push_back(field(costs, static_cast<std::size_t>(j) - 1));
-        heading.push_back("X" + integerText(j));
-    }
-    grid.push_back(costRow);
-    grid.push_back(heading);
-    for (int i = 1; i <= rows + 1; ++i) {
-        const auto fields = splitKeepEmpty(field(tableRows, static_cast<std::size_t>(i) - 1), ",");
-        std::vector<std::string> cells;
-        if (i <= rows) {
-            cells = {field(fields, 0), "X" + field(fields, 1), field(fields, 2)};
-        } else {
-            cells = {"", "Cj-Zj", ""};
-        }
-        for (int j = 1; j <= columns; ++j) {
-            std::string value = field(fields, static_cast<std::size_t>(j) + 2);
-            if (i == pivotRow && j == pivotColumn && i <= rows) value = "[" + value + "]";
-            cells.push_back(value);
-        }
-        grid.push_back(cells);
-    }
-
-    std::vector<std::size_t> widths(static_cast<std::size_t>(columns) + 3, 0);
-    for (const auto& row : grid) {
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));
-    }
-    const auto renderRow = [&](const std::vector<std::string>& row) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            line += c == 3 ? " | " : (c == 0 ? "" : "  ");
-            line.append(widths[c] - displayWidth(row[c]), ' ');
-            line += row[c];
-        }
-        return line + '\n';
-    };
-    std::size_t totalWidth = 0;
-    for (std::size_t c = 0; c < widths.size(); ++c) totalWidth += widths[c] + (c == 3 ? 3 : (c == 0 ? 0 : 2));
-    const std::string rule(totalWidth, '-');
-
-    std::string out = rule + '\n' + renderRow(grid[0]) + rule + '\n' + renderRow(grid[1]) + rule + '\n';
-    for (int i = 0; i < rows; ++i) out += renderRow(grid[static_cast<std::size_t>(i) + 2]);
-    out += rule + '\n' + renderRow(grid.back()) + rule + '\n';
+    TableauPrinter printer(standardForm, rows, columns);
+    std::string out;
+    printer.render(tableau, pivot, out);
     return out;
 }
 
