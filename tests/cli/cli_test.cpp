@@ -260,6 +260,14 @@ std::string wideModel(int rows) {
     return text;
 }
 
+// AddressSanitizer reserves far more address space than a memory limit leaves, so under it a
+// limited program cannot start at all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 struct ShellCase {
     const char* name;
     std::string setup;     // shell text run before the program, in the case's folder
@@ -307,6 +315,7 @@ TEST(CliHardInputs, MessagesAndExitStatus) {
     for (const ShellCase& c : cases) {
         SCOPED_TRACE(c.name);
         if (!fullDevice && c.command.find("/dev/full") != std::string::npos) continue;
+        if (kSanitized && c.setup.find("ulimit -v") != std::string::npos) continue;
         const std::string script = "cd '" + folder.string() + "' && CLI='" ORVESSA_CLI_PATH "' && " +
                                    (c.setup.empty() ? std::string() : c.setup + " && ") + "{ \"$CLI\" " +
                                    c.command + "; } > stdout.txt 2> stderr.txt";
