@@ -4,8 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "cli/cli.h"
 #include "common/message_sink.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
@@ -76,6 +79,33 @@ void BM_SolveDenseToIterationLimit(benchmark::State& state) {
     solveAndSummarize(state, denseModel(), "Error/50");
 }
 BENCHMARK(BM_SolveDenseToIterationLimit)->Unit(benchmark::kMillisecond);
+
+// The whole orvessa-cli run on the dense model, from its text to the printed result, as text for
+// people and as JSON; the counter is the time per tableau value printed (52 x 61 x 162).
+void printDense(benchmark::State& state, std::vector<std::string> options) {
+    const std::string model = denseModel();
+    options.push_back("-");
+    std::string printed;
+    for (auto _ : state) {
+        std::istringstream in(model);
+        std::ostringstream out, err;
+        if (orv::cli::run(options, in, out, err) != orv::cli::kRunError) {
+            state.SkipWithError("the dense model no longer reaches the iteration limit");
+            break;
+        }
+        printed = out.str();
+        benchmark::DoNotOptimize(printed.data());
+    }
+    constexpr double kValues = 52.0 * (kConstraints + 1) * (kVariables + kConstraints + 3);
+    state.counters["per_value"] =
+        benchmark::Counter(kValues, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_CliTextDense(benchmark::State& state) { printDense(state, {}); }
+BENCHMARK(BM_CliTextDense)->Unit(benchmark::kMillisecond);
+
+void BM_CliJsonDense(benchmark::State& state) { printDense(state, {"--json"}); }
+BENCHMARK(BM_CliJsonDense)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

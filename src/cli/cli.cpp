@@ -1,14 +1,18 @@
 #include "cli/cli.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <new>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <utility>
 
 #include <CLI/CLI.hpp>
@@ -20,6 +24,7 @@
 #include "common/text.h"
 #include "cli/exact_output.h"
 #include "exact/exact_simplex.h"
+#include "model/lp_check.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
 
@@ -62,36 +67,77 @@ std::string crlfToLf(std::string text) {
     return out;
 }
 
-bool readAll(const std::string& path, std::istream& in, std::string& bytes, std::string& reason) {
-    if (path == "-") {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            reason = "read error";
-            return false;
-        }
-        return true;
+constexpr std::size_t kReadChunk = 1 << 16;
+
+std::string tooLargeReason() {
+    return "larger than " + std::to_string(kLargestModelFile) + " bytes, more than any model text can be";
+}
+
+// Reads a descriptor to its end, but never more than one byte past the largest model file, so
+// that an endless or huge input costs bounded memory. A failed read is an error with its reason.
+bool readDescriptor(int fd, std::string& bytes, std::string& reason) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        reason = std::strerror(errno);
+        return false;
     }
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    if (S_ISDIR(info.st_mode)) {
         reason = std::strerror(EISDIR);
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        reason = std::strerror(errno);
+    if (S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > kLargestModelFile) {
+        reason = tooLargeReason();
         return false;
     }
-    try {
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    } catch (const std::exception& e) {
-        reason = e.what();
-        return false;
+    bytes.clear();
+    if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char chunk[kReadChunk];
+    while (true) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            reason = std::strerror(errno);
+            return false;
+        }
+        if (got == 0) return true;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+        if (bytes.size() > kLargestModelFile) {
+            reason = tooLargeReason();
+            return false;
+        }
     }
-    if (file.bad()) {
-        reason = std::strerror(errno);
+}
+
+// A stream other than the process's standard input (a test's), read with the same bound.
+bool readStream(std::istream& in, std::string& bytes, std::string& reason) {
+    bytes.clear();
+    char chunk[kReadChunk];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > kLargestModelFile) {
+            reason = tooLargeReason();
+            return false;
+        }
+    }
+    if (in.bad()) {
+        reason = "read error";
         return false;
     }
     return true;
+}
+
+// Standard input itself is read through its descriptor, so that a closed one or a folder given
+// as standard input is reported with the system's reason instead of reading as no data.
+bool readAll(const std::string& path, std::istream& in, std::string& bytes, std::string& reason) {
+    if (path == "-") return &in == &std::cin ? readDescriptor(STDIN_FILENO, bytes, reason) : readStream(in, bytes, reason);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    const bool ok = readDescriptor(fd, bytes, reason);
+    ::close(fd);
+    return ok;
 }
 
 struct Options {
@@ -145,29 +191,230 @@ int exitStatusOf(const Class_LP_DanChunXingBiao& pipeline) {
     return kOptimum;
 }
 
+using Json = nlohmann::ordered_json;
+
+std::string dumped(const Json& value) { return value.dump(2, ' ', false, Json::error_handler_t::replace); }
+
+// A text as a JSON string. Tableau strings hold only digits and signs, which the dump writes as
+// they stand, so they are quoted directly; anything else goes through the dump's escaping.
+void appendJsonString(std::string& out, const std::string& text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += dumped(Json(text));
+    }
+}
+
+// One member of the top-level object as the two-space dump writes it: the value's own lines
+// indented one level deeper. Dumped strings hold no raw line feed, so every "\n" is a line end.
+void writeMember(std::ostream& out, const char* key, const Json& value, bool last = false) {
+    std::string text = dumped(value);
+    std::string indented;
+    indented.reserve(text.size() + 16);
+    for (const char c : text) {
+        indented += c;
+        if (c == '\n') indented += "  ";
+    }
+    out << "  " << dumped(Json(key)) << ": " << indented << (last ? "\n" : ",\n");
+}
+
+// A list of texts written element by element, so that the tableau list is never copied into a
+// JSON tree and then into one more text of the whole output.
+void writeTextList(std::ostream& out, const char* key, const std::vector<std::string>& items) {
+    out << "  " << dumped(Json(key)) << ": ";
+    if (items.empty()) {
+        out << "[],\n";
+        return;
+    }
+    out << "[\n";
+    std::string line;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        line = "    ";
+        appendJsonString(line, items[i]);
+        line += i + 1 < items.size() ? ",\n" : "\n";
+        out << line;
+    }
+    out << "  ],\n";
+}
+
+// The same object, key for key and byte for byte, as a two-space dump of the whole record would
+// give.
 void printJson(const Class_LP_DanChunXingBiao& pipeline, const std::vector<RecordedMessage>& messages,
                const std::optional<std::string>& summary, std::ostream& out) {
-    nlohmann::ordered_json json;
-    json["messages"] = nlohmann::ordered_json::array();
+    Json shown = Json::array();
     for (const auto& m : messages) {
-        json["messages"].push_back({{"title", m.title}, {"text", m.text}, {"icon", iconName(m.icon)}});
+        shown.push_back({{"title", m.title}, {"text", m.text}, {"icon", iconName(m.icon)}});
     }
-    json["checked"] = pipeline.String_YuanShi();
-    json["standard"] = pipeline.String_BiaoZhun();
-    json["counts"] = {{"Num_x_Old", pipeline.Num_x_Old()},
-                      {"Num_x_new", pipeline.Num_x_new()},
-                      {"Num_FangCheng", pipeline.Num_FangCheng()},
-                      {"Num_x_ZiYou", pipeline.Num_x_ZiYou()}};
-    json["loop_times"] = pipeline.LoopTimes();
-    json["tables"] = pipeline.String_Tables();
-    json["pivots"] = pipeline.kL();
-    json["values"] = pipeline.String_OldX();
-    json["z"] = pipeline.Z_Value();
-    json["error"] = pipeline.String_Error();
-    json["slack_start"] = pipeline.StartsFromSlackBasis();
-    json["summary"] = summary ? nlohmann::ordered_json(*summary) : nlohmann::ordered_json(nullptr);
-    out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << "{\n";
+    writeMember(out, "messages", shown);
+    writeMember(out, "checked", pipeline.String_YuanShi());
+    writeMember(out, "standard", pipeline.String_BiaoZhun());
+    writeMember(out, "counts",
+                Json{{"Num_x_Old", pipeline.Num_x_Old()},
+                     {"Num_x_new", pipeline.Num_x_new()},
+                     {"Num_FangCheng", pipeline.Num_FangCheng()},
+                     {"Num_x_ZiYou", pipeline.Num_x_ZiYou()}});
+    writeMember(out, "loop_times", pipeline.LoopTimes());
+    writeTextList(out, "tables", pipeline.String_Tables());
+    writeTextList(out, "pivots", pipeline.kL());
+    writeMember(out, "values", pipeline.String_OldX());
+    writeMember(out, "z", pipeline.Z_Value());
+    writeMember(out, "error", pipeline.String_Error());
+    writeMember(out, "slack_start", pipeline.StartsFromSlackBasis());
+    writeMember(out, "summary", summary ? Json(*summary) : Json(nullptr), true);
+    out << "}\n";
 }
+
+// Columns of a text with only ASCII characters, the case for every tableau value.
+std::size_t cellWidth(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return displayWidth(text);
+    }
+    return text.size();
+}
+
+// Writes the tableau pages of one run. The cost and heading rows are the same on every page, so
+// they are read once; a page's fields are views into its tableau string, measured once each, and
+// the page is laid out into one reused buffer. A run writes tens of thousands of fields a page.
+class TableauPrinter {
+public:
+    TableauPrinter(const std::string& standardForm, int rows, int columns)
+        : rows_(rows > 0 ? static_cast<std::size_t>(rows) : 0),
+          columns_(columns > 0 ? static_cast<std::size_t>(columns) : 0),
+          width_(columns_ + 3) {
+        const auto pieces = splitViewsKeepEmpty(standardForm, "/");
+        const auto costs = splitViewsKeepEmpty(pieces.size() > 2 ? pieces[2] : std::string_view(), ",");
+        costRow_ = {"", "Cj->", ""};
+        heading_ = {"CB", "基", "b"};
+        for (std::size_t j = 1; j <= columns_; ++j) {
+            costRow_.emplace_back(j - 1 < costs.size() ? costs[j - 1] : std::string_view());
+            heading_.push_back("X" + integerText(static_cast<long long>(j)));
+        }
+    }
+
+    void render(const std::string& tableau, const std::string& pivot, std::string& out) {
+        std::size_t pivotColumn = 0;
+        std::size_t pivotRow = 0;
+        if (!pivot.empty()) {
+            const auto parts = splitKeepEmpty(pivot, ",");
+            const int k = toInt16(leadingNumber(field(parts, 0)));
+            const int l = toInt16(leadingNumber(field(parts, 1)));
+            pivotColumn = k > 0 ? static_cast<std::size_t>(k) : 0;
+            pivotRow = l > 0 ? static_cast<std::size_t>(l) : 0;
+        }
+
+        // Cells of the constraint rows and the Cj-Zj row, row after row, as views; the basis
+        // labels and the bracketed pivot are the only texts made.
+        cells_.assign((rows_ + 1) * width_, std::string_view());
+        labels_.resize(rows_);
+        std::size_t start = 0;
+        for (std::size_t i = 1; i <= rows_ + 1; ++i) {
+            std::string_view row;
+            if (start <= tableau.size()) {
+                const std::size_t end = tableau.find('/', start);
+                row = std::string_view(tableau).substr(start, end == std::string::npos ? std::string::npos : end - start);
+                start = end == std::string::npos ? tableau.size() + 1 : end + 1;
+            }
+            std::string_view* const cells = &cells_[(i - 1) * width_];
+            std::size_t f = 0;
+            std::string_view basis;
+            for (std::size_t at = 0; at <= row.size() && f < width_; ++f) {
+                const std::size_t comma = row.find(',', at);
+                const std::string_view value = row.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+                if (i <= rows_ && f == 1) basis = value;
+                else if (f != 1) cells[f] = value;
+                if (comma == std::string_view::npos) {
+                    ++f;
+                    break;
+                }
+                at = comma + 1;
+            }
+            if (i <= rows_) {
+                labels_[i - 1] = "X";
+                labels_[i - 1] += basis;
+                cells[1] = labels_[i - 1];
+            } else {
+                cells[0] = "";
+                cells[1] = "Cj-Zj";
+                cells[2] = "";
+            }
+        }
+        if (pivotRow >= 1 && pivotRow <= rows_ && pivotColumn >= 1 && pivotColumn <= columns_) {
+            std::string_view& cell = cells_[(pivotRow - 1) * width_ + pivotColumn + 2];
+            bracketed_ = "[" + std::string(cell) + "]";
+            cell = bracketed_;
+        }
+
+        widths_.assign(width_, 0);
+        cellWidths_.resize(cells_.size());
+        const auto measure = [this](const std::vector<std::string>& row) {
+            for (std::size_t c = 0; c < row.size(); ++c) widths_[c] = std::max(widths_[c], cellWidth(row[c]));
+        };
+        measure(costRow_);
+        measure(heading_);
+        for (std::size_t n = 0; n < cells_.size(); ++n) {
+            const std::size_t w = cellWidth(cells_[n]);
+            cellWidths_[n] = w;
+            std::size_t& widest = widths_[n % width_];
+            widest = std::max(widest, w);
+        }
+        std::size_t total = 0;
+        for (std::size_t c = 0; c < width_; ++c) total += widths_[c] + separator(c).size();
+
+        // Every line is `total` columns; a cell never has fewer columns than half its bytes, so
+        // twice the columns is room for any line. The page is written through a pointer into it.
+        const std::size_t lines = rows_ + 8;
+        out.resize(2 * (total + 1) * lines);
+        char* at = out.data();
+        const auto rule = [&] {
+            at = std::fill_n(at, total, '-');
+            *at++ = '\n';
+        };
+        const auto put = [&](std::size_t c, std::string_view text, std::size_t width) {
+            const std::string_view gap = separator(c);
+            at = std::copy(gap.begin(), gap.end(), at);
+            at = std::fill_n(at, widths_[c] - width, ' ');
+            at = std::copy(text.begin(), text.end(), at);
+        };
+        const auto headRow = [&](const std::vector<std::string>& row) {
+            for (std::size_t c = 0; c < row.size(); ++c) put(c, row[c], cellWidth(row[c]));
+            *at++ = '\n';
+        };
+        const auto tableRow = [&](std::size_t r) {
+            for (std::size_t c = 0; c < width_; ++c) put(c, cells_[r * width_ + c], cellWidths_[r * width_ + c]);
+            *at++ = '\n';
+        };
+        rule();
+        headRow(costRow_);
+        rule();
+        headRow(heading_);
+        rule();
+        for (std::size_t r = 0; r < rows_; ++r) tableRow(r);
+        rule();
+        tableRow(rows_);
+        rule();
+        out.resize(static_cast<std::size_t>(at - out.data()));
+    }
+
+private:
+    static std::string_view separator(std::size_t column) { return column == 3 ? " | " : (column == 0 ? "" : "  "); }
+
+    std::size_t rows_;
+    std::size_t columns_;
+    std::size_t width_;
+    std::vector<std::string> costRow_;
+    std::vector<std::string> heading_;
+    std::vector<std::string_view> cells_;
+    std::vector<std::string> labels_;
+    std::string bracketed_;
+    std::vector<std::size_t> widths_;
+    std::vector<std::size_t> cellWidths_;
+};
 
 void printText(const Class_LP_DanChunXingBiao& pipeline, const std::vector<RecordedMessage>& messages,
                const std::optional<std::string>& summary, std::ostream& out) {
@@ -179,12 +426,16 @@ void printText(const Class_LP_DanChunXingBiao& pipeline, const std::vector<Recor
     const int columns = pipeline.Num_x_new();
     out << "\n标准化方程\n" << standardFormText(pipeline.String_BiaoZhun(), rows, columns);
 
-    const auto tables = pipeline.String_Tables();
-    const auto pivots = pipeline.kL();
-    for (std::size_t page = 0; page + 1 < tables.size(); ++page) {
-        const std::string pivot = page + 1 < pivots.size() ? pivots[page + 1] : std::string();
-        out << "\n单纯形表：" << page << '\n'
-            << tableauText(pipeline.String_BiaoZhun(), tables[page + 1], pivot, rows, columns);
+    const auto& tables = pipeline.String_Tables();
+    const auto& pivots = pipeline.kL();
+    const std::string noPivot;
+    TableauPrinter printer(pipeline.String_BiaoZhun(), rows, columns);
+    std::string page;
+    // A failed write ends the pages: nothing more can reach the reader.
+    for (std::size_t p = 0; p + 1 < tables.size() && out; ++p) {
+        printer.render(tables[p + 1], p + 1 < pivots.size() ? pivots[p + 1] : noPivot, page);
+        out << "\n单纯形表：" << p << '\n';
+        out.write(page.data(), static_cast<std::streamsize>(page.size()));
     }
 }
 
@@ -251,62 +502,9 @@ std::string standardFormText(const std::string& standardForm, int rows, int colu
 
 std::string tableauText(const std::string& standardForm, const std::string& tableau,
                         const std::string& pivot, int rows, int columns) {
-    const auto costs = splitKeepEmpty(field(splitKeepEmpty(standardForm, "/"), 2), ",");
-    const auto tableRows = splitKeepEmpty(tableau, "/");
-    int pivotColumn = 0;
-    int pivotRow = 0;
-    if (!pivot.empty()) {
-        const auto parts = splitKeepEmpty(pivot, ",");
-        pivotColumn = toInt16(leadingNumber(field(parts, 0)));
-        pivotRow = toInt16(leadingNumber(field(parts, 1)));
-    }
-
-    // Grid of cells: cost row, heading row, constraint rows, Cj-Zj row.
-    std::vector<std::vector<std::string>> grid;
-    std::vector<std::string> costRow{"", "Cj->", ""};
-    std::vector<std::string> heading{"CB", "基", "b"};
-    for (int j = 1; j <= columns; ++j) {
-        costRow.push_back(field(costs, static_cast<std::size_t>(j) - 1));
-        heading.push_back("X" + integerText(j));
-    }
-    grid.push_back(costRow);
-    grid.push_back(heading);
-    for (int i = 1; i <= rows + 1; ++i) {
-        const auto fields = splitKeepEmpty(field(tableRows, static_cast<std::size_t>(i) - 1), ",");
-        std::vector<std::string> cells;
-        if (i <= rows) {
-            cells = {field(fields, 0), "X" + field(fields, 1), field(fields, 2)};
-        } else {
-            cells = {"", "Cj-Zj", ""};
-        }
-        for (int j = 1; j <= columns; ++j) {
-            std::string value = field(fields, static_cast<std::size_t>(j) + 2);
-            if (i == pivotRow && j == pivotColumn && i <= rows) value = "[" + value + "]";
-            cells.push_back(value);
-        }
-        grid.push_back(cells);
-    }
-
-    std::vector<std::size_t> widths(static_cast<std::size_t>(columns) + 3, 0);
-    for (const auto& row : grid) {
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));
-    }
-    const auto renderRow = [&](const std::vector<std::string>& row) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            line += c == 3 ? " | " : (c == 0 ? "" : "  ");
-            line.append(widths[c] - displayWidth(row[c]), ' ');
-            line += row[c];
-        }
-        return line + '\n';
-    };
-    std::size_t totalWidth = 0;
-    for (std::size_t c = 0; c < widths.size(); ++c) totalWidth += widths[c] + (c == 3 ? 3 : (c == 0 ? 0 : 2));
-    const std::string rule(totalWidth, '-');
-
-    std::string out = rule + '\n' + renderRow(grid[0]) + rule + '\n' + renderRow(grid[1]) + rule + '\n';
-    for (int i = 0; i < rows; ++i) out += renderRow(grid[static_cast<std::size_t>(i) + 2]);
-    out += rule + '\n' + renderRow(grid.back()) + rule + '\n';
+    TableauPrinter printer(standardForm, rows, columns);
+    std::string out;
+    printer.render(tableau, pivot, out);
     return out;
 }
 
@@ -379,33 +577,63 @@ int runExact(const Options& options, const std::string& text, std::ostream& out)
     return optimum ? kOptimum : kRunError;
 }
 
-int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    Options options;
-    if (const auto status = parseOptions(args, options, out, err)) return *status;
+namespace {
 
+// A result that did not reach its reader is no result: a full disk, a closed pipe. Callers clear
+// errno before writing, so that the reason is the failed write's.
+bool checkedOutput(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return true;
+    const int error = errno;
+    err << "orvessa-cli: cannot write the output: " << (error != 0 ? std::strerror(error) : "write error") << '\n';
+    return false;
+}
+
+int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     std::string bytes;
     std::string reason;
     if (!readAll(options.path, in, bytes, reason)) {
         err << "orvessa-cli: cannot read " << options.path << ": " << reason << '\n';
         return kUsageOrFile;
     }
-    const std::string text = options.verbatim ? bytes : modelTextFromFile(bytes);
-    if (options.method != "hundredths") return runExact(options, text, out);
+    std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
+    bytes = std::string();
+    errno = 0;
+    if (options.method != "hundredths") {
+        const int status = runExact(options, text, out);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
 
     RecordingSink sink;
     Class_LP_DanChunXingBiao pipeline(sink);
-    pipeline.setString_in(text);
+    pipeline.setString_in(text);  // the handouts quote the model text too
     pipeline.Solve();
     const auto summary = solveSummary(pipeline);
 
-    if (options.format == "json") printJson(pipeline, sink.messages, summary, out);
-    else if (options.format == "latex" || options.format == "markdown") {
+    if (options.format == "json") {
+        printJson(pipeline, sink.messages, summary, out);
+    } else if (options.format == "latex" || options.format == "markdown") {
         RunRecord record = recordOfPipeline(pipeline);
         if (summary) record.summary = *summary;
         const Handout handout = handoutOf(std::move(record), summary.has_value(), sink.messages, options.path, text);
         out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
-    } else printText(pipeline, sink.messages, summary, out);
-    return exitStatusOf(pipeline);
+    } else {
+        printText(pipeline, sink.messages, summary, out);
+    }
+    return checkedOutput(out, err) ? exitStatusOf(pipeline) : kUsageOrFile;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    Options options;
+    if (const auto status = parseOptions(args, options, out, err)) return *status;
+    try {
+        return solveAndPrint(options, in, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "orvessa-cli: out of memory\n";
+        return kUsageOrFile;
+    }
 }
 
 }  // namespace orv::cli

@@ -3,6 +3,9 @@
 #include "cli/cli.h"
 
 int main(int argc, char** argv) {
+    // Nothing here mixes C and C++ streams, and the unsynchronised streams write a large result
+    // in big blocks instead of through the C library's buffer.
+    std::ios::sync_with_stdio(false);
     std::vector<std::string> args(argv + 1, argv + argc);
     return orv::cli::run(args, std::cin, std::cout, std::cerr);
 }

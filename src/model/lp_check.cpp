@@ -251,6 +251,7 @@ bool Class_LP_Check::ParseModel() {
     stringOut_.clear();
     lines_.clear();
     relations_.clear();
+    freeVariable_.clear();
     result_.clear();
     typedRows_.clear();
     butLine_ = constraintCount_ = signCount_ = 0;
@@ -286,6 +287,9 @@ bool Class_LP_Check::ParseModel() {
 
     if (!readObjectiveLine() || !readObjectiveTerms() || !readConstraints()) return false;
     if (signCount_ > 0 && !readSignLines()) return false;
+    // Only a model that breaks no rule is measured, so a faulty model is told its fault whatever
+    // its size; the checking itself is linear in a text of bounded length.
+    if (!fitsLargestTableau()) return fail(CheckMessage::TooLarge, 0, 0, 0, 0);
     stringOut_ = std::move(result_);
     result_.clear();
     return true;
@@ -296,16 +300,8 @@ bool Class_LP_Check::ParseModel() {
 // only ASCII and the euro sign are left, and the euro sign becomes the byte 0x80 (its code), which
 // no character set of the language holds. Positions in a line are then byte offsets.
 bool Class_LP_Check::readLines() {
+    if (!scanRawLines()) return false;
     const std::vector<std::string_view> rawLines = splitViewsKeepEmpty(stringIn_, "\r\n");
-    if (rawLines.size() > static_cast<std::size_t>(kCounterLimit)) return fail(CheckMessage::TooLarge, 0, 0, 0, 0);
-    // Every line's length is tested before any line's characters. A line never has more
-    // characters than bytes, so only a line of many bytes needs counting.
-    for (std::size_t r = 0; r < rawLines.size(); ++r) {
-        if (rawLines[r].size() > static_cast<std::size_t>(kCounterLimit) &&
-            characterCount(rawLines[r]) > static_cast<std::size_t>(kCounterLimit)) {
-            return fail(CheckMessage::TooLarge, 0, 0, static_cast<int>(r) + 1, 0);
-        }
-    }
 
     lines_.reserve(rawLines.size());
     std::string narrow;
@@ -319,6 +315,45 @@ bool Class_LP_Check::readLines() {
         lines_.push_back(ModelLine{std::string(trimBlanksView(narrow)), rawLine, static_cast<int>(first)});
     }
     return true;
+}
+
+// Refuses a text beyond the counters before anything is built from it: the raw lines are counted
+// while scanning, and the scan stops at the first line past the limit, so a text of nothing but
+// line ends costs neither a piece per line nor a pass to its end. The line count is tested
+// before any line's length. A line never has more characters than bytes, so only a line of many
+// bytes needs its characters counted.
+bool Class_LP_Check::scanRawLines() {
+    if (stringIn_.size() > kLargestModelText) return fail(CheckMessage::TooLarge, 0, 0, 0, 0);
+    const std::string_view text = stringIn_;
+    constexpr std::string_view kLineEnd = "\r\n";
+    int rawLines = 0;
+    int firstLongLine = 0;
+    for (std::size_t start = 0;;) {
+        ++rawLines;
+        if (rawLines > kCounterLimit) return fail(CheckMessage::TooLarge, 0, 0, 0, 0);
+        const std::size_t end = text.find(kLineEnd, start);
+        const std::string_view raw = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+        if (firstLongLine == 0 && raw.size() > static_cast<std::size_t>(kCounterLimit) &&
+            characterCount(raw) > static_cast<std::size_t>(kCounterLimit)) {
+            firstLongLine = rawLines;
+        }
+        if (end == std::string_view::npos) break;
+        start = end + kLineEnd.size();
+    }
+    if (firstLongLine != 0) return fail(CheckMessage::TooLarge, 0, 0, firstLongLine, 0);
+    return true;
+}
+
+// The standard form has a column for every variable, one more for every free variable and one
+// for every row that is not an equation (its slack or surplus); the run's tableaux are rows
+// times those columns.
+bool Class_LP_Check::fitsLargestTableau() const {
+    long long columns = variableCount_;
+    for (int i = 3; i <= constraintCount_ + 2; ++i) {
+        if (relations_[static_cast<std::size_t>(i)] != "=") ++columns;
+    }
+    columns += std::count(freeVariable_.begin(), freeVariable_.end(), true);
+    return static_cast<long long>(constraintCount_) * columns <= kLargestTableau;
 }
 
 bool Class_LP_Check::readObjectiveLine() {
@@ -395,6 +430,7 @@ bool Class_LP_Check::readObjectiveTerms() {
         if (!std::isfinite(term.coefficient)) return failOnLine(CheckMessage::E15, 1);
     }
 
+    freeVariable_.assign(static_cast<std::size_t>(variableCount_) + 1, false);
     result_ += doubleIndex_ ? "11/" : "1/";
     result_ += integerText(variableCount_) + "/" + integerText(constraintCount_) + "/" +
                integerText(signCount_) + "/";
@@ -509,6 +545,8 @@ bool Class_LP_Check::readSignLines() {
         const std::string trimmedBound = trimBlanks(bound);
         if (!trimmedBound.empty() && trimmedBound != "0") return failOnLine(CheckMessage::E21, i);
 
+        // A variable named on two sign lines takes the kind of the later one.
+        freeVariable_[static_cast<std::size_t>(positionOf(rounded))] = relation.empty();
         result_ += integerText(positionOf(rounded));
         result_ += ",";
         result_ += relation;

@@ -2,6 +2,7 @@
 // or shows the first broken rule through the caller's message sink.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,8 +39,21 @@ enum class CheckMessage {
     E21,      // an index out of range, "x" on the right, a bad sign-line bound, a value beyond
               // single precision
     E22,      // sign line with ">" or more than one "<" or "="
-    TooLarge, // more raw lines or longer lines than the 16-bit counters hold
+    TooLarge, // a text over kLargestModelText bytes, more raw lines or longer lines than the
+              // 16-bit counters hold, or a run over kLargestTableau cells
 };
+
+// The longest model text the checker reads at all, in bytes. Every accepted model fits many
+// times over (a 99-variable row is a few hundred bytes); the bound keeps a text that could never
+// be accepted from costing its size in memory at every stage.
+inline constexpr std::size_t kLargestModelText = 16 * 1024 * 1024;
+// A model file may be larger than its text by the closing line end that Open drops; anything
+// larger cannot be an acceptable model, so readers refuse it before reading it whole.
+inline constexpr std::size_t kLargestModelFile = kLargestModelText + 2;
+// The largest run the program solves: constraint rows times standard-form columns. Each tableau
+// of the run is held as text and up to 52 of them are kept, so this bounds the memory and time
+// of every accepted model: 400 rows of 99 variables (400 x 499) fit, 500 such rows do not.
+inline constexpr long long kLargestTableau = 250'000;
 
 // Where the broken rule was found, for putting the editor's cursor on it. `line` is the raw line
 // number (blank lines counted) and `column` the character position within that raw line
@@ -94,6 +108,8 @@ private:
     bool readObjectiveTerms();
     bool readConstraints();
     bool readSignLines();
+    bool fitsLargestTableau() const;
+    bool scanRawLines();
 
     const ModelLine& line(int number) const { return lines_[static_cast<std::size_t>(number - 1)]; }
     static Term readTerm(std::string_view text);
@@ -127,6 +143,7 @@ private:
     int rows_ = 0;
     int columns_ = 0;
     std::vector<std::string_view> relations_;  // per non-empty line, from 1; empty where none (literals)
+    std::vector<bool> freeVariable_;  // per variable position, from 1: its last sign line makes it free
     std::string result_;
     std::vector<std::vector<std::string>> typedRows_;
 };

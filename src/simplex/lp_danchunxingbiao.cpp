@@ -117,8 +117,8 @@ void Class_LP_DanChunXingBiao::Solve() {
         iteration.Solve();
         result = iteration.Result();
         loopTimes_ = iteration.LoopTimes();
-        tables_ = iteration.Result_GuoCheng();
-        pivots_ = iteration.kL();
+        tables_ = iteration.takeResult_GuoCheng();
+        pivots_ = iteration.takekL();
         iterationError = iteration.String_Error();
     }
     if (iterationError.find("Error") != std::string::npos) {

@@ -27,8 +27,9 @@ public:
     std::string LoopTimes() const;
     const std::string& String_YuanShi() const { return stringYuanShi_; }
     const std::string& String_BiaoZhun() const { return stringBiaoZhun_; }
-    std::vector<std::string> String_Tables() const { return tables_; }
-    std::vector<std::string> kL() const { return pivots_; }
+    // The record is held once and read in place; a caller that keeps it copies it.
+    const std::vector<std::string>& String_Tables() const { return tables_; }
+    const std::vector<std::string>& kL() const { return pivots_; }
     const std::string& String_OldX() const { return stringOldX_; }
     const std::string& Z_Value() const { return zValue_; }
     const std::string& String_Error() const { return stringError_; }

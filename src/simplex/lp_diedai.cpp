@@ -70,6 +70,15 @@ std::int16_t Class_Lp_DanChunXingBiao_DieDai::Solve() {
     tables_.emplace_back();
     tables_.push_back(tableauText());
 
+    // A tiny pivot can overflow single precision; from then on every comparison is meaningless,
+    // so the run stops at the first tableau that holds an infinity or NaN instead of reporting it
+    // as an optimum. The checker admits only finite inputs, so the start is normally clean.
+    if (!allFinite()) {
+        stringError_ = "Error/Overflow";
+        result_ = tables_.back();
+        return 0;
+    }
+
     while (true) {
         if (loopTimes_ > kIterationLimit) {
             stringError_ = "Error/50";
@@ -112,6 +121,12 @@ std::int16_t Class_Lp_DanChunXingBiao_DieDai::Solve() {
         if (pivots_.empty()) pivots_.emplace_back();
         pivots_.push_back(integerText(static_cast<long long>(entering - kFirstVariableColumn + 1)) +
                           "," + integerText(static_cast<long long>(pivotRow + 1)));
+        if (!allFinite()) {
+            // The tableau that overflowed is kept in the record, so that the step viewer shows
+            // where the numbers left the range.
+            stringError_ = "Error/Overflow";
+            break;
+        }
     }
 
     result_ = tables_.back();
@@ -145,6 +160,10 @@ void Class_Lp_DanChunXingBiao_DieDai::pivot(std::size_t pivotRow, std::size_t en
     at(objectiveRow_, kCostColumn) = 0.0f;
     at(objectiveRow_, kBasisColumn) = 0.0f;
     at(objectiveRow_, kRhsColumn) = 0.0f;
+}
+
+bool Class_Lp_DanChunXingBiao_DieDai::allFinite() const {
+    return std::all_of(tableau_.begin(), tableau_.end(), [](float value) { return std::isfinite(value); });
 }
 
 std::string Class_Lp_DanChunXingBiao_DieDai::tableauText() const {

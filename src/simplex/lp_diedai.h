@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -23,10 +24,15 @@ public:
 
     const std::string& Result() const { return result_; }
     std::int16_t LoopTimes() const { return loopTimes_; }
-    std::vector<std::string> Result_GuoCheng() const { return tables_; }
-    std::vector<std::string> kL() const { return pivots_; }
+    const std::vector<std::string>& Result_GuoCheng() const { return tables_; }
+    const std::vector<std::string>& kL() const { return pivots_; }
+    // Hands the record over without a copy, for a caller that keeps it after the iteration is gone:
+    // a large run's tableau list is tens of megabytes.
+    std::vector<std::string> takeResult_GuoCheng() { return std::move(tables_); }
+    std::vector<std::string> takekL() { return std::move(pivots_); }
     // Empty after an optimum; "Error/50" at the iteration limit; "Error/Unbounded" when no row
-    // limits the entering variable (no positive entry, or every ratio at or above the bound).
+    // limits the entering variable (no positive entry, or every ratio at or above the bound);
+    // "Error/Overflow" when a tableau holds an infinity or NaN (that tableau is the last recorded).
     const std::string& String_Error() const { return stringError_; }
 
 private:
@@ -34,6 +40,7 @@ private:
     // One pivot on the working tableau: the entering column becomes a unit column in pivotRow.
     void pivot(std::size_t pivotRow, std::size_t entering, float enteringCost);
     std::string tableauText() const;
+    bool allFinite() const;
 
     std::int16_t m_ = 0;
     std::int16_t n_ = 0;

@@ -16,6 +16,7 @@ const char* noOptimumText(const std::string& error) {
     if (error == "Error/50") return "没找到最优解";
     if (error == "Error/Unbounded") return "无界解，没找到最优解";
     if (error == "Error/NoBasis") return "约束方程多于变量，无法取得初始基，没找到最优解";
+    if (error == "Error/Overflow") return "数值溢出，没找到最优解";
     return nullptr;
 }
 

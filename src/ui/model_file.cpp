@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "model/lp_check.h"
+
 namespace orv {
 
 namespace {
@@ -53,8 +55,13 @@ QByteArray modelFileContents(const QString& modelText) {
 std::optional<QString> readModelFile(const QString& path, QStringList& lines) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-    const QByteArray contents = file.readAll();
+    // No model can come from a larger file, so it is refused before it is read, and a device or
+    // pipe that reports no size is read no further than one byte past the limit.
+    const QString tooLarge = QStringLiteral("文件太大：模型文件最多 %1 字节。").arg(kLargestModelFile);
+    if (file.size() > static_cast<qint64>(kLargestModelFile)) return tooLarge;
+    const QByteArray contents = file.read(static_cast<qint64>(kLargestModelFile) + 1);
     if (file.error() != QFileDevice::NoError) return file.errorString();
+    if (contents.size() > static_cast<qsizetype>(kLargestModelFile)) return tooLarge;
     lines = modelFileLines(contents);
     return std::nullopt;
 }

@@ -25,7 +25,8 @@ QStringList modelFileLines(const QByteArray& contents);
 // What a save writes: the model text without blanks at either end, then one CR LF, as UTF-8.
 QByteArray modelFileContents(const QString& modelText);
 
-// Reads a whole file into `lines`; on failure returns the system's reason and leaves `lines` alone.
+// Reads a whole file into `lines`; on failure returns the system's reason, or says that the file is
+// larger than any model file can be, and leaves `lines` alone.
 std::optional<QString> readModelFile(const QString& path, QStringList& lines);
 
 // Writes `contents` to the file at once or not at all: an existing file keeps its old contents

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli.h"
+#include "model/lp_check.h"
 
 namespace {
 
@@ -203,6 +208,138 @@ TEST(CliFile, ReadsAFileLikeOpen) {
     EXPECT_EQ(orv::cli::run({"--json", path.string()}, in, out, err), orv::cli::kOptimum);
     EXPECT_EQ(nlohmann::json::parse(out.str())["z"], "14");
     fs::remove(path);
+}
+
+const std::string kOverflow =
+    "max z = x1 + x2\r\nwhen\r\n0.0000000000000000000000000000000000000001x1 + x2 <= 0\r\nx1 + x2 <= 1\r\n";
+
+TEST(CliExitStatus, OverflowIsARunError) {
+    const auto result = runOn(kOverflow, {});
+    EXPECT_EQ(result.status, orv::cli::kRunError);
+    EXPECT_NE(result.out.find("目标函数值：数值溢出，没找到最优解\n"), std::string::npos);
+    EXPECT_EQ(jsonOf(kOverflow)["error"], "Error/Overflow");
+}
+
+// A stream whose every write fails, as a full disk makes it.
+class FailingBuffer final : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(CliErrors, AFailedWriteIsAnError) {
+    FailingBuffer buffer;
+    std::ostream out(&buffer);
+    for (const std::vector<std::string>& options : {std::vector<std::string>{"-"}, {"--json", "-"}}) {
+        std::istringstream in(kProduction);
+        std::ostringstream err;
+        EXPECT_EQ(orv::cli::run(options, in, out, err), orv::cli::kUsageOrFile);
+        EXPECT_NE(err.str().find("cannot write the output"), std::string::npos) << err.str();
+        out.clear();
+    }
+}
+
+// Dense rows of 99 variables (99 + R standard-form columns) whose coefficients come from a fixed
+// linear congruential sequence; with this seed the run goes on to the 51-pivot limit.
+std::string wideModel(int rows) {
+    std::uint32_t state = 2;
+    const auto terms = [&state] {
+        std::string text;
+        for (int j = 1; j <= 99; ++j) {
+            state = state * 1103515245u + 12345u;
+            text += (j > 1 ? " + " : "") + std::to_string((state >> 16) % 0x8000 % 9 + 1) + "x" + std::to_string(j);
+        }
+        return text;
+    };
+    std::string text = "max z = " + terms() + "\nwhen\n";
+    for (int i = 1; i <= rows; ++i) {
+        text += terms();
+        state = state * 1103515245u + 12345u;
+        text += " <= " + std::to_string((state >> 16) % 0x8000 % 90 + 10) + "\n";
+    }
+    return text;
+}
+
+// AddressSanitizer reserves far more address space than a memory limit leaves, so under it a
+// limited program cannot start at all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+struct ShellCase {
+    const char* name;
+    std::string setup;     // shell text run before the program, in the case's folder
+    std::string command;   // what follows the program's name: arguments and redirections
+    int status;
+    const char* errText;   // part of standard error ("" for none expected)
+    const char* outText;   // part of standard output
+};
+
+// The crafted hard inputs, run as a user runs them: each ends with its message and exit status.
+TEST(CliHardInputs, MessagesAndExitStatus) {
+    const fs::path folder = fs::temp_directory_path() / "orvessa-cli-hard-inputs";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    {
+        std::ofstream(folder / "rows-over.lp", std::ios::binary) << wideModel(453);
+        std::ofstream(folder / "rows-at.lp", std::ios::binary) << wideModel(452);
+        std::ofstream(folder / "long-line.lp", std::ios::binary)
+            << "max z = x1 + x2\nwhen\nx1 + x2 <= 4" << std::string(32768, ' ') << "\nx1 <= 1\n";
+        std::ofstream(folder / "model.lp", std::ios::binary) << kProduction;
+    }
+    const std::string tooBig = std::to_string(orv::kLargestModelFile + 1);
+    const ShellCase cases[] = {
+        {"rows x columns just over the bound", "", "rows-over.lp", orv::cli::kRejected, "",
+         "模型太大，超出处理范围！"},
+        {"rows x columns at the bound run to the pivot limit", "", "rows-at.lp", orv::cli::kRunError, "",
+         "单纯形表：51\n"},
+        {"a line over the length limit", "", "long-line.lp", orv::cli::kRejected, "", "模型太大，超出处理范围！"},
+        {"many line feeds within the file limit", "head -c 16000000 /dev/zero | tr '\\0' '\\n' > feeds.lp",
+         "feeds.lp", orv::cli::kRejected, "", "模型太大，超出处理范围！"},
+        {"a file over the file limit", "head -c " + tooBig + " /dev/zero | tr '\\0' '\\n' > huge.lp", "huge.lp",
+         orv::cli::kUsageOrFile, "cannot read huge.lp: larger than", ""},
+        {"endless standard input", "", "- < /dev/zero", orv::cli::kUsageOrFile, "cannot read -: larger than", ""},
+        {"a closed standard input", "", "- <&-", orv::cli::kUsageOrFile, "cannot read -: Bad file descriptor", ""},
+        {"a folder as standard input", "", "- < .", orv::cli::kUsageOrFile, "cannot read -: Is a directory", ""},
+        {"a full output device", "", "model.lp > /dev/full", orv::cli::kUsageOrFile,
+         "cannot write the output: No space left on device", ""},
+        {"a full output device, JSON", "", "--json model.lp > /dev/full", orv::cli::kUsageOrFile,
+         "cannot write the output: No space left on device", ""},
+        {"out of memory is an error, not an abort", "ulimit -v 40000", "rows-at.lp", orv::cli::kUsageOrFile,
+         "orvessa-cli: out of memory", ""},
+    };
+    // A machine whose /dev/full was replaced by a plain file cannot show a full device.
+    const bool fullDevice = fs::is_character_file("/dev/full");
+    for (const ShellCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!fullDevice && c.command.find("/dev/full") != std::string::npos) continue;
+        if (kSanitized && c.setup.find("ulimit -v") != std::string::npos) continue;
+        const std::string script = "cd '" + folder.string() + "' && CLI='" ORVESSA_CLI_PATH "' && " +
+                                   (c.setup.empty() ? std::string() : c.setup + " && ") + "{ \"$CLI\" " +
+                                   c.command + "; } > stdout.txt 2> stderr.txt";
+        const int raw = std::system(("/bin/sh -c \"" + [&] {
+            std::string escaped;
+            for (const char ch : script) {
+                if (ch == '"' || ch == '\\' || ch == '$' || ch == '`') escaped += '\\';
+                escaped += ch;
+            }
+            return escaped;
+        }() + "\"").c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        std::ifstream outFile(folder / "stdout.txt"), errFile(folder / "stderr.txt");
+        const std::string out((std::istreambuf_iterator<char>(outFile)), std::istreambuf_iterator<char>());
+        const std::string err((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(WEXITSTATUS(raw), c.status) << err;
+        EXPECT_NE(err.find(c.errText), std::string::npos) << err;
+        if (*c.errText == '\0') {
+            EXPECT_EQ(err, "");
+        }
+        EXPECT_NE(out.find(c.outText), std::string::npos) << out.substr(0, 200);
+    }
+    fs::remove_all(folder);
+    if (!fullDevice) GTEST_SKIP() << "/dev/full is not a character device here: the full-device cases did not run";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -407,6 +408,57 @@ TEST(LpCheck, SizeLimits) {
     expectRejected(lines({"max z = x1 + x2", "when", "x1 <= 4", repeat("€", 10923)}), CheckMessage::E17, 4, 1);
     // The size test comes before the character-code test.
     expectRejected(lines({"max z = x1 +\tx2", "when", "x1 <= 4", std::string(32768, ' ')}), CheckMessage::TooLarge, 4, 0);
+}
+
+// A model of `variables` variables and `rows` rows "x1 + ... + xV <= 1", with `freeVariables`
+// of them declared free; the last row reads `lastRow` when given.
+std::string wideModel(int variables, int rows, int freeVariables = 0, std::string_view lastRow = {}) {
+    std::string sum = "x1";
+    for (int j = 2; j <= variables; ++j) sum += " + x" + std::to_string(j);
+    std::string text = "max z = " + sum + "\r\nwhen\r\n";
+    for (int i = 1; i <= rows; ++i) text += (i == rows && !lastRow.empty() ? std::string(lastRow) : sum + " <= 1") + "\r\n";
+    if (freeVariables > 0) text += "but\r\n";
+    for (int j = 1; j <= freeVariables; ++j) text += "x" + std::to_string(j) + "\r\n";
+    return text;
+}
+
+bool accepted(const std::string& text) { return !runCheck(text).out.empty(); }
+
+// The run is bounded by rows x standard-form columns: 99 variables and R "<=" rows have 99 + R
+// columns, a free variable adds one, an equation none.
+TEST(LpCheck, LargestTableauBound) {
+    static_assert(452 * (99 + 452) <= orv::kLargestTableau && 453 * (99 + 453) > orv::kLargestTableau);
+    EXPECT_TRUE(accepted(wideModel(99, 452)));
+    expectRejected(wideModel(99, 453), CheckMessage::TooLarge, 0, 0);
+    // Every free variable widens the standard form by one column.
+    static_assert(410 * (2 * 99 + 410) <= orv::kLargestTableau && 411 * (2 * 99 + 411) > orv::kLargestTableau);
+    EXPECT_TRUE(accepted(wideModel(99, 410, 99)));
+    EXPECT_TRUE(accepted(wideModel(99, 411, 0)));
+    expectRejected(wideModel(99, 411, 99), CheckMessage::TooLarge, 0, 0);
+    // A variable named twice counts once, by its last kind: "x1 <= 0" after "x1" takes it back.
+    EXPECT_TRUE(accepted(wideModel(99, 411, 99) + "x1 <= 0\r\n"));
+    // Equations add no column (they then have no starting basis, but that is the run's to say).
+    EXPECT_TRUE(accepted(wideModel(99, 453, 0, "x1 = 1")));
+    // A faulty model is told its fault, not its size.
+    expectRejected(wideModel(99, 600, 0, "x1 + y <= 1"), CheckMessage::E17, 602, 6);
+    // Textbook and classroom models stay far inside.
+    EXPECT_TRUE(accepted(wideModel(99, 200, 99)));
+}
+
+// Limits are tested before the work they guard: a text of line ends is refused while its lines
+// are counted, and a text over the byte limit before anything is read from it.
+TEST(LpCheck, HugeTextsAreRefusedCheaply) {
+    const std::string model = lines({"max z = x1 + x2", "when", "x1 <= 4", "x2 <= 1"});
+    expectRejected(repeat("\r\n", 4'000'000), CheckMessage::TooLarge, 0, 0);
+    std::string overLimit = model;
+    overLimit.resize(orv::kLargestModelText + 1, ' ');
+    expectRejected(overLimit, CheckMessage::TooLarge, 0, 0);
+    // A text of exactly the limit is read: here its fault is its last line, padded beyond 32767
+    // characters, while the blank lines before it pass.
+    std::string atLimit = model;
+    while (atLimit.size() + 32769 <= orv::kLargestModelText) atLimit += "\r\n" + std::string(32767, ' ');
+    atLimit.resize(orv::kLargestModelText, ' ');
+    expectRejected(atLimit, CheckMessage::TooLarge, static_cast<int>(std::count(atLimit.begin(), atLimit.end(), '\n')) + 1, 0);
 }
 
 TEST(LpCheck, ManyTermsInOneLine) {

@@ -128,6 +128,13 @@ const RunCase kRuns[] = {
      {0, 2, "0,-1", "", "", "", ""}, {}, "", 1, "0,0,0,0,-1,/"},
     {"no constraint row and a positive cost: unbounded",
      {0, 2, "0,2", "", "", "", ""}, {}, "Error/Unbounded", 1, "0,0,0,0,2,/"},
+    // 1 / 1E-40 leaves single precision: the run stops at that tableau instead of going on to
+    // NaN and calling the result optimal.
+    {"a tiny pivot overflows: the run stops at the first tableau holding an infinity",
+     {2, 4, "1,1,0,0", "0,0", "3,4", "1E-40,1,1,0,1,1,0,1", "0,1"}, {"", "1,1"}, "Error/Overflow", 2,
+     "1,1,0,1,inf,inf,0,/0,4,1,0,-inf,-inf,1,/0,0,0,0,-inf,-inf,0,/"},
+    {"a starting value beyond single precision stops the run before any pivot",
+     {1, 2, "1E39,0", "0", "2", "1,1", "1"}, {}, "Error/Overflow", 1, "0,2,1,1,1,/0,0,0,inf,0,/"},
 };
 
 TEST(SimplexIteration, RunsByData) {

@@ -119,6 +119,15 @@ const OutcomeCase kOutcomes[] = {
      "50"},
     {"the fifty-first pivot stops at the limit", chainModel(51), "Error/50", "51", "", "", true,
      "没找到最优解"},
+    {"a tiny pivot overflows: no optimum is claimed",
+     modelText({"max z = x1 + x2", "when", "0.0000000000000000000000000000000000000001x1 + x2 <= 0",
+                "x1 + x2 <= 1"}),
+     "Error/Overflow", "1", "", "", true, "数值溢出，没找到最优解"},
+    // Run on, this model's next pivot fills the tableau with NaN and ends "at the optimum".
+    {"a run headed for NaN stops at its first infinity",
+     modelText({"max z = x1 + 2x2", "when", "-x1 + 0.0000000000000000000000000000000000000001x2 <= 0",
+                "3x1 + 0.0000000000000000000000000000000000000001x2 <= 0", "x1 + 3x2 <= 2"}),
+     "Error/Overflow", "1", "", "", true, "数值溢出，没找到最优解"},
     {"more rows than columns: no basis to start from",
      modelText({"max z = x1 + x2", "when", "x1 + x2 = 2", "x1 - x2 = 0", "x1 = 1"}), "Error/NoBasis",
      "0", "", "", false, "约束方程多于变量，无法取得初始基，没找到最优解"},
@@ -151,6 +160,7 @@ TEST(SolveOutcomes, ResultsAndSummaryByModel) {
             EXPECT_EQ(tables.size(), loops + 2);
             EXPECT_EQ(pivots.size(), loops == 0 ? 0 : loops + 1);
         }
+        for (const auto& table : tables) EXPECT_EQ(table.find("nan"), std::string::npos);
 
         const auto summary = orv::solveSummary(p);
         ASSERT_TRUE(summary.has_value());

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "model/lp_check.h"
 #include "ui/model_file.h"
 #include "ui_test_doubles.h"
 
@@ -315,14 +316,23 @@ void ModelFilesTest::noQuestionWithoutChanges() {
 
 void ModelFilesTest::failedOpenChangesNothing_data() {
     QTest::addColumn<QString>("target");
-    QTest::newRow("missing file") << "missing.lp";
-    QTest::newRow("a folder") << "folder.lp";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file") << "missing.lp" << "";
+    QTest::newRow("a folder") << "folder.lp" << "";
+    QTest::newRow("a file larger than any model") << "huge.lp" << "文件太大";
 }
 
 void ModelFilesTest::failedOpenChangesNothing() {
     QFETCH(QString, target);
+    QFETCH(QString, reason);
     QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("folder.lp")));
     const QString file = folder_.filePath(target);
+    {
+        // A sparse file: its size is all that the refusal looks at.
+        QFile huge(folder_.filePath(QStringLiteral("huge.lp")));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(static_cast<qint64>(kLargestModelFile) + 1));
+    }
 
     Workbench bench;
     bench.type(kProductionForFiles());
@@ -336,6 +346,7 @@ void ModelFilesTest::failedOpenChangesNothing() {
     QCOMPARE(bench.presenter.shown[0].title, QStringLiteral("错误"));
     QCOMPARE(bench.presenter.shown[0].icon, MessageIcon::Error);
     QVERIFY2(bench.presenter.shown[0].text.contains(file), qPrintable(bench.presenter.shown[0].text));
+    QVERIFY2(bench.presenter.shown[0].text.contains(reason), qPrintable(bench.presenter.shown[0].text));
     QCOMPARE(bench.editor()->toPlainText(), kProductionForFiles());
     QCOMPARE(bench.state.CurrentFile, QStringLiteral("/elsewhere/model.lp"));
     QCOMPARE(bench.state.FileType, 1);
