@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-#include "app/workbench_state.h"
+#include "workbench/workbench_state.h"
 #include "common/numbers.h"
 #include "viewer/image_surface.h"
 #include "viewer/standard_form_page.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/workbench_state.h"
+#include "workbench/workbench_state.h"
 #include "ui/frm_text.h"
 
 namespace orv {

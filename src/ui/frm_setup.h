@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "app/workbench_state.h"
+#include "workbench/workbench_state.h"
 
 class QLabel;
 class QLineEdit;

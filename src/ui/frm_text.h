@@ -6,7 +6,7 @@
 
 #include <QMainWindow>
 
-#include "app/workbench_state.h"
+#include "workbench/workbench_state.h"
 #include "model/lp_check.h"
 #include "ui/file_chooser.h"
 #include "ui/message_presenter.h"

@@ -10,7 +10,7 @@
 #include <QSize>
 #include <QString>
 
-#include "app/workbench_state.h"
+#include "workbench/workbench_state.h"
 
 class QAction;
 class QPrinter;

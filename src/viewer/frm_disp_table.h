@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QImage>
 
-#include "app/workbench_state.h"
+#include "workbench/workbench_state.h"
 #include "viewer/image_surface.h"
 
 class QLabel;

@@ -9,7 +9,7 @@
 #include <QSize>
 #include <QString>
 
-#include "app/workbench_state.h"
+#include "workbench/workbench_state.h"
 #include "viewer/drawing_surface.h"
 
 class QPagedPaintDevice;

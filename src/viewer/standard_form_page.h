@@ -1,7 +1,7 @@
 // The first page of the step viewer: the standard form of the last solve as equations.
 #pragma once
 
-#include "app/workbench_state.h"
+#include "workbench/workbench_state.h"
 #include "viewer/drawing_surface.h"
 
 namespace orv {

@@ -2,7 +2,7 @@
 // with the pivot of the next iteration bracketed in red.
 #pragma once
 
-#include "app/workbench_state.h"
+#include "workbench/workbench_state.h"
 #include "viewer/drawing_surface.h"
 
 namespace orv {

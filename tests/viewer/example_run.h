@@ -2,7 +2,7 @@
 // iterations, the record as the simplex iteration writes it.
 #pragma once
 
-#include "app/workbench_state.h"
+#include "workbench/workbench_state.h"
 
 namespace orv::test {
 
