@@ -8,6 +8,7 @@ int main(int argc, char* argv[]) {
     // The program reads no arguments of its own; whatever the toolkit does not take is ignored.
     QApplication app(argc, argv);
     orv::useChineseApplicationFont();
+    orv::installChineseTranslations(app);
 
     orv::WorkbenchState state;
     const std::unique_ptr<orv::FrmText> window = orv::startWorkbench(state);

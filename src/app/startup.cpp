@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace orv {
 
@@ -11,6 +14,17 @@ std::unique_ptr<FrmText> startWorkbench(WorkbenchState& state) {
     auto window = std::make_unique<FrmText>(state);
     window->show();
     return window;
+}
+
+bool installChineseTranslations(QCoreApplication& app) {
+    // Whatever the desktop's language, the interface is Chinese, so the toolkit's texts are too.
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
 
 }  // namespace orv

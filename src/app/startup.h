@@ -3,6 +3,8 @@
 
 #include <memory>
 
+class QCoreApplication;
+
 #include "workbench/workbench_state.h"
 #include "ui/frm_text.h"
 
@@ -13,5 +15,10 @@ namespace orv {
 // main window, not modally. The caller runs the event loop and keeps `state` alive as long as
 // the window.
 std::unique_ptr<FrmText> startWorkbench(WorkbenchState& state);
+
+// Loads the toolkit's own Simplified Chinese texts (file dialogs, standard buttons, the
+// dialogs' warnings) into `app`, so that no English appears in an all-Chinese program. Returns
+// false when the translation is not installed; the program then runs with the toolkit's English.
+bool installChineseTranslations(QCoreApplication& app);
 
 }  // namespace orv

@@ -15,6 +15,7 @@
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
 #include "viewer/fonts.h"
+#include "ui/file_reasons.h"
 #include "ui/frm_setup.h"
 #include "ui/model_file.h"
 #include "viewer/frm_disp_table.h"
@@ -222,7 +223,8 @@ bool FrmText::mSaveIntoFile(const QString& path, const QString& text) {
 }
 
 void FrmText::showFileError(const QString& what, const QString& path, const QString& reason) {
-    presenter().showMessage(QStringLiteral("错误"), QStringLiteral("%1“%2”：\n%3").arg(what, path, reason),
+    presenter().showMessage(QStringLiteral("错误"),
+                            QStringLiteral("%1“%2”：\n%3").arg(what, path, reasonForUser(path, reason)),
                             MessageIcon::Error);
 }
 

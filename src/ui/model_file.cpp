@@ -1,5 +1,7 @@
 #include "ui/model_file.h"
 
+#include <cerrno>
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -70,7 +72,10 @@ std::optional<QString> writeModelFile(const QString& path, const QByteArray& con
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     if (file.write(contents) != contents.size()) {
-        const QString reason = file.errorString();
+        // A write cut short by a full disk leaves the device without an error of its own; the
+        // system still says why.
+        const int systemError = errno;
+        const QString reason = file.error() == QFileDevice::NoError ? qt_error_string(systemError) : file.errorString();
         file.cancelWriting();
         return reason;
     }

@@ -1,4 +1,6 @@
 // Start-up: the workbench state and the main window right after the program starts.
+#include <algorithm>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +14,8 @@ class StartupTest : public QObject {
     Q_OBJECT
 private slots:
     void stateAndWindowRightAfterStart();
+    void toolkitTextsAreChinese_data();
+    void toolkitTextsAreChinese();
 };
 
 void StartupTest::stateAndWindowRightAfterStart() {
@@ -38,6 +42,31 @@ void StartupTest::stateAndWindowRightAfterStart() {
     QCOMPARE(window->windowModality(), Qt::NonModal);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!window->findChild<QAction*>(QStringLiteral("MnuGuoCheng"))->isEnabled());
+}
+
+void StartupTest::toolkitTextsAreChinese_data() {
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("english");
+
+    // Texts the user meets in the file dialogs and their warnings.
+    QTest::newRow("Save As") << "QFileDialog" << "Save As";
+    QTest::newRow("Look in") << "QFileDialog" << "Look in:";
+    QTest::newRow("File name") << "QFileDialog" << "File &name:";
+    QTest::newRow("Cancel") << "QPlatformTheme" << "Cancel";
+    QTest::newRow("replace it") << "QFileDialog" << "%1 already exists.\nDo you want to replace it?";
+    QTest::newRow("file not found") << "QFileDialog"
+                                    << "%1\nFile not found.\nPlease verify the correct file name was given.";
+}
+
+void StartupTest::toolkitTextsAreChinese() {
+    QFETCH(QString, context);
+    QFETCH(QString, english);
+    static const bool installed = installChineseTranslations(*QCoreApplication::instance());
+    QVERIFY(installed);
+    const QString shown = QCoreApplication::translate(context.toLatin1().constData(), english.toUtf8().constData());
+    QVERIFY2(shown != english, qPrintable(shown));
+    const bool hasChinese = std::any_of(shown.cbegin(), shown.cend(), [](QChar c) { return c.unicode() >= 0x4E00; });
+    QVERIFY2(hasChinese, qPrintable(shown));
 }
 
 QTEST_MAIN(StartupTest)
