@@ -293,7 +293,7 @@ void FrmText::solve() {
     // A rejected model has no summary: its message has been shown already.
     const std::optional<std::string> summary = solveSummary(pipeline);
     if (summary) {
-        presenter().showMessage(kAppName, QString::fromStdString(*summary), MessageIcon::None);
+        presenter().showSummary(kAppName, QString::fromStdString(*summary));
         keepResults(pipeline);
     } else {
         dropResults();

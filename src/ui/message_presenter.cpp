@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/summary_box.h"
+
 namespace orv {
 
 namespace {
@@ -19,6 +21,11 @@ void BoxPresenter::showMessage(const QString& title, const QString& text, Messag
     const QMessageBox::Icon boxIcon = icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon;
     QMessageBox box(boxIcon, title, textForDisplay(text), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void BoxPresenter::showSummary(const QString& title, const QString& text) {
+    SummaryBox box(title, text, parent_);
     box.exec();
 }
 

@@ -20,6 +20,12 @@ public:
     // A modal box with one OK button; returns once it has been closed.
     virtual void showMessage(const QString& title, const QString& text, MessageIcon icon) = 0;
 
+    // A solve's summary: like showMessage without an icon, but every line stays readable
+    // whatever its length, and the text can be copied.
+    virtual void showSummary(const QString& title, const QString& text) {
+        showMessage(title, text, MessageIcon::None);
+    }
+
     // A modal question with the buttons 保存, 不保存 and 取消.
     virtual SaveAnswer askSaveChanges(const QString& title, const QString& text) = 0;
 };
@@ -30,6 +36,7 @@ public:
     explicit BoxPresenter(QWidget* parent) : parent_(parent) {}
 
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override;
+    void showSummary(const QString& title, const QString& text) override;
     SaveAnswer askSaveChanges(const QString& title, const QString& text) override;
 
 private:
