@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QShortcut>
 
 #include "common/numbers.h"
 #include "simplex/lp_danchunxingbiao.h"
@@ -124,6 +125,16 @@ void FrmText::createMenus() {
     MnuHelp = menuBar()->addMenu(QStringLiteral("帮助"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
     MnuHelp->addAction(MnuAbout);
+
+    // Alt+F, Alt+J and Alt+H open the menus as mnemonics would, while the captions stay free of
+    // them; taken as shortcuts, the keys never reach the editor as a typed letter.
+    const auto openWithAlt = [this](QMenu* menu, Qt::Key key) {
+        auto* shortcut = new QShortcut(QKeyCombination(Qt::AltModifier, key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, menu] { menuBar()->setActiveAction(menu->menuAction()); });
+    };
+    openWithAlt(mnuFile, Qt::Key_F);
+    openWithAlt(mnuSolv, Qt::Key_J);
+    openWithAlt(MnuHelp, Qt::Key_H);
 }
 
 void FrmText::createControls() {

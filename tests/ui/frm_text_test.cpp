@@ -74,6 +74,8 @@ private slots:
     void menuItems_data();
     void menuItems();
     void aboutDoesNothing();
+    void altKeysOpenMenus_data();
+    void altKeysOpenMenus();
 
     void solveWorkedExample();
     void solveTwiceGivesTheSameSummary();
@@ -173,6 +175,32 @@ void FrmTextTest::aboutDoesNothing() {
     QVERIFY(bench.presenter.shown.empty());
     QCOMPARE(bench.editor()->toPlainText(), kProduction);
     QVERIFY(!bench.processEnabled());
+}
+
+void FrmTextTest::altKeysOpenMenus_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Alt+F 文件") << int(Qt::Key_F) << "mnuFile";
+    QTest::newRow("Alt+J 解算") << int(Qt::Key_J) << "mnuSolv";
+    QTest::newRow("Alt+H 帮助") << int(Qt::Key_H) << "MnuHelp";
+}
+
+void FrmTextTest::altKeysOpenMenus() {
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+
+    Workbench bench;
+    bench.window.show();
+    QApplication::setActiveWindow(&bench.window);
+    QVERIFY(QTest::qWaitForWindowActive(&bench.window));
+    bench.editor()->setFocus();
+    QTest::keyClick(bench.editor(), static_cast<Qt::Key>(key), Qt::AltModifier);
+
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QCOMPARE(popup->objectName(), menu);
+    QCOMPARE(bench.editor()->toPlainText(), QString());  // nothing typed
+    popup->close();
 }
 
 void FrmTextTest::solveWorkedExample() {
