@@ -17,9 +17,13 @@ std::unique_ptr<FrmText> startWorkbench(WorkbenchState& state) {
 }
 
 bool installChineseTranslations(QCoreApplication& app) {
-    // Whatever the desktop's language, the interface is Chinese, so the toolkit's texts are too.
+    // Whatever the desktop's language, the interface is Chinese, so the toolkit's texts are too,
+    // and so are the sizes, dates and file kinds the file dialogs list. The program's own
+    // numbers never go through the locale: they keep "." whatever it is.
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;

@@ -16,9 +16,10 @@ namespace orv {
 // the window.
 std::unique_ptr<FrmText> startWorkbench(WorkbenchState& state);
 
-// Loads the toolkit's own Simplified Chinese texts (file dialogs, standard buttons, the
-// dialogs' warnings) into `app`, so that no English appears in an all-Chinese program. Returns
-// false when the translation is not installed; the program then runs with the toolkit's English.
+// Makes Simplified Chinese the default locale and loads the toolkit's own Chinese texts (file
+// dialogs, standard buttons, the dialogs' warnings) into `app`, so that no English appears in an
+// all-Chinese program. Returns false when the translation is not installed; the program then
+// runs with the toolkit's English.
 bool installChineseTranslations(QCoreApplication& app);
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #include "ui/file_chooser.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace orv {
 
@@ -31,7 +32,13 @@ std::optional<ChosenFile> DialogFileChooser::saveFile(const QStringList& filters
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
-    dialog.selectFile(preset);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // A file kept in a read-only folder (a shipped example) offers its name only, so that the
+    // dialog stays in the folder it was given.
+    const QFileInfo presetFile(preset);
+    dialog.selectFile(presetFile.isAbsolute() && !QFileInfo(presetFile.absolutePath()).isWritable()
+                          ? presetFile.fileName()
+                          : preset);
     std::optional<ChosenFile> chosen = runDialog(dialog);
     if (chosen) lastChosen_ = chosen->path;
     return chosen;

@@ -27,8 +27,9 @@ public:
                                                const QString& preset) = 0;
 };
 
-// The toolkit's file dialogs. The save dialog asks before it replaces an existing file. The
-// name last chosen is offered again by the next Open, as one dialog reused would.
+// The toolkit's file dialogs. The save dialog asks nothing: the main window adds the file's
+// ending first and then asks itself before an existing file is replaced. The name last chosen
+// is offered again by the next Open, as one dialog reused would.
 class DialogFileChooser final : public FileChooser {
 public:
     explicit DialogFileChooser(QWidget* parent) : parent_(parent) {}

@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QShortcut>
 
@@ -17,6 +19,7 @@
 #include "simplex/summary.h"
 #include "viewer/fonts.h"
 #include "ui/file_reasons.h"
+#include "ui/folders.h"
 #include "ui/frm_setup.h"
 #include "ui/model_file.h"
 #include "viewer/frm_disp_table.h"
@@ -45,13 +48,22 @@ const std::array<QString, 5> kFileTypeFilters = {
     QStringLiteral("目标规划 (*.OP)"),
 };
 constexpr int kLinearProgramType = 1;
+// Open also offers every file, so that a model saved under another name can be found.
+const QString kAllFilesFilter = QStringLiteral("所有文件 (*)");
 
 const QRect kEditorPlace{0, 3, 643, 459};
 const QRect kTopPicturePlace{462, 0, 183, 20};
 const QRect kBottomPicturePlace{3, 462, 183, 20};
 constexpr int kEditorPointSize = 12;
 
-QString programFolder() { return QCoreApplication::applicationDirPath(); }
+// `path` with the ending of `filter` ("线性规划 (*.lp)" gives ".lp") when its name has none.
+QString withFilterEnding(const QString& path, const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral(R"(\(\*(\.[^)\s]+)\))"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    if (!match.hasMatch() || !QFileInfo(path).suffix().isEmpty()) return path;
+    const QString ending = match.captured(1);
+    return path.endsWith(u'.') ? path + ending.sliced(1) : path + ending;
+}
 
 }  // namespace
 
@@ -189,7 +201,7 @@ void FrmText::newModel() {
 
 void FrmText::openModel() {
     if (!mayDiscardText()) return;
-    const std::optional<ChosenFile> chosen = chooser().openFile({kFileTypeFilters[0]}, programFolder());
+    const std::optional<ChosenFile> chosen = chooser().openFile({kFileTypeFilters[0], kAllFilesFilter}, startFolder());
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return;
 
     QStringList lines;
@@ -197,7 +209,9 @@ void FrmText::openModel() {
         showFileError(QStringLiteral("无法打开文件"), chosen->path, *reason);
         return;
     }
-    state_.FileType = static_cast<std::int16_t>(chosen->filterIndex);
+    rememberFolderOf(chosen->path);
+    // Whichever filter found it, the file is read as a linear programming model.
+    state_.FileType = kLinearProgramType;
     state_.CurrentFile = chosen->path;
     putTextInEditor(lines.join(u'\n'));
     setWindowTitle(kTitle + chosen->path);
@@ -217,10 +231,16 @@ bool FrmText::saveModelAs() {
     if (state_.FileType < 1 || state_.FileType > static_cast<int>(kFileTypeFilters.size())) return false;
 
     const QString& filter = kFileTypeFilters[static_cast<std::size_t>(state_.FileType - 1)];
-    const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, programFolder(), state_.CurrentFile);
+    const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), state_.CurrentFile);
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
-    if (!mSaveIntoFile(chosen->path, text)) return false;
-    state_.CurrentFile = chosen->path;
+    // A name typed without an ending gets the filter's, or Open would not list the file.
+    const QString path = withFilterEnding(chosen->path, filter);
+    if (QFileInfo(path).isFile() &&
+        !presenter().askReplace(QStringLiteral("另存为"), QStringLiteral("“%1”已经存在。\n要替换它吗？").arg(path)))
+        return false;
+    if (!mSaveIntoFile(path, text)) return false;
+    rememberFolderOf(path);
+    state_.CurrentFile = path;
     return true;
 }
 

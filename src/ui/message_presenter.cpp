@@ -43,6 +43,17 @@ SaveAnswer BoxPresenter::askSaveChanges(const QString& title, const QString& tex
     return SaveAnswer::Cancel;
 }
 
+bool BoxPresenter::askReplace(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, textForDisplay(text), QMessageBox::NoButton, parent_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* replace = box.addButton(QStringLiteral("替换"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);  // replacing a file is never the careless choice
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
 void PresenterSink::showMessage(const std::string& title, const std::string& text, MessageIcon icon) {
     presenter_.showMessage(QString::fromStdString(title), QString::fromStdString(text), icon);
 }

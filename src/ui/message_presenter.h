@@ -28,6 +28,9 @@ public:
 
     // A modal question with the buttons 保存, 不保存 and 取消.
     virtual SaveAnswer askSaveChanges(const QString& title, const QString& text) = 0;
+
+    // A modal question with the buttons 替换 and 取消; true for 替换.
+    virtual bool askReplace(const QString& title, const QString& text) = 0;
 };
 
 // Real QMessageBoxes, centred on their parent window.
@@ -38,6 +41,7 @@ public:
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override;
     void showSummary(const QString& title, const QString& text) override;
     SaveAnswer askSaveChanges(const QString& title, const QString& text) override;
+    bool askReplace(const QString& title, const QString& text) override;
 
 private:
     QWidget* parent_;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -68,7 +69,10 @@ void whileModal(const std::function<void()>& open, Inspect inspect) {
 class FrmTextTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QStandardPaths::setTestModeEnabled(true);  // Open keeps its folder in a test location
+    }
 
     void makeUpAtStart();
     void menuItems_data();

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "model/lp_check.h"
+#include "ui/folders.h"
 #include "ui/model_file.h"
 #include "ui_test_doubles.h"
 
@@ -44,8 +47,14 @@ QString kProductionForFiles() {
 class ModelFilesTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { QVERIFY(folder_.isValid()); }
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QStandardPaths::setTestModeEnabled(true);  // the kept start folder goes to a test location
+    }
+    void init() {
+        QVERIFY(folder_.isValid());
+        QSettings(QStringLiteral("Orvessa"), QStringLiteral("orvessa")).clear();  // as on the first run
+    }
 
     void openSplitsLines_data();
     void openSplitsLines();
@@ -64,6 +73,12 @@ private slots:
     void shippedExamplesOpenAndSolve();
     void failedWriteKeepsEverything_data();
     void failedWriteKeepsEverything();
+    void saveAsAddsTheEnding_data();
+    void saveAsAddsTheEnding();
+    void saveAsAsksBeforeReplacing_data();
+    void saveAsAsksBeforeReplacing();
+    void openOffersAllFiles();
+    void dialogsStartInTheFolderLastUsed();
 
 private:
     QString path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
@@ -109,8 +124,8 @@ void ModelFilesTest::openSplitsLines() {
     QVERIFY(!bench.processEnabled());
 
     QCOMPARE(bench.chooser.openCalls.size(), std::size_t{1});
-    QCOMPARE(bench.chooser.openCalls[0].filters, QStringList{QStringLiteral("线性规划 (*.lp)")});
-    QCOMPARE(bench.chooser.openCalls[0].folder, QCoreApplication::applicationDirPath());
+    QCOMPARE(bench.chooser.openCalls[0].filters, (QStringList{"线性规划 (*.lp)", "所有文件 (*)"}));
+    QCOMPARE(bench.chooser.openCalls[0].folder, examplesFolder());  // nothing opened before
 }
 
 void ModelFilesTest::roundTrip_data() {
@@ -204,7 +219,7 @@ void ModelFilesTest::saveAsOffersTheFileTypeAndCurrentFile() {
     }
     QCOMPARE(bench.chooser.saveCalls.size(), std::size_t{1});
     QCOMPARE(bench.chooser.saveCalls[0].filters, QStringList{filter});
-    QCOMPARE(bench.chooser.saveCalls[0].folder, QCoreApplication::applicationDirPath());
+    QCOMPARE(bench.chooser.saveCalls[0].folder, examplesFolder());
     QCOMPARE(bench.chooser.saveCalls[0].preset, current);
     QCOMPARE(bench.state.CurrentFile, target);
     QCOMPARE(contentsOf(target), QByteArray("model\r\n"));
@@ -423,6 +438,114 @@ void ModelFilesTest::shippedExamplesOpenAndSolve() {
                      QStringLiteral("问题性质：max\r\n变量个数：2\r\n无约束变量个数：0\r\n约束方程个数：3\r\n"
                                     "迭代次数： 3\r\n变量值：  4,2,\r\n目标函数值：14\r\n"));
     }
+}
+
+void ModelFilesTest::saveAsAddsTheEnding_data() {
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("no ending gets .lp") << 1 << "model" << "model.lp";
+    QTest::newRow("a final dot gets lp") << 1 << "model." << "model.lp";
+    QTest::newRow(".lp kept") << 1 << "model.lp" << "model.lp";
+    QTest::newRow("another ending kept") << 1 << "model.txt" << "model.txt";
+    QTest::newRow("a dot in the folder's name only") << 1 << "v1.0/model" << "v1.0/model.lp";
+    QTest::newRow("the file type's own ending") << 4 << "rooms" << "rooms.asg";
+}
+
+void ModelFilesTest::saveAsAddsTheEnding() {
+    QFETCH(int, fileType);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("v1.0")));
+
+    Workbench bench;
+    bench.type(QStringLiteral("model"));
+    bench.state.FileType = static_cast<std::int16_t>(fileType);
+    bench.chooser.saveAnswers = {ChosenFile{folder_.filePath(typed), 1}};
+    bench.trigger("mnuSaveAs");
+
+    QCOMPARE(bench.state.CurrentFile, folder_.filePath(written));
+    QCOMPARE(contentsOf(folder_.filePath(written)), QByteArray("model\r\n"));
+    if (typed != written) QVERIFY(!QFileInfo::exists(folder_.filePath(typed)) || QFileInfo(folder_.filePath(typed)).isDir());
+    QVERIFY(bench.presenter.replaceQuestions.empty());
+    QFile::remove(folder_.filePath(written));
+}
+
+void ModelFilesTest::saveAsAsksBeforeReplacing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("typed with its ending, 替换") << "kept.lp" << true;
+    QTest::newRow("typed with its ending, 取消") << "kept.lp" << false;
+    QTest::newRow("typed without, the ending added first, 替换") << "kept" << true;
+    QTest::newRow("typed without, the ending added first, 取消") << "kept" << false;
+}
+
+void ModelFilesTest::saveAsAsksBeforeReplacing() {
+    QFETCH(QString, typed);
+    QFETCH(bool, replace);
+    const QString existing = path("kept.lp");
+    writeFile(existing, "old\r\n");
+
+    Workbench bench;
+    typeMore(bench, QStringLiteral("new"));
+    bench.chooser.saveAnswers = {ChosenFile{folder_.filePath(typed), 1}};
+    bench.presenter.replaceAnswers = {replace};
+    bench.trigger("mnuSaveAs");
+
+    QCOMPARE(bench.presenter.replaceQuestions.size(), std::size_t{1});
+    QVERIFY2(bench.presenter.replaceQuestions[0].contains(existing), qPrintable(bench.presenter.replaceQuestions[0]));
+    QCOMPARE(contentsOf(existing), replace ? QByteArray("new\r\n") : QByteArray("old\r\n"));
+    QCOMPARE(bench.state.CurrentFile, replace ? existing : QString());
+    QCOMPARE(bench.editor()->document()->isModified(), !replace);
+}
+
+void ModelFilesTest::openOffersAllFiles() {
+    const QString file = path("model.txt");
+    writeFile(file, "max z = x1 + x2\r\n");
+    Workbench bench;
+    bench.chooser.openAnswers = {ChosenFile{file, 2}};  // found through 所有文件
+    bench.trigger("mnuOpen");
+
+    QCOMPARE(bench.chooser.openCalls.size(), std::size_t{1});
+    QCOMPARE(bench.chooser.openCalls[0].filters, (QStringList{"线性规划 (*.lp)", "所有文件 (*)"}));
+    QCOMPARE(bench.state.FileType, 1);  // read as a linear programming model all the same
+    QCOMPARE(bench.state.CurrentFile, file);
+    QCOMPARE(bench.editor()->toPlainText(), QStringLiteral("max z = x1 + x2"));
+}
+
+void ModelFilesTest::dialogsStartInTheFolderLastUsed() {
+    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("opened")));
+    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("saved")));
+    const QString opened = path("opened/model.lp");
+    writeFile(opened, "max z = x1 + x2\r\n");
+
+    {
+        Workbench firstRun;
+        firstRun.trigger("mnuOpen");  // cancelled: remembers nothing
+        firstRun.chooser.openAnswers = {ChosenFile{opened, 1}};
+        firstRun.trigger("mnuOpen");
+        firstRun.chooser.saveAnswers = {std::nullopt};
+        firstRun.trigger("mnuSaveAs");
+        QCOMPARE(firstRun.chooser.openCalls.size(), std::size_t{2});
+        QCOMPARE(firstRun.chooser.openCalls[0].folder, examplesFolder());
+        QCOMPARE(firstRun.chooser.openCalls[1].folder, examplesFolder());
+        QCOMPARE(firstRun.chooser.saveCalls[0].folder, path("opened"));
+        QVERIFY(examplesFolder().endsWith(QStringLiteral("/examples")));
+    }
+    {
+        Workbench secondRun;
+        secondRun.type(QStringLiteral("model"));
+        secondRun.chooser.saveAnswers = {ChosenFile{path("saved/copy.lp"), 1}};
+        secondRun.trigger("mnuSaveAs");
+        secondRun.trigger("mnuOpen");
+        QCOMPARE(secondRun.chooser.saveCalls[0].folder, path("opened"));  // kept from the first run
+        QCOMPARE(secondRun.chooser.openCalls[0].folder, path("saved"));
+    }
+    QVERIFY(QDir(path("saved")).removeRecursively());
+    Workbench thirdRun;
+    thirdRun.trigger("mnuOpen");
+    QCOMPARE(thirdRun.chooser.openCalls[0].folder, examplesFolder());  // the kept folder is gone
 }
 
 QTEST_MAIN(ModelFilesTest)

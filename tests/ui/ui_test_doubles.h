@@ -28,6 +28,8 @@ public:
     std::vector<ShownMessage> shown;
     std::deque<SaveAnswer> answers;  // one per expected question; an unexpected one cancels
     int questions = 0;
+    std::deque<bool> replaceAnswers;  // the same for "replace the file?"; unexpected: 取消
+    std::vector<QString> replaceQuestions;
 
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override {
         shown.push_back({title, text, icon});
@@ -37,6 +39,13 @@ public:
         if (answers.empty()) return SaveAnswer::Cancel;
         const SaveAnswer answer = answers.front();
         answers.pop_front();
+        return answer;
+    }
+    bool askReplace(const QString&, const QString& text) override {
+        replaceQuestions.push_back(text);
+        if (replaceAnswers.empty()) return false;
+        const bool answer = replaceAnswers.front();
+        replaceAnswers.pop_front();
         return answer;
     }
 };
