@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include "ui/folders.h"
 #include "ui/frm_setup.h"
 #include "ui/model_file.h"
+#include "ui/model_guide.h"
 #include "viewer/frm_disp_table.h"
 
 // Resources of a static library are only linked in when something names them.
@@ -123,6 +125,7 @@ void FrmText::createActions() {
     // Present in the menu, but choosing it does nothing.
     MnuAbout = new QAction(QStringLiteral("关于"), this);
     MnuAbout->setObjectName(QStringLiteral("MnuAbout"));
+    MnuXieFa = makeAction("MnuXieFa", QStringLiteral("模型写法…"), &FrmText::showModelGuide);
 }
 
 void FrmText::createMenus() {
@@ -137,6 +140,17 @@ void FrmText::createMenus() {
     MnuHelp = menuBar()->addMenu(QStringLiteral("帮助"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
     MnuHelp->addAction(MnuAbout);
+    MnuHelp->addAction(MnuXieFa);
+    MnuShiLi = MnuHelp->addMenu(QStringLiteral("示例模型"));
+    MnuShiLi->setObjectName(QStringLiteral("MnuShiLi"));
+    const QDir examples(examplesFolder());
+    for (const QString& name : examples.entryList({QStringLiteral("*.lp")}, QDir::Files, QDir::Name)) {
+        QAction* example = MnuShiLi->addAction(name);
+        example->setObjectName(QStringLiteral("MnuShiLi_") + QFileInfo(name).completeBaseName());
+        const QString path = examples.filePath(name);
+        connect(example, &QAction::triggered, this, [this, path] { openExample(path); });
+    }
+    MnuShiLi->setEnabled(!MnuShiLi->isEmpty());
 
     // Alt+F, Alt+J and Alt+H open the menus as mnemonics would, while the captions stay free of
     // them; taken as shortcuts, the keys never reach the editor as a typed letter.
@@ -204,18 +218,27 @@ void FrmText::openModel() {
     const std::optional<ChosenFile> chosen = chooser().openFile({kFileTypeFilters[0], kAllFilesFilter}, startFolder());
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return;
 
+    if (loadModelFile(chosen->path)) rememberFolderOf(chosen->path);
+}
+
+void FrmText::openExample(const QString& path) {
+    if (!mayDiscardText()) return;
+    loadModelFile(path);
+}
+
+bool FrmText::loadModelFile(const QString& path) {
     QStringList lines;
-    if (const std::optional<QString> reason = readModelFile(chosen->path, lines)) {
-        showFileError(QStringLiteral("无法打开文件"), chosen->path, *reason);
-        return;
+    if (const std::optional<QString> reason = readModelFile(path, lines)) {
+        showFileError(QStringLiteral("无法打开文件"), path, *reason);
+        return false;
     }
-    rememberFolderOf(chosen->path);
     // Whichever filter found it, the file is read as a linear programming model.
     state_.FileType = kLinearProgramType;
-    state_.CurrentFile = chosen->path;
+    state_.CurrentFile = path;
     putTextInEditor(lines.join(u'\n'));
-    setWindowTitle(kTitle + chosen->path);
+    setWindowTitle(kTitle + path);
     MnuGuoCheng->setEnabled(false);
+    return true;
 }
 
 bool FrmText::saveModel() {
@@ -290,12 +313,17 @@ void FrmText::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-// --- Settings and the step viewer --------------------------------------------------------
+// --- Settings, the step viewer and help -------------------------------------------------
 
 void FrmText::showSettings() {
     FrmSetup dialog(state_, this);
     dialog.setBoxTexts(QString::number(state_.DisplaySpacing[0]), QString::number(state_.DisplaySpacing[1]));
     dialog.exec();
+}
+
+void FrmText::showModelGuide() {
+    ModelGuide guide(this);
+    guide.exec();
 }
 
 void FrmText::showProcess() {

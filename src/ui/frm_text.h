@@ -48,6 +48,9 @@ public slots:
     void quit();
     void solve();
     void showProcess();
+    void showModelGuide();
+    // Opens a shipped example as Open would open it, asking first about unsaved changes.
+    void openExample(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,6 +65,8 @@ private:
 
     // Asks whether to keep unsaved changes; true when the caller may replace or drop the text.
     bool mayDiscardText();
+    // Reads the file into the editor as Open does; on failure shows why and changes nothing.
+    bool loadModelFile(const QString& path);
     bool mSaveIntoFile(const QString& path, const QString& text);
     void showFileError(const QString& what, const QString& path, const QString& reason);
     void putTextInEditor(const QString& plainText);
@@ -94,6 +99,8 @@ private:
     QAction* mnu21 = nullptr;
     QAction* MnuGuoCheng = nullptr;
     QAction* MnuAbout = nullptr;
+    QAction* MnuXieFa = nullptr;
+    QMenu* MnuShiLi = nullptr;
 };
 
 }  // namespace orv

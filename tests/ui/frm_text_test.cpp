@@ -1,11 +1,14 @@
 // The main window: its make-up, Solve and what it leaves in the workbench state, and when
 // Process can be chosen.
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
@@ -78,6 +81,8 @@ private slots:
     void menuItems_data();
     void menuItems();
     void aboutDoesNothing();
+    void modelGuideShowsTheLanguage();
+    void examplesOpenFromTheHelpMenu();
     void altKeysOpenMenus_data();
     void altKeysOpenMenus();
 
@@ -146,8 +151,8 @@ void FrmTextTest::menuItems_data() {
     QTest::newRow("解算") << "mnuSolv" << "解算" << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng"}
                         << QStringList{"解算", "-", "过程"}
                         << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6)};
-    QTest::newRow("帮助") << "MnuHelp" << "帮助" << QStringList{"MnuAbout"} << QStringList{"关于"}
-                        << QList<QKeySequence>{{}};
+    QTest::newRow("帮助") << "MnuHelp" << "帮助" << QStringList{"MnuAbout", "MnuXieFa", "MnuShiLi"}
+                        << QStringList{"关于", "模型写法…", "示例模型"} << QList<QKeySequence>{{}, {}, {}};
 }
 
 void FrmTextTest::menuItems() {
@@ -165,7 +170,8 @@ void FrmTextTest::menuItems() {
     const QList<QAction*> actions = qmenu->actions();
     QCOMPARE(actions.size(), items.size());
     for (int i = 0; i < actions.size(); ++i) {
-        QCOMPARE(actions[i]->objectName(), items[i]);
+        const QString name = actions[i]->menu() ? actions[i]->menu()->objectName() : actions[i]->objectName();
+        QCOMPARE(name, items[i]);
         QCOMPARE(actions[i]->isSeparator(), captions[i] == "-");
         if (!actions[i]->isSeparator()) QCOMPARE(actions[i]->text(), captions[i]);
         QCOMPARE(actions[i]->shortcut(), shortcuts[i]);
@@ -179,6 +185,49 @@ void FrmTextTest::aboutDoesNothing() {
     QVERIFY(bench.presenter.shown.empty());
     QCOMPARE(bench.editor()->toPlainText(), kProduction);
     QVERIFY(!bench.processEnabled());
+}
+
+void FrmTextTest::modelGuideShowsTheLanguage() {
+    Workbench bench;
+    whileModal([&] { bench.trigger("MnuXieFa"); }, [](QWidget* modal) {
+        QCOMPARE(modal->windowTitle(), QStringLiteral("模型写法"));
+        auto* page = modal->findChild<QTextBrowser*>(QStringLiteral("ModelGuidePage"));
+        QVERIFY(page);
+        const QString text = page->toPlainText();
+        // Each part of the language, with the production example as it is typed.
+        for (const QString& part : {QStringLiteral("max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16\n4x2 <= 12"),
+                                    QStringLiteral("目标函数"), QStringLiteral("when"), QStringLiteral("约束"),
+                                    QStringLiteral("but"), QStringLiteral("x3 <= 0"), QStringLiteral("x11"),
+                                    QStringLiteral("会被拒绝"), QStringLiteral("全角"), QStringLiteral("汉字")})
+            QVERIFY2(text.contains(part), qPrintable(part));
+    });
+    QVERIFY(bench.presenter.shown.empty());
+}
+
+void FrmTextTest::examplesOpenFromTheHelpMenu() {
+    Workbench bench;
+    auto* examples = bench.window.findChild<QMenu*>(QStringLiteral("MnuShiLi"));
+    QVERIFY(examples && examples->isEnabled());
+    QStringList names;
+    for (const QAction* action : examples->actions()) names << action->text();
+    QVERIFY2(names.contains(QStringLiteral("production.lp")) && names.contains(QStringLiteral("assignment_2x2.lp")),
+             qPrintable(names.join(u' ')));
+
+    // Unsaved changes are asked about first; 取消 keeps the text.
+    bench.editor()->insertPlainText(QStringLiteral("my model"));
+    bench.presenter.answers = {SaveAnswer::Cancel, SaveAnswer::Discard};
+    bench.trigger("MnuShiLi_production");
+    QCOMPARE(bench.editor()->toPlainText(), QStringLiteral("my model"));
+    bench.trigger("MnuShiLi_production");
+    QCOMPARE(bench.presenter.questions, 2);
+    QCOMPARE(bench.editor()->toPlainText(), kProduction);
+    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("examples/production.lp"));
+    QCOMPARE(QFileInfo(bench.state.CurrentFile), QFileInfo(file));
+    QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）") + bench.state.CurrentFile);
+    QVERIFY(bench.chooser.openCalls.empty());  // no dialog
+
+    bench.trigger("mnuCheck");
+    QCOMPARE(bench.presenter.shown.back().text, kProductionSummary);
 }
 
 void FrmTextTest::altKeysOpenMenus_data() {
