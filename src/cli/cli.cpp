@@ -24,6 +24,7 @@
 #include "common/text.h"
 #include "cli/exact_output.h"
 #include "exact/exact_simplex.h"
+#include "explain/narration.h"
 #include "model/lp_check.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
@@ -146,6 +147,7 @@ struct Options {
     bool verbatim = false;
     std::string method = "hundredths";
     bool bland = false;
+    bool explain = false;
     double timeLimit = 0.0;  // seconds; 0 = none
     std::string path;
 };
@@ -164,6 +166,7 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                    "hundredths (the two-decimal method, default), bigm (Big-M) or twophase (two-phase), the last two in exact fractions")
         ->check(CLI::IsMember({"hundredths", "bigm", "twophase"}));
     app.add_flag("--bland", options.bland, "exact methods: Bland's rule, which never cycles");
+    app.add_flag("--explain", options.explain, "explain every tableau in words (and, for an exact optimum, its sensitivity)");
     app.add_option("--time-limit", options.timeLimit, "exact methods: end a run still going after SECONDS with the outcome limit")
         ->check(CLI::PositiveNumber);
     app.add_option("FILE", options.path, "the model file, or \"-\" for standard input")->required();
@@ -245,7 +248,7 @@ void writeTextList(std::ostream& out, const char* key, const std::vector<std::st
 // The same object, key for key and byte for byte, as a two-space dump of the whole record would
 // give.
 void printJson(const Class_LP_DanChunXingBiao& pipeline, const std::vector<RecordedMessage>& messages,
-               const std::optional<std::string>& summary, std::ostream& out) {
+               const std::optional<std::string>& summary, bool withExplanation, std::ostream& out) {
     Json shown = Json::array();
     for (const auto& m : messages) {
         shown.push_back({{"title", m.title}, {"text", m.text}, {"icon", iconName(m.icon)}});
@@ -266,7 +269,8 @@ void printJson(const Class_LP_DanChunXingBiao& pipeline, const std::vector<Recor
     writeMember(out, "z", pipeline.Z_Value());
     writeMember(out, "error", pipeline.String_Error());
     writeMember(out, "slack_start", pipeline.StartsFromSlackBasis());
-    writeMember(out, "summary", summary ? Json(*summary) : Json(nullptr), true);
+    writeMember(out, "summary", summary ? Json(*summary) : Json(nullptr), !withExplanation);
+    if (withExplanation) writeMember(out, "explain", explain::narrate(recordOfPipeline(pipeline)), true);
     out << "}\n";
 }
 
@@ -417,7 +421,7 @@ private:
 };
 
 void printText(const Class_LP_DanChunXingBiao& pipeline, const std::vector<RecordedMessage>& messages,
-               const std::optional<std::string>& summary, std::ostream& out) {
+               const std::optional<std::string>& summary, bool withExplanation, std::ostream& out) {
     for (const auto& m : messages) out << m.title << "：" << m.text << '\n';
     if (!summary) return;
     out << crlfToLf(*summary);
@@ -431,11 +435,13 @@ void printText(const Class_LP_DanChunXingBiao& pipeline, const std::vector<Recor
     const std::string noPivot;
     TableauPrinter printer(pipeline.String_BiaoZhun(), rows, columns);
     std::string page;
+    const auto narration = withExplanation ? explain::narrate(recordOfPipeline(pipeline)) : std::vector<std::string>();
     // A failed write ends the pages: nothing more can reach the reader.
     for (std::size_t p = 0; p + 1 < tables.size() && out; ++p) {
         printer.render(tables[p + 1], p + 1 < pivots.size() ? pivots[p + 1] : noPivot, page);
         out << "\n单纯形表：" << p << '\n';
         out.write(page.data(), static_cast<std::streamsize>(page.size()));
+        if (p < narration.size()) out << explanationText(narration[p]);
     }
 }
 
@@ -558,19 +564,23 @@ int runExact(const Options& options, const std::string& text, std::ostream& out)
         json["slack_start"] = !result.rejected;
         json["summary"] = result.rejected ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(record.summary);
         if (!result.rejected) addExactJson(record, json);
+        if (!result.rejected && options.explain) json["explain"] = explain::narrate(record);
         out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     } else {
         for (const auto& m : sink.messages) out << m.title << "：" << m.text << '\n';
         if (!result.rejected) {
             out << crlfToLf(record.summary);
             out << "\n标准化方程\n" << recordStandardFormText(record);
+            const auto narration = options.explain ? explain::narrate(record) : std::vector<std::string>();
             for (std::size_t page = 0; page < record.tableaux.size(); ++page) {
                 const RunTableau& t = record.tableaux[page];
                 out << "\n单纯形表：" << page;
                 if (t.phase == 1) out << "（第一阶段）";
                 if (t.phase == 2) out << "（第二阶段）";
                 out << '\n' << recordTableauText(record, page);
+                if (page < narration.size()) out << explanationText(narration[page]);
             }
+            if (options.explain && !record.rowSensitivity.empty()) out << '\n' << sensitivityText(record);
         }
     }
     if (result.rejected) return kRejected;
@@ -611,14 +621,14 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     const auto summary = solveSummary(pipeline);
 
     if (options.format == "json") {
-        printJson(pipeline, sink.messages, summary, out);
+        printJson(pipeline, sink.messages, summary, options.explain, out);
     } else if (options.format == "latex" || options.format == "markdown") {
         RunRecord record = recordOfPipeline(pipeline);
         if (summary) record.summary = *summary;
         const Handout handout = handoutOf(std::move(record), summary.has_value(), sink.messages, options.path, text);
         out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
     } else {
-        printText(pipeline, sink.messages, summary, out);
+        printText(pipeline, sink.messages, summary, options.explain, out);
     }
     return checkedOutput(out, err) ? exitStatusOf(pipeline) : kUsageOrFile;
 }

@@ -133,6 +133,46 @@ std::string recordTableauText(const RunRecord& record, std::size_t index) {
     return out;
 }
 
+std::string explanationText(const std::string& narration) {
+    if (narration.empty()) return {};
+    std::string out = "说明：\n";
+    for (const auto& sentence : splitKeepEmpty(narration, "\n")) out += "  " + sentence + '\n';
+    return out;
+}
+
+std::string sensitivityText(const RunRecord& record) {
+    const auto range = [](const SensitivityItem& item) {
+        return "[" + item.low.value_or("-∞") + ", " + item.high.value_or("+∞") + "]";
+    };
+    const auto table = [&](const std::vector<std::string>& heading, const std::vector<SensitivityItem>& items,
+                           const std::string& label, const std::string& after) {
+        std::vector<std::vector<std::string>> grid{heading};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            grid.push_back({label + integerText(static_cast<long long>(i) + 1) + after, items[i].rate, items[i].current,
+                            range(items[i])});
+        }
+        std::vector<std::size_t> widths(heading.size(), 0);
+        for (const auto& row : grid) {
+            for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], columnsOf(row[c]));
+        }
+        std::string out;
+        for (std::size_t r = 0; r < grid.size(); ++r) {
+            std::string line;
+            for (std::size_t c = 0; c < grid[r].size(); ++c) {
+                if (c > 0) line += "  ";
+                line += grid[r][c];
+                if (c + 1 < grid[r].size()) line.append(widths[c] - columnsOf(grid[r][c]), ' ');
+            }
+            out += line + '\n';
+            if (r > 0) out += "    （" + items[r - 1].source + "）\n";
+        }
+        return out;
+    };
+    return "灵敏度分析（最终基保持最优的范围）\n" +
+           table({"约束", "影子价格", "右端值", "右端值范围"}, record.rowSensitivity, "第", "行") +
+           table({"变量", "检验数", "价值系数", "价值系数范围"}, record.variableSensitivity, "x", "");
+}
+
 void addExactJson(const RunRecord& record, nlohmann::ordered_json& json) {
     using nlohmann::ordered_json;
     json["method"] = methodName(record.method);
@@ -166,6 +206,25 @@ void addExactJson(const RunRecord& record, nlohmann::ordered_json& json) {
                             {"objective", t.objective}});
     }
     json["tableaux"] = tableaux;
+
+    const auto end = [](const std::optional<std::string>& value) {
+        return value ? ordered_json(*value) : ordered_json(nullptr);
+    };
+    if (record.rowSensitivity.empty() && record.variableSensitivity.empty()) {
+        json["sensitivity"] = nullptr;
+        return;
+    }
+    ordered_json rows = ordered_json::array();
+    for (const auto& item : record.rowSensitivity) {
+        rows.push_back({{"shadow_price", item.rate}, {"rhs_low", end(item.low)}, {"rhs_high", end(item.high)},
+                        {"rhs", item.current}, {"source", item.source}});
+    }
+    ordered_json variables = ordered_json::array();
+    for (const auto& item : record.variableSensitivity) {
+        variables.push_back({{"reduced_cost", item.rate}, {"cost_low", end(item.low)}, {"cost_high", end(item.high)},
+                             {"cost", item.current}, {"source", item.source}});
+    }
+    json["sensitivity"] = {{"rows", rows}, {"variables", variables}};
 }
 
 }  // namespace orv::cli

@@ -19,6 +19,13 @@ std::string recordStandardFormText(const RunRecord& record);
 // of the column that shows multiple optima or unboundedness.
 std::string recordTableauText(const RunRecord& record, std::size_t index);
 
+// A page's narration under its tableau: a heading line, then each sentence on its own line.
+std::string explanationText(const std::string& narration);
+
+// The sensitivity report of an exact optimum as two aligned tables, each item followed by the
+// cells it comes from.
+std::string sensitivityText(const RunRecord& record);
+
 // The JSON keys of an exact run (added to the keys the two-decimal run has).
 void addExactJson(const RunRecord& record, nlohmann::ordered_json& json);
 

@@ -9,6 +9,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "exact/exact_number.h"
+#include "sensitivity/sensitivity.h"
 
 namespace orv::exact {
 namespace {
@@ -19,29 +20,6 @@ constexpr const char* kNoRatio = "—";
 // memory with them long before any other limit, so it stops at this many recorded cells.
 constexpr std::size_t kRecordedCellBudget = 8'000'000;
 constexpr const char* kLineEnd = "\r\n";
-
-// How a user variable is made of standard-form columns.
-struct VariableMap {
-    int column = 0;     // its (first) column, 0-based
-    bool split = false; // a free variable: column minus column + 1
-    bool negated = false;
-};
-
-// The model read with the numbers as typed, turned into the exact methods' standard form.
-struct ExactStandardForm {
-    int sense = 1;  // 1 max; -1 min, whose standard form maximises -z
-    std::vector<Rational> userCosts;  // the objective as written
-    std::vector<VariableMap> map;
-    std::vector<std::vector<Rational>> a;  // rows x columns
-    std::vector<Rational> b;
-    std::vector<Rational> c;               // the maximised objective's costs, artificials 0
-    std::vector<ColumnKind> kinds;
-    std::vector<int> partner;              // the other half of a split free variable, or -1
-    std::vector<int> flip;                 // -1 where a row was negated for its right side
-    std::vector<std::string> relations;    // after the right side was made non-negative
-    std::vector<int> startBasis;           // slack or artificial column of each row
-    int firstArtificial = 0;
-};
 
 ExactStandardForm standardFormOf(const std::string& checked, const std::vector<std::vector<std::string>>& typed) {
     ExactStandardForm form;
@@ -631,7 +609,8 @@ ExactResult solveExact(const std::string& modelText, MessageSink& sink, const Ex
         return result;
     }
     record.checked = checker.String_out();
-    const ExactStandardForm form = standardFormOf(record.checked, checker.typedCoefficients());
+    result.form = standardFormOf(record.checked, checker.typedCoefficients());
+    const ExactStandardForm& form = result.form;
 
     const auto header = splitKeepEmpty(record.checked, "/");
     record.userVariables = toInt16(leadingNumber(pieceOrEmpty(header, 2)));
@@ -656,6 +635,8 @@ ExactResult solveExact(const std::string& modelText, MessageSink& sink, const Ex
     ExactRun run(form, options, record);
     run.run();
     result.cancelled = run.cancelled();
+    result.finalBasis = run.basis();
+    result.finalRows = run.rowOf();
 
     if (record.outcome == Outcome::Optimal || record.outcome == Outcome::Multiple) {
         const auto x = run.point();
@@ -673,6 +654,7 @@ ExactResult solveExact(const std::string& modelText, MessageSink& sink, const Ex
         for (std::size_t i = 0; i < y.size(); ++i) {
             record.duals.push_back(fractionText(Rational(y[i] * form.sense * form.flip[i])));
         }
+        sensitivity::addSensitivity(result);
     }
     record.summary = exactSummary(record);
     return result;

@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/message_sink.h"
+#include "exact/exact_number.h"
 #include "model/lp_check.h"
 #include "simplex/run_record.h"
 
@@ -25,11 +27,40 @@ struct ExactOptions {
     std::optional<std::chrono::steady_clock::time_point> deadline;
 };
 
+// How a user variable is made of standard-form columns.
+struct VariableMap {
+    int column = 0;     // its (first) column, 0-based
+    bool split = false; // a free variable: column minus column + 1
+    bool negated = false;
+};
+
+// The model read with the numbers as typed, turned into the exact methods' standard form.
+struct ExactStandardForm {
+    int sense = 1;  // 1 max; -1 min, whose standard form maximises -z
+    std::vector<Rational> userCosts;  // the objective as written
+    std::vector<VariableMap> map;
+    std::vector<std::vector<Rational>> a;  // rows x columns
+    std::vector<Rational> b;
+    std::vector<Rational> c;               // the maximised objective's costs, artificials 0
+    std::vector<RunRecord::ColumnKind> kinds;
+    std::vector<int> partner;              // the other half of a split free variable, or -1
+    std::vector<int> flip;                 // -1 where a row was negated for its right side
+    std::vector<std::string> relations;    // after the right side was made non-negative
+    std::vector<int> startBasis;           // slack or artificial column of each row
+    int firstArtificial = 0;
+};
+
 struct ExactResult {
     bool rejected = false;   // the checker refused the model and has shown its message
     bool cancelled = false;  // `progress` asked the run to stop
     std::optional<CheckFailure> failure;
     RunRecord record;
+    // What the run ended on, for analyses of the final tableau: the standard form, the basic
+    // column (0-based) of each final tableau row, and the form's row (0-based) each final row
+    // stands for (a redundant row dropped after phase I has none).
+    ExactStandardForm form;
+    std::vector<int> finalBasis;
+    std::vector<int> finalRows;
 };
 
 // Checks the model text (messages go to `sink` exactly as in the two-decimal method) and runs the

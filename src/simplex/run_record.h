@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,17 @@ struct RunTableau {
     std::string objective;    // the standard form's objective value at this tableau; may be empty
 };
 
+// One line of the sensitivity report of an optimum, every number an exact fraction text.
+struct SensitivityItem {
+    std::string rate;     // shadow price of a constraint line, or reduced cost of a variable
+    std::string current;  // the line's right side, or the variable's cost, as written
+    // The range of the right side (of the cost) over which the final basis stays optimal;
+    // nullopt for an infinite end.
+    std::optional<std::string> low;
+    std::optional<std::string> high;
+    std::string source;   // which cells of the final tableau the item comes from, in words
+};
+
 struct RunRecord {
     Method method = Method::Hundredths;
     bool bland = false;
@@ -76,6 +88,10 @@ struct RunRecord {
     std::vector<std::string> values;  // the user's variables, substitutions undone
     std::string z;                    // the user's objective, in the user's sense
     std::vector<std::string> duals;   // shadow price of each constraint line as written
+    // The sensitivity of an exact optimum: one item per constraint line and per user variable,
+    // in the order written. Empty for other runs.
+    std::vector<SensitivityItem> rowSensitivity;
+    std::vector<SensitivityItem> variableSensitivity;
     std::string summary;              // the summary lines, each ending with CR LF
 };
 

@@ -1,0 +1,266 @@
+#include "sensitivity/sensitivity.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/numbers.h"
+
+namespace orv::sensitivity {
+namespace {
+
+using exact::ExactStandardForm;
+using exact::fractionText;
+using exact::Rational;
+using ColumnKind = RunRecord::ColumnKind;
+
+// The final tableau rebuilt from the standard form and the final basis: B⁻¹ over the rows still
+// in the tableau, and B⁻¹ A, B⁻¹ b and the reduced costs for every column of the form, the
+// artificial columns a two-phase run has dropped included. Costs are the plain parts: an
+// artificial's -M never limits a range, since no finite change brings its Cj-Zj to zero.
+struct FinalTableau {
+    std::vector<std::vector<Rational>> inverse;  // rows x rows
+    std::vector<std::vector<Rational>> column;   // column[j][r]: entry of column j in row r
+    std::vector<Rational> b;
+    std::vector<Rational> y;        // c_B B⁻¹, per final row
+    std::vector<Rational> reduced;  // Cj-Zj per column
+};
+
+Rational plainCost(const ExactStandardForm& form, std::size_t j) {
+    return form.kinds[j] == ColumnKind::Artificial ? Rational(0) : form.c[j];
+}
+
+FinalTableau finalTableau(const ExactStandardForm& form, const std::vector<int>& basis, const std::vector<int>& rows) {
+    const std::size_t m = basis.size();
+    FinalTableau t;
+    // Gauss-Jordan on [B | I].
+    std::vector<std::vector<Rational>> work(m, std::vector<Rational>(2 * m));
+    for (std::size_t r = 0; r < m; ++r) {
+        for (std::size_t c = 0; c < m; ++c) {
+            work[r][c] = form.a[static_cast<std::size_t>(rows[r])][static_cast<std::size_t>(basis[c])];
+        }
+        work[r][m + r] = 1;
+    }
+    for (std::size_t c = 0; c < m; ++c) {
+        std::size_t pivot = c;
+        while (pivot < m && sgn(work[pivot][c]) == 0) ++pivot;
+        if (pivot == m) continue;  // a basis is never singular
+        std::swap(work[c], work[pivot]);
+        const Rational p = work[c][c];
+        for (auto& cell : work[c]) cell /= p;
+        for (std::size_t r = 0; r < m; ++r) {
+            if (r == c || sgn(work[r][c]) == 0) continue;
+            const Rational f = work[r][c];
+            for (std::size_t q = 0; q < 2 * m; ++q) work[r][q] -= f * work[c][q];
+        }
+    }
+    t.inverse.assign(m, std::vector<Rational>(m));
+    for (std::size_t r = 0; r < m; ++r) {
+        for (std::size_t c = 0; c < m; ++c) t.inverse[r][c] = work[r][m + c];
+    }
+
+    const auto times = [&](const auto& entryOfRow) {
+        std::vector<Rational> out(m);
+        for (std::size_t r = 0; r < m; ++r) {
+            for (std::size_t s = 0; s < m; ++s) {
+                const Rational& entry = entryOfRow(s);
+                if (sgn(entry) != 0) out[r] += t.inverse[r][s] * entry;
+            }
+        }
+        return out;
+    };
+    t.b = times([&](std::size_t s) -> const Rational& { return form.b[static_cast<std::size_t>(rows[s])]; });
+    const std::size_t columns = form.kinds.size();
+    t.column.reserve(columns);
+    for (std::size_t j = 0; j < columns; ++j) {
+        t.column.push_back(
+            times([&](std::size_t s) -> const Rational& { return form.a[static_cast<std::size_t>(rows[s])][j]; }));
+    }
+    t.y.assign(m, Rational(0));
+    for (std::size_t c = 0; c < m; ++c) {
+        const Rational cost = plainCost(form, static_cast<std::size_t>(basis[c]));
+        if (sgn(cost) == 0) continue;
+        for (std::size_t s = 0; s < m; ++s) t.y[s] += cost * t.inverse[c][s];
+    }
+    t.reduced.reserve(columns);
+    for (std::size_t j = 0; j < columns; ++j) {
+        Rational d = plainCost(form, j);
+        for (std::size_t r = 0; r < m; ++r) {
+            const Rational cost = plainCost(form, static_cast<std::size_t>(basis[r]));
+            if (sgn(cost) != 0) d -= cost * t.column[j][r];
+        }
+        t.reduced.push_back(std::move(d));
+    }
+    return t;
+}
+
+// The interval of a change Δ allowed by conditions of the form value + Δ·slope >= 0 (or, where
+// `exact` is set, == 0), kept as the tightest lower and upper end seen.
+struct Interval {
+    std::optional<Rational> low;
+    std::optional<Rational> high;
+
+    void keepNonNegative(const Rational& value, const Rational& slope) {
+        if (sgn(slope) == 0) return;
+        const Rational limit = -value / slope;
+        if (sgn(slope) > 0) {
+            if (!low || limit > *low) low = limit;
+        } else {
+            if (!high || limit < *high) high = limit;
+        }
+    }
+    void keepZero() {
+        low = Rational(0);
+        high = Rational(0);
+    }
+};
+
+std::optional<std::string> endText(const Rational& current, const std::optional<Rational>& delta) {
+    if (!delta) return std::nullopt;
+    return fractionText(Rational(current + *delta));
+}
+
+// The slack, surplus or artificial column (0-based) of form row i, preferring the first two: they
+// stand in every tableau, the artificials of a two-phase run only until phase I ends.
+int rowColumn(const ExactStandardForm& form, std::size_t i, ColumnKind kind) {
+    for (std::size_t j = 0; j < form.kinds.size(); ++j) {
+        if (form.kinds[j] == kind && sgn(form.a[i][j]) != 0) return static_cast<int>(j);
+    }
+    return -1;
+}
+
+std::string rowSource(const RunRecord& record, const ExactStandardForm& form, std::size_t i, int finalRow) {
+    const std::string line = "第" + integerText(static_cast<long long>(i) + 1) + "行";
+    if (finalRow < 0) return line + "是多余的方程，第一阶段后已删去：影子价格为0，右端不能单独改变";
+    const int shownColumns = record.tableaux.empty() ? record.columns : record.tableaux.back().columns;
+    const struct {
+        ColumnKind kind;
+        const char* role;
+    } kinds[] = {{ColumnKind::Slack, "松弛变量"}, {ColumnKind::Surplus, "剩余变量"}, {ColumnKind::Artificial, "人工变量"}};
+    for (const auto& k : kinds) {
+        const int j = rowColumn(form, i, k.kind);
+        if (j < 0) continue;
+        const std::string name = columnName(record, j + 1);
+        if (j < shownColumns) {
+            return "最终表" + name + "列（" + line + "的" + k.role + "）的检验数" +
+                   (k.kind == ColumnKind::Artificial && record.method == Method::BigM ? "（不含M的部分）" : "") +
+                   "，与b列和" + name + "列";
+        }
+        return "最终基的逆矩阵B⁻¹第" + integerText(finalRow + 1) + "列（" + line + "的人工变量" + name +
+               "列在第二阶段已去掉）与b列";
+    }
+    return "最终基的逆矩阵B⁻¹第" + integerText(finalRow + 1) + "列与b列";
+}
+
+}  // namespace
+
+void addSensitivity(exact::ExactResult& result) {
+    RunRecord& record = result.record;
+    const ExactStandardForm& form = result.form;
+    const std::vector<int>& basis = result.finalBasis;
+    const std::vector<int>& rows = result.finalRows;
+    const FinalTableau t = finalTableau(form, basis, rows);
+    const std::size_t m = basis.size();
+    const auto isArtificialColumn = [&](std::size_t j) { return form.kinds[j] == ColumnKind::Artificial; };
+    std::vector<int> rowOfBasic(form.kinds.size(), -1);
+    for (std::size_t r = 0; r < m; ++r) rowOfBasic[static_cast<std::size_t>(basis[r])] = static_cast<int>(r);
+
+    record.rowSensitivity.clear();
+    for (std::size_t i = 0; i < form.a.size(); ++i) {
+        SensitivityItem item;
+        const Rational current = form.b[i] * form.flip[i];
+        item.current = fractionText(current);
+        const auto found = std::find(rows.begin(), rows.end(), static_cast<int>(i));
+        const int finalRow = found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+        Interval delta;
+        if (finalRow < 0) {
+            item.rate = "0";
+            delta.keepZero();
+        } else {
+            const auto at = static_cast<std::size_t>(finalRow);
+            item.rate = fractionText(Rational(t.y[at] * form.sense * form.flip[i]));
+            // One unit more on the line as written moves the final b column by flip times the
+            // row's column of B⁻¹; every basic value must stay non-negative, and an artificial
+            // still basic at zero must stay zero. Half of a free variable may pass zero: the
+            // variable only changes its sign, the basis of the user's model stays the same.
+            for (std::size_t r = 0; r < m; ++r) {
+                const Rational slope = t.inverse[r][at] * form.flip[i];
+                const auto column = static_cast<std::size_t>(basis[r]);
+                if (form.partner[column] >= 0) continue;
+                if (isArtificialColumn(column)) {
+                    if (sgn(slope) != 0) delta.keepZero();
+                } else {
+                    delta.keepNonNegative(t.b[r], slope);
+                }
+            }
+        }
+        item.low = endText(current, delta.low);
+        item.high = endText(current, delta.high);
+        item.source = rowSource(record, form, i, finalRow);
+        record.rowSensitivity.push_back(std::move(item));
+    }
+
+    record.variableSensitivity.clear();
+    for (std::size_t k = 0; k < form.map.size(); ++k) {
+        const exact::VariableMap& v = form.map[k];
+        const auto j = static_cast<std::size_t>(v.column);
+        // How a unit change of the user's cost changes the form's costs, per column.
+        std::vector<std::pair<std::size_t, int>> direction{{j, form.sense * (v.negated ? -1 : 1)}};
+        if (v.split) direction.emplace_back(j + 1, -form.sense);
+
+        SensitivityItem item;
+        item.current = fractionText(form.userCosts[k]);
+        item.rate = fractionText(Rational(t.reduced[j] * form.sense * (v.negated ? -1 : 1)));
+
+        // The basis stays optimal while every non-basic real column keeps Cj-Zj <= 0; a change Δ
+        // of the cost moves column l's Cj-Zj by Δ (e_l - Σ_r e_B(r) ā_rl).
+        std::vector<Rational> basicDirection(m);
+        for (const auto& [column, sign] : direction) {
+            if (rowOfBasic[column] >= 0) basicDirection[static_cast<std::size_t>(rowOfBasic[column])] = sign;
+        }
+        Interval delta;
+        std::string limiting;
+        for (std::size_t l = 0; l < form.kinds.size(); ++l) {
+            if (rowOfBasic[l] >= 0 || isArtificialColumn(l)) continue;
+            Rational slope = 0;
+            for (const auto& [column, sign] : direction) {
+                if (column == l) slope += sign;
+            }
+            for (std::size_t r = 0; r < m; ++r) {
+                if (sgn(basicDirection[r]) != 0) slope -= basicDirection[r] * t.column[l][r];
+            }
+            if (sgn(slope) == 0) continue;
+            // d + Δ·slope <= 0 is -d - Δ·slope >= 0.
+            delta.keepNonNegative(Rational(-t.reduced[l]), Rational(-slope));
+            limiting += (limiting.empty() ? "" : "、") + columnName(record, static_cast<int>(l) + 1);
+        }
+        item.low = endText(form.userCosts[k], delta.low);
+        item.high = endText(form.userCosts[k], delta.high);
+
+        std::string prefix;
+        if (v.split) {
+            prefix = "自由变量，标准形中为" + columnName(record, v.column + 1) + "−" + columnName(record, v.column + 2) + "：";
+        } else if (v.negated) {
+            prefix = "不大于0的变量，标准形中为其相反数" + columnName(record, v.column + 1) + "：";
+        }
+        int basicColumn = -1;
+        for (const auto& [column, sign] : direction) {
+            if (rowOfBasic[column] >= 0) basicColumn = static_cast<int>(column);
+        }
+        if (basicColumn >= 0) {
+            const std::string row = integerText(rowOfBasic[static_cast<std::size_t>(basicColumn)] + 1);
+            item.source = prefix + columnName(record, basicColumn + 1) + "是基变量（最终表第" + row + "行）：" +
+                          (limiting.empty() ? std::string("第") + row + "行在非基变量列中全为0，费用系数可以任意改变"
+                                            : "Cj-Zj行与第" + row + "行在非基变量列" + limiting + "的值");
+        } else {
+            item.source = prefix + columnName(record, v.column + 1) + "是非基变量：最终表" +
+                          columnName(record, v.column + 1) + "列的检验数";
+        }
+        record.variableSensitivity.push_back(std::move(item));
+    }
+}
+
+}  // namespace orv::sensitivity
