@@ -168,6 +168,18 @@ void addSensitivity(exact::ExactResult& result) {
     std::vector<int> rowOfBasic(form.kinds.size(), -1);
     for (std::size_t r = 0; r < m; ++r) rowOfBasic[static_cast<std::size_t>(basis[r])] = static_cast<int>(r);
 
+    // A dropped redundant row is a combination λ of the rows kept (λ = its basic entries times
+    // B⁻¹); a right side that λ weighs cannot move alone, or the dropped row no longer holds.
+    std::vector<bool> tied(m, false);
+    for (std::size_t d = 0; d < form.a.size(); ++d) {
+        if (std::find(rows.begin(), rows.end(), static_cast<int>(d)) != rows.end()) continue;
+        for (std::size_t s = 0; s < m; ++s) {
+            Rational lambda = 0;
+            for (std::size_t c = 0; c < m; ++c) lambda += form.a[d][static_cast<std::size_t>(basis[c])] * t.inverse[c][s];
+            if (sgn(lambda) != 0) tied[s] = true;
+        }
+    }
+
     record.rowSensitivity.clear();
     for (std::size_t i = 0; i < form.a.size(); ++i) {
         SensitivityItem item;
@@ -186,6 +198,7 @@ void addSensitivity(exact::ExactResult& result) {
             // row's column of B⁻¹; every basic value must stay non-negative, and an artificial
             // still basic at zero must stay zero. Half of a free variable may pass zero: the
             // variable only changes its sign, the basis of the user's model stays the same.
+            if (tied[at]) delta.keepZero();
             for (std::size_t r = 0; r < m; ++r) {
                 const Rational slope = t.inverse[r][at] * form.flip[i];
                 const auto column = static_cast<std::size_t>(basis[r]);
@@ -200,6 +213,7 @@ void addSensitivity(exact::ExactResult& result) {
         item.low = endText(current, delta.low);
         item.high = endText(current, delta.high);
         item.source = rowSource(record, form, i, finalRow);
+        if (finalRow >= 0 && tied[static_cast<std::size_t>(finalRow)]) item.source += "；删去的多余方程由这一行组合而成，右端不能单独改变";
         record.rowSensitivity.push_back(std::move(item));
     }
 
