@@ -403,6 +403,8 @@ void ending(const RunRecord& record, const Page& page, std::vector<std::string>&
         case Outcome::Error:
             if (record.error == "Error/50") {
                 out.push_back("已经做了51次迭代，达到迭代次数上限，这张表不再检验，计算停止，没找到最优解。");
+            } else if (record.error == "Error/Overflow") {
+                out.push_back("表中的数超出了单精度数的范围（数值溢出），计算停止，没找到最优解。");
             } else {
                 const int k = page.ruleColumn();
                 if (k > 0) {

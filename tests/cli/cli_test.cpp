@@ -405,3 +405,49 @@ TEST(CliExact, TheDefaultMethodIsTheTwoDecimalOne) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string kInfeasible = "max z = x1 + x2\r\nwhen\r\nx1 + x2 <= 1\r\nx1 + x2 >= 3\r\n";
+
+TEST(CliExplain, AddsOneTextPerTableauToTextAndJson) {
+    EXPECT_FALSE(jsonOf(kProduction).contains("explain"));
+    const auto json = nlohmann::json::parse(runOn(kProduction, {"--json", "--explain"}).out);
+    ASSERT_EQ(json["explain"].size(), json["tables"].size() - 1);
+    EXPECT_EQ(json["explain"][3], "Cj-Zj行中没有正数，当前表是最优表。\n最优解：x1 = 4，x2 = 2；目标函数值z = 14。");
+    EXPECT_EQ(json["summary"], jsonOf(kProduction)["summary"]);
+
+    const auto text = runOn(kProduction, {"--explain"}).out;
+    EXPECT_NE(text.find("-----\n说明：\n  初始基取标准形的最后3列：X3、X4、X5。\n"), std::string::npos) << text;
+    EXPECT_EQ(runOn(kProduction, {}).out.find("说明："), std::string::npos);
+
+    const auto exact = nlohmann::json::parse(runOn(kProduction, {"--method", "twophase", "--json", "--explain"}).out);
+    EXPECT_EQ(exact["explain"].size(), exact["tableaux"].size());
+    const auto exactText = runOn(kProduction, {"--method", "bigm", "--explain"}).out;
+    EXPECT_NE(exactText.find("灵敏度分析"), std::string::npos);
+    EXPECT_NE(exactText.find("第1行  3/2       8       [4, 10]\n"), std::string::npos) << exactText;
+}
+
+TEST(CliExact, SensitivityJsonAtAnOptimumOnly) {
+    for (const char* method : {"bigm", "twophase"}) {
+        SCOPED_TRACE(method);
+        const auto json = nlohmann::json::parse(runOn(kProduction, {"--method", method, "--json"}).out);
+        const auto& rows = json["sensitivity"]["rows"];
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0]["shadow_price"], "3/2");
+        EXPECT_EQ(rows[0]["rhs_low"], "4");
+        EXPECT_EQ(rows[0]["rhs_high"], "10");
+        EXPECT_TRUE(rows[2]["rhs_high"].is_null());
+        const auto& variables = json["sensitivity"]["variables"];
+        ASSERT_EQ(variables.size(), 2u);
+        EXPECT_EQ(variables[0]["reduced_cost"], "0");
+        EXPECT_EQ(variables[0]["cost_low"], "3/2");
+        EXPECT_TRUE(variables[0]["cost_high"].is_null());
+        EXPECT_EQ(variables[1]["cost_high"], "4");
+
+        const auto infeasible = nlohmann::json::parse(runOn(kInfeasible, {"--method", method, "--json"}).out);
+        EXPECT_TRUE(infeasible["sensitivity"].is_null());
+    }
+}
+
+}  // namespace
