@@ -9,7 +9,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "exact/exact_number.h"
-#include "sensitivity/sensitivity.h"
+#include "exact/sensitivity.h"
 
 namespace orv::exact {
 namespace {
@@ -654,7 +654,7 @@ ExactResult solveExact(const std::string& modelText, MessageSink& sink, const Ex
         for (std::size_t i = 0; i < y.size(); ++i) {
             record.duals.push_back(fractionText(Rational(y[i] * form.sense * form.flip[i])));
         }
-        sensitivity::addSensitivity(result);
+        addSensitivity(result);
     }
     record.summary = exactSummary(record);
     return result;

@@ -4,13 +4,13 @@
 
 #include "exact/exact_simplex.h"
 
-namespace orv::sensitivity {
+namespace orv::exact {
 
 // Fills the record's rowSensitivity (one item per constraint line as written) and
 // variableSensitivity (one per user variable) from the final basis of an optimal exact run.
 // Rates and ranges are in the user's sense: a shadow price is the change of the optimal z per unit
 // increase of the line's right side, a reduced cost the change of z per unit increase of the
 // variable from its value, whether the model maximises or minimises.
-void addSensitivity(exact::ExactResult& result);
+void addSensitivity(ExactResult& result);
 
-}  // namespace orv::sensitivity
+}  // namespace orv::exact

@@ -1,4 +1,4 @@
-#include "sensitivity/sensitivity.h"
+#include "exact/sensitivity.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,12 +9,9 @@
 
 #include "common/numbers.h"
 
-namespace orv::sensitivity {
+namespace orv::exact {
 namespace {
 
-using exact::ExactStandardForm;
-using exact::fractionText;
-using exact::Rational;
 using ColumnKind = RunRecord::ColumnKind;
 
 // The final tableau rebuilt from the standard form and the final basis: B⁻¹ over the rows still
@@ -157,7 +154,7 @@ std::string rowSource(const RunRecord& record, const ExactStandardForm& form, st
 
 }  // namespace
 
-void addSensitivity(exact::ExactResult& result) {
+void addSensitivity(ExactResult& result) {
     RunRecord& record = result.record;
     const ExactStandardForm& form = result.form;
     const std::vector<int>& basis = result.finalBasis;
@@ -219,7 +216,7 @@ void addSensitivity(exact::ExactResult& result) {
 
     record.variableSensitivity.clear();
     for (std::size_t k = 0; k < form.map.size(); ++k) {
-        const exact::VariableMap& v = form.map[k];
+        const VariableMap& v = form.map[k];
         const auto j = static_cast<std::size_t>(v.column);
         // How a unit change of the user's cost changes the form's costs, per column.
         std::vector<std::pair<std::size_t, int>> direction{{j, form.sense * (v.negated ? -1 : 1)}};
@@ -277,4 +274,4 @@ void addSensitivity(exact::ExactResult& result) {
     }
 }
 
-}  // namespace orv::sensitivity
+}  // namespace orv::exact
