@@ -22,6 +22,7 @@
 #include "common/message_sink.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "cli/check_pivots.h"
 #include "cli/exact_output.h"
 #include "exact/exact_simplex.h"
 #include "explain/narration.h"
@@ -149,6 +150,7 @@ struct Options {
     bool bland = false;
     bool explain = false;
     double timeLimit = 0.0;  // seconds; 0 = none
+    std::optional<std::string> checkPivots;  // "c,r;c,r;...": grade these pivots instead of solving
     std::string path;
 };
 
@@ -169,8 +171,11 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     app.add_flag("--explain", options.explain, "explain every tableau in words (and, for an exact optimum, its sensitivity)");
     app.add_option("--time-limit", options.timeLimit, "exact methods: end a run still going after SECONDS with the outcome limit")
         ->check(CLI::PositiveNumber);
+    app.add_option("--check-pivots", options.checkPivots,
+                   "grade the pivots \"c,r;c,r;...\" (1-based variable column, 1-based row) against the method, one after another");
     app.add_option("FILE", options.path, "the model file, or \"-\" for standard input")->required();
-    app.footer("exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error");
+    app.footer("exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error;\n"
+               "with --check-pivots: 0 every pivot right, 4 a pivot wrong");
     // CLI11 consumes its arguments from the back.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -609,6 +614,18 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
     bytes = std::string();
     errno = 0;
+    if (options.checkPivots) {
+        if (options.format != "text" && options.format != "json") {
+            err << "orvessa-cli: --check-pivots prints text or JSON, not " << options.format << '\n';
+            return kUsageOrFile;
+        }
+        const Method method = options.method == "bigm" ? Method::BigM
+                              : options.method == "twophase" ? Method::TwoPhase
+                                                             : Method::Hundredths;
+        const int status =
+            checkPivots(*options.checkPivots, method, options.bland, options.format == "json", text, out, err);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
     if (options.method != "hundredths") {
         const int status = runExact(options, text, out);
         return checkedOutput(out, err) ? status : kUsageOrFile;

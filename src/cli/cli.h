@@ -14,6 +14,7 @@ enum ExitStatus : int {
     kRejected = 1,       // the checker rejected the model
     kUsageOrFile = 2,    // bad arguments, or the file could not be read
     kRunError = 3,       // the run ended with an error text (iteration limit, unbounded, no basis)
+    kWrongPivot = 4,     // --check-pivots: a proposed pivot was not accepted
 };
 
 // The model text the desktop program's Open would put in the editor: a line ends at CR LF, CR or

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -368,6 +369,17 @@ private:
                 return false;
             }
             Rational ratio;
+            if (const auto chosen = prescribedPivot(-1)) {
+                k = chosen->first;
+                const int row = chosen->second;
+                ratio = b_[static_cast<std::size_t>(row)] / a_[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)];
+                pivotAndRecord(row, k, ratio);
+                if (!seen_.insert(sortedBasis()).second) {
+                    record_.outcome = Outcome::Cycling;
+                    return false;
+                }
+                continue;
+            }
             int row = leavingRow(k, &ratio);
             // A ray says "unbounded" only for a feasible point: while an artificial is above
             // zero, a column that still lowers the artificials (a positive M part, which always
@@ -407,6 +419,24 @@ private:
         return best;
     }
 
+    // The caller's pivot (0-based column, row) for the pivot about to be made, when it has one
+    // that fits: a positive entry in a column with a positive Cj-Zj, or with `driveOutRow` >= 0 a
+    // non-zero entry of a real column in that row.
+    std::optional<std::pair<int, int>> prescribedPivot(int driveOutRow) const {
+        const auto& list = options_.prescribedPivots;
+        if (record_.pivots >= static_cast<int>(list.size())) return std::nullopt;
+        const int k = list[static_cast<std::size_t>(record_.pivots)].first - 1;
+        const int row = list[static_cast<std::size_t>(record_.pivots)].second - 1;
+        if (k < 0 || k >= columns_ || row < 0 || row >= static_cast<int>(a_.size())) return std::nullopt;
+        const int entry = sgn(a_[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)]);
+        const bool fits = driveOutRow >= 0 ? row == driveOutRow && k < form_.firstArtificial && entry != 0
+                                           : entry > 0 && reduced_[static_cast<std::size_t>(k)].sign() > 0;
+        if (!fits) {
+            return std::nullopt;
+        }
+        return std::make_pair(k, row);
+    }
+
     bool positiveMPart() const {
         for (int j = 0; j < columns_; ++j) {
             if (sgn(reduced_[static_cast<std::size_t>(j)].b) > 0) return true;
@@ -429,6 +459,7 @@ private:
                     break;
                 }
             }
+            if (const auto chosen = prescribedPivot(static_cast<int>(i)); chosen && column >= 0) column = chosen->first;
             if (column >= 0) {
                 pivotAndRecord(static_cast<int>(i), column, Rational(0));
                 ++i;

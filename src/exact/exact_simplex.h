@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/message_sink.h"
@@ -25,6 +26,13 @@ struct ExactOptions {
     std::function<bool(int pivots)> progress;
     // A run still going at this time ends with the outcome Limit.
     std::optional<std::chrono::steady_clock::time_point> deadline;
+    // Pivots (column, row; both 1-based, as a record's "k,L") made in place of the rule's own
+    // choice, one for each pivot from the first while the list lasts: a practice run goes on from
+    // the student's way of breaking a tie. The caller passes only tie-breaks; an entry outside the
+    // tableau, in a column whose Cj-Zj is not positive, on an entry that is not positive or, on a
+    // tableau that drives an artificial out, off its row or on a zero entry, is ignored and the
+    // rule chooses.
+    std::vector<std::pair<int, int>> prescribedPivots;
 };
 
 // How a user variable is made of standard-form columns.

@@ -114,6 +114,7 @@ void Class_LP_DanChunXingBiao::Solve() {
         iteration.setB(b);
         iteration.setM(numFangCheng_);
         iteration.setN(numXNew_);
+        iteration.setPrescribedPivots(prescribed_);
         iteration.Solve();
         result = iteration.Result();
         loopTimes_ = iteration.LoopTimes();

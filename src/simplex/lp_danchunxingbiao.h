@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/message_sink.h"
@@ -18,6 +19,9 @@ public:
     explicit Class_LP_DanChunXingBiao(MessageSink& sink);
 
     void setString_in(std::string text) { stringIn_ = std::move(text); }
+    // Handed on to the iteration: pivots (k, L) made in place of its rule's choice (a practice
+    // run that goes on from the student's tie-break). Empty by default.
+    void setPrescribedPivots(std::vector<std::pair<int, int>> pivots) { prescribed_ = std::move(pivots); }
     void Solve();
 
     std::int16_t Num_x_Old() const { return numXOld_; }
@@ -45,6 +49,7 @@ public:
 private:
     MessageSink& sink_;
     std::string stringIn_;
+    std::vector<std::pair<int, int>> prescribed_;
     std::int16_t numXOld_ = 0;
     std::int16_t numXNew_ = 0;
     std::int16_t numFangCheng_ = 0;

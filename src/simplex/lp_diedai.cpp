@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/numbers.h"
@@ -108,6 +110,10 @@ std::int16_t Class_Lp_DanChunXingBiao_DieDai::Solve() {
                 pivotRow = i;
             }
         }
+        if (const auto chosen = prescribedPivot(rows)) {
+            entering = chosen->first;
+            pivotRow = chosen->second;
+        }
         if (pivotRow == rows) {
             // Nothing limits the entering variable: the objective grows without bound (or only
             // beyond the ratio bound). The pass makes no pivot and records nothing.
@@ -131,6 +137,20 @@ std::int16_t Class_Lp_DanChunXingBiao_DieDai::Solve() {
 
     result_ = tables_.back();
     return 0;
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> Class_Lp_DanChunXingBiao_DieDai::prescribedPivot(std::size_t rows) {
+    const auto made = static_cast<std::size_t>(loopTimes_);
+    if (made >= prescribed_.size()) return std::nullopt;
+    const auto [k, row] = prescribed_[made];
+    if (k < 1 || static_cast<std::size_t>(k) > width_ - kFirstVariableColumn || row < 1 ||
+        static_cast<std::size_t>(row) > rows) {
+        return std::nullopt;
+    }
+    const std::size_t column = kFirstVariableColumn + static_cast<std::size_t>(k) - 1;
+    const std::size_t i = static_cast<std::size_t>(row) - 1;
+    if (!(at(objectiveRow_, column) > 0.0f) || !(at(i, column) > 0.0f)) return std::nullopt;
+    return std::make_pair(column, i);
 }
 
 void Class_Lp_DanChunXingBiao_DieDai::pivot(std::size_t pivotRow, std::size_t entering,

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,12 @@ public:
     void setB(std::string text) { b_ = std::move(text); }
     void setAij(std::string text) { aij_ = std::move(text); }
     void setCj(std::string text) { cj_ = std::move(text); }
+
+    // Pivots (k, L) made in place of the rule's choice, one for each iteration from the first
+    // while the list lasts: a practice run goes on from the student's way of breaking a tie. An
+    // entry outside the tableau, or whose reduced cost or entry is not positive, is ignored. Empty
+    // by default, and then the run is exactly the one described above.
+    void setPrescribedPivots(std::vector<std::pair<int, int>> pivots) { prescribed_ = std::move(pivots); }
 
     // Runs the whole iteration; returns 0 in every outcome.
     std::int16_t Solve();
@@ -41,6 +48,9 @@ private:
     void pivot(std::size_t pivotRow, std::size_t entering, float enteringCost);
     std::string tableauText() const;
     bool allFinite() const;
+    // The prescribed pivot (column of the working tableau, row) of the iteration about to be made,
+    // when there is one that fits.
+    std::optional<std::pair<std::size_t, std::size_t>> prescribedPivot(std::size_t rows);
 
     std::int16_t m_ = 0;
     std::int16_t n_ = 0;
@@ -50,6 +60,7 @@ private:
     std::vector<std::string> tables_;
     std::vector<std::string> pivots_;
     std::string stringError_;
+    std::vector<std::pair<int, int>> prescribed_;
 
     // The working tableau, row by row: the constraint rows, then the Cj-Zj row; each row holds
     // CB, the basis variable's number, b and the N coefficients.

@@ -354,6 +354,7 @@ void FrmText::solve() {
     if (summary) {
         presenter().showSummary(kAppName, QString::fromStdString(*summary));
         keepResults(pipeline);
+        state_.Solved_ModelText = text.toStdString();
     } else {
         dropResults();
     }
@@ -377,6 +378,7 @@ void FrmText::dropResults() {
     state_.Solved_String_BiaoZhun.clear();
     state_.Solved_kL.clear();
     state_.Solved_String_Tables.clear();
+    state_.Solved_ModelText.clear();
 }
 
 void FrmText::placeCursorOnFault(const CheckFailure& failure) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <functional>
+
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPaintEvent>
@@ -15,6 +18,7 @@
 
 #include "viewer/export_button.h"
 #include "viewer/page_export.h"
+#include "viewer/practice_mode.h"
 #include "viewer/viewer_art.h"
 
 namespace orv {
@@ -45,7 +49,14 @@ public:
         setFocusPolicy(Qt::NoFocus);
     }
 
+    std::function<void(QPointF)> onClick;
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (onClick && event->button() == Qt::LeftButton) onClick(event->position());
+        QWidget::mousePressEvent(event);
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         const QImage& image = surface_.image();
@@ -71,6 +82,10 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
     createPageArea();
     createBottomStrip();
     layout->addWidget(pageArea_, 1);
+    practice_ = new PracticeMode(state_, Picture1, this);
+    connect(practice_, &PracticeMode::pageChanged, this, &FrmDispTable::Display_table);
+    canvas_->onClick = [this](QPointF point) { practice_->clickAt(point); };
+    layout->addWidget(practice_);
     layout->addWidget(Picture1);
     createKeyPreview();
 
@@ -156,12 +171,14 @@ void FrmDispTable::showEvent(QShowEvent* event) {
 }
 
 int FrmDispTable::lastPage() const {
+    if (practice_ && practice_->active()) return practice_->lastPage();
     const int held = static_cast<int>(state_.Solved_String_Tables.size()) - kTableauElementOffset;
     return std::max(kStandardFormPage, std::min<int>(state_.StepCount, held));
 }
 
 void FrmDispTable::Display_table() {
-    drawViewerPage(state_, surface_);
+    if (practice_ && practice_->active()) practice_->drawPage(surface_);
+    else drawViewerPage(state_, surface_);
     fitCanvasToPage();
 }
 

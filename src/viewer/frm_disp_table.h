@@ -16,6 +16,7 @@ namespace orv {
 
 class ExportButton;
 class PageCanvas;
+class PracticeMode;
 
 class FrmDispTable : public QDialog {
     Q_OBJECT
@@ -56,6 +57,7 @@ private:
     QLabel* lbState = nullptr;
     QPushButton* Jin = nullptr;
     ExportButton* exportButton_ = nullptr;
+    PracticeMode* practice_ = nullptr;
     bool outerSizeFitted_ = false;
 };
 

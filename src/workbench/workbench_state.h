@@ -24,6 +24,9 @@ struct WorkbenchState {
     std::int16_t Solved_Num_x_new = 0;
     std::vector<std::string> Solved_kL;
     std::vector<std::string> Solved_String_Tables;
+    // The model text the last solve ran on; the viewer's practice mode solves it again to go on
+    // from a student's own way of breaking a tie.
+    std::string Solved_ModelText;
 };
 
 }  // namespace orv

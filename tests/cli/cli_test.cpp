@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
+
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -279,7 +281,8 @@ struct ShellCase {
 
 // The crafted hard inputs, run as a user runs them: each ends with its message and exit status.
 TEST(CliHardInputs, MessagesAndExitStatus) {
-    const fs::path folder = fs::temp_directory_path() / "orvessa-cli-hard-inputs";
+    // One folder per process: two builds' tests may run at the same time on one machine.
+    const fs::path folder = fs::temp_directory_path() / ("orvessa-cli-hard-inputs-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     {
