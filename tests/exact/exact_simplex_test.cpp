@@ -151,16 +151,20 @@ TEST(TwoPhase, RedundantEquationIsDroppedAfterPhaseOne) {
 }
 
 TEST(TwoPhase, ArtificialAtZeroIsDrivenOutByAPivot) {
-    // Phase I ends with the artificial of the second row basic at 0 while x2 has a non-zero entry
-    // in its row: one degenerate pivot takes it out.
-    const auto r = run(modelText({"max z = x1 + x2", "when", "x1 = 1", "x1 + x2 = 1", "x2 <= 5"}), Method::TwoPhase);
-    bool drove = false;
-    for (const auto& t : r.tableaux) {
-        if (t.phase == 1 && t.degenerate && t.entering > 0) drove = true;
-    }
-    EXPECT_TRUE(drove);
+    // Phase I ends at w = 0 with A5 still basic at zero; no Cj-Zj is positive, so it leaves by a
+    // pivot on the non-zero entry -2 of X1 in its row.
+    const auto r = run(modelText({"max z = -2x1 + x2", "when", "2x1 + 3x2 = 1", "3x2 >= 1"}), Method::TwoPhase);
+    ASSERT_GE(r.tableaux.size(), 3u);
+    const auto& phaseOneEnd = r.tableaux[1];
+    EXPECT_EQ(phaseOneEnd.phase, 1);
+    EXPECT_EQ(phaseOneEnd.cells.back()[3], "-2");  // X1 could not enter by the rule
+    EXPECT_EQ(phaseOneEnd.pivot, "1,2");
+    EXPECT_EQ(phaseOneEnd.leaving, 5);
+    EXPECT_TRUE(phaseOneEnd.degenerate);
+    EXPECT_TRUE(r.tableaux[2].endsPhase);
     EXPECT_EQ(r.outcome, Outcome::Optimal);
-    EXPECT_EQ(r.values, (std::vector<std::string>{"1", "0"}));
+    EXPECT_EQ(r.values, (std::vector<std::string>{"0", "1/3"}));
+    EXPECT_EQ(r.z, "1/3");
 }
 
 TEST(ExactMethods, BealeCyclesUnderTheDefaultRuleAndBlandEndsIt) {
