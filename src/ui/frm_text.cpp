@@ -22,6 +22,7 @@
 #include "ui/file_reasons.h"
 #include "ui/folders.h"
 #include "ui/frm_setup.h"
+#include "ui/method_choice.h"
 #include "ui/model_file.h"
 #include "ui/model_guide.h"
 #include "viewer/frm_disp_table.h"
@@ -126,6 +127,8 @@ void FrmText::createActions() {
     MnuAbout = new QAction(QStringLiteral("关于"), this);
     MnuAbout->setObjectName(QStringLiteral("MnuAbout"));
     MnuXieFa = makeAction("MnuXieFa", QStringLiteral("模型写法…"), &FrmText::showModelGuide);
+
+    methodChoice_ = new MethodChoice(this);
 }
 
 void FrmText::createMenus() {
@@ -136,6 +139,7 @@ void FrmText::createMenus() {
     mnuSolv = menuBar()->addMenu(QStringLiteral("解算"));
     mnuSolv->setObjectName(QStringLiteral("mnuSolv"));
     mnuSolv->addActions({mnuCheck, mnu21, MnuGuoCheng});
+    methodChoice_->addTo(mnuSolv);
 
     MnuHelp = menuBar()->addMenu(QStringLiteral("帮助"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
@@ -195,6 +199,8 @@ void FrmText::createControls() {
 void FrmText::setMessagePresenter(MessagePresenter* presenter) { presenter_ = presenter; }
 
 void FrmText::setFileChooser(FileChooser* chooser) { chooser_ = chooser; }
+
+void FrmText::setExactSolver(ExactSolver solver) { exactSolver_ = std::move(solver); }
 
 MessagePresenter& FrmText::presenter() { return presenter_ ? *presenter_ : boxPresenter_; }
 
@@ -342,6 +348,10 @@ void FrmText::solve() {
         presenter().showMessage(QStringLiteral("错误"), QStringLiteral("没有数据！"), MessageIcon::Error);
         return;
     }
+    if (methodChoice_->method() != Method::Hundredths) {
+        solveExactly(text);
+        return;
+    }
 
     PresenterSink sink(presenter());
     Class_LP_DanChunXingBiao pipeline(sink);
@@ -362,7 +372,49 @@ void FrmText::solve() {
     MnuGuoCheng->setEnabled(!state_.Solved_String_BiaoZhun.empty());
 }
 
+void FrmText::solveExactly(const QString& text) {
+    if (solving_) return;
+    const std::string modelText = text.toStdString();
+    PresenterSink sink(presenter());
+    Class_LP_Check checker(sink);
+    checker.setString_in(modelText);
+    checker.check();
+    if (checker.String_out().empty()) {
+        if (const std::optional<CheckFailure>& failure = checker.failure()) placeCursorOnFault(*failure);
+        dropResults();
+        MnuGuoCheng->setEnabled(false);
+        return;
+    }
+
+    exact::ExactOptions options;
+    options.method = methodChoice_->method();
+    options.bland = methodChoice_->bland();
+    solving_ = true;
+    const std::optional<exact::ExactResult> result =
+        ExactSolveRun::run(this, modelText, options, exactSolver_ ? exactSolver_ : silentExactSolver());
+    solving_ = false;
+    // Cancelled: the last solve's results stay as they were.
+    if (!result) return;
+    if (result->rejected) {
+        dropResults();
+        MnuGuoCheng->setEnabled(false);
+        return;
+    }
+    presenter().showSummary(kAppName, QString::fromStdString(result->record.summary));
+    keepExactResults(result->record);
+    MnuGuoCheng->setEnabled(true);
+}
+
+void FrmText::keepExactResults(const RunRecord& record) {
+    dropResults();
+    state_.Solved_Num_FangCheng = toInt16(record.constraintLines);
+    state_.Solved_Num_x_new = toInt16(record.columns);
+    state_.StepCount = toInt16(static_cast<double>(record.tableaux.size()) - 1);
+    state_.Solved_ExactRun = std::make_shared<const RunRecord>(record);
+}
+
 void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
+    state_.Solved_ExactRun.reset();
     state_.Solved_Num_FangCheng = pipeline.Num_FangCheng();
     state_.Solved_Num_x_new = pipeline.Num_x_new();
     state_.StepCount = toInt16(leadingNumber(pipeline.LoopTimes()));
@@ -379,6 +431,7 @@ void FrmText::dropResults() {
     state_.Solved_kL.clear();
     state_.Solved_String_Tables.clear();
     state_.Solved_ModelText.clear();
+    state_.Solved_ExactRun.reset();
 }
 
 void FrmText::placeCursorOnFault(const CheckFailure& failure) {

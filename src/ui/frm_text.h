@@ -8,6 +8,8 @@
 
 #include "workbench/workbench_state.h"
 #include "model/lp_check.h"
+#include "simplex/run_record.h"
+#include "ui/exact_solve.h"
 #include "ui/file_chooser.h"
 #include "ui/message_presenter.h"
 
@@ -19,6 +21,7 @@ class QPlainTextEdit;
 namespace orv {
 
 class Class_LP_DanChunXingBiao;
+class MethodChoice;
 
 class FrmText : public QMainWindow {
     Q_OBJECT
@@ -35,6 +38,8 @@ public:
     // Not owned; nullptr goes back to the real ones.
     void setMessagePresenter(MessagePresenter* presenter);
     void setFileChooser(FileChooser* chooser);
+    // Replaces the exact methods' run (a test's long run); an empty one goes back to the real one.
+    void setExactSolver(ExactSolver solver);
 
     // The editor's text as the model text that Solve hands on: its lines joined by CR LF.
     QString modelText() const;
@@ -74,12 +79,20 @@ private:
     void placeCursorOnFault(const CheckFailure& failure);
     void keepResults(const Class_LP_DanChunXingBiao& pipeline);
     void dropResults();
+    // Solve with the exact method chosen in the menu: the model is checked here, on the window's
+    // thread, so that the checker's boxes appear as for the two-decimal method; the run itself
+    // goes on a worker thread.
+    void solveExactly(const QString& text);
+    void keepExactResults(const RunRecord& record);
 
     WorkbenchState& state_;
     BoxPresenter boxPresenter_;
     DialogFileChooser dialogChooser_;
     MessagePresenter* presenter_ = nullptr;
     FileChooser* chooser_ = nullptr;
+    MethodChoice* methodChoice_ = nullptr;
+    ExactSolver exactSolver_;
+    bool solving_ = false;  // an exact run is going: Solve waits for it
 
     QPlainTextEdit* TxtString = nullptr;
     QLabel* topPicture_ = nullptr;

@@ -16,7 +16,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "viewer/exact_pages.h"
 #include "viewer/export_button.h"
+#include "viewer/marked_area.h"
 #include "viewer/page_export.h"
 #include "viewer/practice_mode.h"
 #include "viewer/viewer_art.h"
@@ -37,6 +39,10 @@ constexpr QRect kExportButtonPlace{600, 0, 60, 19};
 // The record holds tableau t at element t + 1 after an empty element 0.
 constexpr int kTableauElementOffset = 2;
 constexpr int kStandardFormPage = -1;
+// The window may shrink until the strip's buttons would leave it; the page keeps this much.
+constexpr int kMinimumPageHeight = 60;
+// Room kept around a red mark that the view scrolls to.
+constexpr int kMarkMargin = 40;
 
 }  // namespace
 
@@ -90,6 +96,7 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
     createKeyPreview();
 
     resize(kOuterWidth, kOuterHeight);
+    setMinimumSize(Picture1->childrenRect().right() + 1, kStripHeight + kMinimumPageHeight);
 }
 
 void FrmDispTable::createPageArea() {
@@ -155,7 +162,9 @@ bool FrmDispTable::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Right) forward();
         if (key == Qt::Key_Left) back();
-        if (key == Qt::Key_Right || key == Qt::Key_Left) return true;
+        if (key == Qt::Key_Home) goToPage(kStandardFormPage);
+        if (key == Qt::Key_End) goToPage(lastPage());
+        if (key == Qt::Key_Right || key == Qt::Key_Left || key == Qt::Key_Home || key == Qt::Key_End) return true;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -172,21 +181,44 @@ void FrmDispTable::showEvent(QShowEvent* event) {
 
 int FrmDispTable::lastPage() const {
     if (practice_ && practice_->active()) return practice_->lastPage();
+    if (state_.Solved_ExactRun) return exactResultPage(*state_.Solved_ExactRun);
     const int held = static_cast<int>(state_.Solved_String_Tables.size()) - kTableauElementOffset;
     return std::max(kStandardFormPage, std::min<int>(state_.StepCount, held));
 }
 
 void FrmDispTable::Display_table() {
-    if (practice_ && practice_->active()) practice_->drawPage(surface_);
-    else drawViewerPage(state_, surface_);
+    MarkedAreaSurface page(surface_);
+    if (practice_ && practice_->active()) practice_->drawPage(page);
+    else drawViewerPage(state_, page);
     fitCanvasToPage();
+    if (page.firstMark()) scrollToMark(page.firstMark()->toAlignedRect());
+    updateButtons();
 }
 
 void FrmDispTable::fitCanvasToPage() {
     surface_.image();  // finish the page before the canvas shows it
     const QSize extent = surface_.drawnExtent() + QSize(kPageMargin, kPageMargin);
     canvas_->setMinimumSize(extent);
+    // Grown at once, not at the next layout, so that the view can scroll to the page's mark now.
+    canvas_->resize(canvas_->size().expandedTo(extent));
     canvas_->update();
+}
+
+void FrmDispTable::scrollToMark(const QRect& mark) {
+    const QPoint centre = mark.center();
+    pageArea_->ensureVisible(centre.x(), centre.y(), mark.width() / 2 + kMarkMargin, mark.height() / 2 + kMarkMargin);
+}
+
+void FrmDispTable::updateButtons() {
+    Tui->setEnabled(state_.StepIndex > kStandardFormPage);
+    Jin->setEnabled(state_.StepIndex < lastPage());
+}
+
+void FrmDispTable::goToPage(int page) {
+    page = std::clamp(page, kStandardFormPage, std::max(kStandardFormPage, lastPage()));
+    if (page == state_.StepIndex) return;
+    state_.StepIndex = static_cast<std::int16_t>(page);
+    Display_table();
 }
 
 void FrmDispTable::forward() {

@@ -27,7 +27,8 @@ public:
     void Display_table();
 
     // The last page that paging can reach: StepCount, or less when the record holds fewer
-    // tableaux; -1 when it holds none, so that only the standard-form page is shown.
+    // tableaux; -1 when it holds none, so that only the standard-form page is shown. For an
+    // exact run, the result page after its last tableau.
     int lastPage() const;
 
     // The page as drawn, for whoever needs the pixels.
@@ -46,6 +47,11 @@ private:
     void createBottomStrip();
     void createKeyPreview();
     void fitCanvasToPage();
+    // Brings a red mark of a page larger than the window into view.
+    void scrollToMark(const QRect& mark);
+    // <-- and --> can be pressed only where there is a page to go to.
+    void updateButtons();
+    void goToPage(int page);
 
     WorkbenchState& state_;
     ImageSurface surface_;

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "viewer/exact_pages.h"
 #include "viewer/painter_surface.h"
 #include "viewer/standard_form_page.h"
 #include "viewer/tableau_page.h"
@@ -39,7 +40,9 @@ QSize withMargin(const QRectF& drawn) {
 void drawViewerPage(const WorkbenchState& state, DrawingSurface& surface) {
     surface.clear();
     surface.setDrawingColor(0, 0, 0);
-    if (state.StepIndex <= kStandardFormPage)
+    if (state.Solved_ExactRun)
+        drawExactPage(state, surface);
+    else if (state.StepIndex <= kStandardFormPage)
         Display_BiaoZhunFangCheng(state, surface);
     else
         drawTableauPage(state, surface);

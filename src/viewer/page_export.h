@@ -24,7 +24,8 @@ inline constexpr double kScreenDpi = 96.0;
 inline constexpr int kPngScale = 2;
 
 // Draws the page of state.StepIndex as the viewer shows it: the surface cleared, black, then the
-// standard-form page for -1 and the tableau page otherwise.
+// standard-form page for -1 and the tableau page otherwise; an exact run's own pages when the
+// workbench holds one.
 void drawViewerPage(const WorkbenchState& state, DrawingSurface& surface);
 
 // The size of `page` (-1 standard form, 0 on tableaux): what it draws plus the margin.

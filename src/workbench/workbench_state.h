@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QString>
 
 namespace orv {
+
+struct RunRecord;  // the core's record of a run; whoever reads it includes simplex/run_record.h
 
 struct WorkbenchState {
     static constexpr std::int16_t kStartSpacing = 50;
@@ -27,6 +30,10 @@ struct WorkbenchState {
     // The model text the last solve ran on; the viewer's practice mode solves it again to go on
     // from a student's own way of breaking a tie.
     std::string Solved_ModelText;
+    // The record of the last solve when it ran an exact method (Big-M, two-phase); the viewer
+    // then draws its pages from it instead of from the two-decimal members above. Shared, not
+    // copied, when a page is drawn from a copy of the state.
+    std::shared_ptr<const RunRecord> Solved_ExactRun;
 };
 
 }  // namespace orv

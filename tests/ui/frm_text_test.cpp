@@ -76,6 +76,7 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
         QStandardPaths::setTestModeEnabled(true);  // Open keeps its folder in a test location
     }
+    void init() { settingsScope_.reset(); }
 
     void makeUpAtStart();
     void menuItems_data();
@@ -98,6 +99,9 @@ private slots:
     void processFollowsSolveNewAndOpen();
     void processOpensViewerOnStandardFormPage();
     void settingsShowsCurrentSpacings();
+
+private:
+    TestSettingsScope settingsScope_;
 };
 
 void FrmTextTest::makeUpAtStart() {
@@ -148,9 +152,13 @@ void FrmTextTest::menuItems_data() {
                                                QKeySequence(QStringLiteral("Ctrl+Shift+S")),
                                                {}, {},
                                                QKeySequence(QStringLiteral("Ctrl+Q"))};
-    QTest::newRow("解算") << "mnuSolv" << "解算" << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng"}
-                        << QStringList{"解算", "-", "过程"}
-                        << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6)};
+    // The choice of method follows the solve items.
+    QTest::newRow("解算") << "mnuSolv" << "解算"
+                        << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng", "mnu22", "mnuMethodHundredths",
+                                       "mnuMethodBigM", "mnuMethodTwoPhase", "mnuBland"}
+                        << QStringList{"解算", "-", "过程", "-", "两位小数单纯形法", "大M法（精确分数）",
+                                       "两阶段法（精确分数）", "Bland规则（防止循环）"}
+                        << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6), {}, {}, {}, {}, {}};
     QTest::newRow("帮助") << "MnuHelp" << "帮助" << QStringList{"MnuAbout", "MnuXieFa", "MnuShiLi"}
                         << QStringList{"关于", "模型写法…", "示例模型"} << QList<QKeySequence>{{}, {}, {}};
 }

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 
@@ -75,10 +77,31 @@ public:
 private:
     static std::optional<ChosenFile> next(std::deque<std::optional<ChosenFile>>& answers) {
         if (answers.empty()) return std::nullopt;
-        std::optional<ChosenFile> answer = answers.front();
+        // Swapped out rather than copied: GCC 12 takes the copy of an optional path for a read of
+        // uninitialised memory wherever it inlines this.
+        std::optional<ChosenFile> answer;
+        answer.swap(answers.front());
         answers.pop_front();
         return answer;
     }
+};
+
+// The user's settings of a test run live in a folder of their own, empty at the start, so that
+// neither the user's kept choices nor an earlier test's reach the windows under test.
+class TestSettingsScope {
+public:
+    TestSettingsScope() {
+        for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(QSettings::NativeFormat, scope, folder_.path());
+    }
+    // Forgets whatever the tests kept so far.
+    void reset() const {
+        QSettings settings(QStringLiteral("Orvessa"), QStringLiteral("orvessa"));
+        settings.clear();
+    }
+
+private:
+    QTemporaryDir folder_;
 };
 
 // A main window wired to the stand-ins.

@@ -1,0 +1,79 @@
+#include "ui/method_choice.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QSettings>
+
+namespace orv {
+
+namespace {
+
+const QString kOrganizationName = QString::fromLatin1(MethodChoice::kOrganization);
+const QString kApplicationName = QString::fromLatin1(MethodChoice::kApplication);
+
+}  // namespace
+
+QString MethodChoice::keyOf(Method method) {
+    switch (method) {
+    case Method::BigM:
+        return QStringLiteral("bigm");
+    case Method::TwoPhase:
+        return QStringLiteral("twophase");
+    case Method::Hundredths:
+        break;
+    }
+    return QStringLiteral("hundredths");
+}
+
+MethodChoice::MethodChoice(QObject* parent) : QObject(parent) {
+    const auto makeItem = [this](const char* name, const QString& caption) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        return action;
+    };
+    separator_ = new QAction(this);
+    separator_->setObjectName(QStringLiteral("mnu22"));
+    separator_->setSeparator(true);
+
+    group_ = new QActionGroup(this);
+    group_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    hundredths_ = makeItem("mnuMethodHundredths", QStringLiteral("两位小数单纯形法"));
+    bigM_ = makeItem("mnuMethodBigM", QStringLiteral("大M法（精确分数）"));
+    twoPhase_ = makeItem("mnuMethodTwoPhase", QStringLiteral("两阶段法（精确分数）"));
+    for (QAction* item : {hundredths_, bigM_, twoPhase_}) group_->addAction(item);
+    bland_ = makeItem("mnuBland", QStringLiteral("Bland规则（防止循环）"));
+
+    // An unknown kept name (a later version's method) falls back to the default.
+    const QSettings settings(kOrganizationName, kApplicationName);
+    const QString kept = settings.value(QString::fromLatin1(kMethodKey)).toString();
+    QAction* chosen = hundredths_;
+    if (kept == keyOf(Method::BigM)) chosen = bigM_;
+    if (kept == keyOf(Method::TwoPhase)) chosen = twoPhase_;
+    chosen->setChecked(true);
+    bland_->setChecked(settings.value(QString::fromLatin1(kBlandKey), false).toBool());
+
+    connect(group_, &QActionGroup::triggered, this, &MethodChoice::keep);
+    connect(bland_, &QAction::toggled, this, &MethodChoice::keep);
+}
+
+void MethodChoice::addTo(QMenu* menu) const {
+    menu->addActions({separator_, hundredths_, bigM_, twoPhase_, bland_});
+}
+
+Method MethodChoice::method() const {
+    if (bigM_->isChecked()) return Method::BigM;
+    if (twoPhase_->isChecked()) return Method::TwoPhase;
+    return Method::Hundredths;
+}
+
+bool MethodChoice::bland() const { return bland_->isChecked(); }
+
+void MethodChoice::keep() const {
+    QSettings settings(kOrganizationName, kApplicationName);
+    settings.setValue(QString::fromLatin1(kMethodKey), keyOf(method()));
+    settings.setValue(QString::fromLatin1(kBlandKey), bland());
+}
+
+}  // namespace orv

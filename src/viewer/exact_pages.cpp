@@ -1,0 +1,459 @@
+#include "viewer/exact_pages.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "exact/exact_simplex.h"
+#include "viewer/record_pieces.h"
+
+namespace orv {
+namespace {
+
+constexpr double kPageLeft = 50.0;
+constexpr double kPageTop = 50.0;
+
+// --- Shared ---------------------------------------------------------------------------------
+
+struct Rgb {
+    int red, green, blue;
+};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kMarkRed{255, 0, 0};
+
+void setColor(DrawingSurface& surface, Rgb c) { surface.setDrawingColor(c.red, c.green, c.blue); }
+
+void printAt(DrawingSurface& surface, double x, double y, const QString& text) {
+    surface.setCurrentX(x);
+    surface.setCurrentY(y);
+    surface.print(text);
+}
+
+QString nameOf(const RunRecord& record, int column) { return pageText(columnName(record, column)); }
+
+QString bracketed(const QString& text) { return QStringLiteral("[") + text + QStringLiteral("]"); }
+
+template <typename T>
+const T* at(const std::vector<T>& items, long long index) {
+    if (index < 0 || index >= static_cast<long long>(items.size())) return nullptr;
+    return &items[static_cast<std::size_t>(index)];
+}
+
+std::string textAt(const std::vector<std::string>& items, long long index) {
+    const std::string* item = at(items, index);
+    return item ? *item : std::string();
+}
+
+// --- Standard form ----------------------------------------------------------------------------
+
+constexpr double kFirstColumnLeft = 100.0;
+constexpr double kLineGap = 10.0;
+constexpr double kSignOffset = 2.0;   // a sign starts this far right of the previous column's end
+constexpr double kTermGap = 4.0;      // at least this much between a sign and its term
+constexpr double kHeadingGap = 6.0;   // between "Max Z =" and the first term of the objective
+
+const QString kStandardFormTitle = QStringLiteral("标准化方程");
+const QString kObjectiveStart = QStringLiteral("Max Z =");
+const QString kPlus = QStringLiteral("+");
+const QString kFullWidthMinus = QStringLiteral("－");
+const QString kEquals = QStringLiteral(" = ");
+
+// One term of an equation: its sign apart, as the two-decimal page draws it, and the term. A
+// compound coefficient (a + bM) stands in parentheses; a coefficient 1 is not written.
+struct Term {
+    QString sign;
+    QString text;
+};
+
+Term termOf(const std::string& coefficient, const QString& name, bool first) {
+    std::string magnitude = coefficient;
+    bool negative = !magnitude.empty() && magnitude[0] == '-';
+    const bool compound = magnitude.find_first_of("+-", 1) != std::string::npos;
+    if (compound) {
+        negative = false;
+        magnitude = "(" + magnitude + ")";
+    } else if (negative) {
+        magnitude.erase(0, 1);
+    }
+    if (magnitude == "1") magnitude.clear();
+    Term term;
+    term.text = pageText(magnitude) + name;
+    if (first)
+        term.text = (negative ? QStringLiteral("-") : QString()) + term.text;
+    else
+        term.sign = negative ? kFullWidthMinus : kPlus;
+    return term;
+}
+
+// "-A5 - A6": the phase I objective, written as one text.
+QString phaseOneObjective(const RunRecord& record) {
+    QString text;
+    for (int j = 1; j <= record.columns; ++j) {
+        if (!isArtificial(record, j)) continue;
+        text += (text.isEmpty() ? QStringLiteral("-") : QStringLiteral(" - ")) + nameOf(record, j);
+    }
+    return text;
+}
+
+// --- Tableau ----------------------------------------------------------------------------------
+
+constexpr double kRuleToText = 5.0;   // from a rule down to the top of the texts below it
+constexpr double kTextToNext = 30.0;  // from the top of a text row to the next rule or row
+constexpr double kPhaseAbove = 30.0;  // the phase's name stands this far above the tableau
+constexpr double kNoteGap = 15.0;     // from the last rule to the first note below the tableau
+constexpr double kNoteStep = 25.0;
+// A column is as wide as the spacing, or as its widest text and this much room beside it.
+constexpr double kCellPadding = 10.0;
+constexpr int kCbColumn = 0;
+constexpr int kBasisColumn = 1;
+constexpr int kBColumn = 2;
+constexpr int kFirstVariableColumn = 3;
+
+const QString kTableauTitle = QStringLiteral("单纯形表：");
+const QString kCostLabel = QStringLiteral("Cj->");
+const QString kReducedCostLabel = QStringLiteral("Cj-Zj");
+
+struct GridCell {
+    QString text;
+    bool red = false;
+};
+
+// The tableau as texts: the cost row, the headings, the constraint rows and the Cj-Zj row, each
+// with one cell per column (CB, 基, b, the variables, θ when a column enters).
+struct TableauGrid {
+    std::vector<std::vector<GridCell>> rows;
+    int columns = 0;
+    bool theta = false;
+};
+
+TableauGrid gridOf(const RunRecord& record, std::size_t index) {
+    const RunTableau& t = record.tableaux[index];
+    const bool last = index + 1 == record.tableaux.size();
+    int pivotColumn = 0;
+    int pivotRow = 0;
+    if (!t.pivot.empty()) {
+        const std::vector<std::string> parts = splitKeepEmpty(t.pivot, ",");
+        pivotColumn = toInt16(leadingNumber(pieceOrEmpty(parts, 0)));
+        pivotRow = toInt16(leadingNumber(pieceOrEmpty(parts, 1)));
+    }
+    const int entering = t.entering > 0 ? t.entering : pivotColumn;
+    const int n = t.columns;
+
+    TableauGrid grid;
+    grid.theta = !t.theta.empty();
+    grid.columns = kFirstVariableColumn + n + (grid.theta ? 1 : 0);
+    const auto newRow = [&] { return std::vector<GridCell>(static_cast<std::size_t>(grid.columns)); };
+    const auto cellText = [&](int row, int field) {
+        const std::vector<std::string>* fields = at(t.cells, row);
+        return fields ? pageText(textAt(*fields, field)) : QString();
+    };
+    const auto variable = [](int j) { return static_cast<std::size_t>(kFirstVariableColumn + j - 1); };
+
+    std::vector<GridCell> costs = newRow();
+    std::vector<GridCell> headings = newRow();
+    costs[kBasisColumn].text = kCostLabel;
+    headings[kCbColumn].text = QStringLiteral("CB");
+    headings[kBasisColumn].text = QStringLiteral("基");
+    headings[kBColumn].text = QStringLiteral("b");
+    for (int j = 1; j <= n; ++j) {
+        costs[variable(j)].text = pageText(textAt(t.costs, j - 1));
+        headings[variable(j)].text = nameOf(record, j);
+    }
+    if (grid.theta) headings.back().text = QStringLiteral("θ");
+    grid.rows.push_back(std::move(costs));
+    grid.rows.push_back(std::move(headings));
+
+    for (int i = 1; i <= t.rows; ++i) {
+        std::vector<GridCell> row = newRow();
+        row[kCbColumn].text = cellText(i - 1, 0);
+        row[kBasisColumn].text = nameOf(record, toInt16(leadingNumber(cellText(i - 1, 1).toStdString())));
+        row[kBColumn].text = cellText(i - 1, 2);
+        for (int j = 1; j <= n; ++j) {
+            GridCell& cell = row[variable(j)];
+            cell.text = cellText(i - 1, j + 2);
+            if (i == pivotRow && j == pivotColumn) {
+                cell.text = bracketed(cell.text);
+                cell.red = true;
+            }
+        }
+        if (grid.theta) row.back().text = pageText(textAt(t.theta, i - 1));
+        grid.rows.push_back(std::move(row));
+    }
+
+    std::vector<GridCell> reduced = newRow();
+    reduced[kBasisColumn].text = kReducedCostLabel;
+    for (int j = 1; j <= n; ++j) {
+        GridCell& cell = reduced[variable(j)];
+        cell.text = cellText(t.rows, j + 2);
+        // The column that enters, and on the last tableau the column that shows other optima or
+        // an unbounded ray: the Cj-Zj that the student should look at.
+        if ((j == entering && pivotColumn > 0) || (last && j == record.outcomeColumn)) {
+            cell.text = bracketed(cell.text);
+            cell.red = true;
+        }
+    }
+    grid.rows.push_back(std::move(reduced));
+    return grid;
+}
+
+// Column places: the spacing s is the narrowest column; the grid starts half a spacing right of
+// the left edge and the rules run half a spacing past its last column, as on the two-decimal page.
+struct ColumnPlaces {
+    std::vector<double> left;
+    std::vector<double> width;
+    double ruleEnd = 0.0;
+    double centre(int c) const {
+        return left[static_cast<std::size_t>(c)] + width[static_cast<std::size_t>(c)] / 2.0;
+    }
+};
+
+ColumnPlaces placesOf(const TableauGrid& grid, int spacing, const DrawingSurface& surface) {
+    ColumnPlaces places;
+    double x = kPageLeft + spacing / 2.0;
+    for (int c = 0; c < grid.columns; ++c) {
+        double width = spacing;
+        for (const auto& row : grid.rows) {
+            const QString& text = row[static_cast<std::size_t>(c)].text;
+            if (!text.isEmpty()) width = std::max(width, surface.textWidth(text) + kCellPadding);
+        }
+        places.left.push_back(x);
+        places.width.push_back(width);
+        x += width;
+    }
+    places.ruleEnd = x + spacing / 2.0;
+    return places;
+}
+
+void printCentred(DrawingSurface& surface, double cx, const QString& text) {
+    // Half a width in single precision, as the two-decimal page places its texts.
+    const float half = static_cast<float>(surface.textWidth(text)) / 2.0f;
+    surface.setCurrentX(cx - static_cast<double>(half));
+    surface.print(text);
+}
+
+QString phaseName(int phase) {
+    return phase == 1 ? QStringLiteral("第一阶段") : phase == 2 ? QStringLiteral("第二阶段") : QString();
+}
+
+// --- Result -----------------------------------------------------------------------------------
+
+constexpr double kResultStep = 30.0;
+constexpr double kResultIndent = 80.0;
+constexpr double kSectionGap = 10.0;
+
+const QString kResultTitle = QStringLiteral("结果");
+const std::string kOutcomeLabel = "解的情况：";
+
+QString methodWords(const RunRecord& record) {
+    QString words = record.method == Method::BigM ? QStringLiteral("大M法（精确分数）") : QStringLiteral("两阶段法（精确分数）");
+    if (record.bland) words += QStringLiteral("，Bland规则（防止循环）");
+    return words;
+}
+
+// The summary's outcome line, so that the page and the summary box say the same; the bare words
+// for a record without one.
+QString outcomeLine(const RunRecord& record) {
+    for (const std::string& line : splitKeepEmpty(record.summary, "\r\n")) {
+        if (line.rfind(kOutcomeLabel, 0) == 0) return pageText(line);
+    }
+    return pageText(kOutcomeLabel + exact::outcomeWords(record.outcome));
+}
+
+// x1, x2 ... as the user wrote them; a model numbered by row and column lists its variables by
+// position.
+QString variableName(const RunRecord& record, int position) {
+    const std::vector<std::string> header = splitKeepEmpty(record.checked, "/");
+    if (pieceOrEmpty(header, 1) == "11") return QStringLiteral("第%1个变量").arg(position);
+    return QStringLiteral("x%1").arg(position);
+}
+
+}  // namespace
+
+int exactResultPage(const RunRecord& record) { return static_cast<int>(record.tableaux.size()); }
+
+void drawExactStandardFormPage(const RunRecord& record, int spacing, DrawingSurface& surface) {
+    surface.setStateLabel(kStandardFormTitle);
+    const int n = record.columns;
+
+    // Every line's terms first, so that a column is widened to its widest term.
+    std::vector<std::vector<Term>> lines;
+    const auto termsOf = [&](const std::vector<std::string>& coefficients) {
+        std::vector<Term> terms(static_cast<std::size_t>(n));
+        bool first = true;
+        for (int j = 1; j <= n; ++j) {
+            const std::string coefficient = textAt(coefficients, j - 1);
+            if (coefficient.empty() || coefficient == "0") continue;
+            terms[static_cast<std::size_t>(j - 1)] = termOf(coefficient, nameOf(record, j), first);
+            first = false;
+        }
+        return terms;
+    };
+    lines.push_back(termsOf(record.columnCosts));
+    for (const auto& row : record.matrix) lines.push_back(termsOf(row));
+
+    std::vector<double> right(static_cast<std::size_t>(n) + 1, kFirstColumnLeft);
+    for (int j = 1; j <= n; ++j) {
+        double width = spacing;
+        for (const auto& terms : lines) {
+            const Term& term = terms[static_cast<std::size_t>(j - 1)];
+            if (term.text.isEmpty()) continue;
+            const double sign = term.sign.isEmpty() ? 0.0 : surface.textWidth(term.sign) + kTermGap;
+            width = std::max(width, kSignOffset + sign + surface.textWidth(term.text));
+        }
+        if (j == 1) {
+            // The objective's first term keeps clear of "Max Z =".
+            const QString& first = lines.front().front().text;
+            const double start = kPageLeft + surface.textWidth(kObjectiveStart) + kHeadingGap;
+            if (!first.isEmpty()) width = std::max(width, start + surface.textWidth(first) - kFirstColumnLeft);
+        }
+        right[static_cast<std::size_t>(j)] = right[static_cast<std::size_t>(j - 1)] + width;
+    }
+
+    const auto drawTerms = [&](const std::vector<Term>& terms) {
+        const double y = surface.CurrentY();
+        for (int j = 1; j <= n; ++j) {
+            const Term& term = terms[static_cast<std::size_t>(j - 1)];
+            if (term.text.isEmpty()) continue;
+            const double end = right[static_cast<std::size_t>(j)];
+            if (!term.sign.isEmpty()) printAt(surface, right[static_cast<std::size_t>(j - 1)] + kSignOffset, y, term.sign);
+            printAt(surface, end - surface.textWidth(term.text), y, term.text);
+        }
+    };
+
+    printAt(surface, kPageLeft, kPageTop, kObjectiveStart);
+    drawTerms(lines.front());
+    surface.setCurrentY(surface.CurrentY() + kLineGap);
+    for (std::size_t r = 0; r < record.matrix.size(); ++r) {
+        surface.setCurrentY(surface.CurrentY() + kLineGap);
+        drawTerms(lines[r + 1]);
+        surface.setCurrentX(right[static_cast<std::size_t>(n)]);
+        surface.printWithLineEnd(kEquals + pageText(textAt(record.rhs, static_cast<long long>(r))));
+    }
+
+    QString artificials;
+    for (int j = 1; j <= n; ++j) {
+        if (isArtificial(record, j)) artificials += (artificials.isEmpty() ? QString() : QStringLiteral("、")) + nameOf(record, j);
+    }
+    if (artificials.isEmpty()) return;
+    surface.setCurrentY(surface.CurrentY() + kLineGap);
+    surface.setCurrentX(kPageLeft);
+    surface.printWithLineEnd(QStringLiteral("（") + artificials + QStringLiteral(" 为人工变量）"));
+    if (record.method == Method::TwoPhase) {
+        surface.setCurrentY(surface.CurrentY() + kLineGap);
+        surface.setCurrentX(kPageLeft);
+        surface.printWithLineEnd(QStringLiteral("第一阶段的目标函数：Max W = ") + phaseOneObjective(record));
+    }
+}
+
+void drawExactTableauPage(const RunRecord& record, int tableau, int spacing, DrawingSurface& surface) {
+    surface.setStateLabel(kTableauTitle + QString::number(tableau));
+    if (tableau < 0 || tableau >= static_cast<int>(record.tableaux.size())) return;
+    const RunTableau& t = record.tableaux[static_cast<std::size_t>(tableau)];
+    const TableauGrid grid = gridOf(record, static_cast<std::size_t>(tableau));
+    const ColumnPlaces places = placesOf(grid, spacing, surface);
+
+    const QString phase = phaseName(t.phase);
+    if (!phase.isEmpty()) printAt(surface, kPageLeft, kPageTop - kPhaseAbove, phase);
+
+    const auto rule = [&] {
+        surface.setCurrentX(kPageLeft);
+        surface.lineRelative(places.ruleEnd - kPageLeft, 0.0);
+    };
+    const auto down = [&](double dy) { surface.setCurrentY(surface.CurrentY() + dy); };
+    const auto drawRow = [&](const std::vector<GridCell>& row) {
+        for (int c = 0; c < grid.columns; ++c) {
+            const GridCell& cell = row[static_cast<std::size_t>(c)];
+            if (cell.text.isEmpty()) continue;
+            if (cell.red) setColor(surface, kMarkRed);
+            printCentred(surface, places.centre(c), cell.text);
+            if (cell.red) setColor(surface, kBlack);
+        }
+    };
+
+    surface.setCurrentY(kPageTop);
+    rule();
+    const std::size_t last = grid.rows.size() - 1;
+    for (std::size_t r = 0; r <= last; ++r) {
+        down(kRuleToText);
+        surface.setCurrentX(kPageLeft);
+        drawRow(grid.rows[r]);
+        down(kTextToNext);
+        // Rules under the cost row, the headings, the last constraint row (with no constraint
+        // row, a second rule under the headings) and the Cj-Zj row.
+        if (r <= 1) rule();
+        if (r + 1 == last) rule();
+        if (r == last) rule();
+    }
+
+    const double bottom = surface.CurrentY();
+    const double bRule = places.left[static_cast<std::size_t>(kFirstVariableColumn)];
+    surface.line(bRule, kPageTop, bRule, bottom);
+    if (grid.theta) {
+        const double thetaRule = places.left.back();
+        surface.line(thetaRule, kPageTop, thetaRule, bottom);
+    }
+
+    std::vector<QString> notes;
+    if (t.degenerate) notes.push_back(QStringLiteral("（退化的换基：θ = 0）"));
+    if (t.droppedRow > 0) notes.push_back(QStringLiteral("（第%1行是多余的方程，删去）").arg(t.droppedRow));
+    if (t.endsPhase) notes.push_back(QStringLiteral("（第一阶段结束，去掉人工变量，换成原目标函数进入第二阶段）"));
+    double y = bottom + kNoteGap;
+    for (const QString& note : notes) {
+        printAt(surface, kPageLeft, y, note);
+        y += kNoteStep;
+    }
+}
+
+void drawExactResultPage(const RunRecord& record, DrawingSurface& surface) {
+    surface.setStateLabel(kResultTitle);
+    double y = kPageTop;
+    const auto lineAt = [&](double x, const QString& text) {
+        printAt(surface, x, y, text);
+        y += kResultStep;
+    };
+
+    lineAt(kPageLeft, QStringLiteral("计算方法：") + methodWords(record));
+    lineAt(kPageLeft, outcomeLine(record));
+    const bool shown = record.outcomeColumn > 0 &&
+                       (record.outcome == Outcome::Multiple || record.outcome == Outcome::Unbounded);
+    if (shown && !record.tableaux.empty()) {
+        lineAt(kPageLeft, QStringLiteral("（见“单纯形表：%1”中标红的%2列检验数）")
+                              .arg(static_cast<int>(record.tableaux.size()) - 1)
+                              .arg(nameOf(record, record.outcomeColumn)));
+    }
+    const bool optimum = record.outcome == Outcome::Optimal || record.outcome == Outcome::Multiple;
+    if (!optimum) return;
+
+    y += kSectionGap;
+    lineAt(kPageLeft, QStringLiteral("变量值："));
+    for (std::size_t k = 0; k < record.values.size(); ++k)
+        lineAt(kResultIndent, variableName(record, static_cast<int>(k) + 1) + QStringLiteral(" = ") + pageText(record.values[k]));
+
+    y += kSectionGap;
+    lineAt(kPageLeft, QStringLiteral("目标函数值：") + pageText(record.checked.substr(0, 3)) + QStringLiteral(" z = ") +
+                          pageText(record.z));
+
+    if (record.duals.empty()) return;
+    y += kSectionGap;
+    lineAt(kPageLeft, QStringLiteral("影子价格（约束右端增加一个单位时目标函数值的变化）："));
+    for (std::size_t i = 0; i < record.duals.size(); ++i)
+        lineAt(kResultIndent, QStringLiteral("约束%1：").arg(static_cast<int>(i) + 1) + pageText(record.duals[i]));
+}
+
+void drawExactPage(const WorkbenchState& state, DrawingSurface& surface) {
+    if (!state.Solved_ExactRun) return;
+    const RunRecord& record = *state.Solved_ExactRun;
+    const int page = state.StepIndex;
+    if (page < 0)
+        drawExactStandardFormPage(record, state.DisplaySpacing[0], surface);
+    else if (page < exactResultPage(record))
+        drawExactTableauPage(record, page, state.DisplaySpacing[1], surface);
+    else
+        drawExactResultPage(record, surface);
+}
+
+}  // namespace orv

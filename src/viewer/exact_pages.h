@@ -1,0 +1,25 @@
+// The step viewer's pages for a run of an exact method (Big-M, two-phase): the standard form with
+// its slack, surplus and artificial columns, every fraction tableau with its θ column, and a last
+// page with the outcome, the values, z and the shadow prices.
+#pragma once
+
+#include "simplex/run_record.h"
+#include "viewer/drawing_surface.h"
+#include "workbench/workbench_state.h"
+
+namespace orv {
+
+// Pages of an exact run: -1 the standard form, 0 .. T-1 the tableaux (T = tableaux held), then
+// the result page T.
+int exactResultPage(const RunRecord& record);
+
+// Draws page StepIndex of the exact run that the workbench holds, with the spacings of 设定, and
+// sets the state label: "标准化方程", "单纯形表：n" or "结果".
+void drawExactPage(const WorkbenchState& state, DrawingSurface& surface);
+
+// The three kinds of page on their own, for whoever draws a page outside the viewer.
+void drawExactStandardFormPage(const RunRecord& record, int spacing, DrawingSurface& surface);
+void drawExactTableauPage(const RunRecord& record, int tableau, int spacing, DrawingSurface& surface);
+void drawExactResultPage(const RunRecord& record, DrawingSurface& surface);
+
+}  // namespace orv
