@@ -2,6 +2,9 @@
 // the two ends, Home and End jump there, the window cannot shrink past them, and a page larger
 // than the window scrolls to its red pivot.
 #include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -11,6 +14,7 @@
 #include "example_run.h"
 #include "exact/exact_simplex.h"
 #include "viewer/frm_disp_table.h"
+#include "viewer/page_export.h"
 
 using orv::FrmDispTable;
 using orv::WorkbenchState;
@@ -40,6 +44,15 @@ QPushButton* button(FrmDispTable& viewer, const char* name) {
     return viewer.findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
+QString pdfText(const QString& path, int page) {
+    QProcess process;
+    const QString number = QString::number(page);
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
+                                                number, QStringLiteral("-l"), number, path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 int redPixels(const QImage& image) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -60,6 +73,7 @@ private slots:
     void buttonsAtTheEndsAndHomeEnd();
     void stripKeepsItsButtonsInView();
     void largePageScrollsToThePivot();
+    void pdfHoldsEveryPageOfTheExactRun();
 };
 
 void ExactViewerTest::pagesOfAnExactRun_data() {
@@ -167,6 +181,24 @@ void ExactViewerTest::largePageScrollsToThePivot() {
     QVERIFY2(visible.contains(pivot), qPrintable(QStringLiteral("visible %1,%2 %3x%4")
                                                      .arg(visible.x()).arg(visible.y())
                                                      .arg(visible.width()).arg(visible.height())));
+}
+
+// The export draws the same pages as the viewer: the result page comes last.
+void ExactViewerTest::pdfHoldsEveryPageOfTheExactRun() {
+    WorkbenchState state = exactRun(orv::Method::TwoPhase);
+    FrmDispTable viewer(state);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("run.pdf"));
+    QVERIFY(!orv::writePagesPdf(state, viewer.lastPage(), path));
+    const QStringList titles{"标准化方程", "单纯形表：0", "单纯形表：1", "单纯形表：2", "单纯形表：3", "结果"};
+    for (int page = 1; page <= titles.size(); ++page) QVERIFY(pdfText(path, page).contains(titles[page - 1]));
+    QVERIFY(pdfText(path, 1).contains(QStringLiteral("为人工变量")));
+    QVERIFY(pdfText(path, 2).contains(QStringLiteral("第一阶段")));
+    QVERIFY(pdfText(path, 6).contains(QStringLiteral("min z = 9")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n"))));
 }
 
 QTEST_MAIN(ExactViewerTest)
