@@ -30,6 +30,11 @@ public:
     // tableaux; -1 when it holds none, so that only the standard-form page is shown.
     int lastPage() const;
 
+    // The graphical method's window follows the viewer through this signal.
+signals:
+    void pageShown(int page);
+
+public:
     // The page as drawn, for whoever needs the pixels.
     const QImage& pageImage() { return surface_.image(); }
 
@@ -40,6 +45,7 @@ protected:
 private slots:
     void forward();
     void back();
+    void showGraph();
 
 private:
     void createPageArea();
@@ -58,6 +64,7 @@ private:
     QPushButton* Jin = nullptr;
     ExportButton* exportButton_ = nullptr;
     PracticeMode* practice_ = nullptr;
+    QPushButton* btnGraph = nullptr;
     bool outerSizeFitted_ = false;
 };
 
