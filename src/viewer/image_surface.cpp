@@ -212,7 +212,7 @@ void ImageSurface::lineRelative(double dx, double dy) { line(currentX_, currentY
 void ImageSurface::line(double x1, double y1, double x2, double y2) {
     const QPoint from(nearestPixel(x1), nearestPixel(y1));
     const QPoint to(nearestPixel(x2), nearestPixel(y2));
-    const int reach = static_cast<int>(std::ceil(lineWidth_ / 2));
+    const int reach = lineWidth_ > 1.0 ? static_cast<int>(std::ceil(lineWidth_ / 2)) : 0;
     noteInk(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                   QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
                 .adjusted(-reach, -reach, reach, reach));
