@@ -35,8 +35,8 @@ constexpr QPoint kStateLabelPlace{303, 6};
 constexpr QRect kForwardButtonPlace{534, 0, 49, 19};
 // Right of the specified controls, which keep their places.
 constexpr QRect kExportButtonPlace{600, 0, 60, 19};
-// Between the state label and -->, which the specified controls leave free.
-constexpr QRect kGraphButtonPlace{462, 0, 64, 19};
+// Between <-- and the state label, the one gap the specified controls, practice and export leave.
+constexpr QRect kGraphButtonPlace{252, 0, 50, 19};
 // The record holds tableau t at element t + 1 after an empty element 0.
 constexpr int kTableauElementOffset = 2;
 constexpr int kStandardFormPage = -1;
