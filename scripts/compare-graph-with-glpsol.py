@@ -67,7 +67,7 @@ def on_segment(q, a, b):
     cross = (bx - ax) * (qy - ay) - (by - ay) * (qx - ax)
     dot = (qx - ax) * (bx - ax) + (qy - ay) * (by - ay)
     length = (bx - ax) ** 2 + (by - ay) ** 2
-    return abs(cross) <= 1e-6 * max(1.0, length) and -1e-9 <= dot <= length * (1 + 1e-9)
+    return abs(cross) <= 1e-6 * max(1.0, length) and -1e-9 * max(1.0, length) <= dot <= length * (1 + 1e-9)
 
 problems, seen = 0, {}
 with tempfile.TemporaryDirectory() as work:
