@@ -26,6 +26,7 @@
 #include "cli/exact_output.h"
 #include "exact/exact_simplex.h"
 #include "explain/narration.h"
+#include "graph/graph.h"
 #include "model/lp_check.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
@@ -151,6 +152,7 @@ struct Options {
     bool explain = false;
     double timeLimit = 0.0;  // seconds; 0 = none
     std::optional<std::string> checkPivots;  // "c,r;c,r;...": grade these pivots instead of solving
+    std::string graph;       // the SVG file of the graphical method; empty = none
     std::string path;
 };
 
@@ -173,6 +175,8 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         ->check(CLI::PositiveNumber);
     app.add_option("--check-pivots", options.checkPivots,
                    "grade the pivots \"c,r;c,r;...\" (1-based variable column, 1-based row) against the method, one after another");
+    app.add_option("--graph", options.graph, "two-variable models: write the graphical method's picture to this SVG file")
+        ->type_name("FILE.svg");
     app.add_option("FILE", options.path, "the model file, or \"-\" for standard input")->required();
     app.footer("exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error;\n"
                "with --check-pivots: 0 every pivot right, 4 a pivot wrong");
@@ -252,8 +256,72 @@ void writeTextList(std::ostream& out, const char* key, const std::vector<std::st
 
 // The same object, key for key and byte for byte, as a two-space dump of the whole record would
 // give.
+Json pointJson(const graph::Point& p) { return Json::array({exact::fractionText(p.x), exact::fractionText(p.y)}); }
+
+Json pointsJson(const std::vector<graph::Point>& points) {
+    Json list = Json::array();
+    for (const auto& p : points) list.push_back(pointJson(p));
+    return list;
+}
+
+const char* optimumName(graph::OptimumKind kind) {
+    switch (kind) {
+        case graph::OptimumKind::None: return "none";
+        case graph::OptimumKind::Unbounded: return "unbounded";
+        case graph::OptimumKind::Vertex: return "vertex";
+        case graph::OptimumKind::Edge: return "edge";
+        case graph::OptimumKind::Ray: return "ray";
+        case graph::OptimumKind::Line: return "line";
+        case graph::OptimumKind::Everywhere: return "everywhere";
+    }
+    return "";
+}
+
+// The geometry behind the picture, in exact fractions, for tools that check it; nothing for a
+// model that is not two-variable.
+std::optional<Json> graphJson(const Options& options, const std::string& text, const RunRecord& record) {
+    if (options.graph.empty() || record.checked.empty()) return std::nullopt;
+    const auto model = graph::graphModelOf(text);
+    if (!model) return std::nullopt;
+    const auto region = graph::feasibleRegion(*model);
+    const auto optimum = graph::optimumOf(*model, region);
+    Json json;
+    json["region"] = region.kind == graph::RegionKind::Empty     ? "empty"
+                     : region.kind == graph::RegionKind::Bounded ? "bounded"
+                                                                 : "unbounded";
+    json["vertices"] = pointsJson(region.vertices);
+    json["rays"] = pointsJson(region.rays);
+    Json best;
+    best["kind"] = optimumName(optimum.kind);
+    best["points"] = pointsJson(optimum.points);
+    if (optimum.kind == graph::OptimumKind::Ray || optimum.kind == graph::OptimumKind::Line) {
+        best["direction"] = pointJson(optimum.direction);
+    }
+    best["z"] = optimum.points.empty() ? Json(nullptr) : Json(exact::fractionText(optimum.value));
+    json["optimum"] = best;
+    json["points"] = pointsJson(graph::tableauPoints(record));
+    return json;
+}
+
+// --graph: the picture of a two-variable model; a status to exit with when it cannot be made.
+std::optional<int> writeGraph(const Options& options, const GraphWriter& writer, const std::string& text,
+                              const RunRecord& record, std::ostream& err) {
+    if (options.graph.empty() || record.checked.empty()) return std::nullopt;
+    if (!graph::graphModelOf(text)) {
+        err << "orvessa-cli: --graph: the model does not have exactly two variables\n";
+        return kUsageOrFile;
+    }
+    std::string reason;
+    if (!writer(text, record, options.graph, reason)) {
+        err << "orvessa-cli: cannot write " << options.graph << ": " << reason << '\n';
+        return kUsageOrFile;
+    }
+    return std::nullopt;
+}
+
 void printJson(const Class_LP_DanChunXingBiao& pipeline, const std::vector<RecordedMessage>& messages,
-               const std::optional<std::string>& summary, bool withExplanation, std::ostream& out) {
+               const std::optional<std::string>& summary, bool withExplanation, const std::optional<Json>& graphData,
+               std::ostream& out) {
     Json shown = Json::array();
     for (const auto& m : messages) {
         shown.push_back({{"title", m.title}, {"text", m.text}, {"icon", iconName(m.icon)}});
@@ -274,8 +342,9 @@ void printJson(const Class_LP_DanChunXingBiao& pipeline, const std::vector<Recor
     writeMember(out, "z", pipeline.Z_Value());
     writeMember(out, "error", pipeline.String_Error());
     writeMember(out, "slack_start", pipeline.StartsFromSlackBasis());
-    writeMember(out, "summary", summary ? Json(*summary) : Json(nullptr), !withExplanation);
-    if (withExplanation) writeMember(out, "explain", explain::narrate(recordOfPipeline(pipeline)), true);
+    writeMember(out, "summary", summary ? Json(*summary) : Json(nullptr), !withExplanation && !graphData);
+    if (withExplanation) writeMember(out, "explain", explain::narrate(recordOfPipeline(pipeline)), !graphData);
+    if (graphData) writeMember(out, "graph", *graphData, true);
     out << "}\n";
 }
 
@@ -519,7 +588,8 @@ std::string tableauText(const std::string& standardForm, const std::string& tabl
     return out;
 }
 
-int runExact(const Options& options, const std::string& text, std::ostream& out) {
+int runExact(const Options& options, const std::string& text, std::ostream& out, std::ostream& err,
+             const GraphWriter& writer) {
     exact::ExactOptions exactOptions;
     exactOptions.method = options.method == "bigm" ? Method::BigM : Method::TwoPhase;
     exactOptions.bland = options.bland;
@@ -570,6 +640,7 @@ int runExact(const Options& options, const std::string& text, std::ostream& out)
         json["summary"] = result.rejected ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(record.summary);
         if (!result.rejected) addExactJson(record, json);
         if (!result.rejected && options.explain) json["explain"] = explain::narrate(record);
+        if (const auto graphData = graphJson(options, text, record)) json["graph"] = *graphData;
         out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     } else {
         for (const auto& m : sink.messages) out << m.title << "：" << m.text << '\n';
@@ -589,6 +660,7 @@ int runExact(const Options& options, const std::string& text, std::ostream& out)
         }
     }
     if (result.rejected) return kRejected;
+    if (const auto status = writeGraph(options, writer, text, record, err)) return *status;
     return optimum ? kOptimum : kRunError;
 }
 
@@ -604,7 +676,8 @@ bool checkedOutput(std::ostream& out, std::ostream& err) {
     return false;
 }
 
-int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
+                  const GraphWriter& writeGraphFile) {
     std::string bytes;
     std::string reason;
     if (!readAll(options.path, in, bytes, reason)) {
@@ -627,7 +700,7 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
     if (options.method != "hundredths") {
-        const int status = runExact(options, text, out);
+        const int status = runExact(options, text, out, err, writeGraphFile);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
 
@@ -637,8 +710,9 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     pipeline.Solve();
     const auto summary = solveSummary(pipeline);
 
+    const RunRecord graphRecord = options.graph.empty() ? RunRecord{} : recordOfPipeline(pipeline);
     if (options.format == "json") {
-        printJson(pipeline, sink.messages, summary, options.explain, out);
+        printJson(pipeline, sink.messages, summary, options.explain, graphJson(options, text, graphRecord), out);
     } else if (options.format == "latex" || options.format == "markdown") {
         RunRecord record = recordOfPipeline(pipeline);
         if (summary) record.summary = *summary;
@@ -647,16 +721,23 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     } else {
         printText(pipeline, sink.messages, summary, options.explain, out);
     }
-    return checkedOutput(out, err) ? exitStatusOf(pipeline) : kUsageOrFile;
+    if (!checkedOutput(out, err)) return kUsageOrFile;
+    if (const auto status = writeGraph(options, writeGraphFile, text, graphRecord, err)) return *status;
+    return exitStatusOf(pipeline);
 }
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+        const GraphWriter& writeGraphFile) {
     Options options;
     if (const auto status = parseOptions(args, options, out, err)) return *status;
+    if (!options.graph.empty() && !writeGraphFile) {
+        err << "orvessa-cli: --graph needs the build with the desktop libraries (Qt), which draw the picture\n";
+        return kUsageOrFile;
+    }
     try {
-        return solveAndPrint(options, in, out, err);
+        return solveAndPrint(options, in, out, err, writeGraphFile);
     } catch (const std::bad_alloc&) {
         err << "orvessa-cli: out of memory\n";
         return kUsageOrFile;

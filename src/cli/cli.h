@@ -2,10 +2,15 @@
 // prints the result for people, for tools (JSON) or as a handout (LaTeX, Markdown).
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace orv {
+struct RunRecord;
+}
 
 namespace orv::cli {
 
@@ -30,6 +35,13 @@ std::string tableauText(const std::string& standardForm, const std::string& tabl
 // The standard form as equations, one line each, objective first.
 std::string standardFormText(const std::string& standardForm, int rows, int columns);
 
-int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+// Writes the graphical method's picture of a two-variable model and its run into the file at
+// `path`; false with the reason in `error`. The picture needs a drawing library, so the caller
+// that has one hands it in; without it, --graph is refused.
+using GraphWriter = std::function<bool(const std::string& modelText, const RunRecord& record, const std::string& path,
+                                       std::string& error)>;
+
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+        const GraphWriter& writeGraph = {});
 
 }  // namespace orv::cli

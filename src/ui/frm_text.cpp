@@ -26,6 +26,7 @@
 #include "ui/model_file.h"
 #include "ui/model_guide.h"
 #include "viewer/frm_disp_table.h"
+#include "viewer/frm_graph.h"
 
 // Resources of a static library are only linked in when something names them.
 static void initUiResources() { Q_INIT_RESOURCE(orvessa_ui); }
@@ -122,6 +123,8 @@ void FrmText::createActions() {
     MnuGuoCheng = makeAction("MnuGuoCheng", QStringLiteral("过程"), &FrmText::showProcess);
     MnuGuoCheng->setShortcut(Qt::Key_F6);
     MnuGuoCheng->setEnabled(false);
+    MnuTuJie = makeAction("MnuTuJie", QStringLiteral("图解法"), &FrmText::showGraph);
+    MnuTuJie->setEnabled(false);
 
     // Present in the menu, but choosing it does nothing.
     MnuAbout = new QAction(QStringLiteral("关于"), this);
@@ -140,6 +143,9 @@ void FrmText::createMenus() {
     mnuSolv->setObjectName(QStringLiteral("mnuSolv"));
     mnuSolv->addActions({mnuCheck, mnu21, MnuGuoCheng});
     methodChoice_->addTo(mnuSolv);
+    // The graph comes after the method items: it shows whichever run the chosen method made.
+    mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnu23"));
+    mnuSolv->addAction(MnuTuJie);
 
     MnuHelp = menuBar()->addMenu(QStringLiteral("帮助"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
@@ -217,6 +223,7 @@ void FrmText::newModel() {
     putTextInEditor(QString());
     setWindowTitle(kTitle);
     MnuGuoCheng->setEnabled(false);
+    MnuTuJie->setEnabled(false);
 }
 
 void FrmText::openModel() {
@@ -244,6 +251,7 @@ bool FrmText::loadModelFile(const QString& path) {
     putTextInEditor(lines.join(u'\n'));
     setWindowTitle(kTitle + path);
     MnuGuoCheng->setEnabled(false);
+    MnuTuJie->setEnabled(false);
     return true;
 }
 
@@ -335,9 +343,13 @@ void FrmText::showModelGuide() {
 void FrmText::showProcess() {
     state_.StepIndex = -1;
     FrmDispTable viewer(state_, this);
+    followViewer(this, viewer);
     viewer.Display_table();
     viewer.exec();
 }
+
+// The picture of the last solve, its final tableau's point highlighted.
+void FrmText::showGraph() { openGraphWindow(state_, this, state_.StepCount); }
 
 // --- Solve -------------------------------------------------------------------------------
 
@@ -370,6 +382,8 @@ void FrmText::solve() {
     }
     // The viewer needs a standard form to draw from.
     MnuGuoCheng->setEnabled(!state_.Solved_String_BiaoZhun.empty());
+    MnuTuJie->setEnabled(hasGraph(state_));
+    refreshGraphWindow(state_, this);
 }
 
 void FrmText::solveExactly(const QString& text) {

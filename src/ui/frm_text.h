@@ -56,6 +56,7 @@ public slots:
     void showModelGuide();
     // Opens a shipped example as Open would open it, asking first about unsaved changes.
     void openExample(const QString& path);
+    void showGraph();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +112,7 @@ private:
     QAction* mnuCheck = nullptr;
     QAction* mnu21 = nullptr;
     QAction* MnuGuoCheng = nullptr;
+    QAction* MnuTuJie = nullptr;
     QAction* MnuAbout = nullptr;
     QAction* MnuXieFa = nullptr;
     QMenu* MnuShiLi = nullptr;

@@ -1,18 +1,24 @@
 // What a page of the step viewer may do with the surface it is drawn on: a current point, text
-// printing and measuring, straight lines, one drawing colour, and the viewer's state label.
-// Pages draw through this interface only, so they can be drawn on an image for the window or on
-// a recording for tests.
+// printing and measuring, straight lines (solid or dashed, of a width), filled polygons, one
+// drawing colour, and the viewer's state label. Pages and pictures draw through this interface
+// only, so they can be drawn on an image for the window, into a file, or on a recording for tests.
 #pragma once
 
+#include <vector>
+
+#include <QPointF>
 #include <QString>
 
 namespace orv {
+
+enum class LineStyle { Solid, Dashed };
 
 class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
 
-    // Erases everything drawn and moves the current point to (0, 0).
+    // Erases everything drawn, moves the current point to (0, 0) and makes lines solid and one
+    // pixel wide again.
     virtual void clear() = 0;
 
     virtual double CurrentX() const = 0;
@@ -36,7 +42,14 @@ public:
     // A one-pixel line from (x1, y1) to (x2, y2); the current point moves to (x2, y2).
     virtual void line(double x1, double y1, double x2, double y2) = 0;
 
-    // Colour of the texts and lines drawn after this call; each component 0 to 255.
+    // Style and width, in pixels, of the lines drawn after this call. The tableau pages keep the
+    // solid one-pixel line; the graph draws wider and dashed ones.
+    virtual void setLineStyle(LineStyle style, double width) = 0;
+
+    // Fills the polygon with the drawing colour, without an outline; the current point stays.
+    virtual void fillPolygon(const std::vector<QPointF>& corners) = 0;
+
+    // Colour of the texts, lines and polygons drawn after this call; each component 0 to 255.
     virtual void setDrawingColor(int red, int green, int blue) = 0;
 
     // Replaces the caption of the viewer's state label.

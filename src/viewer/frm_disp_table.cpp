@@ -19,6 +19,7 @@
 #include "viewer/exact_pages.h"
 #include "viewer/export_button.h"
 #include "viewer/marked_area.h"
+#include "viewer/frm_graph.h"
 #include "viewer/page_export.h"
 #include "viewer/practice_mode.h"
 #include "viewer/viewer_art.h"
@@ -36,6 +37,8 @@ constexpr QPoint kStateLabelPlace{303, 6};
 constexpr QRect kForwardButtonPlace{534, 0, 49, 19};
 // Right of the specified controls, which keep their places.
 constexpr QRect kExportButtonPlace{600, 0, 60, 19};
+// Between <-- and the state label, the one gap the specified controls, practice and export leave.
+constexpr QRect kGraphButtonPlace{252, 0, 50, 19};
 // The record holds tableau t at element t + 1 after an empty element 0.
 constexpr int kTableauElementOffset = 2;
 constexpr int kStandardFormPage = -1;
@@ -141,6 +144,13 @@ void FrmDispTable::createBottomStrip() {
         state_, [this] { return lastPage(); }, [this] { return canvas_->minimumSize(); }, Picture1);
     exportButton_->setGeometry(kExportButtonPlace);
 
+    btnGraph = new QPushButton(QStringLiteral("图解法"), Picture1);
+    btnGraph->setObjectName(QStringLiteral("btnGraph"));
+    btnGraph->setGeometry(kGraphButtonPlace);
+    btnGraph->setAutoDefault(false);
+    btnGraph->setEnabled(hasGraph(state_));
+    connect(btnGraph, &QPushButton::clicked, this, &FrmDispTable::showGraph);
+
     surface_.setStateLabelListener([this](const QString& text) {
         lbState->setText(text);
         lbState->adjustSize();
@@ -193,7 +203,10 @@ void FrmDispTable::Display_table() {
     fitCanvasToPage();
     if (page.firstMark()) scrollToMark(page.firstMark()->toAlignedRect());
     updateButtons();
+    emit pageShown(state_.StepIndex);
 }
+
+void FrmDispTable::showGraph() { openGraphWindow(state_, this, state_.StepIndex, this); }
 
 void FrmDispTable::fitCanvasToPage() {
     surface_.image();  // finish the page before the canvas shows it

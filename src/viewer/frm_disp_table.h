@@ -31,6 +31,11 @@ public:
     // exact run, the result page after its last tableau.
     int lastPage() const;
 
+    // The graphical method's window follows the viewer through this signal.
+signals:
+    void pageShown(int page);
+
+public:
     // The page as drawn, for whoever needs the pixels.
     const QImage& pageImage() { return surface_.image(); }
 
@@ -41,6 +46,7 @@ protected:
 private slots:
     void forward();
     void back();
+    void showGraph();
 
 private:
     void createPageArea();
@@ -64,6 +70,7 @@ private:
     QPushButton* Jin = nullptr;
     ExportButton* exportButton_ = nullptr;
     PracticeMode* practice_ = nullptr;
+    QPushButton* btnGraph = nullptr;
     bool outerSizeFitted_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPen>
 #include <QPoint>
+#include <QPolygonF>
 
 #include "viewer/fonts.h"
 
@@ -30,6 +31,10 @@ constexpr std::size_t kDrawnAreaLimit = 1 << 16;
 constexpr int kSpritePad = 2;
 // Bounds of the caches; a page of the largest run needs a few hundred entries.
 constexpr qsizetype kCachedTextLimit = 8192;
+// A dashed line: dash and gap, in line widths.
+constexpr double kDash = 6.0;
+constexpr double kDashGap = 4.0;
+constexpr double kWidestLine = 16.0;
 
 // A fractional page position falls on the pixel whose centre is nearest (ties to the right and
 // downwards), the same way for every line end, so the rules of a page meet exactly.
@@ -64,7 +69,7 @@ QPainter& ImageSurface::painter() {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setFont(font_);
-        painter_->setPen(QPen(color_, 1));
+        painter_->setPen(pen());
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
     }
@@ -129,6 +134,15 @@ void ImageSurface::clear() {
     inkBottom_ = 0;
     currentX_ = 0.0;
     currentY_ = 0.0;
+    lineStyle_ = LineStyle::Solid;
+    lineWidth_ = 1.0;
+}
+
+QPen ImageSurface::pen() const {
+    QPen pen(color_, lineWidth_);
+    if (lineStyle_ == LineStyle::Dashed) pen.setDashPattern({kDash, kDashGap});
+    pen.setCapStyle(lineWidth_ > 1.0 ? Qt::RoundCap : Qt::SquareCap);
+    return pen;
 }
 
 double ImageSurface::textWidth(const QString& text) const {
@@ -198,16 +212,48 @@ void ImageSurface::lineRelative(double dx, double dy) { line(currentX_, currentY
 void ImageSurface::line(double x1, double y1, double x2, double y2) {
     const QPoint from(nearestPixel(x1), nearestPixel(y1));
     const QPoint to(nearestPixel(x2), nearestPixel(y2));
+    const int reach = lineWidth_ > 1.0 ? static_cast<int>(std::ceil(lineWidth_ / 2)) : 0;
     noteInk(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                  QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
-    painter().drawLine(from, to);
+                  QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
+                .adjusted(-reach, -reach, reach, reach));
+    // The pages' rules are level or upright and stay crisp; slanted or wide lines (the graph's)
+    // are smoothed.
+    const bool smooth = lineWidth_ > 1.0 || (from.x() != to.x() && from.y() != to.y());
+    QPainter& p = painter();
+    p.setRenderHint(QPainter::Antialiasing, smooth);
+    p.drawLine(from, to);
+    p.setRenderHint(QPainter::Antialiasing, false);
     currentX_ = x2;
     currentY_ = y2;
 }
 
 void ImageSurface::setDrawingColor(int red, int green, int blue) {
     color_ = QColor(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
-    if (painter_) painter_->setPen(QPen(color_, 1));
+    if (painter_) painter_->setPen(pen());
+}
+
+void ImageSurface::setLineStyle(LineStyle style, double width) {
+    lineStyle_ = style;
+    lineWidth_ = std::clamp(width, 1.0, kWidestLine);
+    if (painter_) painter_->setPen(pen());
+}
+
+void ImageSurface::fillPolygon(const std::vector<QPointF>& corners) {
+    if (corners.size() < 3) return;
+    QPolygonF polygon;
+    for (const QPointF& c : corners) {
+        polygon << QPointF(std::clamp(c.x(), -double(kLargestSide), double(kLargestSide)),
+                           std::clamp(c.y(), -double(kLargestSide), double(kLargestSide)));
+    }
+    noteInk(polygon.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1));
+    QPainter& p = painter();
+    p.setPen(Qt::NoPen);
+    p.setBrush(color_);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.drawPolygon(polygon);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen());
 }
 
 void ImageSurface::setStateLabel(const QString& text) {

@@ -41,6 +41,8 @@ public:
     }
     void lineRelative(double dx, double dy) override { target_.lineRelative(dx, dy); }
     void line(double x1, double y1, double x2, double y2) override { target_.line(x1, y1, x2, y2); }
+    void setLineStyle(LineStyle style, double width) override { target_.setLineStyle(style, width); }
+    void fillPolygon(const std::vector<QPointF>& corners) override { target_.fillPolygon(corners); }
     void setDrawingColor(int red, int green, int blue) override {
         coloured_ = red != 0 || green != 0 || blue != 0;
         target_.setDrawingColor(red, green, blue);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
+#include <QPolygonF>
 
 #include "viewer/image_surface.h"
 
@@ -16,6 +17,9 @@ namespace {
 // One pixel of the page: the width of the viewer's rules, scaled with the page like its texts.
 constexpr double kRuleWidth = 1.0;
 constexpr qsizetype kCachedTextLimit = 8192;
+// A dashed line: dash and gap, in line widths, as on the viewer's image.
+constexpr double kDash = 6.0;
+constexpr double kDashGap = 4.0;
 
 }  // namespace
 
@@ -36,8 +40,10 @@ PainterSurface::PainterSurface(QPainter* painter, const QFont& font)
 }
 
 void PainterSurface::applyPen() {
-    QPen pen(color_, kRuleWidth);
-    pen.setCapStyle(Qt::SquareCap);  // rules that meet at a corner close it
+    QPen pen(color_, kRuleWidth * lineWidth_);
+    if (lineStyle_ == LineStyle::Dashed) pen.setDashPattern({kDash, kDashGap});
+    // Rules that meet at a corner close it; the graph's wide lines end round.
+    pen.setCapStyle(lineWidth_ > 1.0 ? Qt::RoundCap : Qt::SquareCap);
     painter_->setPen(pen);
 }
 
@@ -47,6 +53,9 @@ void PainterSurface::clear() {
     currentX_ = 0.0;
     currentY_ = 0.0;
     bounds_ = QRectF();
+    lineStyle_ = LineStyle::Solid;
+    lineWidth_ = 1.0;
+    if (painter_) applyPen();
 }
 
 double PainterSurface::textWidth(const QString& text) const {
@@ -75,7 +84,7 @@ void PainterSurface::printWithLineEnd(const QString& text) {
 void PainterSurface::lineRelative(double dx, double dy) { line(currentX_, currentY_, currentX_ + dx, currentY_ + dy); }
 
 void PainterSurface::line(double x1, double y1, double x2, double y2) {
-    const double half = kRuleWidth / 2.0;
+    const double half = kRuleWidth * lineWidth_ / 2.0;
     noteInk(QRectF(QPointF(std::min(x1, x2) - half, std::min(y1, y2) - half),
                    QPointF(std::max(x1, x2) + half, std::max(y1, y2) + half)));
     if (painter_) painter_->drawLine(QLineF(x1, y1, x2, y2));
@@ -86,6 +95,28 @@ void PainterSurface::line(double x1, double y1, double x2, double y2) {
 void PainterSurface::setDrawingColor(int red, int green, int blue) {
     color_ = QColor(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
     if (painter_) applyPen();
+}
+
+void PainterSurface::setLineStyle(LineStyle style, double width) {
+    lineStyle_ = style;
+    lineWidth_ = std::max(width, 1.0);
+    if (painter_) applyPen();
+}
+
+void PainterSurface::fillPolygon(const std::vector<QPointF>& corners) {
+    if (corners.size() < 3) return;
+    QPolygonF polygon;
+    for (const QPointF& c : corners) polygon << c;
+    noteInk(polygon.boundingRect());
+    if (!painter_) return;
+    const bool smooth = painter_->testRenderHint(QPainter::Antialiasing);
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(color_);
+    painter_->drawPolygon(polygon);
+    painter_->setBrush(Qt::NoBrush);
+    painter_->setRenderHint(QPainter::Antialiasing, smooth);
+    applyPen();
 }
 
 void PainterSurface::setStateLabel(const QString& text) { stateLabel_ = text; }

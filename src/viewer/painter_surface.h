@@ -37,6 +37,8 @@ public:
     void printWithLineEnd(const QString& text) override;
     void lineRelative(double dx, double dy) override;
     void line(double x1, double y1, double x2, double y2) override;
+    void setLineStyle(LineStyle style, double width) override;
+    void fillPolygon(const std::vector<QPointF>& corners) override;
     void setDrawingColor(int red, int green, int blue) override;
     void setStateLabel(const QString& text) override;
 
@@ -55,6 +57,8 @@ private:
     int ascent_ = 0;
     int lineHeight_ = 0;
     QColor color_{Qt::black};
+    LineStyle lineStyle_ = LineStyle::Solid;
+    double lineWidth_ = 1.0;
     double currentX_ = 0.0;
     double currentY_ = 0.0;
     QRectF bounds_;

@@ -28,7 +28,7 @@ struct WorkbenchState {
     std::vector<std::string> Solved_kL;
     std::vector<std::string> Solved_String_Tables;
     // The model text the last solve ran on; the viewer's practice mode solves it again to go on
-    // from a student's own way of breaking a tie.
+    // from a student's own way of breaking a tie, and the graphical method draws it.
     std::string Solved_ModelText;
     // The record of the last solve when it ran an exact method (Big-M, two-phase); the viewer
     // then draws its pages from it instead of from the two-decimal members above. Shared, not

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli.h"
+#include "simplex/run_record.h"
 #include "model/lp_check.h"
 
 namespace {
@@ -451,6 +452,61 @@ TEST(CliExact, SensitivityJsonAtAnOptimumOnly) {
         const auto infeasible = nlohmann::json::parse(runOn(kInfeasible, {"--method", method, "--json"}).out);
         EXPECT_TRUE(infeasible["sensitivity"].is_null());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// --graph with a writer that records what it was asked to draw; the real one draws through Qt.
+TEST(CliGraph, JsonGeometryAndTheWriterForTwoVariablesOnly) {
+    std::vector<std::string> written;
+    const orv::cli::GraphWriter writer = [&](const std::string& text, const orv::RunRecord& record,
+                                             const std::string& path, std::string&) {
+        written.push_back(path + " " + std::to_string(record.tableaux.size()) + " " + std::to_string(text.size()));
+        return true;
+    };
+    const auto runWith = [&](const std::string& bytes, std::vector<std::string> options, const orv::cli::GraphWriter& w) {
+        std::istringstream in(bytes);
+        std::ostringstream out, err;
+        options.push_back("-");
+        const int status = orv::cli::run(options, in, out, err, w);
+        return RunResult{status, out.str(), err.str()};
+    };
+    for (const char* method : {"hundredths", "twophase"}) {
+        SCOPED_TRACE(method);
+        written.clear();
+        const RunResult r = runWith(kProduction, {"--method", method, "--json", "--graph", "g.svg"}, writer);
+        EXPECT_EQ(r.status, orv::cli::kOptimum);
+        const auto graph = nlohmann::json::parse(r.out).at("graph");
+        EXPECT_EQ(graph.at("region"), "bounded");
+        EXPECT_EQ(graph.at("vertices").size(), 5u);
+        EXPECT_EQ(graph.at("optimum").at("kind"), "vertex");
+        EXPECT_EQ(graph.at("optimum").at("points"), nlohmann::json::parse(R"([["4","2"]])"));
+        EXPECT_EQ(graph.at("optimum").at("z"), "14");
+        EXPECT_EQ(graph.at("points").back(), nlohmann::json::parse(R"(["4","2"])"));
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_EQ(written[0].substr(0, 8), "g.svg 4 ");
+    }
+    // Without --graph the JSON stays as it was.
+    EXPECT_FALSE(nlohmann::json::parse(runWith(kProduction, {"--json"}, writer).out).contains("graph"));
+
+    written.clear();
+    const RunResult three = runWith("max z = x1 + x2 + x3\r\nwhen\r\nx1 <= 1\r\nx2 + x3 <= 2\r\n", {"--graph", "g.svg"}, writer);
+    EXPECT_EQ(three.status, orv::cli::kUsageOrFile);
+    EXPECT_NE(three.err.find("does not have exactly two variables"), std::string::npos);
+    EXPECT_TRUE(written.empty());
+
+    const RunResult failing = runWith(kProduction, {"--graph", "g.svg"}, [](auto&, auto&, auto&, std::string& why) {
+        why = "disk full";
+        return false;
+    });
+    EXPECT_EQ(failing.status, orv::cli::kUsageOrFile);
+    EXPECT_NE(failing.err.find("cannot write g.svg: disk full"), std::string::npos);
+
+    const RunResult unbuilt = runWith(kProduction, {"--graph", "g.svg"}, {});
+    EXPECT_EQ(unbuilt.status, orv::cli::kUsageOrFile);
+    EXPECT_NE(unbuilt.err.find("--graph needs the build with the desktop libraries"), std::string::npos);
 }
 
 }  // namespace

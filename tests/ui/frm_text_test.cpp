@@ -15,6 +15,7 @@
 #include "simplex/lp_danchunxingbiao.h"
 #include "ui/frm_setup.h"
 #include "ui_test_doubles.h"
+#include "viewer/frm_graph.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -89,6 +90,7 @@ private slots:
 
     void solveWorkedExample();
     void solveTwiceGivesTheSameSummary();
+    void graphItemOnlyForTwoVariables();
     void secondSmallerSolveLeavesNothingOfTheFirst();
     void nothingToSolve_data();
     void nothingToSolve();
@@ -152,13 +154,13 @@ void FrmTextTest::menuItems_data() {
                                                QKeySequence(QStringLiteral("Ctrl+Shift+S")),
                                                {}, {},
                                                QKeySequence(QStringLiteral("Ctrl+Q"))};
-    // The choice of method follows the solve items.
+    // The choice of method follows the solve items, and the graph the method items.
     QTest::newRow("解算") << "mnuSolv" << "解算"
                         << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng", "mnu22", "mnuMethodHundredths",
-                                       "mnuMethodBigM", "mnuMethodTwoPhase", "mnuBland"}
+                                       "mnuMethodBigM", "mnuMethodTwoPhase", "mnuBland", "mnu23", "MnuTuJie"}
                         << QStringList{"解算", "-", "过程", "-", "两位小数单纯形法", "大M法（精确分数）",
-                                       "两阶段法（精确分数）", "Bland规则（防止循环）"}
-                        << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6), {}, {}, {}, {}, {}};
+                                       "两阶段法（精确分数）", "Bland规则（防止循环）", "-", "图解法"}
+                        << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6), {}, {}, {}, {}, {}, {}, {}};
     QTest::newRow("帮助") << "MnuHelp" << "帮助" << QStringList{"MnuAbout", "MnuXieFa", "MnuShiLi"}
                         << QStringList{"关于", "模型写法…", "示例模型"} << QList<QKeySequence>{{}, {}, {}};
 }
@@ -282,6 +284,25 @@ void FrmTextTest::solveWorkedExample() {
     compareWithReference(bench.state, solvedAlone(kProduction));
     QVERIFY(bench.processEnabled());
     QCOMPARE(bench.editor()->toPlainText(), kProduction);  // Solve never touches the text
+}
+
+void FrmTextTest::graphItemOnlyForTwoVariables() {
+    Workbench bench;
+    auto* item = bench.window.findChild<QAction*>(QStringLiteral("MnuTuJie"));
+    QVERIFY(item && !item->isEnabled());
+    bench.type(kProduction);
+    bench.trigger("mnuCheck");
+    QVERIFY(item->isEnabled());
+    bench.trigger("MnuTuJie");
+    auto* graph = bench.window.findChild<orv::FrmGraph*>(QStringLiteral("FrmGraph"));
+    QVERIFY(graph && graph->isVisible());
+    QCOMPARE(graph->highlighted(), 3);  // the last tableau's point: the optimum
+
+    // A model of three variables: the item goes grey and the open picture goes away.
+    bench.type(QStringLiteral("max z = x1 + x2 + x3\nwhen\nx1 <= 1\nx2 + x3 <= 2"));
+    bench.trigger("mnuCheck");
+    QVERIFY(!item->isEnabled());
+    QVERIFY(!bench.window.findChild<orv::FrmGraph*>(QStringLiteral("FrmGraph")));
 }
 
 void FrmTextTest::solveTwiceGivesTheSameSummary() {

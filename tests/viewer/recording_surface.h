@@ -25,6 +25,13 @@ struct RecordedText {
 struct RecordedLine {
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
     Rgb color;
+    LineStyle style = LineStyle::Solid;
+    double width = 1.0;
+};
+
+struct RecordedPolygon {
+    std::vector<QPointF> corners;
+    Rgb color;
 };
 
 class RecordingSurface final : public DrawingSurface {
@@ -36,7 +43,10 @@ public:
     void clear() override {
         texts.clear();
         lines.clear();
+        polygons.clear();
         x_ = y_ = 0.0;
+        style_ = LineStyle::Solid;
+        width_ = 1.0;
     }
     double CurrentX() const override { return x_; }
     double CurrentY() const override { return y_; }
@@ -58,10 +68,15 @@ public:
     }
     void lineRelative(double dx, double dy) override { line(x_, y_, x_ + dx, y_ + dy); }
     void line(double x1, double y1, double x2, double y2) override {
-        lines.push_back({x1, y1, x2, y2, color_});
+        lines.push_back({x1, y1, x2, y2, color_, style_, width_});
         x_ = x2;
         y_ = y2;
     }
+    void setLineStyle(LineStyle style, double width) override {
+        style_ = style;
+        width_ = width;
+    }
+    void fillPolygon(const std::vector<QPointF>& corners) override { polygons.push_back({corners, color_}); }
     void setDrawingColor(int red, int green, int blue) override { color_ = {red, green, blue}; }
     void setStateLabel(const QString& text) override { stateLabel = text; }
 
@@ -95,6 +110,7 @@ public:
 
     std::vector<RecordedText> texts;
     std::vector<RecordedLine> lines;
+    std::vector<RecordedPolygon> polygons;
     QString stateLabel;
 
 private:
@@ -106,6 +122,8 @@ private:
 
     double x_ = 0.0, y_ = 0.0;
     Rgb color_;
+    LineStyle style_ = LineStyle::Solid;
+    double width_ = 1.0;
 };
 
 }  // namespace orv::test

@@ -1,0 +1,42 @@
+// The graphical method's picture: axes, the feasible region, each constraint's line, the
+// objective's level line through the optimum, and the points of the run's tableaux in order, one
+// of them highlighted. Drawn through the drawing surface, like the step viewer's pages.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "graph/graph.h"
+#include "simplex/run_record.h"
+#include "viewer/drawing_surface.h"
+
+namespace orv {
+
+struct GraphScene {
+    graph::GraphModel model;
+    graph::Region region;
+    graph::Optimum optimum;
+    std::vector<graph::Point> points;  // the tableaux' points, in run order
+};
+
+// The scene of a solved model with two variables and its run; nothing for any other model.
+std::optional<GraphScene> graphSceneOf(const std::string& modelText, const RunRecord& record);
+
+// The picture's size in pixels.
+inline constexpr int kGraphWidth = 720;
+inline constexpr int kGraphHeight = 580;
+
+// Draws the picture with its top-left corner at (0, 0). `highlighted` is the tableau whose point
+// stands out, -1 for none.
+void drawGraph(const GraphScene& scene, int highlighted, DrawingSurface& surface);
+
+// Where a point of the model's plane falls in the picture.
+QPointF graphPlace(const GraphScene& scene, const graph::Point& point);
+
+// The line under the picture for the highlighted tableau: "单纯形表 2：(x1, x2) = (2, 3)".
+QString highlightCaption(const GraphScene& scene, int highlighted);
+
+}  // namespace orv

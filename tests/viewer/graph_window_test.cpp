@@ -1,0 +1,220 @@
+// The graphical method's picture on the recording surface, its window beside the step viewer on
+// the offscreen platform, and the SVG that orvessa-cli writes.
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/message_sink.h"
+#include "example_run.h"
+#include "recording_surface.h"
+#include "simplex/lp_danchunxingbiao.h"
+#include "viewer/frm_disp_table.h"
+#include "viewer/frm_graph.h"
+#include "viewer/graph_page.h"
+#include "viewer/graph_svg.h"
+
+using orv::FrmDispTable;
+using orv::FrmGraph;
+using orv::GraphScene;
+using orv::WorkbenchState;
+using orv::test::RecordingSurface;
+using orv::test::Rgb;
+
+namespace {
+
+const std::string kWorkedExample = "max z = 2x1 + 3x2\r\nwhen\r\nx1 + 2x2 <= 8\r\n4x1 <= 16\r\n4x2 <= 12\r\n";
+
+WorkbenchState workedExample() {
+    WorkbenchState state = orv::test::exampleRun();
+    state.Solved_ModelText = kWorkedExample;
+    return state;
+}
+
+orv::RunRecord recordOf(const std::string& text) {
+    orv::SilentMessageSink sink;
+    orv::Class_LP_DanChunXingBiao pipeline(sink);
+    pipeline.setString_in(text);
+    pipeline.Solve();
+    return orv::recordOfPipeline(pipeline);
+}
+
+GraphScene sceneOf(const std::string& text) {
+    const auto scene = orv::graphSceneOf(text, recordOf(text));
+    if (!scene) qFatal("no scene");
+    return *scene;
+}
+
+QPointF centreOf(const std::vector<QPointF>& corners) {
+    QPointF sum;
+    for (const QPointF& c : corners) sum += c;
+    return sum / static_cast<double>(corners.size());
+}
+
+bool near(QPointF p, QPointF q) { return std::hypot(p.x() - q.x(), p.y() - q.y()) < 0.01; }
+
+constexpr Rgb kRegion{204, 224, 255};
+constexpr Rgb kHighlight{255, 170, 0};
+constexpr Rgb kHighlightText{210, 80, 0};
+constexpr Rgb kOptimum{220, 0, 0};
+
+}  // namespace
+
+class GraphWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void workedExampleOnTheRecordingSurface();
+    void infeasibleModelSaysSo();
+    void unboundedRegionIsShadedToTheEdge();
+    void windowFollowsTheViewersPage();
+    void notTwoVariablesNeverOpens();
+    void svgOfTheWorkedExample();
+};
+
+void GraphWindowTest::workedExampleOnTheRecordingSurface() {
+    const GraphScene scene = sceneOf(kWorkedExample);
+    RecordingSurface surface;
+    orv::drawGraph(scene, 2, surface);
+
+    // The region: one shaded polygon whose corners are the five corners of the model.
+    std::vector<std::vector<QPointF>> shaded;
+    for (const auto& p : surface.polygons) {
+        if (p.color == kRegion) shaded.push_back(p.corners);
+    }
+    QCOMPARE(shaded.size(), std::size_t(1));
+    QCOMPARE(shaded[0].size(), std::size_t(5));
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {4, 0}, {4, 2}, {2, 3}, {0, 3}}) {
+        const QPointF place = orv::graphPlace(scene, {x, y});
+        QVERIFY2(std::any_of(shaded[0].begin(), shaded[0].end(), [&](QPointF c) { return near(c, place); }),
+                 qPrintable(QStringLiteral("corner (%1,%2)").arg(x).arg(y)));
+    }
+
+    // Every constraint's line labelled as written; the points numbered in run order.
+    const QString texts = surface.textsAsString();
+    for (const char* label : {"x1 + 2x2 <= 8", "4x1 <= 16", "4x2 <= 12", "x1", "x2"})
+        QVERIFY2(texts.contains(QString::fromUtf8(label) + QLatin1Char('@')), label);
+    QVERIFY(texts.contains(QStringLiteral("最优解：x1 = 4，x2 = 2，z = 14@")));
+    QVERIFY(texts.contains(QStringLiteral("单纯形表 2：(x1, x2) = (2, 3)，z = 13@")));
+    const auto highlightedLabel = std::find_if(surface.texts.begin(), surface.texts.end(), [](const auto& t) {
+        return t.color == kHighlightText && t.text == QLatin1String("2");
+    });
+    QVERIFY(highlightedLabel != surface.texts.end());
+
+    // The level line through the optimum is dashed: 2 x1 + 3 x2 = 14 at both ends.
+    const auto dashed = std::find_if(surface.lines.begin(), surface.lines.end(),
+                                     [](const auto& l) { return l.style == orv::LineStyle::Dashed; });
+    QVERIFY(dashed != surface.lines.end());
+    const QPointF origin = orv::graphPlace(scene, {0, 0});
+    const QPointF unitX = orv::graphPlace(scene, {1, 0}) - origin;
+    const QPointF unitY = orv::graphPlace(scene, {0, 1}) - origin;
+    for (const QPointF end : {QPointF(dashed->x1, dashed->y1), QPointF(dashed->x2, dashed->y2)}) {
+        const double x1 = (end.x() - origin.x()) / unitX.x();
+        const double x2 = (end.y() - origin.y()) / unitY.y();
+        QVERIFY(std::abs(2 * x1 + 3 * x2 - 14) < 1e-6);
+    }
+
+    // The optimal corner in red; the highlight behind tableau 2's point (2, 3).
+    const auto disc = [&](Rgb color) {
+        const auto found = std::find_if(surface.polygons.begin(), surface.polygons.end(),
+                                        [&](const auto& p) { return p.color == color; });
+        return found == surface.polygons.end() ? QPointF(-1, -1) : centreOf(found->corners);
+    };
+    QVERIFY(near(disc(kOptimum), orv::graphPlace(scene, {4, 2})));
+    QVERIFY(near(disc(kHighlight), orv::graphPlace(scene, {2, 3})));
+
+    // No highlight on the standard-form page.
+    surface.clear();
+    orv::drawGraph(scene, -1, surface);
+    QVERIFY(std::none_of(surface.polygons.begin(), surface.polygons.end(), [](const auto& p) { return p.color == kHighlight; }));
+}
+
+void GraphWindowTest::infeasibleModelSaysSo() {
+    const GraphScene scene = sceneOf("max z = x1 + x2\r\nwhen\r\nx1 + x2 <= 2\r\nx1 + x2 >= 3\r\n");
+    RecordingSurface surface;
+    orv::drawGraph(scene, 0, surface);
+    QVERIFY(surface.textsAsString().contains(QStringLiteral("可行域为空：无可行解@")));
+    QVERIFY(surface.textsAsString().contains(QStringLiteral("无可行解：没有同时满足所有约束的点@")));
+    QVERIFY(std::none_of(surface.polygons.begin(), surface.polygons.end(), [](const auto& p) { return p.color == kRegion; }));
+    // The start (0, 0) lies outside the empty region, and the caption says so.
+    QVERIFY(surface.textsAsString().contains(QStringLiteral("（不在可行域内）")));
+}
+
+void GraphWindowTest::unboundedRegionIsShadedToTheEdge() {
+    const GraphScene scene = sceneOf("min z = x1 + x2\r\nwhen\r\nx1 + 2x2 >= 4\r\n3x1 + x2 >= 6\r\n");
+    RecordingSurface surface;
+    orv::drawGraph(scene, -1, surface);
+    const auto region = std::find_if(surface.polygons.begin(), surface.polygons.end(), [](const auto& p) { return p.color == kRegion; });
+    QVERIFY(region != surface.polygons.end());
+    // It reaches the plot area's right and top edges.
+    double right = 0, top = 1e9;
+    for (const QPointF& c : region->corners) right = std::max(right, c.x()), top = std::min(top, c.y());
+    QCOMPARE(right, orv::kGraphWidth - 28.0);
+    QCOMPARE(top, 56.0);
+    QVERIFY(surface.textsAsString().contains(QStringLiteral("可行域无界；最优解：x1 = 8/5，x2 = 6/5，z = 14/5@")));
+}
+
+void GraphWindowTest::windowFollowsTheViewersPage() {
+    WorkbenchState state = workedExample();
+    FrmDispTable viewer(state);
+    state.StepIndex = -1;
+    viewer.Display_table();
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    auto* button = viewer.findChild<QPushButton*>(QStringLiteral("btnGraph"));
+    QVERIFY(button && button->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("图解法"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* graph = viewer.findChild<FrmGraph*>(QStringLiteral("FrmGraph"));
+    QVERIFY(graph && graph->isVisible());
+    QCOMPARE(graph->windowTitle(), QStringLiteral("图解法"));
+    QVERIFY(!graph->isModal());
+    QCOMPARE(graph->highlighted(), -1);
+    for (int page = 0; page <= 3; ++page) {
+        QTest::keyClick(&viewer, Qt::Key_Right);
+        QCOMPARE(graph->highlighted(), page);
+    }
+    QTest::keyClick(&viewer, Qt::Key_Left);
+    QCOMPARE(graph->highlighted(), 2);
+    // The picture shows it: the highlight's orange around the point (2, 3).
+    const QPointF at = orv::graphPlace(graph->scene(), {2, 3});
+    const QRgb pixel = graph->image().pixel(at.toPoint() + QPoint(7, 0));
+    QVERIFY2(qRed(pixel) > 240 && qGreen(pixel) > 150 && qGreen(pixel) < 190 && qBlue(pixel) < 40,
+             qPrintable(QString::number(pixel, 16)));
+    // A second click raises the same window.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(viewer.findChildren<FrmGraph*>().size(), 1);
+}
+
+void GraphWindowTest::notTwoVariablesNeverOpens() {
+    WorkbenchState state = workedExample();
+    state.Solved_ModelText = "max z = x1 + x2 + x3\r\nwhen\r\nx1 <= 1\r\nx2 + x3 <= 2\r\n";
+    FrmDispTable viewer(state);
+    auto* button = viewer.findChild<QPushButton*>(QStringLiteral("btnGraph"));
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!orv::openGraphWindow(state, &viewer, 0, &viewer));
+    QVERIFY(!viewer.findChild<FrmGraph*>());
+}
+
+void GraphWindowTest::svgOfTheWorkedExample() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("graph.svg"));
+    std::string error;
+    QVERIFY(orv::writeGraphSvg(kWorkedExample, recordOf(kWorkedExample), path.toStdString(), error));
+    QSvgRenderer renderer(path);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox(), QRect(0, 0, orv::kGraphWidth, orv::kGraphHeight));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    QVERIFY(svg.contains(QStringLiteral("x1 + 2x2 &lt;= 8")));
+    QVERIFY(!orv::writeGraphSvg("max z = x1 + x2 + x3\r\nwhen\r\nx1 <= 1\r\nx2 <= 1\r\n", orv::RunRecord{},
+                                path.toStdString(), error));
+    QVERIFY(!orv::writeGraphSvg(kWorkedExample, recordOf(kWorkedExample), "/nonexistent/folder/g.svg", error));
+}
+
+QTEST_MAIN(GraphWindowTest)
+#include "graph_window_test.moc"
