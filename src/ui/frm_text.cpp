@@ -416,7 +416,10 @@ void FrmText::solveExactly(const QString& text) {
     }
     presenter().showSummary(kAppName, QString::fromStdString(result->record.summary));
     keepExactResults(result->record);
+    state_.Solved_ModelText = modelText;
     MnuGuoCheng->setEnabled(true);
+    MnuTuJie->setEnabled(hasGraph(state_));
+    refreshGraphWindow(state_, this);
 }
 
 void FrmText::keepExactResults(const RunRecord& record) {

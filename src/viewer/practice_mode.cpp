@@ -41,7 +41,8 @@ PracticeMode::PracticeMode(WorkbenchState& state, QWidget* strip, QWidget* paren
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
     // Practice needs the model the run came from, to go on from a student's tie-break.
-    toggle_->setEnabled(!state_.Solved_ModelText.empty());
+    // Practice replays the two-decimal run; an exact run's pages are not practised yet.
+    toggle_->setEnabled(!state_.Solved_ModelText.empty() && !state_.Solved_ExactRun);
     connect(toggle_, &QPushButton::toggled, this, &PracticeMode::start);
 
     auto* layout = new QHBoxLayout(this);

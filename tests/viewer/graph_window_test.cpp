@@ -11,6 +11,7 @@
 
 #include "common/message_sink.h"
 #include "example_run.h"
+#include "exact/exact_simplex.h"
 #include "recording_surface.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "viewer/frm_disp_table.h"
@@ -73,6 +74,7 @@ private slots:
     void windowFollowsTheViewersPage();
     void notTwoVariablesNeverOpens();
     void svgOfTheWorkedExample();
+    void exactRunGivesItsOwnPoints();
 };
 
 void GraphWindowTest::workedExampleOnTheRecordingSurface() {
@@ -214,6 +216,25 @@ void GraphWindowTest::svgOfTheWorkedExample() {
     QVERIFY(!orv::writeGraphSvg("max z = x1 + x2 + x3\r\nwhen\r\nx1 <= 1\r\nx2 <= 1\r\n", orv::RunRecord{},
                                 path.toStdString(), error));
     QVERIFY(!orv::writeGraphSvg(kWorkedExample, recordOf(kWorkedExample), "/nonexistent/folder/g.svg", error));
+}
+
+// With an exact run in the workbench the points are that run's: the two-phase start (0, 0) is
+// outside the region, and the run ends at the corner (3, 1).
+void GraphWindowTest::exactRunGivesItsOwnPoints() {
+    const std::string diet = "min z = 2x1 + 3x2\r\nwhen\r\nx1 + x2 >= 4\r\nx1 + 3x2 >= 6\r\n";
+    orv::SilentMessageSink sink;
+    orv::exact::ExactOptions options;
+    options.method = orv::Method::TwoPhase;
+    WorkbenchState state;
+    state.Solved_ModelText = diet;
+    state.Solved_ExactRun =
+        std::make_shared<const orv::RunRecord>(orv::exact::solveExact(diet, sink, options).record);
+    QVERIFY(orv::hasGraph(state));
+    const auto scene = orv::graphSceneOf(state);
+    QVERIFY(scene.has_value());
+    QCOMPARE(scene->points.size(), state.Solved_ExactRun->tableaux.size());
+    QVERIFY((scene->points.front() == orv::graph::Point{0, 0}));
+    QVERIFY((scene->points.back() == orv::graph::Point{3, 1}));
 }
 
 QTEST_MAIN(GraphWindowTest)
