@@ -514,35 +514,6 @@ private:
     bool cancelled_ = false;
 };
 
-// y with y B = c_B over the rows still in the tableau: the rate at which the maximised objective
-// grows per unit of each row's right side. A dropped redundant row gets 0.
-std::vector<Rational> rowDuals(const ExactStandardForm& form, const std::vector<int>& basis, const std::vector<int>& rowOf) {
-    const std::size_t m = basis.size();
-    // Equations: for each basic column i, sum over rows r of a[r][basis i] y_r = c[basis i].
-    std::vector<std::vector<Rational>> eq(m, std::vector<Rational>(m + 1));
-    for (std::size_t i = 0; i < m; ++i) {
-        const auto column = static_cast<std::size_t>(basis[i]);
-        for (std::size_t r = 0; r < m; ++r) eq[i][r] = form.a[static_cast<std::size_t>(rowOf[r])][column];
-        eq[i][m] = form.c[column];
-    }
-    for (std::size_t col = 0; col < m; ++col) {
-        std::size_t pivotRow = col;
-        while (pivotRow < m && sgn(eq[pivotRow][col]) == 0) ++pivotRow;
-        if (pivotRow == m) continue;  // cannot happen for a basis
-        std::swap(eq[col], eq[pivotRow]);
-        const Rational p = eq[col][col];
-        for (std::size_t q = col; q <= m; ++q) eq[col][q] /= p;
-        for (std::size_t r = 0; r < m; ++r) {
-            if (r == col || sgn(eq[r][col]) == 0) continue;
-            const Rational f = eq[r][col];
-            for (std::size_t q = col; q <= m; ++q) eq[r][q] -= f * eq[col][q];
-        }
-    }
-    std::vector<Rational> y(form.a.size(), Rational(0));
-    for (std::size_t r = 0; r < m; ++r) y[static_cast<std::size_t>(rowOf[r])] = eq[r][m];
-    return y;
-}
-
 std::string valuesLine(const std::vector<std::string>& values) {
     std::string text;
     for (const auto& v : values) text += v + ",";
@@ -681,11 +652,9 @@ ExactResult solveExact(const std::string& modelText, MessageSink& sink, const Ex
             record.values.push_back(fractionText(value));
         }
         record.z = fractionText(z);
-        const auto y = rowDuals(form, run.basis(), run.rowOf());
-        for (std::size_t i = 0; i < y.size(); ++i) {
-            record.duals.push_back(fractionText(Rational(y[i] * form.sense * form.flip[i])));
-        }
+        // The shadow prices are the sensitivity report's rates: one computation from B⁻¹.
         addSensitivity(result);
+        for (const auto& row : record.rowSensitivity) record.duals.push_back(row.rate);
     }
     record.summary = exactSummary(record);
     return result;
