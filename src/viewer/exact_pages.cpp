@@ -228,6 +228,11 @@ ColumnPlaces placesOf(const TableauGrid& grid, int spacing, const DrawingSurface
     return places;
 }
 
+// The top of grid row r's band (0 the costs, 1 the headings, 1 + i constraint row i, then
+// Cj-Zj): each row has the room from its rule down to its text and from its text to the next.
+double gridRowTop(std::size_t r) { return kPageTop + static_cast<double>(r) * (kRuleToText + kTextToNext); }
+constexpr std::size_t kFirstConstraintGridRow = 2;
+
 void printCentred(DrawingSurface& surface, double cx, const QString& text) {
     // Half a width in single precision, as the two-decimal page places its texts.
     const float half = static_cast<float>(surface.textWidth(text)) / 2.0f;
@@ -363,7 +368,6 @@ void drawExactTableauPage(const RunRecord& record, int tableau, int spacing, Dra
         surface.setCurrentX(kPageLeft);
         surface.lineRelative(places.ruleEnd - kPageLeft, 0.0);
     };
-    const auto down = [&](double dy) { surface.setCurrentY(surface.CurrentY() + dy); };
     const auto drawRow = [&](const std::vector<GridCell>& row) {
         for (int c = 0; c < grid.columns; ++c) {
             const GridCell& cell = row[static_cast<std::size_t>(c)];
@@ -374,14 +378,14 @@ void drawExactTableauPage(const RunRecord& record, int tableau, int spacing, Dra
         }
     };
 
-    surface.setCurrentY(kPageTop);
+    surface.setCurrentY(gridRowTop(0));
     rule();
     const std::size_t last = grid.rows.size() - 1;
     for (std::size_t r = 0; r <= last; ++r) {
-        down(kRuleToText);
+        surface.setCurrentY(gridRowTop(r) + kRuleToText);
         surface.setCurrentX(kPageLeft);
         drawRow(grid.rows[r]);
-        down(kTextToNext);
+        surface.setCurrentY(gridRowTop(r + 1));
         // Rules under the cost row, the headings, the last constraint row (with no constraint
         // row, a second rule under the headings) and the Cj-Zj row.
         if (r <= 1) rule();
@@ -406,6 +410,44 @@ void drawExactTableauPage(const RunRecord& record, int tableau, int spacing, Dra
         printAt(surface, kPageLeft, y, note);
         y += kNoteStep;
     }
+}
+
+std::optional<std::pair<int, int>> ExactTableauCells::cellAt(QPointF point) const {
+    int column = 0;
+    for (std::size_t j = 0; j < columnLeft.size(); ++j)
+        if (point.x() >= columnLeft[j] && point.x() < columnRight[j]) column = static_cast<int>(j) + 1;
+    int row = 0;
+    for (std::size_t i = 0; i < rowTop.size(); ++i)
+        if (point.y() >= rowTop[i] && point.y() < rowBottom[i]) row = static_cast<int>(i) + 1;
+    if (column == 0 || row == 0) return std::nullopt;
+    return std::make_pair(column, row);
+}
+
+QRectF ExactTableauCells::cellRect(int column, int row) const {
+    if (column < 1 || column > static_cast<int>(columnLeft.size()) || row < 1 || row > static_cast<int>(rowTop.size()))
+        return {};
+    const auto j = static_cast<std::size_t>(column - 1);
+    const auto i = static_cast<std::size_t>(row - 1);
+    return QRectF(QPointF(columnLeft[j], rowTop[i]), QPointF(columnRight[j], rowBottom[i]));
+}
+
+ExactTableauCells exactTableauCells(const RunRecord& record, int tableau, int spacing, const DrawingSurface& surface) {
+    ExactTableauCells cells;
+    if (tableau < 0 || tableau >= static_cast<int>(record.tableaux.size())) return cells;
+    const RunTableau& t = record.tableaux[static_cast<std::size_t>(tableau)];
+    const TableauGrid grid = gridOf(record, static_cast<std::size_t>(tableau));
+    const ColumnPlaces places = placesOf(grid, spacing, surface);
+    for (int j = 1; j <= t.columns; ++j) {
+        const auto c = static_cast<std::size_t>(kFirstVariableColumn + j - 1);
+        cells.columnLeft.push_back(places.left[c]);
+        cells.columnRight.push_back(places.left[c] + places.width[c]);
+    }
+    for (int i = 1; i <= t.rows; ++i) {
+        const std::size_t r = kFirstConstraintGridRow + static_cast<std::size_t>(i - 1);
+        cells.rowTop.push_back(gridRowTop(r));
+        cells.rowBottom.push_back(gridRowTop(r + 1));
+    }
+    return cells;
 }
 
 void drawExactResultPage(const RunRecord& record, DrawingSurface& surface) {

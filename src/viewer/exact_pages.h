@@ -3,6 +3,13 @@
 // page with the outcome, the values, z and the shadow prices.
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <QPointF>
+#include <QRectF>
+
 #include "simplex/run_record.h"
 #include "viewer/drawing_surface.h"
 #include "workbench/workbench_state.h"
@@ -21,5 +28,22 @@ void drawExactPage(const WorkbenchState& state, DrawingSurface& surface);
 void drawExactStandardFormPage(const RunRecord& record, int spacing, DrawingSurface& surface);
 void drawExactTableauPage(const RunRecord& record, int tableau, int spacing, DrawingSurface& surface);
 void drawExactResultPage(const RunRecord& record, DrawingSurface& surface);
+
+// Where the cells of a tableau page's variable columns and constraint rows stand, as
+// drawExactTableauPage draws that tableau on a surface with the same text widths: the columns
+// widen to their texts, so a click is placed by the page's own layout.
+struct ExactTableauCells {
+    std::vector<double> columnLeft;   // variable column j's band starts at columnLeft[j - 1] ...
+    std::vector<double> columnRight;  // ... and ends here
+    std::vector<double> rowTop;       // constraint row i's band starts at rowTop[i - 1] ...
+    std::vector<double> rowBottom;    // ... and ends here
+
+    // The cell (variable column, row; both 1-based) under the point, if any.
+    std::optional<std::pair<int, int>> cellAt(QPointF point) const;
+    // The band of cell (column, row); empty when there is no such cell.
+    QRectF cellRect(int column, int row) const;
+};
+
+ExactTableauCells exactTableauCells(const RunRecord& record, int tableau, int spacing, const DrawingSurface& surface);
 
 }  // namespace orv

@@ -1,26 +1,51 @@
 #include "viewer/practice_mode.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRectF>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "common/message_sink.h"
+#include "common/numbers.h"
+#include "common/text.h"
 #include "viewer/page_export.h"
+#include "viewer/record_pieces.h"
 
 namespace orv {
 namespace {
 
-// The tableau page's layout: the left edge, the constraint rows' top and their height, and the
-// centre of variable column j at (j + 3) column spacings from the left edge.
+// The two-decimal tableau page's layout: the left edge, the constraint rows' top and their height
+// (a rule's gap above each text and the room below it), and the centre of variable column j at
+// (j + 3) column spacings from the left edge.
 constexpr double kLeftEdge = 50.0;
 constexpr double kFirstRowTop = 120.0;
-constexpr double kRowHeight = 30.0;
+constexpr double kRowHeight = 35.0;
 constexpr double kFirstVariableCentre = 3.0;
 constexpr QRect kTogglePlace{440, 0, 70, 19};
 constexpr int kPanelHeight = 64;
 constexpr int kMarkMargin = 3;
+constexpr int kFieldWidth = 64;
+
+// How an entry of the typed row looks once checked.
+const char* const kCheckProperty = "check";
+const QString kFieldStyle = QStringLiteral(
+    "QLineEdit[check=\"wrong\"] { background: #ffd0d0; }"
+    "QLineEdit[check=\"right\"] { background: #d8f2d8; }"
+    "QLineEdit[check=\"answer\"] { color: #d00000; background: #fff0f0; }");
+
+void markField(QLineEdit* field, const char* check) {
+    field->setProperty(kCheckProperty, QString::fromLatin1(check));
+    field->style()->unpolish(field);
+    field->style()->polish(field);
+}
 
 }  // namespace
 
@@ -35,124 +60,327 @@ std::optional<std::pair<int, int>> tableauCellAt(const WorkbenchState& state, QP
 
 PracticeMode::PracticeMode(WorkbenchState& state, QWidget* strip, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("practicePanel"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     toggle_ = new QPushButton(QStringLiteral("练习模式"), strip);
     toggle_->setObjectName(QStringLiteral("practiceToggle"));
     toggle_->setCheckable(true);
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
     // Practice needs the model the run came from, to go on from a student's tie-break.
-    // Practice replays the two-decimal run; an exact run's pages are not practised yet.
-    toggle_->setEnabled(!state_.Solved_ModelText.empty() && !state_.Solved_ExactRun);
+    toggle_->setEnabled(!state_.Solved_ModelText.empty());
     connect(toggle_, &QPushButton::toggled, this, &PracticeMode::start);
 
-    auto* layout = new QHBoxLayout(this);
-    verdict_ = new QLabel(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* top = new QWidget(this);
+    top->setFixedHeight(kPanelHeight);
+    auto* layout = new QHBoxLayout(top);
+    verdict_ = new QLabel(top);
     verdict_->setObjectName(QStringLiteral("practiceVerdict"));
     verdict_->setWordWrap(true);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    hint_ = new QPushButton(QStringLiteral("提示"), this);
+    handRows_ = new QPushButton(QStringLiteral("手算主元行"), top);
+    handRows_->setObjectName(QStringLiteral("practiceHandRows"));
+    handRows_->setCheckable(true);
+    handRows_->setAutoDefault(false);
+    handRows_->setToolTip(QStringLiteral("选对主元后，先自己算出新的主元行，再看下一张表"));
+    hint_ = new QPushButton(QStringLiteral("提示"), top);
     hint_->setObjectName(QStringLiteral("practiceHint"));
     hint_->setAutoDefault(false);
-    undo_ = new QPushButton(QStringLiteral("撤销"), this);
+    undo_ = new QPushButton(QStringLiteral("撤销"), top);
     undo_->setObjectName(QStringLiteral("practiceUndo"));
     undo_->setAutoDefault(false);
     layout->addWidget(verdict_, 1);
+    layout->addWidget(handRows_);
     layout->addWidget(hint_);
     layout->addWidget(undo_);
+    column->addWidget(top);
     connect(hint_, &QPushButton::clicked, this, &PracticeMode::hint);
     connect(undo_, &QPushButton::clicked, this, &PracticeMode::undo);
-    setFixedHeight(kPanelHeight);
+    connect(handRows_, &QPushButton::toggled, this, [this](bool on) {
+        // Turned off while a row is being typed: the next tableau is shown at once.
+        if (!on && rowEntry_) closeRowEntry(QString());
+    });
+
+    rowPanel_ = new QWidget(this);
+    rowPanel_->setObjectName(QStringLiteral("practiceRowPanel"));
+    rowPanel_->setStyleSheet(kFieldStyle);
+    auto* rows = new QVBoxLayout(rowPanel_);
+    rows->setContentsMargins(9, 0, 9, 6);
+    auto* heading = new QHBoxLayout;
+    rowTitle_ = new QLabel(rowPanel_);
+    rowTitle_->setObjectName(QStringLiteral("practiceRowTitle"));
+    rowCheck_ = new QPushButton(QStringLiteral("检查"), rowPanel_);
+    rowCheck_->setObjectName(QStringLiteral("practiceRowCheck"));
+    rowCheck_->setAutoDefault(false);
+    rowAnswer_ = new QPushButton(QStringLiteral("显示答案"), rowPanel_);
+    rowAnswer_->setObjectName(QStringLiteral("practiceRowAnswer"));
+    rowAnswer_->setAutoDefault(false);
+    heading->addWidget(rowTitle_, 1);
+    heading->addWidget(rowCheck_);
+    heading->addWidget(rowAnswer_);
+    rows->addLayout(heading);
+    connect(rowCheck_, &QPushButton::clicked, this, &PracticeMode::checkRow);
+    connect(rowAnswer_, &QPushButton::clicked, this, &PracticeMode::showRowAnswer);
+    column->addWidget(rowPanel_);
+    rowPanel_->hide();
     hide();
 }
 
+bool PracticeMode::exactRun() const { return session_ && session_->record().method != Method::Hundredths; }
+
 void PracticeMode::start(bool on) {
     wrongCell_.reset();
+    rowEntry_.reset();
+    rowPanel_->hide();
     session_.reset();
+    cellsPage_ = -2;
     if (on) {
-        SilentMessageSink sink;  // the model was solved once already: it passes the checker
-        session_.emplace(state_.Solved_ModelText, Method::Hundredths, false, sink);
+        // The model was solved once already: it passes the checker. The method and the rule are
+        // the run's own.
+        SilentMessageSink sink;
+        const Method method = state_.Solved_ExactRun ? state_.Solved_ExactRun->method : Method::Hundredths;
+        const bool bland = state_.Solved_ExactRun && state_.Solved_ExactRun->bland;
+        session_.emplace(state_.Solved_ModelText, method, bland, sink);
         verdict_->setText(QStringLiteral("请在本表中点击你选的主元。"));
         showTableauBeingWorkedOn();
     } else {
-        state_.StepIndex = static_cast<std::int16_t>(std::min<int>(state_.StepIndex, state_.StepCount));
+        const int last = state_.Solved_ExactRun ? exactResultPage(*state_.Solved_ExactRun) : state_.StepCount;
+        state_.StepIndex = static_cast<std::int16_t>(std::min<int>(state_.StepIndex, last));
     }
     setVisible(on);
     emit pageChanged();
 }
 
-int PracticeMode::lastPage() const { return session_ ? static_cast<int>(session_->current()) : -1; }
+std::size_t PracticeMode::reached() const { return rowEntry_ ? *rowEntry_ : session_->current(); }
+
+int PracticeMode::lastPage() const {
+    if (!session_) return -1;
+    // A finished exact run has its result page after the last tableau, as in the normal viewer.
+    if (exactRun() && session_->finished() && !rowEntry_) return exactResultPage(session_->record());
+    return static_cast<int>(reached());
+}
 
 void PracticeMode::showTableauBeingWorkedOn() {
-    state_.StepIndex = static_cast<std::int16_t>(session_->current());
+    state_.StepIndex = static_cast<std::int16_t>(reached());
     undo_->setEnabled(session_->pivotsMade() > 0);
-    hint_->setEnabled(!session_->finished());
-    if (session_->finished()) verdict_->setText(verdict_->text() + QStringLiteral("\n") + QString::fromStdString(session_->endText()));
+    hint_->setEnabled(!session_->finished() && !rowEntry_);
+    if (session_->finished() && !rowEntry_)
+        verdict_->setText(verdict_->text() + QStringLiteral("\n") + QString::fromStdString(session_->endText()));
 }
 
 // The run as far as the student has made it: the tableaux reached, each with the pivot made on
-// it, and the current one without its pivot.
+// it, and the current one without its pivot, its θ column and its entering mark.
 WorkbenchState PracticeMode::shownState() const {
     WorkbenchState shown = state_;
     const RunRecord& record = session_->record();
-    const std::size_t current = session_->current();
+    const std::size_t last = std::min(reached(), record.tableaux.empty() ? 0 : record.tableaux.size() - 1);
+    const bool hideLast = !rowEntry_ && !session_->finished();
+    if (record.method != Method::Hundredths) {
+        auto run = std::make_shared<RunRecord>(record);
+        run->tableaux.resize(std::min(run->tableaux.size(), last + 1));
+        if (!session_->finished() || rowEntry_) run->outcomeColumn = 0;
+        if (hideLast && !run->tableaux.empty()) {
+            RunTableau& t = run->tableaux.back();
+            t.pivot.clear();
+            t.entering = 0;
+            t.leaving = 0;
+            t.theta.clear();
+            t.degenerate = false;
+        }
+        shown.Solved_ExactRun = std::move(run);
+        shown.StepCount = static_cast<std::int16_t>(last);
+        return shown;
+    }
     shown.Solved_String_Tables = {""};
     shown.Solved_kL.clear();
-    for (std::size_t t = 0; t <= current && t < record.tableaux.size(); ++t) {
+    for (std::size_t t = 0; t <= last && t < record.tableaux.size(); ++t) {
         shown.Solved_String_Tables.push_back(record.tableaux[t].table);
-        if (t < current) {
+        if (t < last || !hideLast) {
             if (shown.Solved_kL.empty()) shown.Solved_kL.emplace_back();
             shown.Solved_kL.push_back(record.tableaux[t].pivot);
         }
     }
-    shown.StepCount = static_cast<std::int16_t>(current);
+    // The page marks the pivot of every tableau before StepCount.
+    shown.StepCount = static_cast<std::int16_t>(last + (hideLast ? 0 : 1));
     return shown;
 }
 
-void PracticeMode::drawPage(DrawingSurface& surface) const {
+void PracticeMode::drawPage(DrawingSurface& surface) {
     const WorkbenchState shown = shownState();
     drawViewerPage(shown, surface);
-    if (!wrongCell_ || state_.StepIndex != lastPage()) return;
+    const bool onCurrent = state_.StepIndex == static_cast<int>(session_->current()) && !rowEntry_;
+    if (exactRun() && onCurrent) {
+        cells_ = exactTableauCells(*shown.Solved_ExactRun, state_.StepIndex, state_.DisplaySpacing[1], surface);
+        cellsPage_ = state_.StepIndex;
+    }
+    if (!wrongCell_ || !onCurrent) return;
     // A red frame round the cell of the wrong try.
-    const double spacing = state_.DisplaySpacing[1];
-    const double left = kLeftEdge + (wrongCell_->first + kFirstVariableCentre - 0.5) * spacing + kMarkMargin;
-    const double right = left + spacing - 2 * kMarkMargin;
-    const double top = kFirstRowTop + (wrongCell_->second - 1) * kRowHeight + kMarkMargin;
-    const double bottom = top + kRowHeight - 2 * kMarkMargin;
+    QRectF cell;
+    if (exactRun()) {
+        cell = cells_.cellRect(wrongCell_->first, wrongCell_->second);
+    } else {
+        const double spacing = state_.DisplaySpacing[1];
+        cell = QRectF(kLeftEdge + (wrongCell_->first + kFirstVariableCentre - 0.5) * spacing,
+                      kFirstRowTop + (wrongCell_->second - 1) * kRowHeight, spacing, kRowHeight);
+    }
+    if (cell.isEmpty()) return;
+    cell.adjust(kMarkMargin, kMarkMargin, -kMarkMargin, -kMarkMargin);
     surface.setDrawingColor(255, 0, 0);
-    surface.line(left, top, right, top);
-    surface.line(right, top, right, bottom);
-    surface.line(right, bottom, left, bottom);
-    surface.line(left, bottom, left, top);
+    surface.line(cell.left(), cell.top(), cell.right(), cell.top());
+    surface.line(cell.right(), cell.top(), cell.right(), cell.bottom());
+    surface.line(cell.right(), cell.bottom(), cell.left(), cell.bottom());
+    surface.line(cell.left(), cell.bottom(), cell.left(), cell.top());
     surface.setDrawingColor(0, 0, 0);
 }
 
 void PracticeMode::clickAt(QPointF point) {
-    if (!session_ || session_->finished() || state_.StepIndex != lastPage()) return;
-    const auto cell = tableauCellAt(state_, point);
+    if (!session_ || session_->finished() || rowEntry_) return;
+    const std::size_t pivoted = session_->current();
+    if (state_.StepIndex != static_cast<int>(pivoted)) return;
+    std::optional<std::pair<int, int>> cell;
+    if (!exactRun())
+        cell = tableauCellAt(state_, point);
+    else if (cellsPage_ == state_.StepIndex)
+        cell = cells_.cellAt(point);
     if (!cell) return;
     const practice::Verdict verdict = session_->propose(cell->first, cell->second);
-    verdict_->setText(QString::fromStdString(verdict.text));
+    QString text = QString::fromStdString(verdict.text);
     if (verdict.accepted()) {
         wrongCell_.reset();
+        rowPanel_->hide();
+        if (handRows_->isChecked()) {
+            verdict_->setText(text);
+            openRowEntry(pivoted);
+        } else {
+            verdict_->setText(text + movedOnText(pivoted));
+        }
         showTableauBeingWorkedOn();
     } else {
+        verdict_->setText(text);
         wrongCell_ = cell;
     }
     emit pageChanged();
 }
 
 void PracticeMode::hint() {
-    if (!session_) return;
+    if (!session_ || rowEntry_) return;
     const QString text = QString::fromStdString(session_->nextHint());
     verdict_->setText(QStringLiteral("提示%1：").arg(session_->hintLevel()) + text);
-    state_.StepIndex = static_cast<std::int16_t>(lastPage());
+    state_.StepIndex = static_cast<std::int16_t>(session_->current());
     emit pageChanged();
 }
 
 void PracticeMode::undo() {
     if (!session_ || !session_->undo()) return;
     wrongCell_.reset();
+    rowEntry_.reset();
+    rowPanel_->hide();
     verdict_->setText(QStringLiteral("已退回上一张表，请重新选择主元。"));
+    showTableauBeingWorkedOn();
+    emit pageChanged();
+}
+
+QString PracticeMode::movedOnText(std::size_t pivoted) const {
+    const RunRecord& record = session_->record();
+    QString text;
+    for (std::size_t t = pivoted + 1; t < session_->current() && t < record.tableaux.size(); ++t) {
+        const RunTableau& tableau = record.tableaux[t];
+        if (tableau.endsPhase)
+            text += QStringLiteral("\n单纯形表：%1 第一阶段结束，去掉人工变量，换成原目标函数进入第二阶段。").arg(t);
+        if (tableau.droppedRow > 0)
+            text += QStringLiteral("\n单纯形表：%1 第%2行是多余的方程，删去。").arg(t).arg(tableau.droppedRow);
+    }
+    return text;
+}
+
+void PracticeMode::openRowEntry(std::size_t pivoted) {
+    const RunRecord& record = session_->record();
+    if (pivoted + 1 >= record.tableaux.size()) return;
+    const RunTableau& next = record.tableaux[pivoted + 1];
+    const std::vector<std::string> pivot = splitKeepEmpty(record.tableaux[pivoted].pivot, ",");
+    const int column = toInt16(leadingNumber(pieceOrEmpty(pivot, 0)));
+    const int row = toInt16(leadingNumber(pieceOrEmpty(pivot, 1)));
+    rowEntry_ = pivoted;
+    rowTitle_->setText(QStringLiteral("新的第%1行（%2进基后）：每格填一个数，分数写成 3/4。")
+                           .arg(row)
+                           .arg(pageText(columnName(record, column))));
+    verdict_->setText(verdict_->text() + QStringLiteral("\n请先算出新的第%1行，填在下面，再按“检查”。").arg(row));
+
+    delete rowFields_;
+    rowEdits_.clear();
+    rowFields_ = new QWidget(rowPanel_);
+    auto* grid = new QGridLayout(rowFields_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(1);
+    for (int field = 0; field <= next.columns; ++field) {
+        auto* name = new QLabel(field == 0 ? QStringLiteral("b") : pageText(columnName(record, field)), rowFields_);
+        name->setAlignment(Qt::AlignCenter);
+        auto* edit = new QLineEdit(rowFields_);
+        edit->setObjectName(QStringLiteral("practiceRowField%1").arg(field));
+        edit->setFixedWidth(kFieldWidth);
+        edit->setAlignment(Qt::AlignCenter);
+        connect(edit, &QLineEdit::returnPressed, this, &PracticeMode::checkRow);
+        grid->addWidget(name, 0, field);
+        grid->addWidget(edit, 1, field);
+        rowEdits_.push_back(edit);
+    }
+    grid->setColumnStretch(next.columns + 1, 1);
+    static_cast<QVBoxLayout*>(rowPanel_->layout())->addWidget(rowFields_);
+    rowCheck_->setEnabled(true);
+    rowAnswer_->setEnabled(true);
+    rowPanel_->show();
+    if (!rowEdits_.empty()) rowEdits_.front()->setFocus();
+}
+
+void PracticeMode::checkRow() {
+    if (!session_ || !rowEntry_) return;
+    int wrong = 0;
+    int unreadable = 0;
+    for (std::size_t field = 0; field < rowEdits_.size(); ++field) {
+        QLineEdit* edit = rowEdits_[field];
+        const practice::EntryCheck check =
+            practice::checkPivotRowEntry(session_->record(), *rowEntry_, static_cast<int>(field), edit->text().toStdString());
+        markField(edit, check.right ? "right" : "wrong");
+        if (!check.right) ++wrong;
+        if (!check.readable && !edit->text().trimmed().isEmpty()) ++unreadable;
+    }
+    if (wrong == 0) {
+        closeRowEntry(QStringLiteral("正确：新的主元行全部算对了。"));
+        return;
+    }
+    QString text = QStringLiteral("有%1个数不对（已标红），请改正后再按“检查”，或按“显示答案”。").arg(wrong);
+    if (unreadable > 0) text += QStringLiteral("其中%1格不是数：请写整数、小数或分数（如 3/4）。").arg(unreadable);
+    verdict_->setText(text);
+}
+
+void PracticeMode::showRowAnswer() {
+    if (!session_ || !rowEntry_) return;
+    for (std::size_t field = 0; field < rowEdits_.size(); ++field) {
+        QLineEdit* edit = rowEdits_[field];
+        const practice::EntryCheck check =
+            practice::checkPivotRowEntry(session_->record(), *rowEntry_, static_cast<int>(field), edit->text().toStdString());
+        if (check.right) {
+            markField(edit, "right");
+            continue;
+        }
+        edit->setText(pageText(check.expected));
+        markField(edit, "answer");
+    }
+    closeRowEntry(QStringLiteral("红字是正确的值。"));
+}
+
+void PracticeMode::closeRowEntry(const QString& verdict) {
+    if (!rowEntry_) return;
+    const std::size_t pivoted = *rowEntry_;
+    rowEntry_.reset();
+    for (QLineEdit* edit : rowEdits_) edit->setReadOnly(true);
+    rowCheck_->setEnabled(false);
+    rowAnswer_->setEnabled(false);
+    verdict_->setText((verdict.isEmpty() ? verdict_->text() : verdict) + movedOnText(pivoted));
     showTableauBeingWorkedOn();
     emit pageChanged();
 }
