@@ -45,6 +45,8 @@ public:
     void drawPage(DrawingSurface& surface);
     // A click on the page; proposes the cell under it when the current tableau is on show.
     void clickAt(QPointF point);
+    // Where the cells of the exact tableau worked on stood when it was last drawn.
+    const ExactTableauCells& currentCells() const { return cells_; }
 
 signals:
     void pageChanged();

@@ -205,6 +205,8 @@ private slots:
     void standardFormTermsEndAtTheirColumns();
     void columnsWidenToTheirTexts_data();
     void columnsWidenToTheirTexts();
+    void cellsStandWhereTheirTextsAre_data();
+    void cellsStandWhereTheirTextsAre();
     void notesUnderATableau_data();
     void notesUnderATableau();
     void lastPagesOfTheOutcomes_data();
@@ -278,6 +280,48 @@ void ExactPagesTest::columnsWidenToTheirTexts() {
     const RecordingSurface surface = drawnPage(solved(kDiet, Method::BigM), 1, spacing);
     QCOMPARE(rowAt(surface, 90), headings);
     QCOMPARE(surface.linesAsString(), lines);
+}
+
+void ExactPagesTest::cellsStandWhereTheirTextsAre_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("spacing");
+    QTest::newRow("Big-M, widened columns and θ") << int(Method::BigM) << 1 << 50;
+    QTest::newRow("Big-M, narrow spacing") << int(Method::BigM) << 1 << 30;
+    QTest::newRow("two-phase, phase II") << int(Method::TwoPhase) << 3 << 50;
+}
+
+// A click on any text of a constraint row's variable cell finds that cell; the columns before
+// and after the variables, the headings and the Cj-Zj row find none.
+void ExactPagesTest::cellsStandWhereTheirTextsAre() {
+    QFETCH(int, method);
+    QFETCH(int, page);
+    QFETCH(int, spacing);
+    const RunRecord record = solved(kDiet, Method(method));
+    const RecordingSurface surface = drawnPage(record, page, spacing);
+    const orv::ExactTableauCells cells = orv::exactTableauCells(record, page, spacing, surface);
+    const orv::RunTableau& t = record.tableaux[static_cast<std::size_t>(page)];
+    std::vector<double> headingCentres;  // of X1 .. in order
+    for (int j = 1; j <= t.columns; ++j) {
+        const QString name = QString::fromStdString(orv::columnName(record, j));
+        for (const auto& text : surface.texts)
+            if (text.y == 90 && text.text == name) headingCentres.push_back(centreOf(surface, text));
+    }
+    QCOMPARE(static_cast<int>(headingCentres.size()), t.columns);
+    int found = 0;
+    for (const auto& text : surface.texts) {
+        const QPointF middle(centreOf(surface, text), text.y + RecordingSurface::kLineHeight / 2);
+        const int row = text.y >= 125 ? static_cast<int>((text.y - 125) / 35) + 1 : 0;
+        const auto column = std::find(headingCentres.begin(), headingCentres.end(), middle.x());
+        std::optional<std::pair<int, int>> expected;
+        if (row >= 1 && row <= t.rows && column != headingCentres.end()) {
+            expected = std::make_pair(static_cast<int>(column - headingCentres.begin()) + 1, row);
+            ++found;
+            QVERIFY(cells.cellRect(expected->first, expected->second).contains(middle));
+        }
+        QCOMPARE(cells.cellAt(middle), expected);
+    }
+    QCOMPARE(found, t.columns * t.rows);
 }
 
 void ExactPagesTest::notesUnderATableau_data() {
