@@ -32,7 +32,7 @@ constexpr double kFirstVariableCentre = 3.0;
 constexpr QRect kTogglePlace{440, 0, 70, 19};
 constexpr int kPanelHeight = 64;
 constexpr int kMarkMargin = 3;
-constexpr int kFieldWidth = 64;
+constexpr int kFieldWidth = 56;
 
 // How an entry of the typed row looks once checked.
 const char* const kCheckProperty = "check";
@@ -75,7 +75,7 @@ PracticeMode::PracticeMode(WorkbenchState& state, QWidget* strip, QWidget* paren
     column->setSpacing(0);
 
     auto* top = new QWidget(this);
-    top->setFixedHeight(kPanelHeight);
+    top->setMinimumHeight(kPanelHeight);
     auto* layout = new QHBoxLayout(top);
     verdict_ = new QLabel(top);
     verdict_->setObjectName(QStringLiteral("practiceVerdict"));
@@ -107,9 +107,9 @@ PracticeMode::PracticeMode(WorkbenchState& state, QWidget* strip, QWidget* paren
     rowPanel_ = new QWidget(this);
     rowPanel_->setObjectName(QStringLiteral("practiceRowPanel"));
     rowPanel_->setStyleSheet(kFieldStyle);
-    auto* rows = new QVBoxLayout(rowPanel_);
+    // One line under the verdict: the title, a field under each column's name, the two buttons.
+    auto* rows = new QHBoxLayout(rowPanel_);
     rows->setContentsMargins(9, 0, 9, 6);
-    auto* heading = new QHBoxLayout;
     rowTitle_ = new QLabel(rowPanel_);
     rowTitle_->setObjectName(QStringLiteral("practiceRowTitle"));
     rowCheck_ = new QPushButton(QStringLiteral("检查"), rowPanel_);
@@ -118,10 +118,10 @@ PracticeMode::PracticeMode(WorkbenchState& state, QWidget* strip, QWidget* paren
     rowAnswer_ = new QPushButton(QStringLiteral("显示答案"), rowPanel_);
     rowAnswer_->setObjectName(QStringLiteral("practiceRowAnswer"));
     rowAnswer_->setAutoDefault(false);
-    heading->addWidget(rowTitle_, 1);
-    heading->addWidget(rowCheck_);
-    heading->addWidget(rowAnswer_);
-    rows->addLayout(heading);
+    rows->addWidget(rowTitle_, 0, Qt::AlignBottom);
+    rows->addStretch(1);
+    rows->addWidget(rowCheck_, 0, Qt::AlignBottom);
+    rows->addWidget(rowAnswer_, 0, Qt::AlignBottom);
     connect(rowCheck_, &QPushButton::clicked, this, &PracticeMode::checkRow);
     connect(rowAnswer_, &QPushButton::clicked, this, &PracticeMode::showRowAnswer);
     column->addWidget(rowPanel_);
@@ -289,7 +289,7 @@ QString PracticeMode::movedOnText(std::size_t pivoted) const {
     for (std::size_t t = pivoted + 1; t < session_->current() && t < record.tableaux.size(); ++t) {
         const RunTableau& tableau = record.tableaux[t];
         if (tableau.endsPhase)
-            text += QStringLiteral("\n单纯形表：%1 第一阶段结束，去掉人工变量，换成原目标函数进入第二阶段。").arg(t);
+            text += QStringLiteral("\n单纯形表：%1 第一阶段结束，换成原目标函数进入第二阶段。").arg(t);
         if (tableau.droppedRow > 0)
             text += QStringLiteral("\n单纯形表：%1 第%2行是多余的方程，删去。").arg(t).arg(tableau.droppedRow);
     }
@@ -304,10 +304,11 @@ void PracticeMode::openRowEntry(std::size_t pivoted) {
     const int column = toInt16(leadingNumber(pieceOrEmpty(pivot, 0)));
     const int row = toInt16(leadingNumber(pieceOrEmpty(pivot, 1)));
     rowEntry_ = pivoted;
-    rowTitle_->setText(QStringLiteral("新的第%1行（%2进基后）：每格填一个数，分数写成 3/4。")
-                           .arg(row)
-                           .arg(pageText(columnName(record, column))));
-    verdict_->setText(verdict_->text() + QStringLiteral("\n请先算出新的第%1行，填在下面，再按“检查”。").arg(row));
+    rowTitle_->setText(QStringLiteral("新的第%1行：").arg(row));
+    verdict_->setText(verdict_->text() +
+                      QStringLiteral("\n请先算出%1进基后新的第%2行，填在下面（分数写成 3/4），再按“检查”。")
+                          .arg(pageText(columnName(record, column)))
+                          .arg(row));
 
     delete rowFields_;
     rowEdits_.clear();
@@ -328,8 +329,7 @@ void PracticeMode::openRowEntry(std::size_t pivoted) {
         grid->addWidget(edit, 1, field);
         rowEdits_.push_back(edit);
     }
-    grid->setColumnStretch(next.columns + 1, 1);
-    static_cast<QVBoxLayout*>(rowPanel_->layout())->addWidget(rowFields_);
+    static_cast<QHBoxLayout*>(rowPanel_->layout())->insertWidget(1, rowFields_);
     rowCheck_->setEnabled(true);
     rowAnswer_->setEnabled(true);
     rowPanel_->show();
