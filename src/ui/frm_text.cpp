@@ -17,6 +17,7 @@
 
 #include "common/numbers.h"
 #include "simplex/lp_danchunxingbiao.h"
+#include "simplex/run_record.h"
 #include "simplex/summary.h"
 #include "viewer/fonts.h"
 #include "ui/file_reasons.h"
@@ -438,6 +439,7 @@ void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
     state_.Solved_String_BiaoZhun = pipeline.String_BiaoZhun();
     state_.Solved_kL = pipeline.kL();
     state_.Solved_String_Tables = pipeline.String_Tables();
+    state_.Solved_HundredthsRun = std::make_shared<const RunRecord>(recordOfPipeline(pipeline));
 }
 
 void FrmText::dropResults() {
@@ -449,6 +451,7 @@ void FrmText::dropResults() {
     state_.Solved_String_Tables.clear();
     state_.Solved_ModelText.clear();
     state_.Solved_ExactRun.reset();
+    state_.Solved_HundredthsRun.reset();
 }
 
 void FrmText::placeCursorOnFault(const CheckFailure& failure) {

@@ -14,11 +14,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "viewer/exact_pages.h"
 #include "viewer/export_button.h"
 #include "viewer/marked_area.h"
+#include "viewer/narration_panel.h"
 #include "viewer/frm_graph.h"
 #include "viewer/page_export.h"
 #include "viewer/practice_mode.h"
@@ -90,7 +92,16 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
     layout->setSpacing(0);
     createPageArea();
     createBottomStrip();
-    layout->addWidget(pageArea_, 1);
+    // The 说明 panel opens right of the page, never over it.
+    auto* besidePage = new QSplitter(Qt::Horizontal, this);
+    besidePage->setObjectName(QStringLiteral("pageSplitter"));
+    besidePage->setChildrenCollapsible(false);
+    besidePage->addWidget(pageArea_);
+    narration_ = new NarrationPanel(state_, Picture1, besidePage);
+    besidePage->addWidget(narration_);
+    besidePage->setStretchFactor(0, 1);
+    besidePage->setStretchFactor(1, 0);
+    layout->addWidget(besidePage, 1);
     practice_ = new PracticeMode(state_, Picture1, this);
     connect(practice_, &PracticeMode::pageChanged, this, &FrmDispTable::Display_table);
     canvas_->onClick = [this](QPointF point) { practice_->clickAt(point); };
@@ -203,6 +214,7 @@ void FrmDispTable::Display_table() {
     fitCanvasToPage();
     if (page.firstMark()) scrollToMark(page.firstMark()->toAlignedRect());
     updateButtons();
+    narration_->showPage(practice_ && practice_->active());
     emit pageShown(state_.StepIndex);
 }
 

@@ -15,6 +15,7 @@ class QWidget;
 namespace orv {
 
 class ExportButton;
+class NarrationPanel;
 class PageCanvas;
 class PracticeMode;
 
@@ -70,6 +71,7 @@ private:
     QPushButton* Jin = nullptr;
     ExportButton* exportButton_ = nullptr;
     PracticeMode* practice_ = nullptr;
+    NarrationPanel* narration_ = nullptr;
     QPushButton* btnGraph = nullptr;
     bool outerSizeFitted_ = false;
 };

@@ -34,6 +34,10 @@ struct WorkbenchState {
     // then draws its pages from it instead of from the two-decimal members above. Shared, not
     // copied, when a page is drawn from a copy of the state.
     std::shared_ptr<const RunRecord> Solved_ExactRun;
+    // The record of the last solve when it ran the two-decimal method, beside the members above
+    // for what they do not hold (the values, z, the error text): the viewer tells each page in
+    // words from it. Null after an exact solve and when no solve has reached the tableaux.
+    std::shared_ptr<const RunRecord> Solved_HundredthsRun;
 };
 
 }  // namespace orv

@@ -1,0 +1,206 @@
+#include "viewer/narration_panel.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStringList>
+#include <QTableWidget>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "common/text.h"
+#include "explain/narration.h"
+#include "viewer/exact_pages.h"
+#include "viewer/record_pieces.h"
+
+namespace orv {
+namespace {
+
+// In the strip's one free gap: right of the longest state label ("单纯形表：51"), left of
+// 练习模式.
+constexpr QRect kTogglePlace{386, 0, 50, 19};
+constexpr int kPanelWidth = 300;
+constexpr int kSentenceGap = 6;
+constexpr int kStandardFormPage = -1;
+
+QString rangeText(const SensitivityItem& item) {
+    return QStringLiteral("[%1, %2]").arg(item.low ? pageText(*item.low) : QStringLiteral("-∞"),
+                                          item.high ? pageText(*item.high) : QStringLiteral("+∞"));
+}
+
+// x1, x2 ... as the user wrote them, as the result page names them; a model numbered by row and
+// column lists its variables by position.
+QString variableLabel(const RunRecord& record, int position) {
+    if (pieceOrEmpty(splitKeepEmpty(record.checked, "/"), 1) == "11") return QStringLiteral("第%1个变量").arg(position);
+    return QStringLiteral("x%1").arg(position);
+}
+
+QString rowLabel(int line) { return QStringLiteral("第%1行").arg(line); }
+
+QTableWidget* sensitivityTable(const QString& name, const QStringList& heading, QWidget* parent) {
+    auto* table = new QTableWidget(0, static_cast<int>(heading.size()), parent);
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels(heading);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->hide();
+    return table;
+}
+
+void fillTable(QTableWidget& table, const std::vector<SensitivityItem>& items, const std::function<QString(int)>& label) {
+    table.setRowCount(static_cast<int>(items.size()));
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const SensitivityItem& item = items[static_cast<std::size_t>(r)];
+        const QStringList cells{label(r + 1), pageText(item.rate), pageText(item.current), rangeText(item)};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* cell = new QTableWidgetItem(cells[c]);
+            cell->setToolTip(pageText(item.source));
+            table.setItem(r, c, cell);
+        }
+    }
+    table.resizeColumnsToContents();
+    table.setVisible(!items.empty());
+}
+
+// The result page's words: what the two tables say and where each line comes from.
+QString sensitivityWords(const RunRecord& record) {
+    QStringList lines{
+        QStringLiteral("最终表是最优表。灵敏度分析看最终基在什么范围内保持最优，下面每一项都取自最终表。"),
+        QStringLiteral("影子价格：约束的右端值增加一个单位时，最优目标函数值的变化；右端值在“右端值范围”内变动时，最终基保持最优。"),
+        QStringLiteral("检验数：变量从它的值增加一个单位时，目标函数值的变化；价值系数在“价值系数范围”内变动时，最终基保持最优。"),
+        QStringLiteral("-∞、+∞表示这一端没有限制。"),
+    };
+    for (std::size_t i = 0; i < record.rowSensitivity.size(); ++i)
+        lines << rowLabel(static_cast<int>(i) + 1) + QStringLiteral("：") + pageText(record.rowSensitivity[i].source);
+    for (std::size_t k = 0; k < record.variableSensitivity.size(); ++k)
+        lines << variableLabel(record, static_cast<int>(k) + 1) + QStringLiteral("：") +
+                     pageText(record.variableSensitivity[k].source);
+    return lines.join(u'\n');
+}
+
+}  // namespace
+
+NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWidget* parent)
+    : QWidget(parent), state_(state) {
+    setObjectName(QStringLiteral("narrationPanel"));
+    toggle_ = new QPushButton(QStringLiteral("说明"), strip);
+    toggle_->setObjectName(QStringLiteral("narrationToggle"));
+    toggle_->setCheckable(true);
+    toggle_->setAutoDefault(false);
+    toggle_->setGeometry(kTogglePlace);
+    toggle_->setEnabled(record() != nullptr);
+    connect(toggle_, &QPushButton::toggled, this, &NarrationPanel::setOpen);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    text_ = new QTextEdit(this);
+    text_->setObjectName(QStringLiteral("narrationText"));
+    text_->setReadOnly(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setLineWrapMode(QTextEdit::WidgetWidth);
+    sensitivityTitle_ = new QLabel(QStringLiteral("灵敏度分析（最终基保持最优的范围）"), this);
+    sensitivityTitle_->setObjectName(QStringLiteral("sensitivityTitle"));
+    sensitivityTitle_->hide();
+    rowTable_ = sensitivityTable(QStringLiteral("rowSensitivity"),
+                                 {QStringLiteral("约束"), QStringLiteral("影子价格"), QStringLiteral("右端值"),
+                                  QStringLiteral("右端值范围")},
+                                 this);
+    variableTable_ = sensitivityTable(QStringLiteral("variableSensitivity"),
+                                      {QStringLiteral("变量"), QStringLiteral("检验数"), QStringLiteral("价值系数"),
+                                       QStringLiteral("价值系数范围")},
+                                      this);
+    layout->addWidget(text_, 1);
+    layout->addWidget(sensitivityTitle_);
+    layout->addWidget(rowTable_);
+    layout->addWidget(variableTable_);
+    resize(kPanelWidth, height());
+    hide();
+}
+
+const RunRecord* NarrationPanel::record() const {
+    if (state_.Solved_ExactRun) return state_.Solved_ExactRun.get();
+    return state_.Solved_HundredthsRun.get();
+}
+
+QString NarrationPanel::text() const { return text_->toPlainText(); }
+
+void NarrationPanel::showPage(bool practising) {
+    const RunRecord* run = practising ? nullptr : record();
+    if (run && run != narrated_) {
+        pages_ = explain::narrate(*run);
+        narrated_ = run;
+    }
+    const int page = state_.StepIndex;
+    QString words;
+    QString placeholder;
+    if (practising) {
+        placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
+    } else if (!run) {
+        placeholder = QStringLiteral("这次求解没有说明。");
+    } else if (page <= kStandardFormPage) {
+        placeholder = QStringLiteral("标准化方程没有说明。向后翻页，每张单纯形表旁都有这一步的说明。");
+    } else if (page < static_cast<int>(pages_.size())) {
+        words = pageText(pages_[static_cast<std::size_t>(page)]);
+    } else if (state_.Solved_ExactRun && page == exactResultPage(*run)) {
+        if (!run->rowSensitivity.empty() || !run->variableSensitivity.empty()) words = sensitivityWords(*run);
+        else if (!pages_.empty()) words = pageText(pages_.back());
+    }
+    text_->setPlaceholderText(placeholder);
+    text_->setPlainText(words);
+    QTextCursor all(text_->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat gap;
+    gap.setBottomMargin(kSentenceGap);
+    all.mergeBlockFormat(gap);
+
+    const bool resultPage = run && state_.Solved_ExactRun && page == exactResultPage(*run);
+    showSensitivity(resultPage ? run : nullptr);
+}
+
+void NarrationPanel::showSensitivity(const RunRecord* run) {
+    fillTable(*rowTable_, run ? run->rowSensitivity : std::vector<SensitivityItem>(), rowLabel);
+    fillTable(*variableTable_, run ? run->variableSensitivity : std::vector<SensitivityItem>(),
+              [run](int position) { return variableLabel(*run, position); });
+    sensitivityTitle_->setVisible(rowTable_->isVisibleTo(this) || variableTable_->isVisibleTo(this));
+}
+
+void NarrationPanel::setOpen(bool open) {
+    if (open == isVisibleTo(parentWidget())) return;
+    QWidget* top = window();
+    auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+    const bool sizable = top->isVisible() && !(top->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (open) {
+        const int pageWidth = splitter ? splitter->width() : 0;
+        if (sizable) {
+            // Wider by the panel, as far as the screen allows, and moved left where it would
+            // leave the screen.
+            int grow = kPanelWidth + (splitter ? splitter->handleWidth() : 0);
+            const QRect frame = top->frameGeometry();
+            if (const QScreen* screen = top->screen()) {
+                const QRect room = screen->availableGeometry();
+                grow = std::min(grow, std::max(0, room.width() - frame.width()));
+                const int over = frame.right() + grow - room.right();
+                if (over > 0) top->move(std::max(room.left(), frame.left() - over), frame.top());
+            }
+            top->resize(top->width() + grow, top->height());
+            widenedBy_ = grow;
+        }
+        setVisible(true);
+        if (splitter) splitter->setSizes({pageWidth, kPanelWidth});
+    } else {
+        setVisible(false);
+        if (sizable && widenedBy_ > 0) top->resize(std::max(top->minimumWidth(), top->width() - widenedBy_), top->height());
+        widenedBy_ = 0;
+    }
+}
+
+}  // namespace orv
