@@ -152,6 +152,14 @@ void ExactSolveTest::twoDecimalSolveAfterAnExactOne() {
     QCOMPARE(bench.state.StepCount, 3);
     QCOMPARE(bench.state.Solved_String_Tables.size(), std::size_t{5});
     QVERIFY(bench.presenter.shown.back().text.endsWith(QStringLiteral("目标函数值：14\r\n")));
+    // The two-decimal run's record, which the viewer's 说明 panel tells, goes with the next exact solve.
+    QVERIFY(bench.state.Solved_HundredthsRun);
+    QCOMPARE(bench.state.Solved_HundredthsRun->z, std::string("14"));
+    QCOMPARE(bench.state.Solved_HundredthsRun->tableaux.size(), std::size_t{4});
+    bench.trigger("mnuMethodBigM");
+    bench.type(kDiet);
+    bench.trigger("mnuCheck");
+    QVERIFY(!bench.state.Solved_HundredthsRun);
 }
 
 // The checker's box, the cursor on the fault, the results dropped and Process off: the same
