@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStringList>
 #include <QTableWidget>
@@ -28,6 +29,7 @@ namespace {
 constexpr QRect kTogglePlace{386, 0, 50, 19};
 constexpr int kPanelWidth = 300;
 constexpr int kSentenceGap = 6;
+constexpr int kTableRowsShown = 5;
 constexpr int kStandardFormPage = -1;
 
 QString rangeText(const SensitivityItem& item) {
@@ -49,9 +51,11 @@ QTableWidget* sensitivityTable(const QString& name, const QStringList& heading, 
     table->setObjectName(name);
     table->setHorizontalHeaderLabels(heading);
     table->verticalHeader()->hide();
+    // Rows as high as a line of text, so that both tables leave room for the words above them.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->hide();
     return table;
 }
@@ -68,6 +72,15 @@ void fillTable(QTableWidget& table, const std::vector<SensitivityItem>& items, c
         }
     }
     table.resizeColumnsToContents();
+    // As high as its rows up to a few, then scrolled, so that the words above keep room; the panel
+    // no narrower than the columns.
+    const int shown = std::min(table.rowCount(), kTableRowsShown);
+    const bool scrolled = table.rowCount() > shown;
+    table.setVerticalScrollBarPolicy(scrolled ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    table.setFixedHeight(table.horizontalHeader()->sizeHint().height() + shown * table.verticalHeader()->defaultSectionSize() +
+                         2 * table.frameWidth());
+    table.setMinimumWidth(table.horizontalHeader()->length() + 2 * table.frameWidth() +
+                          (scrolled ? table.verticalScrollBar()->sizeHint().width() : 0));
     table.setVisible(!items.empty());
 }
 
