@@ -87,6 +87,7 @@ private slots:
     void followsPagingWithEveryPageOfTheRun();
     void textCanBeSelectedAndCopied();
     void sensitivityTableOnTheResultPageOnly();
+    void silentWhilePractising_data();
     void silentWhilePractising();
     void toggleOffWithoutARecord();
 };
@@ -237,8 +238,16 @@ void NarrationPanelTest::sensitivityTableOnTheResultPageOnly() {
 }
 
 // The words would give the pivot away while the student looks for it.
+void NarrationPanelTest::silentWhilePractising_data() {
+    QTest::addColumn<bool>("exact");
+    QTest::newRow("two-decimal run") << false;
+    QTest::newRow("Big-M run") << true;
+}
+
 void NarrationPanelTest::silentWhilePractising() {
-    WorkbenchState state = hundredthsRun(kProduction);
+    QFETCH(bool, exact);
+    WorkbenchState state = exact ? exactRun(kDiet) : hundredthsRun(kProduction);
+    const RunRecord& record = exact ? *state.Solved_ExactRun : *state.Solved_HundredthsRun;
     FrmDispTable viewer(state);
     open(state, viewer);
     toggle(viewer)->click();
@@ -250,7 +259,7 @@ void NarrationPanelTest::silentWhilePractising() {
     QCOMPARE(text(viewer)->toPlainText(), QString());
     practice->click();
     QCOMPARE(text(viewer)->toPlainText(),
-             QString::fromStdString(orv::explain::narrate(*state.Solved_HundredthsRun)[static_cast<std::size_t>(state.StepIndex)]));
+             QString::fromStdString(orv::explain::narrate(record)[static_cast<std::size_t>(state.StepIndex)]));
 }
 
 void NarrationPanelTest::toggleOffWithoutARecord() {
