@@ -14,19 +14,6 @@
 namespace orv::cli {
 namespace {
 
-struct Message {
-    std::string title;
-    std::string text;
-    MessageIcon icon;
-};
-
-class Recording final : public MessageSink {
-public:
-    void showMessage(const std::string& title, const std::string& text, MessageIcon icon) override {
-        messages.push_back({title, text, icon});
-    }
-    std::vector<Message> messages;
-};
 
 // A whole number of at most four digits, blanks around it allowed: no tableau is wider.
 std::optional<int> smallNumber(std::string_view text) {
@@ -76,7 +63,7 @@ int checkPivots(std::string_view sequence, Method method, bool bland, bool json,
             << "\"\n";
         return kUsageOrFile;
     }
-    Recording sink;
+    RecordingMessageSink sink;
     practice::PracticeSession session(modelText, method, bland, sink);
 
     nlohmann::ordered_json verdicts = nlohmann::ordered_json::array();

@@ -34,20 +34,6 @@
 namespace orv::cli {
 namespace {
 
-struct RecordedMessage {
-    std::string title;
-    std::string text;
-    MessageIcon icon;
-};
-
-// Collects the message boxes that the desktop program would show, in order.
-class RecordingSink final : public MessageSink {
-public:
-    void showMessage(const std::string& title, const std::string& text, MessageIcon icon) override {
-        messages.push_back({title, text, icon});
-    }
-    std::vector<RecordedMessage> messages;
-};
 
 // Terminal columns a text takes: wide (CJK and full-width) characters take two.
 std::size_t displayWidth(std::string_view text) {
@@ -598,7 +584,7 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
                                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                     std::chrono::duration<double>(options.timeLimit));
     }
-    RecordingSink sink;
+    RecordingMessageSink sink;
     const exact::ExactResult result = exact::solveExact(text, sink, exactOptions);
     const RunRecord& record = result.record;
     const bool optimum = record.outcome == Outcome::Optimal || record.outcome == Outcome::Multiple;
@@ -704,7 +690,7 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
 
-    RecordingSink sink;
+    RecordingMessageSink sink;
     Class_LP_DanChunXingBiao pipeline(sink);
     pipeline.setString_in(text);  // the handouts quote the model text too
     pipeline.Solve();

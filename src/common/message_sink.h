@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace orv {
 
@@ -18,6 +19,22 @@ public:
 class SilentMessageSink final : public MessageSink {
 public:
     void showMessage(const std::string&, const std::string&, MessageIcon) override {}
+};
+
+// Keeps every message in order, for callers that report them afterwards (orvessa-cli prints them,
+// or lists them in its JSON).
+struct RecordedMessage {
+    std::string title;
+    std::string text;
+    MessageIcon icon;
+};
+
+class RecordingMessageSink final : public MessageSink {
+public:
+    void showMessage(const std::string& title, const std::string& text, MessageIcon icon) override {
+        messages.push_back({title, text, icon});
+    }
+    std::vector<RecordedMessage> messages;
 };
 
 }  // namespace orv
