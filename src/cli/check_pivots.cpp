@@ -14,7 +14,6 @@
 namespace orv::cli {
 namespace {
 
-
 // A whole number of at most four digits, blanks around it allowed: no tableau is wider.
 std::optional<int> smallNumber(std::string_view text) {
     const std::string trimmed = trimBlanks(text);
