@@ -24,6 +24,7 @@
 #include "common/text.h"
 #include "cli/check_pivots.h"
 #include "cli/exact_output.h"
+#include "cli/terminal_width.h"
 #include "exact/exact_simplex.h"
 #include "explain/narration.h"
 #include "graph/graph.h"
@@ -34,13 +35,6 @@
 namespace orv::cli {
 namespace {
 
-
-// Terminal columns a text takes: wide (CJK and full-width) characters take two.
-std::size_t displayWidth(std::string_view text) {
-    std::size_t width = 0;
-    for (char32_t cp : decodeUtf8(text)) width += (cp >= 0x2E80 && cp != kInvalidCodePoint) ? 2 : 1;
-    return width;
-}
 
 std::string field(const std::vector<std::string>& fields, std::size_t index) {
     return std::string(pieceOrEmpty(fields, index));

@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
+#include "cli/terminal_width.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "exact/exact_simplex.h"
 
 namespace orv::cli {
 namespace {
-
-std::size_t columnsOf(std::string_view text) {
-    std::size_t width = 0;
-    for (char32_t cp : decodeUtf8(text)) width += (cp >= 0x2E80 && cp != kInvalidCodePoint) ? 2 : 1;
-    return width;
-}
 
 std::string methodName(Method method) {
     switch (method) {
@@ -107,7 +102,7 @@ std::string recordTableauText(const RunRecord& record, std::size_t index) {
 
     std::vector<std::size_t> widths(grid[1].size(), 0);
     for (const auto& row : grid) {
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], columnsOf(row[c]));
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));
     }
     const std::size_t thetaAt = withTheta ? grid[1].size() - 1 : grid[1].size();
     const auto gap = [&](std::size_t c) -> std::size_t { return c == 0 ? 0 : (c == 3 || c == thetaAt ? 3 : 2); };
@@ -115,7 +110,7 @@ std::string recordTableauText(const RunRecord& record, std::size_t index) {
         std::string line;
         for (std::size_t c = 0; c < row.size(); ++c) {
             line += gap(c) == 3 ? " | " : (c == 0 ? "" : "  ");
-            line.append(widths[c] - columnsOf(row[c]), ' ');
+            line.append(widths[c] - displayWidth(row[c]), ' ');
             line += row[c];
         }
         return line + '\n';
@@ -153,7 +148,7 @@ std::string sensitivityText(const RunRecord& record) {
         }
         std::vector<std::size_t> widths(heading.size(), 0);
         for (const auto& row : grid) {
-            for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], columnsOf(row[c]));
+            for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));
         }
         std::string out;
         for (std::size_t r = 0; r < grid.size(); ++r) {
@@ -161,7 +156,7 @@ std::string sensitivityText(const RunRecord& record) {
             for (std::size_t c = 0; c < grid[r].size(); ++c) {
                 if (c > 0) line += "  ";
                 line += grid[r][c];
-                if (c + 1 < grid[r].size()) line.append(widths[c] - columnsOf(grid[r][c]), ' ');
+                if (c + 1 < grid[r].size()) line.append(widths[c] - displayWidth(grid[r][c]), ' ');
             }
             out += line + '\n';
             if (r > 0) out += "    （" + items[r - 1].source + "）\n";

@@ -1,0 +1,18 @@
+// How wide a text stands in a terminal, for orvessa-cli's aligned tables.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "common/text.h"
+
+namespace orv::cli {
+
+// Terminal columns a text takes: wide (CJK and full-width) characters take two.
+inline std::size_t displayWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (char32_t cp : decodeUtf8(text)) width += (cp >= 0x2E80 && cp != kInvalidCodePoint) ? 2 : 1;
+    return width;
+}
+
+}  // namespace orv::cli
