@@ -2,6 +2,7 @@
 // surface that the step viewer shows. A page must be drawn well within one frame (16 ms).
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
 
 #include <QApplication>
@@ -71,6 +72,10 @@ void drawPage(benchmark::State& bench, int page) {
     orv::WorkbenchState state = largestRun();
     state.StepIndex = static_cast<std::int16_t>(page);
     orv::ImageSurface surface;
+    // The window keeps its surface from page to page: grow the image and render the sprites once
+    // before timing, so that the figure is the drawing of a page, not the first page's setup.
+    surface.setDrawingColor(0, 0, 0);
+    Page(state, surface);
     for (auto _ : bench) {
         surface.clear();
         surface.setDrawingColor(0, 0, 0);
@@ -85,11 +90,31 @@ void BM_StandardFormPageLargestRun(benchmark::State& bench) { drawPage<orv::Disp
 BENCHMARK(BM_TableauPageLargestRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StandardFormPageLargestRun)->Unit(benchmark::kMillisecond);
 
+// Writes the benchmark's pages as PNG files, to check that a faster drawing draws the same pixels
+// (compare the files of two builds with ImageMagick's `compare -metric AE`).
+int dumpPages(const char* prefix) {
+    orv::WorkbenchState state = largestRun();
+    const auto dump = [&](auto page, int step, const std::string& name) {
+        state.StepIndex = static_cast<std::int16_t>(step);
+        orv::ImageSurface surface;
+        surface.setDrawingColor(0, 0, 0);
+        page(state, surface);
+        const QSize extent = surface.drawnExtent();
+        return surface.image().copy(0, 0, extent.width(), extent.height()).save(QString::fromStdString(prefix + name));
+    };
+    const bool saved = dump(orv::Display_BiaoZhunFangCheng, -1, "standard_form.png") &&
+                       dump(orv::drawTableauPage, 0, "tableau.png");
+    return saved ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // --dump-pages=PREFIX writes PREFIXstandard_form.png and PREFIXtableau.png instead of timing.
+    constexpr const char* kDump = "--dump-pages=";
+    if (argc == 2 && std::strncmp(argv[1], kDump, std::strlen(kDump)) == 0) return dumpPages(argv[1] + std::strlen(kDump));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -153,11 +153,14 @@ double ImageSurface::textWidth(const QString& text) const {
 }
 
 const ImageSurface::Sprite& ImageSurface::sprite(const QString& text) {
-    QHash<QString, Sprite>& ofColor = sprites_[color_.rgb()];
+    // Only a new colour adds to sprites_, so the pointer stays valid until the colour changes.
+    if (!spritesOfColor_) spritesOfColor_ = &sprites_[color_.rgb()];
+    QHash<QString, Sprite>& ofColor = *spritesOfColor_;
     auto found = ofColor.constFind(text);
     if (found != ofColor.constEnd()) return *found;
     if (ofColor.size() >= kCachedTextLimit) ofColor.clear();
-    const int width = static_cast<int>(std::ceil(textWidth(text))) + 2 * kSpritePad;
+    const double advance = textWidth(text);
+    const int width = static_cast<int>(std::ceil(advance)) + 2 * kSpritePad;
     QImage rendered(std::min(width, kLargestSide), lineHeight_, QImage::Format_ARGB32_Premultiplied);
     rendered.fill(Qt::transparent);
     {
@@ -185,11 +188,11 @@ const ImageSurface::Sprite& ImageSurface::sprite(const QString& text) {
         const QRect glyphs(QPoint(left, top), QPoint(right, bottom));
         cut = {rendered.copy(glyphs), glyphs.topLeft() - QPoint(kSpritePad, 0)};
     }
+    cut.width = advance;
     return *ofColor.insert(text, std::move(cut));
 }
 
 void ImageSurface::print(const QString& text) {
-    const double width = textWidth(text);
     const Sprite& rendered = sprite(text);
     if (!rendered.glyphs.isNull()) {
         // A text starts on the pixel nearest to its fractional left edge, and its baseline lies
@@ -198,7 +201,7 @@ void ImageSurface::print(const QString& text) {
         noteInk(QRect(place, rendered.glyphs.size()));
         painter().drawImage(place, rendered.glyphs);
     }
-    currentX_ += width;
+    currentX_ += rendered.width;
 }
 
 void ImageSurface::printWithLineEnd(const QString& text) {
@@ -229,6 +232,7 @@ void ImageSurface::line(double x1, double y1, double x2, double y2) {
 
 void ImageSurface::setDrawingColor(int red, int green, int blue) {
     color_ = QColor(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
+    spritesOfColor_ = nullptr;
     if (painter_) painter_->setPen(pen());
 }
 

@@ -72,6 +72,7 @@ private:
     struct Sprite {
         QImage glyphs;
         QPoint offset;  // of the glyphs from the text's top-left corner
+        double width = 0.0;  // the text's advance
     };
     const Sprite& sprite(const QString& text);
 
@@ -95,6 +96,7 @@ private:
     // measuring a text costs far more than copying and looking it up.
     mutable QHash<QString, double> widths_;
     QHash<QRgb, QHash<QString, Sprite>> sprites_;
+    QHash<QString, Sprite>* spritesOfColor_ = nullptr;  // those of color_, once looked up
     // What was drawn since the last clear, so that clearing whitens only that, not a whole page
     // of white; past the limit, clear whitens everything up to the drawn extent.
     std::vector<QRect> drawnAreas_;

@@ -1,6 +1,10 @@
 #include "viewer/standard_form_page.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/numbers.h"
@@ -28,47 +32,79 @@ enum class Line { Objective, Constraint };
 
 class EquationWriter {
 public:
-    EquationWriter(DrawingSurface& surface, int spacing) : surface_(surface), spacing_(spacing) {}
+    EquationWriter(DrawingSurface& surface, int spacing, int n) : surface_(surface), spacing_(spacing) {
+        names_.reserve(static_cast<std::size_t>(std::max(n, 0)) + 1);
+        names_.emplace_back();
+        for (int i = 1; i <= n; ++i) names_.push_back(QStringLiteral("X") + pageText(integerText(i)));
+    }
 
     double columnEnd(int i) const { return kFirstColumnLeft + static_cast<double>(i) * spacing_; }
 
     // The term of variable i, its sign first; a zero coefficient leaves the column empty.
     void term(std::string_view field, int i, Line line) {
-        const double v = leadingNumber(field);
-        if (v == 0.0) return;
-        const QString name = QStringLiteral("X") + pageText(integerText(i));
-        const QString fieldText = pageText(field);
-        if (v > 0.0) {
-            const QString written = v == 1.0 ? name : pageText(numberText(v)) + name;
-            const QString measured = v == 1.0 ? name : fieldText + name;
-            if (i == 1) {
-                printAt(columnEnd(1) - surface_.textWidth(measured), written);
-            } else {
-                printAt(columnEnd(i - 1) + kSignOffset, kPlus);
-                printAt(columnEnd(i) - surface_.textWidth(kPlus + measured), written);
-            }
-            return;
-        }
-        const QString measured = v == -1.0 ? kMinus + name : fieldText + name;
+        const Term& t = termOf(field, i);
+        if (t.value == 0.0) return;
         if (i == 1) {
             // In the objective line the first term is placed from the end of "Max Z =", not from
             // the column grid, so that a negative first term keeps clear of the heading.
-            const double columnRight = line == Line::Objective ? surface_.CurrentX() + spacing_ : columnEnd(1);
-            const QString written = v == -1.0 ? kMinus + name : pageText(numberText(v)) + name;
-            printAt(columnRight - surface_.textWidth(measured), written);
+            const bool fromHeading = !(t.value > 0.0) && line == Line::Objective;
+            const double columnRight = fromHeading ? surface_.CurrentX() + spacing_ : columnEnd(1);
+            printAt(columnRight - t.measuredWidth, t.written);
             return;
         }
-        const QString sign = v == -1.0 && line == Line::Objective ? kMinus : kFullWidthMinus;
+        const QString& sign = t.value > 0.0 ? kPlus : t.value == -1.0 && line == Line::Objective ? kMinus : kFullWidthMinus;
         printAt(columnEnd(i - 1) + kSignOffset, sign);
-        const QString written = v == -1.0 ? name : pageText(numberText(-v)) + name;
-        printAt(columnEnd(i) - surface_.textWidth(measured), written);
+        printAt(columnEnd(i) - t.measuredWidth, t.written);
     }
 
-    void terms(const std::vector<std::string>& fields, int n, Line line) {
+    void terms(const std::vector<std::string_view>& fields, int n, Line line) {
         for (int i = 1; i <= n; ++i) term(pieceOrEmpty(fields, i - 1), i, line);
     }
 
 private:
+    // What a coefficient text draws in column i: the written term and the width that places it
+    // (the field as recorded, or the sign and name for a coefficient of one, is measured).
+    struct Term {
+        double value = 0.0;
+        QString written;
+        double measuredWidth = 0.0;
+    };
+
+    struct TermKey {
+        std::string_view field;
+        int column;
+        bool operator==(const TermKey&) const = default;
+    };
+    struct TermKeyHash {
+        std::size_t operator()(const TermKey& k) const noexcept {
+            return std::hash<std::string_view>{}(k.field) * 31 + static_cast<std::size_t>(k.column);
+        }
+    };
+
+    // A page repeats few coefficient texts; each text and column is parsed, written and measured
+    // once per page.
+    const Term& termOf(std::string_view field, int i) {
+        auto [at, inserted] = terms_.try_emplace(TermKey{field, i});
+        if (!inserted) return at->second;
+        Term& t = at->second;
+        const double v = leadingNumber(field);
+        t.value = v;
+        if (v == 0.0) return t;
+        const QString& name = names_[static_cast<std::size_t>(i)];
+        if (v > 0.0) {
+            t.written = v == 1.0 ? name : pageText(numberText(v)) + name;
+            const QString measured = v == 1.0 ? name : pageText(field) + name;
+            t.measuredWidth = surface_.textWidth(i == 1 ? measured : kPlus + measured);
+            return t;
+        }
+        t.measuredWidth = surface_.textWidth(v == -1.0 ? kMinus + name : pageText(field) + name);
+        if (i == 1)
+            t.written = v == -1.0 ? kMinus + name : pageText(numberText(v)) + name;
+        else
+            t.written = v == -1.0 ? name : pageText(numberText(-v)) + name;
+        return t;
+    }
+
     void printAt(double x, const QString& text) {
         surface_.setCurrentX(x);
         surface_.print(text);
@@ -76,6 +112,8 @@ private:
 
     DrawingSurface& surface_;
     int spacing_;
+    std::vector<QString> names_;  // "X1" ... "Xn", at their column
+    std::unordered_map<TermKey, Term, TermKeyHash> terms_;
 };
 
 }  // namespace
@@ -84,19 +122,19 @@ void Display_BiaoZhunFangCheng(const WorkbenchState& state, DrawingSurface& surf
     surface.setStateLabel(kTitle);
     const int n = state.Solved_Num_x_new;
     const int m = state.Solved_Num_FangCheng;
-    EquationWriter writer(surface, state.DisplaySpacing[0]);
-    const std::vector<std::string> pieces = splitKeepEmpty(state.Solved_String_BiaoZhun, "/");
+    EquationWriter writer(surface, state.DisplaySpacing[0], n);
+    const std::vector<std::string_view> pieces = splitViewsKeepEmpty(state.Solved_String_BiaoZhun, "/");
 
     surface.setCurrentX(kPageLeft);
     surface.setCurrentY(kPageTop);
     surface.print(kObjectiveStart);
-    writer.terms(splitKeepEmpty(pieceOrEmpty(pieces, kObjectivePiece), ","), n, Line::Objective);
+    writer.terms(splitViewsKeepEmpty(pieceOrEmpty(pieces, kObjectivePiece), ","), n, Line::Objective);
     surface.setCurrentY(surface.CurrentY() + kLineGap);
 
     for (int r = 1; r <= m; ++r) {
         surface.setCurrentY(surface.CurrentY() + kLineGap);
-        const std::vector<std::string> fields =
-            splitKeepEmpty(pieceOrEmpty(pieces, static_cast<long long>(kObjectivePiece) + r), ",");
+        const std::vector<std::string_view> fields =
+            splitViewsKeepEmpty(pieceOrEmpty(pieces, static_cast<long long>(kObjectivePiece) + r), ",");
         writer.terms(fields, n, Line::Constraint);
         surface.setCurrentX(writer.columnEnd(n));
         surface.printWithLineEnd(kEquals + pageText(pieceOrEmpty(fields, static_cast<long long>(n) + 1)));
