@@ -139,6 +139,21 @@ public:
           rowOf_(form.a.size()) {
         for (std::size_t i = 0; i < rowOf_.size(); ++i) rowOf_[i] = static_cast<int>(i);
         columns_ = static_cast<int>(form.kinds.size());
+        // The exact divisions of the integer pivot need a tableau of integers on a unit basis, and
+        // the starting basis is one: each row's slack or artificial column.
+        integral_ = std::all_of(b_.begin(), b_.end(), [](const Rational& v) { return v.get_den() == 1; });
+        for (const auto& row : a_) {
+            integral_ = integral_ && std::all_of(row.begin(), row.end(), [](const Rational& v) { return v.get_den() == 1; });
+        }
+        if (integral_) {
+            for (std::size_t i = 0; i < a_.size(); ++i) {
+                std::vector<mpz_class> row;
+                row.reserve(a_[i].size());
+                for (const auto& v : a_[i]) row.push_back(v.get_num());
+                n_.push_back(std::move(row));
+                nb_.push_back(b_[i].get_num());
+            }
+        }
     }
 
     bool cancelled() const { return cancelled_; }
@@ -159,6 +174,8 @@ public:
             phase_ = 2;
             columns_ = form_.firstArtificial;
             for (auto& row : a_) row.resize(static_cast<std::size_t>(columns_));
+            // The integer tableau keeps the artificial columns, out of sight: they hold the
+            // columns of B⁻¹ that the sensitivity analysis needs from the final tableau.
             setCosts();
             snapshot();
         } else {
@@ -177,6 +194,39 @@ public:
         for (std::size_t i = 0; i < basis_.size(); ++i) x[static_cast<std::size_t>(basis_[i])] = b_[i];
         return x;
     }
+    // B⁻¹ of the final tableau, [r][s] over its rows, read from the columns of the starting
+    // basis (a unit column each); empty where such a column is no longer kept or no longer
+    // B⁻¹'s, after a redundant row was dropped.
+    std::vector<std::vector<Rational>> inverse() const {
+        if (a_.size() != form_.a.size()) return {};
+        const std::size_t m = a_.size();
+        std::vector<std::vector<Rational>> out(m, std::vector<Rational>(m));
+        for (std::size_t s = 0; s < m; ++s) {
+            const auto j = static_cast<std::size_t>(form_.startBasis[static_cast<std::size_t>(rowOf_[s])]);
+            for (std::size_t r = 0; r < m; ++r) {
+                if (j < static_cast<std::size_t>(columns_)) {
+                    out[r][s] = a_[r][j];
+                } else if (integral_) {
+                    mpz_set(mpq_numref(out[r][s].get_mpq_t()), n_[r][j].get_mpz_t());
+                    mpz_set(mpq_denref(out[r][s].get_mpq_t()), denominator_.get_mpz_t());
+                    mpq_canonicalize(out[r][s].get_mpq_t());
+                } else {
+                    return {};
+                }
+            }
+        }
+        return out;
+    }
+    // The final entries of each column but the artificials, [j][r].
+    std::vector<std::vector<Rational>> columnsOfTableau() const {
+        std::vector<std::vector<Rational>> out(form_.kinds.size());
+        for (std::size_t j = 0; j < static_cast<std::size_t>(form_.firstArtificial); ++j) {
+            out[j].reserve(a_.size());
+            for (const auto& row : a_) out[j].push_back(row[j]);
+        }
+        return out;
+    }
+    const std::vector<Rational>& rightSides() const { return b_; }
     const std::vector<int>& basis() const { return basis_; }
     const std::vector<int>& rowOf() const { return rowOf_; }
 
@@ -222,23 +272,45 @@ private:
     }
 
     void snapshot() {
+        // Right after a pivot, the cells it left alone keep the last tableau's texts.
+        const RunTableau* last = nullptr;
+        if (afterPivot_ && !record_.tableaux.empty()) {
+            last = &record_.tableaux.back();
+            if (last->rows != static_cast<int>(a_.size()) || last->columns != columns_ || last->phase != phase_) last = nullptr;
+        }
+        afterPivot_ = false;
         RunTableau t;
         t.rows = static_cast<int>(a_.size());
         t.columns = columns_;
         t.phase = phase_;
-        for (int j = 0; j < columns_; ++j) t.costs.push_back(costText(costs_[static_cast<std::size_t>(j)]));
+        if (last) t.costs = last->costs;
+        else for (int j = 0; j < columns_; ++j) t.costs.push_back(costText(costs_[static_cast<std::size_t>(j)]));
+        t.cells.reserve(a_.size() + 1);
         for (std::size_t i = 0; i < a_.size(); ++i) {
+            if (last && !changedRow_[i]) {
+                t.cells.push_back(last->cells[i]);
+                continue;
+            }
             std::vector<std::string> row;
             row.reserve(static_cast<std::size_t>(columns_) + 3);
             row.push_back(costText(costs_[static_cast<std::size_t>(basis_[i])]));
             row.push_back(integerText(basis_[i] + 1));
             row.push_back(fractionText(b_[i]));
-            for (int j = 0; j < columns_; ++j) row.push_back(fractionText(a_[i][static_cast<std::size_t>(j)]));
+            for (int j = 0; j < columns_; ++j) {
+                const auto jj = static_cast<std::size_t>(j);
+                if (last && !changedColumn_[jj]) row.push_back(last->cells[i][jj + 3]);
+                else row.push_back(fractionText(a_[i][jj]));
+            }
             t.cells.push_back(std::move(row));
         }
-        std::vector<std::string> last{"0", "0", "0"};
-        for (int j = 0; j < columns_; ++j) last.push_back(costText(reduced_[static_cast<std::size_t>(j)]));
-        t.cells.push_back(std::move(last));
+        std::vector<std::string> reducedRow{"0", "0", "0"};
+        reducedRow.reserve(static_cast<std::size_t>(columns_) + 3);
+        for (int j = 0; j < columns_; ++j) {
+            const auto jj = static_cast<std::size_t>(j);
+            if (last && !changedColumn_[jj]) reducedRow.push_back(last->cells[a_.size()][jj + 3]);
+            else reducedRow.push_back(costText(reduced_[jj]));
+        }
+        t.cells.push_back(std::move(reducedRow));
         t.objective = costText(objective());
         recordedCells_ += (a_.size() + 1) * (static_cast<std::size_t>(columns_) + 3);
         record_.tableaux.push_back(std::move(t));
@@ -302,14 +374,41 @@ private:
     void pivot(int row, int k) {
         const auto L = static_cast<std::size_t>(row);
         const auto kk = static_cast<std::size_t>(k);
-        const Rational p = a_[L][kk];
         std::vector<std::size_t> nonZero;
         for (int j = 0; j < columns_; ++j) {
-            auto& cell = a_[L][static_cast<std::size_t>(j)];
-            if (sgn(cell) == 0) continue;
-            cell /= p;
-            nonZero.push_back(static_cast<std::size_t>(j));
+            if (sgn(a_[L][static_cast<std::size_t>(j)]) != 0) nonZero.push_back(static_cast<std::size_t>(j));
         }
+        // Rows whose entry in the entering column is 0 and columns whose entry in the pivot row is
+        // 0 keep their values; the next snapshot reuses their texts.
+        changedRow_.assign(a_.size(), false);
+        changedColumn_.assign(static_cast<std::size_t>(columns_), false);
+        changedRow_[L] = true;
+        for (const std::size_t j : nonZero) changedColumn_[j] = true;
+        for (std::size_t i = 0; i < a_.size(); ++i) {
+            if (sgn(a_[i][kk]) != 0) changedRow_[i] = true;
+        }
+        afterPivot_ = true;
+        if (integral_) {
+            integerPivot(L, kk, nonZero);
+        } else {
+            rationalPivot(L, kk, nonZero);
+        }
+        const MValue d = reduced_[kk];
+        Rational product;
+        const auto subtract = [&product](Rational& cell, const Rational& factor, const Rational& pivotCell) {
+            mpq_mul(product.get_mpq_t(), factor.get_mpq_t(), pivotCell.get_mpq_t());
+            mpq_sub(cell.get_mpq_t(), cell.get_mpq_t(), product.get_mpq_t());
+        };
+        for (const std::size_t j : nonZero) {
+            if (sgn(d.a) != 0) subtract(reduced_[j].a, d.a, a_[L][j]);
+            if (sgn(d.b) != 0) subtract(reduced_[j].b, d.b, a_[L][j]);
+        }
+        basis_[L] = k;
+    }
+
+    void rationalPivot(std::size_t L, std::size_t kk, const std::vector<std::size_t>& nonZero) {
+        const Rational p = a_[L][kk];
+        for (const std::size_t j : nonZero) a_[L][j] /= p;
         b_[L] /= p;
         // One product buffer for the whole pivot: the row operations are most of a run's work,
         // and a fresh temporary per cell would cost an allocation each.
@@ -324,12 +423,51 @@ private:
             for (const std::size_t j : nonZero) subtract(a_[i][j], f, a_[L][j]);
             subtract(b_[i], f, b_[L]);
         }
-        const MValue d = reduced_[kk];
-        for (const std::size_t j : nonZero) {
-            if (sgn(d.a) != 0) subtract(reduced_[j].a, d.a, a_[L][j]);
-            if (sgn(d.b) != 0) subtract(reduced_[j].b, d.b, a_[L][j]);
+    }
+
+    // The same pivot on the integer tableau: every entry is an integer over the one common
+    // denominator (the basis' determinant, up to sign), and each step's division by the old
+    // denominator is exact, so no cell needs a gcd until its fraction is written back.
+    void integerPivot(std::size_t L, std::size_t kk, const std::vector<std::size_t>& nonZero) {
+        const mpz_class p = n_[L][kk];
+        const bool divide = denominator_ != 1;
+        const auto step = [&](mpz_class& cell, const mpz_class& f, const mpz_class& pivotCell) {
+            mpz_mul(cell.get_mpz_t(), cell.get_mpz_t(), p.get_mpz_t());
+            mpz_submul(cell.get_mpz_t(), f.get_mpz_t(), pivotCell.get_mpz_t());
+            if (divide) mpz_divexact(cell.get_mpz_t(), cell.get_mpz_t(), denominator_.get_mpz_t());
+        };
+        const auto scale = [&](mpz_class& cell) {
+            if (sgn(cell) == 0) return;
+            mpz_mul(cell.get_mpz_t(), cell.get_mpz_t(), p.get_mpz_t());
+            if (divide) mpz_divexact(cell.get_mpz_t(), cell.get_mpz_t(), denominator_.get_mpz_t());
+        };
+        const auto& pivotRow = n_[L];
+        for (std::size_t i = 0; i < n_.size(); ++i) {
+            if (i == L) continue;
+            auto& cells = n_[i];
+            if (sgn(cells[kk]) == 0) {
+                for (auto& cell : cells) scale(cell);
+                scale(nb_[i]);
+                continue;
+            }
+            const mpz_class f = cells[kk];
+            for (std::size_t j = 0; j < cells.size(); ++j) {
+                if (sgn(pivotRow[j]) != 0) step(cells[j], f, pivotRow[j]);
+                else scale(cells[j]);
+            }
+            step(nb_[i], f, nb_[L]);
         }
-        basis_[L] = k;
+        denominator_ = p;
+        const auto fraction = [](Rational& value, const mpz_class& num, const mpz_class& den) {
+            mpz_set(mpq_numref(value.get_mpq_t()), num.get_mpz_t());
+            mpz_set(mpq_denref(value.get_mpq_t()), den.get_mpz_t());
+            mpq_canonicalize(value.get_mpq_t());
+        };
+        for (std::size_t i = 0; i < n_.size(); ++i) {
+            if (!changedRow_[i]) continue;
+            for (const std::size_t j : nonZero) fraction(a_[i][j], n_[i][j], denominator_);
+            fraction(b_[i], nb_[i], denominator_);
+        }
     }
 
     // Marks the pivot on the last tableau, makes it and records the new tableau.
@@ -469,6 +607,10 @@ private:
                 b_.erase(b_.begin() + static_cast<std::ptrdiff_t>(i));
                 basis_.erase(basis_.begin() + static_cast<std::ptrdiff_t>(i));
                 rowOf_.erase(rowOf_.begin() + static_cast<std::ptrdiff_t>(i));
+                if (integral_) {
+                    n_.erase(n_.begin() + static_cast<std::ptrdiff_t>(i));
+                    nb_.erase(nb_.begin() + static_cast<std::ptrdiff_t>(i));
+                }
                 snapshot();
             }
         }
@@ -512,6 +654,16 @@ private:
     int columns_ = 0;
     int phase_ = 0;
     bool cancelled_ = false;
+    // A model of integers runs on the integer tableau n_ / denominator_ (b's column in nb_), a_
+    // and b_ holding the same values as fractions; any other model runs on a_ and b_ alone.
+    bool integral_ = false;
+    std::vector<std::vector<mpz_class>> n_;
+    std::vector<mpz_class> nb_;
+    mpz_class denominator_ = 1;
+    // What the last pivot changed, for the snapshot right after it.
+    bool afterPivot_ = false;
+    std::vector<bool> changedRow_;
+    std::vector<bool> changedColumn_;
 };
 
 std::string valuesLine(const std::vector<std::string>& values) {
@@ -652,6 +804,11 @@ ExactResult solveExact(const std::string& modelText, MessageSink& sink, const Ex
             record.values.push_back(fractionText(value));
         }
         record.z = fractionText(z);
+        result.finalInverse = run.inverse();
+        if (!result.finalInverse.empty()) {
+            result.finalColumns = run.columnsOfTableau();
+            result.finalB = run.rightSides();
+        }
         // The shadow prices are the sensitivity report's rates: one computation from B⁻¹.
         addSensitivity(result);
         for (const auto& row : record.rowSensitivity) record.duals.push_back(row.rate);

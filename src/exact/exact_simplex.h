@@ -69,6 +69,13 @@ struct ExactResult {
     ExactStandardForm form;
     std::vector<int> finalBasis;
     std::vector<int> finalRows;
+    // The final tableau itself, when the run could keep all of it that an analysis needs: B⁻¹
+    // (finalInverse[r][s], over the final rows), the entries of every column but the artificials
+    // (finalColumns[j][r]; an artificial's is empty) and B⁻¹b. All empty when the run kept none,
+    // and the analysis rebuilds them from the standard form.
+    std::vector<std::vector<Rational>> finalInverse;
+    std::vector<std::vector<Rational>> finalColumns;
+    std::vector<Rational> finalB;
 };
 
 // Checks the model text (messages go to `sink` exactly as in the two-decimal method) and runs the

@@ -14,9 +14,10 @@ namespace {
 
 using ColumnKind = RunRecord::ColumnKind;
 
-// The final tableau rebuilt from the standard form and the final basis: B⁻¹ over the rows still
-// in the tableau, and B⁻¹ A, B⁻¹ b and the reduced costs for every column of the form, the
-// artificial columns a two-phase run has dropped included. Costs are the plain parts: an
+// The final tableau: B⁻¹ over the rows still in the tableau, and B⁻¹ A, B⁻¹ b and the reduced
+// costs for every column of the form, the artificial columns a two-phase run has dropped
+// included. The run's own final tableau gives what it kept; the rest is rebuilt from the standard
+// form and the final basis. Costs are the plain parts: an
 // artificial's -M never limits a range, since no finite change brings its Cj-Zj to zero.
 struct FinalTableau {
     std::vector<std::vector<Rational>> inverse;  // rows x rows
@@ -30,33 +31,40 @@ Rational plainCost(const ExactStandardForm& form, std::size_t j) {
     return form.kinds[j] == ColumnKind::Artificial ? Rational(0) : form.c[j];
 }
 
-FinalTableau finalTableau(const ExactStandardForm& form, const std::vector<int>& basis, const std::vector<int>& rows) {
+FinalTableau finalTableau(const ExactResult& result) {
+    const ExactStandardForm& form = result.form;
+    const std::vector<int>& basis = result.finalBasis;
+    const std::vector<int>& rows = result.finalRows;
     const std::size_t m = basis.size();
     FinalTableau t;
-    // Gauss-Jordan on [B | I].
-    std::vector<std::vector<Rational>> work(m, std::vector<Rational>(2 * m));
-    for (std::size_t r = 0; r < m; ++r) {
-        for (std::size_t c = 0; c < m; ++c) {
-            work[r][c] = form.a[static_cast<std::size_t>(rows[r])][static_cast<std::size_t>(basis[c])];
-        }
-        work[r][m + r] = 1;
-    }
-    for (std::size_t c = 0; c < m; ++c) {
-        std::size_t pivot = c;
-        while (pivot < m && sgn(work[pivot][c]) == 0) ++pivot;
-        if (pivot == m) continue;  // a basis is never singular
-        std::swap(work[c], work[pivot]);
-        const Rational p = work[c][c];
-        for (auto& cell : work[c]) cell /= p;
+    if (result.finalInverse.empty()) {
+        // Gauss-Jordan on [B | I].
+        std::vector<std::vector<Rational>> work(m, std::vector<Rational>(2 * m));
         for (std::size_t r = 0; r < m; ++r) {
-            if (r == c || sgn(work[r][c]) == 0) continue;
-            const Rational f = work[r][c];
-            for (std::size_t q = 0; q < 2 * m; ++q) work[r][q] -= f * work[c][q];
+            for (std::size_t c = 0; c < m; ++c) {
+                work[r][c] = form.a[static_cast<std::size_t>(rows[r])][static_cast<std::size_t>(basis[c])];
+            }
+            work[r][m + r] = 1;
         }
-    }
-    t.inverse.assign(m, std::vector<Rational>(m));
-    for (std::size_t r = 0; r < m; ++r) {
-        for (std::size_t c = 0; c < m; ++c) t.inverse[r][c] = work[r][m + c];
+        for (std::size_t c = 0; c < m; ++c) {
+            std::size_t pivot = c;
+            while (pivot < m && sgn(work[pivot][c]) == 0) ++pivot;
+            if (pivot == m) continue;  // a basis is never singular
+            std::swap(work[c], work[pivot]);
+            const Rational p = work[c][c];
+            for (auto& cell : work[c]) cell /= p;
+            for (std::size_t r = 0; r < m; ++r) {
+                if (r == c || sgn(work[r][c]) == 0) continue;
+                const Rational f = work[r][c];
+                for (std::size_t q = 0; q < 2 * m; ++q) work[r][q] -= f * work[c][q];
+            }
+        }
+        t.inverse.assign(m, std::vector<Rational>(m));
+        for (std::size_t r = 0; r < m; ++r) {
+            for (std::size_t c = 0; c < m; ++c) t.inverse[r][c] = work[r][m + c];
+        }
+    } else {
+        t.inverse = result.finalInverse;
     }
 
     const auto times = [&](const auto& entryOfRow) {
@@ -69,10 +77,16 @@ FinalTableau finalTableau(const ExactStandardForm& form, const std::vector<int>&
         }
         return out;
     };
-    t.b = times([&](std::size_t s) -> const Rational& { return form.b[static_cast<std::size_t>(rows[s])]; });
+    const bool kept = !result.finalInverse.empty();
+    t.b = kept ? result.finalB
+               : times([&](std::size_t s) -> const Rational& { return form.b[static_cast<std::size_t>(rows[s])]; });
     const std::size_t columns = form.kinds.size();
     t.column.reserve(columns);
     for (std::size_t j = 0; j < columns; ++j) {
+        if (kept && !result.finalColumns[j].empty()) {
+            t.column.push_back(result.finalColumns[j]);
+            continue;
+        }
         t.column.push_back(
             times([&](std::size_t s) -> const Rational& { return form.a[static_cast<std::size_t>(rows[s])][j]; }));
     }
@@ -159,7 +173,7 @@ void addSensitivity(ExactResult& result) {
     const ExactStandardForm& form = result.form;
     const std::vector<int>& basis = result.finalBasis;
     const std::vector<int>& rows = result.finalRows;
-    const FinalTableau t = finalTableau(form, basis, rows);
+    const FinalTableau t = finalTableau(result);
     const std::size_t m = basis.size();
     const auto isArtificialColumn = [&](std::size_t j) { return form.kinds[j] == ColumnKind::Artificial; };
     std::vector<int> rowOfBasic(form.kinds.size(), -1);
