@@ -1,6 +1,8 @@
 // Speed of the exact methods on dense models with every relation kind.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -63,12 +65,15 @@ BENCHMARK(BM_TwoPhase_30x30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BigM_99x60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoPhase_99x60)->Unit(benchmark::kMillisecond);
 
-// Writes the 30 x 30 model for timing whole processes: bench_exact --write-model FILE.
+// Writes the 30 x 30 model for timing whole processes: bench_exact --write-model FILE; or the
+// model of VARIABLES variables and ROWS rows besides the equation: --write-model FILE 99 59.
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--write-model") {
+    if ((argc == 3 || argc == 5) && std::string(argv[1]) == "--write-model") {
         FILE* file = std::fopen(argv[2], "wb");
         if (!file) return 2;
-        const std::string text = denseModel(30, 29, 7);
+        const int variables = argc == 5 ? std::atoi(argv[3]) : 30;
+        const int rows = argc == 5 ? std::atoi(argv[4]) : 29;
+        const std::string text = denseModel(variables, rows, 7);
         std::fwrite(text.data(), 1, text.size(), file);
         std::fclose(file);
         return 0;

@@ -1,7 +1,9 @@
 #include "exact/exact_number.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 
 namespace orv::exact {
@@ -18,6 +20,30 @@ Rational powerOfTen(unsigned long exponent) {
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
     return Rational(power);
+}
+
+__extension__ typedef unsigned __int128 TwoWords;
+
+// The decimal digits of x at `at`; returns their end.
+char* writeTwoWords(char* at, char* limit, TwoWords x) {
+    constexpr std::uint64_t kTenTo19 = 10'000'000'000'000'000'000ULL;
+    if (x < kTenTo19) return std::to_chars(at, limit, static_cast<std::uint64_t>(x)).ptr;
+    at = writeTwoWords(at, limit, x / kTenTo19);
+    // The low 19 digits, with their leading zeros.
+    auto rest = static_cast<std::uint64_t>(x % kTenTo19);
+    char low[19];
+    for (int i = 18; i >= 0; --i) {
+        low[i] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    return std::copy(low, low + sizeof low, at);
+}
+
+// The decimal digits of |z|, which has at most two 64-bit limbs.
+char* writeMagnitude(char* at, char* limit, mpz_srcptr z) {
+    TwoWords x = mpz_size(z) >= 1 ? mpz_getlimbn(z, 0) : 0;
+    if (mpz_size(z) == 2) x |= static_cast<TwoWords>(mpz_getlimbn(z, 1)) << 64;
+    return writeTwoWords(at, limit, x);
 }
 
 }  // namespace
@@ -97,17 +123,18 @@ Rational coefficientValue(std::string_view text) {
 }
 
 std::string fractionText(const Rational& value) {
-    // Tableau cells are mostly small fractions: write those straight from machine integers, and
-    // leave only the large ones to GMP's general writer.
-    const mpz_class& num = value.get_num();
-    const mpz_class& den = value.get_den();
-    if (num.fits_slong_p() && den.fits_slong_p()) {
-        char buffer[48];  // two 64-bit integers, a sign and the slash
-        char* const limit = buffer + sizeof buffer;
-        char* end = std::to_chars(buffer, limit, num.get_si()).ptr;
-        if (den != 1 && end < limit) {
+    // Tableau cells are mostly fractions of at most two machine words each: write those straight
+    // from machine integers, and leave only the larger ones to GMP's general writer.
+    const mpz_srcptr num = value.get_num_mpz_t();
+    const mpz_srcptr den = value.get_den_mpz_t();
+    if (GMP_NUMB_BITS == 64 && mpz_size(num) <= 2 && mpz_size(den) <= 2) {
+        char buffer[96];  // two 39-digit integers, a sign and the slash
+        char* end = buffer;
+        if (mpz_sgn(num) < 0) *end++ = '-';
+        end = writeMagnitude(end, buffer + sizeof buffer, num);
+        if (mpz_cmp_ui(den, 1) != 0) {
             *end++ = '/';
-            end = std::to_chars(end, limit, den.get_si()).ptr;
+            end = writeMagnitude(end, buffer + sizeof buffer, den);
         }
         return std::string(buffer, end);
     }

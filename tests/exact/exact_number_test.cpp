@@ -32,6 +32,22 @@ TEST(CoefficientValue, AVariableWithoutDigitsHasCoefficientOne) {
     EXPECT_EQ(orv::exact::coefficientValue("-0.25"), Rational(-1, 4));
 }
 
+TEST(FractionText, LowestTermsAcrossMachineWordSizes) {
+    // Around 2^63, 10^19, 2^64, 10^38 and 2^128: where the writer changes how it makes digits.
+    const char* const texts[] = {
+        "0", "-3", "47/20", "9223372036854775807", "-9223372036854775808", "9223372036854775809",
+        "9999999999999999999", "10000000000000000000", "-10000000000000000001/3", "18446744073709551616",
+        "1/18446744073709551617", "100000000000000000000000000000000000007/10000000000000000000000000000000000000",
+        "-340282366920938463463374607431768211455/2", "340282366920938463463374607431768211456",
+        "1/340282366920938463463374607431768211457", "12345678901234567890100000000000000000001/7",
+    };
+    for (const char* text : texts) {
+        Rational value(text);
+        value.canonicalize();
+        EXPECT_EQ(orv::exact::fractionText(value), text);
+    }
+}
+
 TEST(MValueText, PlainPartFirstThenMInLowestTerms) {
     const struct {
         Rational a, b;
