@@ -568,6 +568,43 @@ std::string tableauText(const std::string& standardForm, const std::string& tabl
     return out;
 }
 
+// An exact run's JSON object, member by member as a two-space dump of the whole object would
+// write it, but with the tables written from the record's cells: a large run holds millions of
+// them, and a JSON tree of them would cost more than the run itself.
+void writeObject(const Json& json, const RunRecord& record, bool rejected, std::ostream& out) {
+    out << "{\n";
+    std::size_t left = json.size();
+    for (const auto& [key, value] : json.items()) {
+        const bool last = --left == 0;
+        if (key != "tables") {
+            writeMember(out, key.c_str(), value, last);
+            continue;
+        }
+        out << "  \"tables\": [";
+        if (!rejected) {
+            std::string text = "\n    []";
+            for (const RunTableau& t : record.tableaux) {
+                text += ",\n    [";
+                for (std::size_t r = 0; r < t.cells.size(); ++r) {
+                    text += r == 0 ? "\n      [" : ",\n      [";
+                    const auto& row = t.cells[r];
+                    for (std::size_t c = 0; c < row.size(); ++c) {
+                        text += c == 0 ? "\n        " : ",\n        ";
+                        appendJsonString(text, row[c]);
+                    }
+                    text += row.empty() ? "]" : "\n      ]";
+                }
+                text += t.cells.empty() ? "]" : "\n    ]";
+                out << text;
+                text.clear();
+            }
+            out << "\n  ";
+        }
+        out << (last ? "]\n" : "],\n");
+    }
+    out << "}\n";
+}
+
 int runExact(const Options& options, const std::string& text, std::ostream& out, std::ostream& err,
              const GraphWriter& writer) {
     exact::ExactOptions exactOptions;
@@ -599,17 +636,14 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
                           {"Num_FangCheng", record.constraintLines},
                           {"Num_x_ZiYou", record.signLines}};
         json["loop_times"] = integerText(record.pivots);
-        nlohmann::ordered_json tables = nlohmann::ordered_json::array();
         nlohmann::ordered_json pivots = nlohmann::ordered_json::array();
         if (!result.rejected) {
-            tables.push_back(nlohmann::ordered_json::array());
-            for (const auto& t : record.tableaux) tables.push_back(t.cells);
             if (record.pivots > 0) pivots.push_back("");
             for (const auto& t : record.tableaux) {
                 if (!t.pivot.empty()) pivots.push_back(t.pivot);
             }
         }
-        json["tables"] = tables;
+        json["tables"] = nullptr;  // written straight from the record: an exact run's largest part
         json["pivots"] = pivots;
         std::string values;
         for (const auto& v : record.values) values += v + ",";
@@ -621,7 +655,7 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
         if (!result.rejected) addExactJson(record, json);
         if (!result.rejected && options.explain) json["explain"] = explain::narrate(record);
         if (const auto graphData = graphJson(options, text, record)) json["graph"] = *graphData;
-        out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        writeObject(json, record, result.rejected, out);
     } else {
         for (const auto& m : sink.messages) out << m.title << "：" << m.text << '\n';
         if (!result.rejected) {
