@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <stdexcept>
 #include <cstdint>
 #include <cstdlib>
 
@@ -139,6 +140,75 @@ std::string fractionText(const Rational& value) {
         return std::string(buffer, end);
     }
     return value.get_str(10);
+}
+
+// "-3", "47/20": a fraction as the exact methods write their cells.
+std::optional<Rational> fractionOf(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    bool digit = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c >= '0' && c <= '9')) digit = true;
+        else if (!((c == '-' && i == 0) || c == '/')) return std::nullopt;
+    }
+    if (!digit) return std::nullopt;
+    try {
+        Rational value(std::string(text), 10);
+        if (value.get_den() == 0) return std::nullopt;
+        value.canonicalize();
+        return value;
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+// "3-2M", "M", "-M", "1/2-3M/2", "5": a cost as the Big-M method writes it.
+std::optional<MValue> mValueOf(std::string_view text) {
+    const std::size_t m = text.find('M');
+    if (m == std::string_view::npos) {
+        const auto plain = fractionOf(text);
+        if (!plain) return std::nullopt;
+        return MValue(*plain);
+    }
+    const std::size_t sign = m == 0 ? std::string_view::npos : text.find_last_of("+-", m - 1);
+    const std::string_view plainText = sign == std::string_view::npos || sign == 0 ? std::string_view() : text.substr(0, sign);
+    std::string_view mText = sign == std::string_view::npos ? text : text.substr(sign);
+    Rational plain = 0;
+    if (!plainText.empty()) {
+        const auto value = fractionOf(plainText);
+        if (!value) return std::nullopt;
+        plain = *value;
+    }
+    int direction = 1;
+    if (!mText.empty() && (mText[0] == '+' || mText[0] == '-')) {
+        direction = mText[0] == '-' ? -1 : 1;
+        mText.remove_prefix(1);
+    }
+    const std::size_t at = mText.find('M');
+    const std::string_view numerator = mText.substr(0, at);
+    std::string_view denominator = mText.substr(at + 1);
+    Rational coefficient = 1;
+    if (!numerator.empty()) {
+        const auto value = fractionOf(numerator);
+        if (!value || numerator.find('/') != std::string_view::npos) return std::nullopt;
+        coefficient = *value;
+    }
+    if (!denominator.empty()) {
+        if (denominator[0] != '/') return std::nullopt;
+        denominator.remove_prefix(1);
+        const auto value = fractionOf(denominator);
+        if (!value || sgn(*value) <= 0) return std::nullopt;
+        coefficient /= *value;
+    }
+    return MValue(plain, coefficient * direction);
+}
+
+Rational cellValue(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos) return decimalValue(text);
+    const Rational denominator = decimalValue(text.substr(slash + 1));
+    if (sgn(denominator) == 0) return 0;
+    return decimalValue(text.substr(0, slash)) / denominator;
 }
 
 std::string mValueText(const MValue& value) {

@@ -2,6 +2,7 @@
 // without rounding, and the a + bM values of the Big-M method.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,13 @@ struct MValue {
         return *this;
     }
 };
+
+// The cell texts read back. `fractionOf` takes only what `fractionText` writes ("-3", "47/20")
+// and `mValueOf` only what `mValueText` writes; anything else is nullopt. `cellValue` also takes
+// the two-decimal method's number text ("-0.13", "1E+07") and reads what it cannot as 0.
+std::optional<Rational> fractionOf(std::string_view text);
+std::optional<MValue> mValueOf(std::string_view text);
+Rational cellValue(std::string_view text);
 
 // "3-2M", "M", "-M", "1/2-3M/2", "5": the plain part first, then the M part; a fractional
 // coefficient of M is written after it ("3M/2") so that "1/2M" can never be misread.

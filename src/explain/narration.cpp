@@ -22,39 +22,8 @@ constexpr float kRatioBound = 1'000'000.0f;
 // At most this many values changed by the cut are listed for the rows other than the pivot row.
 constexpr std::size_t kListedCuts = 6;
 
-// A cell text read back as a value: a fraction ("-3/2"), a + bM ("1/2-3M/2") or a number text.
-Rational rationalOf(std::string_view text) {
-    const auto slash = text.find('/');
-    if (slash == std::string_view::npos) return exact::decimalValue(text);
-    const Rational denominator = exact::decimalValue(text.substr(slash + 1));
-    if (sgn(denominator) == 0) return 0;
-    return exact::decimalValue(text.substr(0, slash)) / denominator;
-}
-
-MValue valueOf(std::string_view text) {
-    const auto m = text.find('M');
-    if (m == std::string_view::npos) return MValue(rationalOf(text));
-    std::size_t split = 0;
-    for (std::size_t q = 1; q < m; ++q) {
-        if (text[q] == '+' || text[q] == '-') split = q;
-    }
-    MValue value;
-    if (split > 0) value.a = rationalOf(text.substr(0, split));
-    std::string_view term = text.substr(split);
-    int sign = 1;
-    if (!term.empty() && (term[0] == '+' || term[0] == '-')) {
-        if (term[0] == '-') sign = -1;
-        term.remove_prefix(1);
-    }
-    const auto at = term.find('M');
-    Rational coefficient = at == 0 ? Rational(1) : exact::decimalValue(term.substr(0, at));
-    if (at + 1 < term.size() && term[at + 1] == '/') {
-        const Rational denominator = exact::decimalValue(term.substr(at + 2));
-        if (sgn(denominator) != 0) coefficient /= denominator;
-    }
-    value.b = coefficient * sign;
-    return value;
-}
+// An exact cell or cost read back; the record holds only texts the exact methods wrote.
+MValue valueOf(std::string_view text) { return exact::mValueOf(text).value_or(MValue()); }
 
 // The tableau page being told, with the questions the sentences ask of it.
 class Page {

@@ -447,14 +447,6 @@ std::vector<ColumnMap> columnMapOf(const std::string& checked) {
     return map;
 }
 
-Rational cellValue(std::string_view text) {
-    const std::size_t slash = text.find('/');
-    if (slash == std::string_view::npos) return exact::decimalValue(text);
-    const Rational denominator = exact::decimalValue(text.substr(slash + 1));
-    if (sgn(denominator) == 0) return 0;
-    return exact::decimalValue(text.substr(0, slash)) / denominator;
-}
-
 std::optional<Point> tableauPoint(const RunTableau& tableau, const std::vector<ColumnMap>& map) {
     if (map.size() != static_cast<std::size_t>(kGraphVariables)) return std::nullopt;
     std::map<int, Rational> basic;

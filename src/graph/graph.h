@@ -112,7 +112,7 @@ struct ColumnMap {
 std::vector<ColumnMap> columnMapOf(const std::string& checked);
 
 // A cell as the runs write it: number text ("2.5", "-0.13", "1E+07") or a fraction ("47/20").
-Rational cellValue(std::string_view text);
+using exact::cellValue;
 
 // The basic solution of the tableau in the user's variables: basis columns at their b, every
 // other column at 0. Nothing when the model has not two variables or the tableau has no rows.

@@ -26,67 +26,6 @@ constexpr const char* kOutcomeLabel = "解的情况：";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// "-3", "47/20": a fraction as the exact methods write their cells.
-std::optional<Rational> fractionOf(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    bool digit = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isDigit(c)) digit = true;
-        else if (!((c == '-' && i == 0) || c == '/')) return std::nullopt;
-    }
-    if (!digit) return std::nullopt;
-    try {
-        Rational value(std::string(text), 10);
-        if (value.get_den() == 0) return std::nullopt;
-        value.canonicalize();
-        return value;
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-}
-
-// "3-2M", "M", "-M", "1/2-3M/2", "5": a cost as the Big-M method writes it.
-std::optional<MValue> mValueOf(std::string_view text) {
-    const std::size_t m = text.find('M');
-    if (m == std::string_view::npos) {
-        const auto plain = fractionOf(text);
-        if (!plain) return std::nullopt;
-        return MValue(*plain);
-    }
-    const std::size_t sign = m == 0 ? std::string_view::npos : text.find_last_of("+-", m - 1);
-    const std::string_view plainText = sign == std::string_view::npos || sign == 0 ? std::string_view() : text.substr(0, sign);
-    std::string_view mText = sign == std::string_view::npos ? text : text.substr(sign);
-    Rational plain = 0;
-    if (!plainText.empty()) {
-        const auto value = fractionOf(plainText);
-        if (!value) return std::nullopt;
-        plain = *value;
-    }
-    int direction = 1;
-    if (!mText.empty() && (mText[0] == '+' || mText[0] == '-')) {
-        direction = mText[0] == '-' ? -1 : 1;
-        mText.remove_prefix(1);
-    }
-    const std::size_t at = mText.find('M');
-    const std::string_view numerator = mText.substr(0, at);
-    std::string_view denominator = mText.substr(at + 1);
-    Rational coefficient = 1;
-    if (!numerator.empty()) {
-        const auto value = fractionOf(numerator);
-        if (!value || numerator.find('/') != std::string_view::npos) return std::nullopt;
-        coefficient = *value;
-    }
-    if (!denominator.empty()) {
-        if (denominator[0] != '/') return std::nullopt;
-        denominator.remove_prefix(1);
-        const auto value = fractionOf(denominator);
-        if (!value || sgn(*value) <= 0) return std::nullopt;
-        coefficient /= *value;
-    }
-    return MValue(plain, coefficient * direction);
-}
-
 // A two-decimal cell: its number text read back as the single-precision value the run held.
 Rational hundredthsValue(std::string_view text) {
     const float value = toSingle(leadingNumber(text));
@@ -110,7 +49,7 @@ public:
                 if (hundredths_) {
                     row.emplace_back(hundredthsValue(text));
                 } else {
-                    row.push_back(mValueOf(text).value_or(MValue()));
+                    row.push_back(exact::mValueOf(text).value_or(MValue()));
                 }
             }
             values_.push_back(std::move(row));
@@ -481,7 +420,7 @@ EntryCheck checkPivotRowEntry(const RunRecord& record, std::size_t index, int fi
     if (record.method == Method::Hundredths) {
         check.right = toSingle(value->get_d()) == toSingle(leadingNumber(check.expected));
     } else {
-        const auto expected = fractionOf(check.expected);
+        const auto expected = exact::fractionOf(check.expected);
         check.right = expected && *expected == *value;
     }
     return check;

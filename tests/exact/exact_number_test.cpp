@@ -56,7 +56,12 @@ TEST(MValueText, PlainPartFirstThenMInLowestTerms) {
         {3, -2, "3-2M"},  {0, 1, "M"},   {0, -1, "-M"}, {Rational(1, 2), Rational(-3, 2), "1/2-3M/2"},
         {0, Rational(1, 3), "M/3"}, {5, 0, "5"}, {0, 0, "0"}, {-1, 2, "-1+2M"}, {Rational(2, 3), 0, "2/3"},
     };
-    for (const auto& c : cases) EXPECT_EQ(orv::exact::mValueText(MValue(c.a, c.b)), c.text);
+    for (const auto& c : cases) {
+        EXPECT_EQ(orv::exact::mValueText(MValue(c.a, c.b)), c.text);
+        EXPECT_EQ(orv::exact::mValueOf(c.text), MValue(c.a, c.b)) << c.text;  // read back exactly
+    }
+    EXPECT_FALSE(orv::exact::mValueOf("0.5").has_value());
+    EXPECT_FALSE(orv::exact::fractionOf("1/0").has_value());
 }
 
 TEST(MValue, ComparesTheMPartFirst) {
