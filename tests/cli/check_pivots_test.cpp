@@ -6,23 +6,12 @@
 
 #include "cli/check_pivots.h"
 #include "cli/cli.h"
+#include "run_on_stdin.h"
 
 namespace {
 
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-RunResult runOn(const std::string& model, std::vector<std::string> options) {
-    std::istringstream in(model);
-    std::ostringstream out;
-    std::ostringstream err;
-    options.push_back("-");
-    const int status = orv::cli::run(options, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using orv::test::RunResult;
+using orv::test::runOn;
 
 const std::string kWorked = "max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16\n4x2 <= 12\n";
 

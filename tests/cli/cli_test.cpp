@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli.h"
+#include "run_on_stdin.h"
 #include "simplex/run_record.h"
 #include "model/lp_check.h"
 
@@ -21,21 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs the command on `bytes` given through standard input.
-RunResult runOn(const std::string& bytes, std::vector<std::string> options) {
-    std::istringstream in(bytes);
-    std::ostringstream out;
-    std::ostringstream err;
-    options.push_back("-");
-    const int status = orv::cli::run(options, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using orv::test::RunResult;
+using orv::test::runOn;
 
 nlohmann::json jsonOf(const std::string& bytes, bool verbatim = true) {
     std::vector<std::string> options{"--json"};

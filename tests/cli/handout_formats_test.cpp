@@ -5,26 +5,15 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "run_on_stdin.h"
 #include "cli/handout_formats.h"
 
 namespace {
 
 using orv::cli::Handout;
 
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-RunResult runOn(const std::string& model, std::vector<std::string> options) {
-    std::istringstream in(model);
-    std::ostringstream out;
-    std::ostringstream err;
-    options.push_back("-");
-    const int status = orv::cli::run(options, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using orv::test::RunResult;
+using orv::test::runOn;
 
 std::size_t count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
