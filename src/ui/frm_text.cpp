@@ -21,6 +21,7 @@
 #include "simplex/summary.h"
 #include "viewer/fonts.h"
 #include "ui/file_reasons.h"
+#include "ui/file_types.h"
 #include "ui/folders.h"
 #include "ui/frm_setup.h"
 #include "ui/method_choice.h"
@@ -45,16 +46,6 @@ QKeySequence standardShortcut(QKeySequence::StandardKey key, const char* fallbac
     const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
     return bindings.isEmpty() ? QKeySequence(QString::fromLatin1(fallback)) : bindings.first();
 }
-
-// The kinds of model file, in the order FileType counts them from 1.
-const std::array<QString, 5> kFileTypeFilters = {
-    QStringLiteral("线性规划 (*.lp)"),      QStringLiteral("整数规划 (*.IP)"),
-    QStringLiteral("0－1整数规划 (*.01)"), QStringLiteral("指派问题 (*.asg)"),
-    QStringLiteral("目标规划 (*.OP)"),
-};
-constexpr int kLinearProgramType = 1;
-// Open also offers every file, so that a model saved under another name can be found.
-const QString kAllFilesFilter = QStringLiteral("所有文件 (*)");
 
 const QRect kEditorPlace{0, 3, 643, 459};
 const QRect kTopPicturePlace{462, 0, 183, 20};
@@ -155,7 +146,8 @@ void FrmText::createMenus() {
     MnuShiLi = MnuHelp->addMenu(QStringLiteral("示例模型"));
     MnuShiLi->setObjectName(QStringLiteral("MnuShiLi"));
     const QDir examples(examplesFolder());
-    for (const QString& name : examples.entryList({QStringLiteral("*.lp")}, QDir::Files, QDir::Name)) {
+    for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.IP"), QStringLiteral("*.01")}, QDir::Files,
+                                                      QDir::Name)) {
         QAction* example = MnuShiLi->addAction(name);
         example->setObjectName(QStringLiteral("MnuShiLi_") + QFileInfo(name).completeBaseName());
         const QString path = examples.filePath(name);
@@ -229,7 +221,7 @@ void FrmText::newModel() {
 
 void FrmText::openModel() {
     if (!mayDiscardText()) return;
-    const std::optional<ChosenFile> chosen = chooser().openFile({kFileTypeFilters[0], kAllFilesFilter}, startFolder());
+    const std::optional<ChosenFile> chosen = chooser().openFile(openFilters(), startFolder());
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return;
 
     if (loadModelFile(chosen->path)) rememberFolderOf(chosen->path);
@@ -246,8 +238,8 @@ bool FrmText::loadModelFile(const QString& path) {
         showFileError(QStringLiteral("无法打开文件"), path, *reason);
         return false;
     }
-    // Whichever filter found it, the file is read as a linear programming model.
-    state_.FileType = kLinearProgramType;
+    // The file's ending tells its kind, whichever filter found it.
+    state_.FileType = static_cast<std::int16_t>(fileTypeOfPath(path));
     state_.CurrentFile = path;
     putTextInEditor(lines.join(u'\n'));
     setWindowTitle(kTitle + path);
@@ -266,9 +258,11 @@ bool FrmText::saveModel() {
 bool FrmText::saveModelAs() {
     const QString text = trimmedOfBlanks(modelText());
     if (text.isEmpty()) return false;
-    if (state_.FileType < 1 || state_.FileType > static_cast<int>(kFileTypeFilters.size())) return false;
+    if (state_.FileType < 1 || state_.FileType > static_cast<int>(fileTypeFilters().size())) return false;
 
-    const QString& filter = kFileTypeFilters[static_cast<std::size_t>(state_.FileType - 1)];
+    // The kind that fits the text is proposed, its ending added to a name typed without one.
+    const int fileType = fileTypeForText(text.toStdString(), state_.FileType);
+    const QString& filter = fileTypeFilters()[static_cast<std::size_t>(fileType - 1)];
     const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), state_.CurrentFile);
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
     // A name typed without an ending gets the filter's, or Open would not list the file.
@@ -279,6 +273,7 @@ bool FrmText::saveModelAs() {
     if (!mSaveIntoFile(path, text)) return false;
     rememberFolderOf(path);
     state_.CurrentFile = path;
+    state_.FileType = static_cast<std::int16_t>(fileType);
     return true;
 }
 
