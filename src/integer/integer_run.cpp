@@ -52,13 +52,13 @@ std::string fateWords(const BranchNode& node) {
 }
 
 std::string integerOutcomeWords(const IntegerRun& run) {
+    if (!run.refusal.empty()) return run.refusal;
     switch (run.outcome) {
         case Outcome::Optimal:
         case Outcome::Multiple: return "整数最优解";
         case Outcome::Infeasible: return run.relaxationInfeasible ? "无可行解（松弛问题无可行解）" : "无整数可行解";
         case Outcome::Unbounded: return "松弛问题无界，不能得出结论";
         case Outcome::Limit:
-            if (!run.refusal.empty()) return run.refusal;
             return run.method == IntegerMethod::Gomory ? "达到割平面个数上限，计算停止" : "达到结点个数上限，计算停止";
         case Outcome::Cycling:
         case Outcome::Error: break;
