@@ -24,10 +24,12 @@
 #include "common/text.h"
 #include "cli/check_pivots.h"
 #include "cli/exact_output.h"
+#include "cli/integer_output.h"
 #include "cli/terminal_width.h"
 #include "exact/exact_simplex.h"
 #include "explain/narration.h"
 #include "graph/graph.h"
+#include "integer/integer_model.h"
 #include "model/lp_check.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
@@ -134,6 +136,8 @@ struct Options {
     std::optional<std::string> checkPivots;  // "c,r;c,r;...": grade these pivots instead of solving
     std::string graph;       // the SVG file of the graphical method; empty = none
     std::string path;
+    bool bestBound = false;              // integer models: best-bound instead of depth-first
+    std::string relaxation = "twophase";  // integer models: how each relaxation is solved
 };
 
 // Reads the command line into `options`; a status to exit with when the run must not go on (help
@@ -147,8 +151,12 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     app.add_flag("--json", options.json, "the same as --format json")->excludes(format);
     app.add_flag("--verbatim", options.verbatim, "take the file's bytes as the model text exactly as they stand");
     app.add_option("--method", options.method,
-                   "hundredths (the two-decimal method, default), bigm (Big-M) or twophase (two-phase), the last two in exact fractions")
-        ->check(CLI::IsMember({"hundredths", "bigm", "twophase"}));
+                   "hundredths (the two-decimal method, default), bigm (Big-M) or twophase (two-phase), the last two in exact fractions; "
+                   "for an integer model branchbound (default) or gomory")
+        ->check(CLI::IsMember({"hundredths", "bigm", "twophase", "branchbound", "gomory"}));
+    app.add_flag("--best-bound", options.bestBound, "branch and bound: the waiting node with the best bound next, not depth-first");
+    app.add_option("--relaxation", options.relaxation, "integer models: twophase (default) or bigm for every relaxation")
+        ->check(CLI::IsMember({"twophase", "bigm"}));
     app.add_flag("--bland", options.bland, "exact methods: Bland's rule, which never cycles");
     app.add_flag("--explain", options.explain, "explain every tableau in words (and, for an exact optimum, its sensitivity)");
     app.add_option("--time-limit", options.timeLimit, "exact methods: end a run still going after SECONDS with the outcome limit")
@@ -712,6 +720,27 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         const int status =
             checkPivots(*options.checkPivots, method, options.bland, options.format == "json", text, out, err);
         return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
+    if (integer::isIntegerText(text)) {
+        if (!options.graph.empty()) {
+            err << "orvessa-cli: --graph draws linear models; this model has an int or bin section\n";
+            return kUsageOrFile;
+        }
+        IntegerCliOptions integerOptions;
+        integerOptions.format = options.format;
+        integerOptions.method = options.method == "gomory" ? "gomory" : "branchbound";
+        integerOptions.relaxation = options.method == "bigm" ? "bigm" : options.relaxation;
+        integerOptions.bestBound = options.bestBound;
+        integerOptions.bland = options.bland;
+        integerOptions.explain = options.explain;
+        integerOptions.timeLimit = options.timeLimit;
+        integerOptions.path = options.path;
+        const int status = runInteger(integerOptions, text, out);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
+    if (options.method == "branchbound" || options.method == "gomory") {
+        err << "orvessa-cli: --method " << options.method << " needs an integer model (an int or bin section after the constraints)\n";
+        return kUsageOrFile;
     }
     if (options.method != "hundredths") {
         const int status = runExact(options, text, out, err, writeGraphFile);

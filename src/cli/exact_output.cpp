@@ -168,6 +168,21 @@ std::string sensitivityText(const RunRecord& record) {
            table({"变量", "检验数", "价值系数", "价值系数范围"}, record.variableSensitivity, "x", "");
 }
 
+nlohmann::ordered_json tableauJson(const RunTableau& t) {
+    return {{"phase", t.phase},
+            {"rows", t.rows},
+            {"columns", t.columns},
+            {"costs", t.costs},
+            {"pivot", t.pivot},
+            {"theta", t.theta},
+            {"entering", t.entering},
+            {"leaving", t.leaving},
+            {"degenerate", t.degenerate},
+            {"dropped_row", t.droppedRow},
+            {"ends_phase", t.endsPhase},
+            {"objective", t.objective}};
+}
+
 void addExactJson(const RunRecord& record, nlohmann::ordered_json& json) {
     using nlohmann::ordered_json;
     json["method"] = methodName(record.method);
@@ -186,20 +201,7 @@ void addExactJson(const RunRecord& record, nlohmann::ordered_json& json) {
                               {"relations", record.relations},
                               {"rhs", record.rhs}};
     ordered_json tableaux = ordered_json::array();
-    for (const auto& t : record.tableaux) {
-        tableaux.push_back({{"phase", t.phase},
-                            {"rows", t.rows},
-                            {"columns", t.columns},
-                            {"costs", t.costs},
-                            {"pivot", t.pivot},
-                            {"theta", t.theta},
-                            {"entering", t.entering},
-                            {"leaving", t.leaving},
-                            {"degenerate", t.degenerate},
-                            {"dropped_row", t.droppedRow},
-                            {"ends_phase", t.endsPhase},
-                            {"objective", t.objective}});
-    }
+    for (const auto& t : record.tableaux) tableaux.push_back(tableauJson(t));
     json["tableaux"] = tableaux;
 
     const auto end = [](const std::optional<std::string>& value) {

@@ -407,7 +407,8 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
                 }
             }
             RunTableau& last = cutting.tableaux.back();
-            last.theta = ratios;  // per column here: the dual ratio test
+            run.dualRatios.resize(cutting.tableaux.size());
+            run.dualRatios.back() = ratios;
             if (enter < 0) {
                 infeasible = true;
                 break;

@@ -89,7 +89,7 @@ std::string integerSummary(const IntegerRun& run) {
     if (run.method == IntegerMethod::BranchBound) line("结点个数：", integerText(static_cast<long long>(run.nodes.size())));
     else line("割平面个数：", integerText(static_cast<long long>(run.cuts.size())));
     line("变量值：  ", optimum ? valuesLine(run.values) : std::string());
-    line("目标函数值：", optimum ? run.z : integerOutcomeWords(run) + "，没找到最优解");
+    line("目标函数值：", optimum ? run.z : run.refusal.empty() ? integerOutcomeWords(run) + "，没找到最优解" : "没找到最优解");
     line("解的情况：", integerOutcomeWords(run));
     return text;
 }

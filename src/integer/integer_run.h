@@ -84,6 +84,9 @@ struct IntegerRun {
     RunRecord relaxation;
     RunRecord cutting;
     std::vector<GomoryCut> cuts;
+    // Per tableau of `cutting`: the dual simplex's ratio Cj-Zj / entry of each column in the
+    // leaving row ("—" where the entry is not negative); empty where no such step was made.
+    std::vector<std::vector<std::string>> dualRatios;
     std::string refusal;  // why the method does not apply to the model; empty when it ran
     int cutLimit = 0;
 
