@@ -35,6 +35,28 @@ struct Pending {
     long order = 0;        // creation order, for ties
 };
 
+// The rows of a child: the parent's with the new bound, which replaces an older bound of the same
+// kind on the same variable (it is tighter), so that a deep dive keeps at most two rows per
+// variable instead of one per level.
+std::vector<std::string> withBound(std::vector<std::string> rows, const std::string& bound, const std::string& prefix) {
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const std::string& row) { return row.rfind(prefix, 0) == 0; }),
+               rows.end());
+    rows.push_back(bound);
+    return rows;
+}
+
+// The cells every node's tableaux keep, all nodes together; a run beyond it ends with Limit
+// before the records fill the memory (a textbook model's 2000 nodes stay far below it).
+constexpr std::size_t kRecordedCellBudget = 6'000'000;
+
+std::size_t cellsOf(const RunRecord& record) {
+    std::size_t cells = 0;
+    for (const auto& t : record.tableaux) {
+        for (const auto& row : t.cells) cells += row.size();
+    }
+    return cells;
+}
+
 }  // namespace
 
 int branchingVariable(const IntegerModel& model, const std::vector<std::string>& values) {
@@ -70,10 +92,11 @@ IntegerRun branchAndBound(const IntegerModel& model, const BranchBoundOptions& o
     long created = 1;
     std::optional<Rational> incumbent;  // in the maximised sense
     bool stopped = false;
+    std::size_t recordedCells = 0;
     SilentMessageSink silent;
 
     while (!pending.empty() && !stopped) {
-        if (static_cast<int>(run.nodes.size()) >= options.nodeLimit ||
+        if (static_cast<int>(run.nodes.size()) >= options.nodeLimit || recordedCells > kRecordedCellBudget ||
             (options.progress && !options.progress(static_cast<int>(run.nodes.size()))) ||
             (options.deadline && std::chrono::steady_clock::now() >= *options.deadline)) {
             run.outcome = Outcome::Limit;
@@ -106,6 +129,7 @@ IntegerRun branchAndBound(const IntegerModel& model, const BranchBoundOptions& o
             solved = exact::solveExact(node.modelText, silent, blandLp);
         }
         node.record = std::move(solved.record);
+        recordedCells += cellsOf(node.record);
         const Outcome outcome = node.record.outcome;
         if (solved.rejected || outcome == Outcome::Limit || outcome == Outcome::Cycling || outcome == Outcome::Error) {
             run.outcome = Outcome::Limit;
@@ -147,10 +171,10 @@ IntegerRun branchAndBound(const IntegerModel& model, const BranchBoundOptions& o
             node.branchValue = node.values[static_cast<std::size_t>(variable - 1)];
             const mpz_class down = floorOf(valueOf(node.branchValue));
             const std::string& name = model.names[static_cast<std::size_t>(variable - 1)];
-            Pending below{node.id, node.rows, name + " <= " + down.get_str(), node.depth + 1, bound, created++};
-            Pending above{node.id, node.rows, name + " >= " + mpz_class(down + 1).get_str(), node.depth + 1, bound, created++};
-            below.rows.push_back(below.branch);
-            above.rows.push_back(above.branch);
+            Pending below{node.id, {}, name + " <= " + down.get_str(), node.depth + 1, bound, created++};
+            Pending above{node.id, {}, name + " >= " + mpz_class(down + 1).get_str(), node.depth + 1, bound, created++};
+            below.rows = withBound(node.rows, below.branch, name + " <= ");
+            above.rows = withBound(node.rows, above.branch, name + " >= ");
             // The stack takes the ">=" child first, so that the "<=" child is solved next.
             pending.push_back(std::move(above));
             pending.push_back(std::move(below));

@@ -27,7 +27,9 @@ struct BranchNode {
     int id = 0;           // from 0, in the order the nodes were solved
     int parent = -1;      // -1 for the root
     std::string branch;   // the row this node added to its parent's, "x1 <= 3"; empty for the root
-    std::vector<std::string> rows;  // every branching row from the root down, in order
+    // The branching rows of the node: from the root down, a newer bound on a variable replacing
+    // an older one of the same kind ("x1 <= 3" replaces "x1 <= 5").
+    std::vector<std::string> rows;
     int depth = 0;
     RunRecord record;     // the exact run of the node's relaxation
     std::string modelText;  // the linear model the node solved: the relaxation with its rows

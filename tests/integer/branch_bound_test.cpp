@@ -81,10 +81,12 @@ TEST(BranchBound, TreeWorkedByHand) {
         EXPECT_EQ(run.incumbent, 6);
         EXPECT_EQ(run.z, "340");
         EXPECT_EQ(run.values, (std::vector<std::string>{"4", "2"}));
-        // Every node's relaxation is the model with its rows: the root's is the relaxation itself.
-        EXPECT_EQ(run.nodes[7].rows, (std::vector<std::string>{"x2 >= 2", "x1 <= 4", "x2 >= 3"}));
+        // Every node's relaxation is the model with its rows, the root's the relaxation itself;
+        // x2 >= 3 replaces the weaker x2 >= 2 of node 4.
+        EXPECT_EQ(run.nodes[6].rows, (std::vector<std::string>{"x2 >= 2", "x1 <= 4", "x2 <= 2"}));
+        EXPECT_EQ(run.nodes[7].rows, (std::vector<std::string>{"x1 <= 4", "x2 >= 3"}));
         EXPECT_EQ(run.nodes[0].record.constraintLines, 2);
-        EXPECT_EQ(run.nodes[7].record.constraintLines, 5);
+        EXPECT_EQ(run.nodes[7].record.constraintLines, 4);
     }
     const IntegerRun run = solve(text);
     EXPECT_EQ(run.summary,
