@@ -10,8 +10,8 @@
 #include "workbench/workbench_state.h"
 #include "common/numbers.h"
 #include "viewer/image_surface.h"
-#include "viewer/standard_form_page.h"
-#include "viewer/tableau_page.h"
+#include "pages/standard_form_page.h"
+#include "pages/tableau_page.h"
 
 namespace {
 

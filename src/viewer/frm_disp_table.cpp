@@ -17,7 +17,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "viewer/exact_pages.h"
+#include "pages/exact_pages.h"
 #include "viewer/export_button.h"
 #include "viewer/marked_area.h"
 #include "viewer/narration_panel.h"

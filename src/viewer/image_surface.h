@@ -16,7 +16,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 namespace orv {
 

@@ -8,7 +8,7 @@
 
 #include <QRectF>
 
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 namespace orv {
 

@@ -18,7 +18,7 @@
 
 #include "common/text.h"
 #include "explain/narration.h"
-#include "viewer/exact_pages.h"
+#include "pages/exact_pages.h"
 #include "viewer/record_pieces.h"
 
 namespace orv {

@@ -11,10 +11,10 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include "viewer/exact_pages.h"
+#include "pages/exact_pages.h"
 #include "viewer/painter_surface.h"
-#include "viewer/standard_form_page.h"
-#include "viewer/tableau_page.h"
+#include "pages/standard_form_page.h"
+#include "pages/tableau_page.h"
 
 namespace orv {
 namespace {

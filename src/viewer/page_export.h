@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "workbench/workbench_state.h"
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 class QPagedPaintDevice;
 

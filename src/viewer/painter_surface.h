@@ -12,7 +12,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 class QPainter;
 

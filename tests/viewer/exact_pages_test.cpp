@@ -8,7 +8,7 @@
 
 #include "exact/exact_simplex.h"
 #include "recording_surface.h"
-#include "viewer/exact_pages.h"
+#include "pages/exact_pages.h"
 
 using orv::Method;
 using orv::RunRecord;

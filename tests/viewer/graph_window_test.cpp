@@ -16,7 +16,7 @@
 #include "simplex/lp_danchunxingbiao.h"
 #include "viewer/frm_disp_table.h"
 #include "viewer/frm_graph.h"
-#include "viewer/graph_page.h"
+#include "pages/graph_page.h"
 #include "viewer/graph_svg.h"
 
 using orv::FrmDispTable;

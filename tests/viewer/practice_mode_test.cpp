@@ -11,7 +11,7 @@
 #include "recording_surface.h"
 #include "viewer/frm_disp_table.h"
 #include "viewer/practice_mode.h"
-#include "viewer/tableau_page.h"
+#include "pages/tableau_page.h"
 
 using orv::FrmDispTable;
 using orv::WorkbenchState;

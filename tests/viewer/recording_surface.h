@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 namespace orv::test {
 

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "recording_surface.h"
-#include "viewer/standard_form_page.h"
+#include "pages/standard_form_page.h"
 
 using orv::WorkbenchState;
 using orv::test::RecordingSurface;

@@ -4,7 +4,7 @@
 
 #include "example_run.h"
 #include "recording_surface.h"
-#include "viewer/tableau_page.h"
+#include "pages/tableau_page.h"
 
 using orv::WorkbenchState;
 using orv::test::RecordingSurface;

@@ -1,4 +1,4 @@
-#include "viewer/graph_page.h"
+#include "pages/graph_page.h"
 
 #include <algorithm>
 #include <array>

@@ -11,7 +11,7 @@
 #include <QRectF>
 
 #include "simplex/run_record.h"
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 #include "workbench/workbench_state.h"
 
 namespace orv {

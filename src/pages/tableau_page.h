@@ -3,7 +3,7 @@
 #pragma once
 
 #include "workbench/workbench_state.h"
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 namespace orv {
 

@@ -11,7 +11,7 @@
 
 #include "graph/graph.h"
 #include "simplex/run_record.h"
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "viewer/exact_pages.h"
+#include "pages/exact_pages.h"
 
 #include <algorithm>
 #include <cstddef>

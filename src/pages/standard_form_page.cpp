@@ -1,4 +1,4 @@
-#include "viewer/standard_form_page.h"
+#include "pages/standard_form_page.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "viewer/tableau_page.h"
+#include "pages/tableau_page.h"
 
 #include <string>
 #include <vector>
