@@ -7,9 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include <QPointF>
-#include <QRectF>
-
 #include "simplex/run_record.h"
 #include "pages/drawing_surface.h"
 #include "workbench/workbench_state.h"
@@ -39,9 +36,9 @@ struct ExactTableauCells {
     std::vector<double> rowBottom;    // ... and ends here
 
     // The cell (variable column, row; both 1-based) under the point, if any.
-    std::optional<std::pair<int, int>> cellAt(QPointF point) const;
+    std::optional<std::pair<int, int>> cellAt(PagePoint point) const;
     // The band of cell (column, row); empty when there is no such cell.
-    QRectF cellRect(int column, int row) const;
+    PageRect cellRect(int column, int row) const;
 };
 
 ExactTableauCells exactTableauCells(const RunRecord& record, int tableau, int spacing, const DrawingSurface& surface);

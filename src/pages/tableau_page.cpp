@@ -5,7 +5,6 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
-#include "viewer/record_pieces.h"
 
 namespace orv {
 namespace {
@@ -23,9 +22,9 @@ constexpr double kVerticalRuleColumn = 3.5;
 constexpr int kFirstVariableField = 3;  // field j + 2 of a row is variable j
 constexpr std::size_t kObjectivePiece = 2;
 
-const QString kTitle = QStringLiteral("单纯形表：");
-const QString kCostLabel = QStringLiteral("Cj->");
-const QString kReducedCostLabel = QStringLiteral("Cj-Zj");
+const std::string kTitle = "单纯形表：";
+const std::string kCostLabel = "Cj->";
+const std::string kReducedCostLabel = "Cj-Zj";
 
 struct Rgb {
     int red, green, blue;
@@ -54,7 +53,7 @@ public:
     double centre(double columns) const { return kLeftEdge + columns * spacing_; }
     double variableCentre(int j) const { return centre(static_cast<double>(j) + kBColumn); }
 
-    void centred(double cx, const QString& text) {
+    void centred(double cx, const std::string& text) {
         // Half a width in single precision: the page's positions are those of a float layout.
         const float half = static_cast<float>(surface_.textWidth(text)) / 2.0f;
         surface_.setCurrentX(cx - static_cast<double>(half));
@@ -89,22 +88,22 @@ void drawTableauPage(const WorkbenchState& state, DrawingSurface& surface) {
     const Pivot pivot = pivotOfPage(state, p);
     TableauWriter page(surface, state.DisplaySpacing[1], n);
 
-    surface.setStateLabel(kTitle + pageText(integerText(p)));
+    surface.setStateLabel(kTitle + integerText(p));
 
     surface.setCurrentY(kTopEdge);
     page.rule();
 
     page.down(kRuleToText);
     page.centred(page.centre(kBasisColumn), kCostLabel);
-    for (int j = 1; j <= n; ++j) page.centred(page.variableCentre(j), pageText(pieceOrEmpty(costs, j - 1)));
+    for (int j = 1; j <= n; ++j) page.centred(page.variableCentre(j), std::string(pieceOrEmpty(costs, j - 1)));
     page.down(kTextToNext);
     page.rule();
 
     page.down(kRuleToText);
-    page.centred(page.centre(kCbColumn), QStringLiteral("CB"));
-    page.centred(page.centre(kBasisColumn), QStringLiteral("基"));
-    page.centred(page.centre(kBColumn), QStringLiteral("b"));
-    for (int j = 1; j <= n; ++j) page.centred(page.variableCentre(j), QStringLiteral("X") + pageText(integerText(j)));
+    page.centred(page.centre(kCbColumn), "CB");
+    page.centred(page.centre(kBasisColumn), "基");
+    page.centred(page.centre(kBColumn), "b");
+    for (int j = 1; j <= n; ++j) page.centred(page.variableCentre(j), "X" + integerText(j));
     page.down(kTextToNext);
     page.rule();
 
@@ -112,14 +111,14 @@ void drawTableauPage(const WorkbenchState& state, DrawingSurface& surface) {
         surface.setCurrentX(kLeftEdge);
         page.down(kRuleToText);
         const std::vector<std::string> fields = splitKeepEmpty(pieceOrEmpty(rows, i - 1), ",");
-        page.centred(page.centre(kCbColumn), pageText(pieceOrEmpty(fields, 0)));
-        page.centred(page.centre(kBasisColumn), QStringLiteral("X") + pageText(pieceOrEmpty(fields, 1)));
-        page.centred(page.centre(kBColumn), pageText(pieceOrEmpty(fields, 2)));
+        page.centred(page.centre(kCbColumn), std::string(pieceOrEmpty(fields, 0)));
+        page.centred(page.centre(kBasisColumn), "X" + std::string(pieceOrEmpty(fields, 1)));
+        page.centred(page.centre(kBColumn), std::string(pieceOrEmpty(fields, 2)));
         for (int j = 1; j <= n; ++j) {
-            const QString value = pageText(pieceOrEmpty(fields, j + kFirstVariableField - 1));
+            const std::string value(pieceOrEmpty(fields, j + kFirstVariableField - 1));
             if (j == pivot.variable && i == pivot.row) {
                 page.color(kPivotRed);
-                page.centred(page.variableCentre(j), QStringLiteral("[") + value + QStringLiteral("]"));
+                page.centred(page.variableCentre(j), "[" + value + "]");
                 page.color(kBlack);
             } else {
                 page.centred(page.variableCentre(j), value);
@@ -133,7 +132,7 @@ void drawTableauPage(const WorkbenchState& state, DrawingSurface& surface) {
     page.centred(page.centre(kBasisColumn), kReducedCostLabel);
     const std::vector<std::string> reducedCosts = splitKeepEmpty(pieceOrEmpty(rows, m), ",");
     for (int j = 1; j <= n; ++j)
-        page.centred(page.variableCentre(j), pageText(pieceOrEmpty(reducedCosts, j + kFirstVariableField - 1)));
+        page.centred(page.variableCentre(j), std::string(pieceOrEmpty(reducedCosts, j + kFirstVariableField - 1)));
     page.down(kTextToNext);
     page.rule();
 

@@ -19,7 +19,7 @@
 #include "common/text.h"
 #include "explain/narration.h"
 #include "pages/exact_pages.h"
-#include "viewer/record_pieces.h"
+#include "viewer/page_qt.h"
 
 namespace orv {
 namespace {

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include "pages/exact_pages.h"
+#include "viewer/page_qt.h"
 #include "viewer/painter_surface.h"
 #include "pages/standard_form_page.h"
 #include "pages/tableau_page.h"
@@ -80,7 +81,7 @@ bool paintAllPages(const WorkbenchState& state, int lastPage, QPagedPaintDevice&
         PainterSurface surface(&painter);
         drawViewerPage(onPage, surface);
         // The viewer shows the title in its strip; on paper it heads the page.
-        const QString title = surface.stateLabel();
+        const std::string title = utf8(surface.stateLabel());
         surface.setCurrentX(kTitleX);
         surface.setCurrentY(kTitleY);
         surface.print(title);

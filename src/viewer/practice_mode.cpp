@@ -17,7 +17,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "viewer/page_export.h"
-#include "viewer/record_pieces.h"
+#include "viewer/page_qt.h"
 
 namespace orv {
 namespace {
@@ -220,7 +220,7 @@ void PracticeMode::drawPage(DrawingSurface& surface) {
     // A red frame round the cell of the wrong try.
     QRectF cell;
     if (exactRun()) {
-        cell = cells_.cellRect(wrongCell_->first, wrongCell_->second);
+        cell = qtRect(cells_.cellRect(wrongCell_->first, wrongCell_->second));
     } else {
         const double spacing = state_.DisplaySpacing[1];
         cell = QRectF(kLeftEdge + (wrongCell_->first + kFirstVariableCentre - 0.5) * spacing,
@@ -244,7 +244,7 @@ void PracticeMode::clickAt(QPointF point) {
     if (!exactRun())
         cell = tableauCellAt(state_, point);
     else if (cellsPage_ == state_.StepIndex)
-        cell = cells_.cellAt(point);
+        cell = cells_.cellAt(pagePoint(point));
     if (!cell) return;
     const practice::Verdict verdict = session_->propose(cell->first, cell->second);
     QString text = QString::fromStdString(verdict.text);

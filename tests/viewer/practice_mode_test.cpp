@@ -10,6 +10,7 @@
 #include "exact/exact_simplex.h"
 #include "recording_surface.h"
 #include "viewer/frm_disp_table.h"
+#include "viewer/page_qt.h"
 #include "viewer/practice_mode.h"
 #include "pages/tableau_page.h"
 
@@ -60,7 +61,7 @@ struct Viewer {
     }
     // A click in the middle of cell (column, row) of the exact tableau on show, where its page put it.
     void clickCell(int column, int row) {
-        const QRectF cell = practice->currentCells().cellRect(column, row);
+        const QRectF cell = orv::qtRect(practice->currentCells().cellRect(column, row));
         QVERIFY(!cell.isEmpty());
         QTest::mouseClick(canvas, Qt::LeftButton, {}, cell.center().toPoint());
     }
