@@ -483,16 +483,4 @@ void drawExactResultPage(const RunRecord& record, DrawingSurface& surface) {
         lineAt(kResultIndent, "约束" + integerText(static_cast<long long>(i) + 1) + "：" + record.duals[i]);
 }
 
-void drawExactPage(const WorkbenchState& state, DrawingSurface& surface) {
-    if (!state.Solved_ExactRun) return;
-    const RunRecord& record = *state.Solved_ExactRun;
-    const int page = state.StepIndex;
-    if (page < 0)
-        drawExactStandardFormPage(record, state.DisplaySpacing[0], surface);
-    else if (page < exactResultPage(record))
-        drawExactTableauPage(record, page, state.DisplaySpacing[1], surface);
-    else
-        drawExactResultPage(record, surface);
-}
-
 }  // namespace orv

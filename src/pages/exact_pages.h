@@ -9,7 +9,6 @@
 
 #include "simplex/run_record.h"
 #include "pages/drawing_surface.h"
-#include "workbench/workbench_state.h"
 
 namespace orv {
 
@@ -17,11 +16,7 @@ namespace orv {
 // the result page T.
 int exactResultPage(const RunRecord& record);
 
-// Draws page StepIndex of the exact run that the workbench holds, with the spacings of 设定, and
-// sets the state label: "标准化方程", "单纯形表：n" or "结果".
-void drawExactPage(const WorkbenchState& state, DrawingSurface& surface);
-
-// The three kinds of page on their own, for whoever draws a page outside the viewer.
+// The three kinds of page, each setting the state label: "标准化方程", "单纯形表：n" or "结果".
 void drawExactStandardFormPage(const RunRecord& record, int spacing, DrawingSurface& surface);
 void drawExactTableauPage(const RunRecord& record, int tableau, int spacing, DrawingSurface& surface);
 void drawExactResultPage(const RunRecord& record, DrawingSurface& surface);

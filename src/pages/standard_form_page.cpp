@@ -117,12 +117,12 @@ private:
 
 }  // namespace
 
-void Display_BiaoZhunFangCheng(const WorkbenchState& state, DrawingSurface& surface) {
+void Display_BiaoZhunFangCheng(const PageSource& source, DrawingSurface& surface) {
     surface.setStateLabel(kTitle);
-    const int n = state.Solved_Num_x_new;
-    const int m = state.Solved_Num_FangCheng;
-    EquationWriter writer(surface, state.DisplaySpacing[0], n);
-    const std::vector<std::string_view> pieces = splitViewsKeepEmpty(state.Solved_String_BiaoZhun, "/");
+    const int n = source.variables;
+    const int m = source.rows;
+    EquationWriter writer(surface, source.equationSpacing, n);
+    const std::vector<std::string_view> pieces = splitViewsKeepEmpty(source.standardForm, "/");
 
     surface.setCurrentX(kPageLeft);
     surface.setCurrentY(kPageTop);

@@ -1,6 +1,8 @@
 #include "pages/tableau_page.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/numbers.h"
@@ -37,10 +39,16 @@ struct Pivot {
     int row = 0;       // L, 1 to M
 };
 
+// Element i of the list, or an empty text when the list does not hold it.
+std::string_view elementOrEmpty(std::span<const std::string> list, long long i) {
+    if (i < 0 || i >= static_cast<long long>(list.size())) return {};
+    return list[static_cast<std::size_t>(i)];
+}
+
 // The pivot that the next iteration makes on tableau p, read from its entry "k,L".
-Pivot pivotOfPage(const WorkbenchState& state, int p) {
-    if (p >= state.StepCount) return {};
-    const std::string_view entry = pieceOrEmpty(state.Solved_kL, static_cast<long long>(p) + 1);
+Pivot pivotOfPage(const PageSource& source, int p) {
+    if (p >= source.iterations) return {};
+    const std::string_view entry = elementOrEmpty(source.pivots, static_cast<long long>(p) + 1);
     const std::vector<std::string> numbers = splitKeepEmpty(entry, ",");
     return {toInt16(leadingNumber(pieceOrEmpty(numbers, 0))), toInt16(leadingNumber(pieceOrEmpty(numbers, 1)))};
 }
@@ -77,16 +85,14 @@ private:
 
 }  // namespace
 
-void drawTableauPage(const WorkbenchState& state, DrawingSurface& surface) {
-    const int p = state.StepIndex;
-    const int n = state.Solved_Num_x_new;
-    const int m = state.Solved_Num_FangCheng;
-    const std::vector<std::string> rows =
-        splitKeepEmpty(pieceOrEmpty(state.Solved_String_Tables, static_cast<long long>(p) + 1), "/");
+void drawTableauPage(const PageSource& source, int p, DrawingSurface& surface) {
+    const int n = source.variables;
+    const int m = source.rows;
+    const std::vector<std::string> rows = splitKeepEmpty(elementOrEmpty(source.tableaux, static_cast<long long>(p) + 1), "/");
     const std::vector<std::string> costs =
-        splitKeepEmpty(pieceOrEmpty(splitKeepEmpty(state.Solved_String_BiaoZhun, "/"), kObjectivePiece), ",");
-    const Pivot pivot = pivotOfPage(state, p);
-    TableauWriter page(surface, state.DisplaySpacing[1], n);
+        splitKeepEmpty(pieceOrEmpty(splitKeepEmpty(source.standardForm, "/"), kObjectivePiece), ",");
+    const Pivot pivot = pivotOfPage(source, p);
+    TableauWriter page(surface, source.tableauSpacing, n);
 
     surface.setStateLabel(kTitle + integerText(p));
 

@@ -18,6 +18,7 @@
 #include "common/text.h"
 #include "viewer/page_export.h"
 #include "viewer/page_qt.h"
+#include "viewer/run_pages.h"
 
 namespace orv {
 namespace {
@@ -147,8 +148,7 @@ void PracticeMode::start(bool on) {
         verdict_->setText(QStringLiteral("请在本表中点击你选的主元。"));
         showTableauBeingWorkedOn();
     } else {
-        const int last = state_.Solved_ExactRun ? exactResultPage(*state_.Solved_ExactRun) : state_.StepCount;
-        state_.StepIndex = static_cast<std::int16_t>(std::min<int>(state_.StepIndex, last));
+        state_.StepIndex = static_cast<std::int16_t>(std::min<int>(state_.StepIndex, lastPageNumber(pagesOf(state_))));
     }
     setVisible(on);
     emit pageChanged();

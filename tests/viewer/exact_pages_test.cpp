@@ -9,6 +9,7 @@
 #include "exact/exact_simplex.h"
 #include "recording_surface.h"
 #include "pages/exact_pages.h"
+#include "viewer/run_pages.h"
 
 using orv::Method;
 using orv::RunRecord;

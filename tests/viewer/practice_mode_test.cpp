@@ -13,6 +13,7 @@
 #include "viewer/page_qt.h"
 #include "viewer/practice_mode.h"
 #include "pages/tableau_page.h"
+#include "viewer/run_pages.h"
 
 using orv::FrmDispTable;
 using orv::WorkbenchState;

@@ -4,6 +4,7 @@
 
 #include "recording_surface.h"
 #include "pages/standard_form_page.h"
+#include "viewer/run_pages.h"
 
 using orv::WorkbenchState;
 using orv::test::RecordingSurface;

@@ -5,6 +5,7 @@
 #include "example_run.h"
 #include "recording_surface.h"
 #include "pages/tableau_page.h"
+#include "viewer/run_pages.h"
 
 using orv::WorkbenchState;
 using orv::test::RecordingSurface;
