@@ -7,6 +7,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "pages/page_list.h"
 
 namespace orv::cli {
 namespace {
@@ -418,7 +419,10 @@ std::string latexHandout(const Handout& handout) {
                 if (const std::string note = artificialsNote(record); !note.empty()) equations.push_back(latexLine(note));
                 out += latexLines(equations);
             }
-            for (std::size_t t = from; t < record.tableaux.size() && t <= to; ++t) out += '\n' + latexTableau(tableauOf(record, t));
+            for (const Page& page : pagesOf(record)) {
+                const auto t = static_cast<std::size_t>(page.tableau);
+                if (isTableauPage(page.kind) && t >= from && t <= to) out += '\n' + latexTableau(tableauOf(record, t));
+            }
         };
         if (handout.parts.empty()) run(record, true, 0, record.tableaux.size());
         for (const HandoutPart& part : handout.parts) {
@@ -459,7 +463,10 @@ std::string markdownHandout(const Handout& handout) {
                 if (const std::string note = artificialsNote(record); !note.empty()) equations.push_back(note);
                 out += "\n## " + kStandardFormHeading + "\n\n" + codeBlock(equations);
             }
-            for (std::size_t t = from; t < record.tableaux.size() && t <= to; ++t) out += '\n' + markdownTableau(tableauOf(record, t));
+            for (const Page& page : pagesOf(record)) {
+                const auto t = static_cast<std::size_t>(page.tableau);
+                if (isTableauPage(page.kind) && t >= from && t <= to) out += '\n' + markdownTableau(tableauOf(record, t));
+            }
         };
         if (handout.parts.empty()) run(record, true, 0, record.tableaux.size());
         for (const HandoutPart& part : handout.parts) {

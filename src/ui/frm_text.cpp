@@ -240,7 +240,7 @@ bool FrmText::loadModelFile(const QString& path) {
     }
     // The file's ending tells its kind, whichever filter found it.
     state_.FileType = static_cast<std::int16_t>(fileTypeOfPath(path));
-    state_.CurrentFile = path;
+    state_.CurrentFile = path.toStdString();
     putTextInEditor(lines.join(u'\n'));
     setWindowTitle(kTitle + path);
     MnuGuoCheng->setEnabled(false);
@@ -251,8 +251,8 @@ bool FrmText::loadModelFile(const QString& path) {
 bool FrmText::saveModel() {
     const QString text = trimmedOfBlanks(modelText());
     if (text.isEmpty()) return false;
-    if (state_.CurrentFile.isEmpty()) return saveModelAs();
-    return mSaveIntoFile(state_.CurrentFile, text);
+    if (state_.CurrentFile.empty()) return saveModelAs();
+    return mSaveIntoFile(QString::fromStdString(state_.CurrentFile), text);
 }
 
 bool FrmText::saveModelAs() {
@@ -263,7 +263,7 @@ bool FrmText::saveModelAs() {
     // The kind that fits the text is proposed, its ending added to a name typed without one.
     const int fileType = fileTypeForText(text.toStdString(), state_.FileType);
     const QString& filter = fileTypeFilters()[static_cast<std::size_t>(fileType - 1)];
-    const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), state_.CurrentFile);
+    const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), QString::fromStdString(state_.CurrentFile));
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
     // A name typed without an ending gets the filter's, or Open would not list the file.
     const QString path = withFilterEnding(chosen->path, filter);
@@ -272,7 +272,7 @@ bool FrmText::saveModelAs() {
         return false;
     if (!mSaveIntoFile(path, text)) return false;
     rememberFolderOf(path);
-    state_.CurrentFile = path;
+    state_.CurrentFile = path.toStdString();
     state_.FileType = static_cast<std::int16_t>(fileType);
     return true;
 }
