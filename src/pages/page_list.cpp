@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "integer/integer_run.h"
 #include "pages/exact_pages.h"
+#include "pages/integer_pages.h"
 #include "pages/standard_form_page.h"
 #include "pages/tableau_page.h"
 
@@ -24,6 +26,44 @@ std::vector<Page> hundredthsPagesOf(int lastTableau) {
     return pages;
 }
 
+// Branch and bound: the tree, then each node's pages in tree order (its equations, its tableaux
+// and its result). Cuts: the relaxation's pages, then for each cut its derivation and the
+// tableaux from the one with the cut's row on. The run's result last.
+std::vector<Page> integerPagesOf(const integer::IntegerRun& run) {
+    std::vector<Page> pages;
+    if (run.method == integer::IntegerMethod::BranchBound) {
+        if (!run.nodes.empty()) pages.push_back({PageKind::IntegerTree});
+        std::vector<int> stack;
+        if (!run.nodes.empty()) stack.push_back(0);
+        while (!stack.empty()) {
+            const auto& node = run.nodes[static_cast<std::size_t>(stack.back())];
+            stack.pop_back();
+            pages.push_back({PageKind::ExactStandardForm, -1, node.id});
+            for (int t = 0; t < static_cast<int>(node.record.tableaux.size()); ++t) pages.push_back({PageKind::ExactTableau, t, node.id});
+            pages.push_back({PageKind::IntegerNode, -1, node.id});
+            for (auto it = node.children.rbegin(); it != node.children.rend(); ++it) stack.push_back(*it);
+        }
+    } else if (!run.relaxation.tableaux.empty()) {
+        pages.push_back({PageKind::ExactStandardForm});
+        for (int t = 0; t < static_cast<int>(run.relaxation.tableaux.size()); ++t) pages.push_back({PageKind::ExactTableau, t});
+        for (int t = 1; t < static_cast<int>(run.cutting.tableaux.size()); ++t) {
+            for (std::size_t k = 0; k < run.cuts.size(); ++k) {
+                if (run.cuts[k].tableau == t) pages.push_back({PageKind::GomoryCut, -1, -1, static_cast<int>(k)});
+            }
+            pages.push_back({PageKind::ExactTableau, t, -1, -1, true});
+        }
+    }
+    pages.push_back({PageKind::IntegerResult});
+    return pages;
+}
+
+// The record an exact page of an integer run shows.
+const RunRecord* recordOf(const integer::IntegerRun& run, const Page& page) {
+    if (page.cutting) return &run.cutting;
+    if (page.node >= 0 && page.node < static_cast<int>(run.nodes.size())) return &run.nodes[static_cast<std::size_t>(page.node)].record;
+    return run.method == integer::IntegerMethod::Gomory ? &run.relaxation : nullptr;
+}
+
 // The tableau strings follow an empty element 0.
 constexpr int kTableauElementOffset = 2;
 
@@ -32,6 +72,7 @@ constexpr int kTableauElementOffset = 2;
 bool isTableauPage(PageKind kind) { return kind == PageKind::Tableau || kind == PageKind::ExactTableau; }
 
 std::vector<Page> pagesOf(const PageSource& source) {
+    if (source.integerRun) return integerPagesOf(*source.integerRun);
     if (isExact(source.record)) return exactPagesOf(*source.record);
     const int held = static_cast<int>(source.tableaux.size()) - kTableauElementOffset;
     return hundredthsPagesOf(std::min(source.iterations, held));
@@ -55,6 +96,41 @@ int lastPageNumber(const std::vector<Page>& pages) {
 void drawPage(const PageSource& source, const Page& page, DrawingSurface& surface) {
     surface.clear();
     surface.setDrawingColor(0, 0, 0);
+    if (source.integerRun) {
+        const integer::IntegerRun& run = *source.integerRun;
+        switch (page.kind) {
+            case PageKind::IntegerTree: drawIntegerTreePage(run, source.currentNode, surface); return;
+            case PageKind::IntegerNode: drawIntegerNodePage(run, page.node, surface); return;
+            case PageKind::GomoryCut: drawGomoryCutPage(run, page.cut, surface); return;
+            case PageKind::IntegerResult: drawIntegerResultPage(run, surface); return;
+            default: break;
+        }
+        if (const RunRecord* record = recordOf(run, page)) {
+            PageSource part = source;
+            part.integerRun = nullptr;
+            part.record = record;
+            drawPage(part, page, surface);
+            // The page of a node says whose it is.
+            const auto& rows = page.node >= 0 ? run.nodes[static_cast<std::size_t>(page.node)].rows : std::vector<std::string>();
+            if (page.kind == PageKind::ExactStandardForm && !rows.empty()) {
+                std::string note = "（最后" + std::to_string(rows.size()) + "个约束是本结点的分支约束：";
+                for (std::size_t r = 0; r < rows.size(); ++r) note += (r ? "，" : "") + rows[r];
+                surface.setDrawingColor(220, 0, 0);
+                surface.setCurrentX(50.0);
+                surface.setCurrentY(surface.CurrentY() + 30.0);
+                surface.print(note + "）");
+                surface.setDrawingColor(0, 0, 0);
+            }
+            if (page.node >= 0) {
+                surface.setStateLabel("结点" + std::to_string(page.node) + "：" +
+                                      (page.kind == PageKind::ExactStandardForm ? std::string("标准化方程")
+                                                                                : "单纯形表：" + std::to_string(page.tableau)));
+            } else if (page.cutting) {
+                surface.setStateLabel("割平面法：单纯形表" + std::to_string(page.tableau));
+            }
+        }
+        return;
+    }
     switch (page.kind) {
         case PageKind::StandardForm:
             Display_BiaoZhunFangCheng(source, surface);
@@ -71,6 +147,11 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
         case PageKind::ExactResult:
             if (source.record) drawExactResultPage(*source.record, surface);
             break;
+        case PageKind::IntegerTree:
+        case PageKind::IntegerNode:
+        case PageKind::GomoryCut:
+        case PageKind::IntegerResult:
+            break;  // drawn above, from the integer run
     }
 }
 

@@ -11,6 +11,10 @@
 
 namespace orv {
 
+namespace integer {
+struct IntegerRun;
+}
+
 struct PageSource {
     // The run's record. An exact method's pages are drawn from it alone; a two-decimal run's
     // pages are drawn from the texts below, as its run wrote them.
@@ -25,6 +29,12 @@ struct PageSource {
     int iterations = 0;
     std::span<const std::string> tableaux;
     std::span<const std::string> pivots;
+
+    // An integer run (branch and bound or cuts): its pages are listed and drawn from it, each
+    // node's and the relaxation's own pages from their records. `currentNode` is the node the
+    // tree page marks, -1 none.
+    const integer::IntegerRun* integerRun = nullptr;
+    int currentNode = -1;
 
     int equationSpacing = 50;  // the standard-form pages' column spacing
     int tableauSpacing = 50;   // the tableau pages' column spacing

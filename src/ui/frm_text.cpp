@@ -24,6 +24,10 @@
 #include "ui/file_types.h"
 #include "ui/folders.h"
 #include "ui/frm_setup.h"
+#include "ui/integer_method_choice.h"
+#include "ui/integer_solve.h"
+#include "integer/integer_model.h"
+#include "integer/integer_run.h"
 #include "ui/method_choice.h"
 #include "ui/model_file.h"
 #include "ui/model_guide.h"
@@ -124,6 +128,8 @@ void FrmText::createActions() {
     MnuXieFa = makeAction("MnuXieFa", QStringLiteral("模型写法…"), &FrmText::showModelGuide);
 
     methodChoice_ = new MethodChoice(this);
+    integerChoice_ = new IntegerMethodChoice(this);
+    integerChoice_->setVisible(false);
 }
 
 void FrmText::createMenus() {
@@ -135,6 +141,13 @@ void FrmText::createMenus() {
     mnuSolv->setObjectName(QStringLiteral("mnuSolv"));
     mnuSolv->addActions({mnuCheck, mnu21, MnuGuoCheng});
     methodChoice_->addTo(mnuSolv);
+    integerChoice_->addTo(mnuSolv);
+    // The menu lists the methods that fit the model in the editor.
+    connect(mnuSolv, &QMenu::aboutToShow, this, [this] {
+        const bool integerModel = integer::isIntegerText(modelText().toStdString());
+        methodChoice_->setVisible(!integerModel);
+        integerChoice_->setVisible(integerModel);
+    });
     // The graph comes after the method items: it shows whichever run the chosen method made.
     mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnu23"));
     mnuSolv->addAction(MnuTuJie);
@@ -356,6 +369,10 @@ void FrmText::solve() {
         presenter().showMessage(QStringLiteral("错误"), QStringLiteral("没有数据！"), MessageIcon::Error);
         return;
     }
+    if (integer::isIntegerText(text.toStdString())) {
+        solveInteger(text);
+        return;
+    }
     if (methodChoice_->method() != Method::Hundredths) {
         solveExactly(text);
         return;
@@ -418,6 +435,24 @@ void FrmText::solveExactly(const QString& text) {
     refreshGraphWindow(state_, this);
 }
 
+void FrmText::solveInteger(const QString& text) {
+    PresenterSink sink(presenter());
+    const IntegerSolve result = solveIntegerModel(text.toStdString(), sink, *integerChoice_);
+    dropResults();
+    if (!result.run) {
+        if (result.failure) placeCursorOnFault(*result.failure);
+        MnuGuoCheng->setEnabled(false);
+        MnuTuJie->setEnabled(false);
+        return;
+    }
+    presenter().showSummary(kAppName, QString::fromStdString(result.run->summary));
+    state_.Solved_IntegerRun = result.run;
+    state_.StepNode = -1;
+    MnuGuoCheng->setEnabled(true);
+    MnuTuJie->setEnabled(false);
+    refreshGraphWindow(state_, this);
+}
+
 void FrmText::keepExactResults(const RunRecord& record) {
     dropResults();
     state_.Solved_Num_FangCheng = toInt16(record.constraintLines);
@@ -428,6 +463,7 @@ void FrmText::keepExactResults(const RunRecord& record) {
 
 void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
     state_.Solved_ExactRun.reset();
+    state_.Solved_IntegerRun.reset();
     state_.Solved_Num_FangCheng = pipeline.Num_FangCheng();
     state_.Solved_Num_x_new = pipeline.Num_x_new();
     state_.StepCount = toInt16(leadingNumber(pipeline.LoopTimes()));
@@ -447,6 +483,8 @@ void FrmText::dropResults() {
     state_.Solved_ModelText.clear();
     state_.Solved_ExactRun.reset();
     state_.Solved_HundredthsRun.reset();
+    state_.Solved_IntegerRun.reset();
+    state_.StepNode = -1;
 }
 
 void FrmText::placeCursorOnFault(const CheckFailure& failure) {

@@ -22,6 +22,7 @@ namespace orv {
 
 class Class_LP_DanChunXingBiao;
 class MethodChoice;
+class IntegerMethodChoice;
 
 class FrmText : public QMainWindow {
     Q_OBJECT
@@ -85,6 +86,8 @@ private:
     // goes on a worker thread.
     void solveExactly(const QString& text);
     void keepExactResults(const RunRecord& record);
+    // Solve for a model with an int or bin section, by the integer method chosen in the menu.
+    void solveInteger(const QString& text);
 
     WorkbenchState& state_;
     BoxPresenter boxPresenter_;
@@ -92,6 +95,7 @@ private:
     MessagePresenter* presenter_ = nullptr;
     FileChooser* chooser_ = nullptr;
     MethodChoice* methodChoice_ = nullptr;
+    IntegerMethodChoice* integerChoice_ = nullptr;
     ExactSolver exactSolver_;
     bool solving_ = false;  // an exact run is going: Solve waits for it
 

@@ -29,6 +29,9 @@ public:
     // Appends a separator, the three methods and the Bland item to the menu.
     void addTo(QMenu* menu) const;
 
+    // Shows or hides the items (they make way for the methods of another kind of model).
+    void setVisible(bool visible);
+
     Method method() const;
     bool bland() const;
 

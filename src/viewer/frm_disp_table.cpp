@@ -19,6 +19,7 @@
 
 #include "viewer/export_button.h"
 #include "viewer/marked_area.h"
+#include "viewer/integer_viewer.h"
 #include "viewer/narration_panel.h"
 #include "viewer/frm_graph.h"
 #include "viewer/page_export.h"
@@ -41,6 +42,8 @@ constexpr QRect kForwardButtonPlace{534, 0, 49, 19};
 constexpr QRect kExportButtonPlace{600, 0, 60, 19};
 // Between <-- and the state label, the one gap the specified controls, practice and export leave.
 constexpr QRect kGraphButtonPlace{252, 0, 50, 19};
+// Over the graph button, which an integer run does not have: back to the branch-and-bound tree.
+constexpr QRect kTreeButtonPlace{252, 0, 50, 19};
 constexpr int kStandardFormPage = kFirstPageNumber;
 // The window may shrink until the strip's buttons would leave it; the page keeps this much.
 constexpr int kMinimumPageHeight = 60;
@@ -102,7 +105,11 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
     layout->addWidget(besidePage, 1);
     practice_ = new PracticeMode(state_, Picture1, this);
     connect(practice_, &PracticeMode::pageChanged, this, &FrmDispTable::Display_table);
-    canvas_->onClick = [this](QPointF point) { practice_->clickAt(point); };
+    canvas_->onClick = [this](QPointF point) {
+        // A node's box on the tree page opens the node's pages.
+        if (const std::optional<int> node = nodePageAt(state_, surface_, point)) goToPage(*node);
+        else practice_->clickAt(point);
+    };
     layout->addWidget(practice_);
     layout->addWidget(Picture1);
     createKeyPreview();
@@ -160,6 +167,16 @@ void FrmDispTable::createBottomStrip() {
     btnGraph->setEnabled(hasGraph(state_));
     connect(btnGraph, &QPushButton::clicked, this, &FrmDispTable::showGraph);
 
+    btnTree = new QPushButton(QStringLiteral("分支树"), Picture1);
+    btnTree->setObjectName(QStringLiteral("btnTree"));
+    btnTree->setGeometry(kTreeButtonPlace);
+    btnTree->setAutoDefault(false);
+    btnTree->setVisible(showsIntegerTree(state_));
+    if (btnTree->isVisibleTo(Picture1)) btnGraph->hide();
+    connect(btnTree, &QPushButton::clicked, this, [this] {
+        if (const std::optional<int> tree = treePageNumber(state_)) goToPage(*tree);
+    });
+
     surface_.setStateLabelListener([this](const QString& text) {
         lbState->setText(text);
         lbState->adjustSize();
@@ -204,6 +221,7 @@ int FrmDispTable::lastPage() const {
 }
 
 void FrmDispTable::Display_table() {
+    noteCurrentNode(state_);
     MarkedAreaSurface page(surface_);
     if (practice_ && practice_->active()) practice_->drawPage(page);
     else drawViewerPage(state_, page);

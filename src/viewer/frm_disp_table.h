@@ -74,6 +74,7 @@ private:
     PracticeMode* practice_ = nullptr;
     NarrationPanel* narration_ = nullptr;
     QPushButton* btnGraph = nullptr;
+    QPushButton* btnTree = nullptr;
     bool outerSizeFitted_ = false;
 };
 
