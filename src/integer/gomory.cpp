@@ -335,6 +335,20 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
             if (sgn(f[jj]) != 0) cut.terms.push_back({j + 1, exact::fractionText(tableau.t[r][jj]), exact::fractionText(f[jj])});
         }
         cut.text = linearText(f, names) + " >= " + cut.fraction;
+        cut.rowText = linearText(tableau.t[r], names) + " = " + cut.rowB;
+        {
+            std::string split;
+            for (int j = 0; j < newColumn; ++j) {
+                const Rational& a = tableau.t[r][static_cast<std::size_t>(j)];
+                if (sgn(a) == 0) continue;
+                const Rational part = fractionalPart(a);
+                std::string termText = sgn(part) == 0 ? (a == 1 ? std::string() : exact::fractionText(a))
+                                                      : "(" + exact::fractionText(a - part) + " + " + exact::fractionText(part) + ")";
+                if (!split.empty()) split += " + ";
+                split += termText + names[static_cast<std::size_t>(j)];
+            }
+            cut.splitText = split + " = " + exact::fractionText(tableau.b[r] - best) + " + " + cut.fraction;
+        }
         cut.userText = userCutText(affine, f, best, model.names);
         cut.slackColumn = newColumn + 1;
 

@@ -58,6 +58,9 @@ struct GomoryCut {
         std::string fraction;
     };
     std::vector<Term> terms;
+    std::string rowText;      // the row as an equation: "X2 + 3/4X3 + 1/4X4 = 7/4"
+    // The same split into whole and fractional parts: "X2 + (0 + 3/4)X3 + (0 + 1/4)X4 = 1 + 3/4"
+    std::string splitText;
     std::string text;         // the cut over the tableau's columns: "1/3X3 + 2/3X4 >= 2/3"
     std::string userText;     // the same over the user's variables, slacks substituted
     int slackColumn = 0;      // the new slack's column, 1-based

@@ -193,6 +193,8 @@ void drawGomoryCutPage(const IntegerRun& run, int cut, DrawingSurface& surface) 
     y += kLineStep * 1.5;
     y = printParagraph(surface, y, "来源：第" + integerText(c.fromRow) + "行，基变量X" + integerText(c.basisColumn) + "，b = " +
                                        c.rowB + "，小数部分 " + c.fraction);
+    y = printParagraph(surface, y, "这一行的方程：" + c.rowText);
+    y = printParagraph(surface, y, "写成整数部分加小数部分：" + c.splitText);
     for (const auto& term : c.terms) {
         printAt(surface, kPageLeft + 24, y, "X" + integerText(term.column) + "：系数 " + term.entry + "，小数部分 " + term.fraction);
         y += kLineStep;

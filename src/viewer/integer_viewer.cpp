@@ -66,10 +66,25 @@ std::string integerPageWords(const WorkbenchState& state) {
             return "松弛问题（去掉整数要求）的标准化方程。";
         case PageKind::ExactTableau: {
             if (page.cutting) {
-                if (page.tableau < static_cast<int>(run.dualRatios.size()) && !run.dualRatios[static_cast<std::size_t>(page.tableau)].empty()) {
-                    return "对偶单纯形法：b列中最小的负数所在的行出基；这一行系数为负的列中，检验数除以系数最小的列进基（方括号中是主元）。";
+                const auto t = static_cast<std::size_t>(page.tableau);
+                if (t < run.dualRatios.size() && !run.dualRatios[t].empty()) {
+                    const RunTableau& tableau = run.cutting.tableaux[t];
+                    std::string words = "对偶单纯形法：b列中最小的负数所在的行出基；这一行系数为负的列中，检验数除以系数的比值最小的列进基。比值：";
+                    bool first = true;
+                    for (std::size_t j = 0; j < run.dualRatios[t].size(); ++j) {
+                        if (run.dualRatios[t][j] == "—") continue;
+                        words += (first ? "" : "，") + columnName(run.cutting, static_cast<int>(j) + 1) + " " + run.dualRatios[t][j];
+                        first = false;
+                    }
+                    if (tableau.entering > 0) {
+                        words += "。" + columnName(run.cutting, tableau.entering) + "进基，" + columnName(run.cutting, tableau.leaving) +
+                                 "出基（方括号中是主元）。";
+                    } else {
+                        words += "。出基行没有负的系数：加上割平面后没有可行解，原问题没有整数解。";
+                    }
+                    return words;
                 }
-                return "b列全部非负，表又是最优表。";
+                return "b列全部非负，检验数都不大于0，表又是最优表。";
             }
             const RunRecord* record = page.node >= 0 ? &run.nodes[static_cast<std::size_t>(page.node)].record : &run.relaxation;
             const auto words = explain::narrate(*record);

@@ -1,0 +1,180 @@
+// Integer models in the windows: 解算 lists the methods that fit the model, Solve runs the chosen
+// one and shows its summary, a fault of a section puts the cursor on it, and the step viewer
+// pages through the tree, the nodes and the cuts, jumping between the tree and a node.
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include "integer/integer_run.h"
+#include "pages/integer_pages.h"
+#include "pages/page_list.h"
+#include "viewer/frm_disp_table.h"
+#include "viewer/integer_viewer.h"
+#include "viewer/run_pages.h"
+#include "../viewer/recording_surface.h"
+#include "ui_test_doubles.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+const QString kBranch = QStringLiteral("max z = 40x1 + 90x2\nwhen\n9x1 + 7x2 <= 56\n7x1 + 20x2 <= 70\nint\nx1\nx2");
+const QString kCuts = QStringLiteral("max z = x1 + x2\nwhen\n-x1 + x2 <= 1\n3x1 + x2 <= 4\nint\nx1\nx2");
+
+QMenu* solveMenu(const Workbench& bench) { return bench.window.findChild<QMenu*>(QStringLiteral("mnuSolv")); }
+
+void openMenu(const Workbench& bench) { emit solveMenu(bench)->aboutToShow(); }
+
+}  // namespace
+
+class IntegerWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() { settings_.reset(); }
+
+    void menuListsTheMethodsOfTheModel() {
+        Workbench bench;
+        bench.type(kBranch);
+        openMenu(bench);
+        QVERIFY(bench.action("mnuMethodBranchBound")->isVisible());
+        QVERIFY(bench.action("mnuMethodGomory")->isVisible());
+        QVERIFY(!bench.action("mnuMethodTwoPhase")->isVisible());
+        QVERIFY(bench.action("mnuMethodBranchBound")->isChecked());
+        bench.type(QStringLiteral("max z = x1 + x2\nwhen\nx1 <= 4\nx2 <= 3"));
+        openMenu(bench);
+        QVERIFY(!bench.action("mnuMethodBranchBound")->isVisible());
+        QVERIFY(bench.action("mnuMethodTwoPhase")->isVisible());
+
+        // Each kind keeps its own choice, also in the next window.
+        bench.trigger("mnuMethodTwoPhase");
+        bench.trigger("mnuMethodGomory");
+        Workbench next;
+        QVERIFY(next.action("mnuMethodGomory")->isChecked());
+        QVERIFY(next.action("mnuMethodTwoPhase")->isChecked());
+    }
+
+    void solveRunsTheChosenMethod_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("method");  // the action to choose first
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("branch and bound") << kBranch << "mnuMethodBranchBound" << "求解方法：分支定界法（深度优先）";
+        QTest::newRow("cuts") << kCuts << "mnuMethodGomory" << "割平面个数：1";
+    }
+    void solveRunsTheChosenMethod() {
+        QFETCH(QString, text);
+        QFETCH(QString, method);
+        QFETCH(QString, expected);
+        Workbench bench;
+        bench.type(text);
+        bench.action(method.toLatin1().constData())->trigger();
+        bench.trigger("mnuCheck");
+        QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
+        QCOMPARE(bench.presenter.shown[0].title, QStringLiteral("Orvessa"));
+        QVERIFY2(bench.presenter.shown[0].text.contains(expected), qPrintable(bench.presenter.shown[0].text));
+        QVERIFY(bench.presenter.shown[0].text.contains(QStringLiteral("解的情况：整数最优解")));
+        QVERIFY(bench.processEnabled());
+        QVERIFY(bench.state.Solved_IntegerRun);
+        QVERIFY(!bench.action("MnuTuJie")->isEnabled());
+
+        // A linear solve afterwards forgets the integer run.
+        bench.type(QStringLiteral("max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16\n4x2 <= 12"));
+        bench.trigger("mnuCheck");
+        QVERIFY(!bench.state.Solved_IntegerRun);
+    }
+
+    void sectionFaultPutsTheCursorOnIt() {
+        Workbench bench;
+        bench.type(QStringLiteral("max z = x1 + x2\nwhen\nx1 <= 4\nx2 <= 3\nint\n  x5"));
+        bench.trigger("mnuCheck");
+        QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
+        QCOMPARE(bench.presenter.shown[0].title, QStringLiteral("KAVEL"));
+        QCOMPARE(bench.presenter.shown[0].text, QStringLiteral("第6行：变量x5不在目标函数中"));
+        QCOMPARE(bench.editor()->textCursor().blockNumber(), 5);
+        QCOMPARE(bench.editor()->textCursor().positionInBlock(), 3);  // the "x" of "  x5" selected
+        QCOMPARE(bench.editor()->textCursor().selectedText(), QStringLiteral("x"));
+        QVERIFY(!bench.processEnabled());
+    }
+
+    // The tree first, then each node's pages in tree order, the result last; a node's box leads to
+    // its pages and 分支树 back to the tree.
+    void viewerPagesThroughTheTree() {
+        Workbench bench;
+        bench.type(kBranch);
+        bench.trigger("mnuCheck");
+        const std::vector<Page> pages = pagesOf(bench.state);
+        QCOMPARE(pages.front().kind, PageKind::IntegerTree);
+        QCOMPARE(pages.back().kind, PageKind::IntegerResult);
+        // Tree order: node 0, then 1, 2, 3 (the "<=" side), then 4 ...
+        std::vector<int> nodes;
+        for (const Page& page : pages) {
+            if (page.kind == PageKind::IntegerNode) nodes.push_back(page.node);
+        }
+        QCOMPARE(nodes, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+
+        bench.state.StepIndex = kFirstPageNumber;
+        FrmDispTable viewer(bench.state);
+        viewer.Display_table();
+        auto* label = viewer.findChild<QLabel*>(QStringLiteral("lbState"));
+        QCOMPARE(label->text(), QStringLiteral("分支定界树"));
+
+        RecordingSurface surface;
+        const auto boxes = integerTreeBoxes(*bench.state.Solved_IntegerRun, surface);
+        const PageRect& box7 = boxes[7];
+        const std::optional<int> page7 =
+            nodePageAt(bench.state, surface, QPointF((box7.left + box7.right) / 2, (box7.top + box7.bottom) / 2));
+        QVERIFY(page7);
+        bench.state.StepIndex = static_cast<std::int16_t>(*page7);
+        viewer.Display_table();
+        QCOMPARE(label->text(), QStringLiteral("结点7：标准化方程"));
+        QCOMPARE(bench.state.StepNode, 7);
+        QVERIFY(!nodePageAt(bench.state, surface, QPointF(box7.left + 1, box7.top + 1)));  // not on the tree page
+
+        QTest::keyClick(&viewer, Qt::Key_Right);
+        QCOMPARE(label->text(), QStringLiteral("结点7：单纯形表：0"));
+        QVERIFY(QString::fromStdString(integerPageWords(bench.state)).contains(QStringLiteral("进基")));
+        auto* tree = viewer.findChild<QPushButton*>(QStringLiteral("btnTree"));
+        QVERIFY(tree && tree->isVisibleTo(&viewer));
+        tree->click();
+        QCOMPARE(label->text(), QStringLiteral("分支定界树"));
+        QCOMPARE(bench.state.StepIndex, kFirstPageNumber);
+    }
+
+    void viewerShowsTheCuts() {
+        Workbench bench;
+        bench.type(kCuts);
+        bench.trigger("mnuMethodGomory");
+        bench.trigger("mnuCheck");
+        const std::vector<Page> pages = pagesOf(bench.state);
+        // The relaxation's equations and tableaux, the cut, its two tableaux, the result.
+        QCOMPARE(pages.front().kind, PageKind::ExactStandardForm);
+        int cut = -1;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (pages[i].kind == PageKind::GomoryCut) cut = static_cast<int>(i);
+        }
+        QVERIFY(cut > 0);
+        QCOMPARE(pages[static_cast<std::size_t>(cut) + 1].kind, PageKind::ExactTableau);
+        QVERIFY(pages[static_cast<std::size_t>(cut) + 1].cutting);
+        QCOMPARE(pages.back().kind, PageKind::IntegerResult);
+
+        bench.state.StepIndex = static_cast<std::int16_t>(kFirstPageNumber + cut);
+        RecordingSurface surface;
+        drawPage(pageSourceOf(bench.state), currentPage(bench.state), surface);
+        QCOMPARE(surface.stateLabel, QStringLiteral("割平面1"));
+        QVERIFY(surface.textsAsString().contains(QStringLiteral("X2 + (0 + 3/4)X3 + (0 + 1/4)X4 = 1 + 3/4")));
+        QVERIFY(surface.textsAsString().contains(QStringLiteral("用原变量表示：x2 <= 1")));
+        bench.state.StepIndex = static_cast<std::int16_t>(bench.state.StepIndex + 1);
+        QVERIFY(QString::fromStdString(integerPageWords(bench.state)).contains(QStringLiteral("X3 2/3，X4 2。X3进基，X5出基")));
+        FrmDispTable viewer(bench.state);
+        QVERIFY(!viewer.findChild<QPushButton*>(QStringLiteral("btnTree"))->isVisibleTo(&viewer));
+    }
+
+private:
+    TestSettingsScope settings_;
+};
+
+QTEST_MAIN(IntegerWindowTest)
+#include "integer_window_test.moc"
