@@ -124,6 +124,8 @@ def main():
             outcome, value, status = orvessa(cli, text, options)
             if outcome == "limit":
                 key = name + " limit"
+            elif expected.startswith("glpsol"):
+                key = name + " " + outcome + " (glpsol: no verdict in its time)"
             elif outcome == expected and (value == z or (z is not None and value is not None and abs(float(value) - float(z)) < 1e-6)):
                 key = name + " " + outcome
             elif outcome == "unbounded" and expected == "infeasible":
