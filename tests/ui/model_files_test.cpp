@@ -423,7 +423,8 @@ void ModelFilesTest::failedWriteKeepsEverything() {
 
 void ModelFilesTest::shippedExamplesOpenAndSolve() {
     const QDir examples(QStringLiteral(ORVESSA_EXAMPLES_DIR));
-    const QStringList names = examples.entryList({QStringLiteral("*.lp")}, QDir::Files);
+    const QStringList names =
+        examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.IP"), QStringLiteral("*.01")}, QDir::Files);
     QVERIFY(names.contains(QStringLiteral("production.lp")));
     for (const QString& name : names) {
         const QString file = examples.filePath(name);
