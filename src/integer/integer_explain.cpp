@@ -53,7 +53,7 @@ std::string nodeNarration(const IntegerRun& run, const BranchNode& node) {
             const std::string& name = model.names[static_cast<std::size_t>(node.branchVariable - 1)];
             text += "松弛问题的最优解" + pointText(model, node.values) + "，z=" + node.z + "。";
             if (!node.incumbentBefore.empty()) text += "它比当前最好解z=" + node.incumbentBefore + "好，要继续分支。";
-            text += "取小数部分最大的整数变量" + name + "=" + node.branchValue + "分支";
+            text += "对小数部分最大的整数变量" + name + "=" + node.branchValue + "进行分支";
             if (node.children.size() == 2) {
                 const auto& low = run.nodes[static_cast<std::size_t>(node.children[0])];
                 const auto& high = run.nodes[static_cast<std::size_t>(node.children[1])];

@@ -34,7 +34,11 @@ std::string pointText(const IntegerModel& model, const std::vector<std::string>&
     return text;
 }
 
-std::vector<std::string> boxLines(const IntegerRun& run, const BranchNode& node) {
+bool isRevealed(const std::vector<bool>* revealed, int node) {
+    return !revealed || (node < static_cast<int>(revealed->size()) && (*revealed)[static_cast<std::size_t>(node)]);
+}
+
+std::vector<std::string> boxLines(const IntegerRun& run, const BranchNode& node, bool withFate = true) {
     std::vector<std::string> lines{"结点" + integerText(node.id) + (node.parent < 0 ? "（松弛问题）" : "：" + node.branch)};
     if (!node.z.empty()) {
         lines.push_back("z = " + node.z);
@@ -42,7 +46,7 @@ std::vector<std::string> boxLines(const IntegerRun& run, const BranchNode& node)
     }
     std::string fate = fateWords(node);
     if (node.fate == NodeFate::Branched) fate += "：" + run.model.names[static_cast<std::size_t>(node.branchVariable - 1)];
-    lines.push_back(fate);
+    lines.push_back(withFate ? fate : std::string("结局：？"));
     return lines;
 }
 
@@ -134,27 +138,36 @@ std::vector<PageRect> integerTreeBoxes(const IntegerRun& run, const DrawingSurfa
     return boxes;
 }
 
-void drawIntegerTreePage(const IntegerRun& run, int current, DrawingSurface& surface) {
-    surface.setStateLabel("分支定界树");
+bool isReachedNode(const IntegerRun& run, int node, const std::vector<bool>& revealed) {
+    if (node < 0 || node >= static_cast<int>(run.nodes.size())) return false;
+    const int parent = run.nodes[static_cast<std::size_t>(node)].parent;
+    return parent < 0 || isRevealed(&revealed, parent);
+}
+
+void drawIntegerTreePage(const IntegerRun& run, int current, DrawingSurface& surface, const std::vector<bool>* revealed) {
+    surface.setStateLabel(revealed ? "分支定界树（练习）" : "分支定界树");
     const std::vector<PageRect> boxes = integerTreeBoxes(run, surface);
+    const auto shown = [&](int id) { return !revealed || isReachedNode(run, id, *revealed); };
     surface.setDrawingColor(128, 128, 128);
     for (const BranchNode& node : run.nodes) {
-        if (node.parent < 0) continue;
+        if (node.parent < 0 || !shown(node.id)) continue;
         const PageRect& child = boxes[static_cast<std::size_t>(node.id)];
         const PageRect& parent = boxes[static_cast<std::size_t>(node.parent)];
         surface.line((parent.left + parent.right) / 2, parent.bottom, (child.left + child.right) / 2, child.top);
     }
     for (const BranchNode& node : run.nodes) {
+        if (!shown(node.id)) continue;
         const PageRect& r = boxes[static_cast<std::size_t>(node.id)];
-        const bool best = node.id == run.incumbent;
+        const bool open = isRevealed(revealed, node.id);
+        const bool best = !revealed && node.id == run.incumbent;  // practice keeps the optimum to be found
         if (best) surface.setDrawingColor(220, 0, 0);
-        else if (node.fate == NodeFate::Pruned || node.fate == NodeFate::Infeasible) surface.setDrawingColor(110, 110, 110);
+        else if (open && (node.fate == NodeFate::Pruned || node.fate == NodeFate::Infeasible)) surface.setDrawingColor(110, 110, 110);
         else surface.setDrawingColor(0, 0, 0);
         surface.setLineStyle(LineStyle::Solid, node.id == current ? 3.0 : (best ? 2.0 : 1.0));
         box(surface, r);
         surface.setLineStyle(LineStyle::Solid, 1.0);
         double y = r.top + kBoxPadding;
-        for (const auto& line : boxLines(run, node)) {
+        for (const auto& line : boxLines(run, node, open)) {
             printAt(surface, r.left + kBoxPadding, y, line);
             y += kLineStep;
         }
@@ -162,7 +175,7 @@ void drawIntegerTreePage(const IntegerRun& run, int current, DrawingSurface& sur
     surface.setDrawingColor(0, 0, 0);
     double bottom = kPageTop;
     for (const auto& r : boxes) bottom = std::max(bottom, r.bottom);
-    std::string legend = "红框：最优整数解";
+    std::string legend = revealed ? "练习：说对一个结点的结局后，它的子结点出现在树上" : "红框：最优整数解";
     if (current >= 0) legend += "；粗框：结点" + integerText(current);
     printAt(surface, kPageLeft, bottom + kLineStep, legend);
 }

@@ -99,7 +99,7 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
     if (source.integerRun) {
         const integer::IntegerRun& run = *source.integerRun;
         switch (page.kind) {
-            case PageKind::IntegerTree: drawIntegerTreePage(run, source.currentNode, surface); return;
+            case PageKind::IntegerTree: drawIntegerTreePage(run, source.currentNode, surface, source.revealedNodes); return;
             case PageKind::IntegerNode: drawIntegerNodePage(run, page.node, surface); return;
             case PageKind::GomoryCut: drawGomoryCutPage(run, page.cut, surface); return;
             case PageKind::IntegerResult: drawIntegerResultPage(run, surface); return;

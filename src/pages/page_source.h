@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "simplex/run_record.h"
 
@@ -35,6 +36,8 @@ struct PageSource {
     // tree page marks, -1 none.
     const integer::IntegerRun* integerRun = nullptr;
     int currentNode = -1;
+    // Practice on the tree: the nodes whose fate the student has named right; null shows them all.
+    const std::vector<bool>* revealedNodes = nullptr;
 
     int equationSpacing = 50;  // the standard-form pages' column spacing
     int tableauSpacing = 50;   // the tableau pages' column spacing

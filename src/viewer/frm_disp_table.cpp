@@ -21,6 +21,7 @@
 #include "viewer/marked_area.h"
 #include "viewer/integer_viewer.h"
 #include "viewer/narration_panel.h"
+#include "viewer/tree_practice.h"
 #include "viewer/frm_graph.h"
 #include "viewer/page_export.h"
 #include "viewer/practice_mode.h"
@@ -111,6 +112,16 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
         else practice_->clickAt(point);
     };
     layout->addWidget(practice_);
+    if (showsIntegerTree(state_)) {
+        auto* treePractice = new TreePractice(state_, this);
+        connect(treePractice, &TreePractice::treeChanged, this, [this] {
+            if (const std::optional<int> tree = treePageNumber(state_)) {
+                state_.StepIndex = static_cast<std::int16_t>(*tree);
+                Display_table();
+            }
+        });
+        layout->addWidget(treePractice);
+    }
     layout->addWidget(Picture1);
     createKeyPreview();
 

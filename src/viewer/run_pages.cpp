@@ -16,6 +16,7 @@ PageSource pageSourceOf(const WorkbenchState& state) {
     source.pivots = state.Solved_kL;
     source.integerRun = state.Solved_IntegerRun.get();
     source.currentNode = state.StepNode;
+    source.revealedNodes = state.TreePractice ? &state.RevealedNodes : nullptr;
     source.equationSpacing = state.DisplaySpacing[0];
     source.tableauSpacing = state.DisplaySpacing[1];
     return source;

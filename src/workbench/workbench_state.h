@@ -44,6 +44,10 @@ struct WorkbenchState {
     // pages were shown last, which the tree page marks (-1 none).
     std::shared_ptr<const integer::IntegerRun> Solved_IntegerRun;
     std::int16_t StepNode = -1;
+    // Practice on the tree: while on, the tree page shows only the nodes reached so far (the root
+    // and the children of each node whose fate was named right) and hides the fates not yet named.
+    bool TreePractice = false;
+    std::vector<bool> RevealedNodes;
 };
 
 }  // namespace orv

@@ -2,6 +2,8 @@
 // one and shows its summary, a fault of a section puts the cursor on it, and the step viewer
 // pages through the tree, the nodes and the cuts, jumping between the tree and a node.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -143,8 +145,42 @@ private slots:
         QCOMPARE(bench.state.StepIndex, kFirstPageNumber);
     }
 
+    // Practice on the tree: naming node 0's fate right brings its children onto the tree.
+    void practiceOnTheTree() {
+        Workbench bench;
+        bench.type(kBranch);
+        bench.trigger("mnuCheck");
+        bench.state.StepIndex = kFirstPageNumber;
+        FrmDispTable viewer(bench.state);
+        viewer.Display_table();
+        auto* toggle = viewer.findChild<QCheckBox*>(QStringLiteral("treePracticeToggle"));
+        QVERIFY(toggle);
+        toggle->setChecked(true);
+        auto* label = viewer.findChild<QLabel*>(QStringLiteral("lbState"));
+        QCOMPARE(label->text(), QStringLiteral("分支定界树（练习）"));
+        auto* nodes = viewer.findChild<QComboBox*>(QStringLiteral("treePracticeNode"));
+        QCOMPARE(nodes->count(), 1);
+        auto* verdict = viewer.findChild<QLabel*>(QStringLiteral("treePracticeVerdict"));
+        viewer.findChild<QComboBox*>(QStringLiteral("treePracticeVariable"))->setCurrentIndex(0);
+        viewer.findChild<QPushButton*>(QStringLiteral("treePracticeVariableCheck"))->click();
+        QVERIFY2(verdict->text().startsWith(QStringLiteral("x1的小数部分106/131小于x2的小数部分107/131")), qPrintable(verdict->text()));
+        auto* fates = viewer.findChild<QComboBox*>(QStringLiteral("treePracticeFate"));
+        fates->setCurrentIndex(2);  // 剪枝
+        viewer.findChild<QPushButton*>(QStringLiteral("treePracticeFateCheck"))->click();
+        QVERIFY(verdict->text().startsWith(QStringLiteral("不是“剪枝”，而是“分支”。")));
+        QCOMPARE(nodes->count(), 1);
+        fates->setCurrentIndex(0);  // 分支
+        viewer.findChild<QPushButton*>(QStringLiteral("treePracticeFateCheck"))->click();
+        QVERIFY(verdict->text().startsWith(QStringLiteral("对：")));
+        QCOMPARE(nodes->count(), 2);
+        QCOMPARE(nodes->itemText(0), QStringLiteral("结点1"));
+        QCOMPARE(nodes->itemText(1), QStringLiteral("结点4"));
+        QVERIFY(bench.state.RevealedNodes[0]);
+    }
+
     void viewerShowsTheCuts() {
         Workbench bench;
+        QVERIFY(!bench.state.TreePractice);
         bench.type(kCuts);
         bench.trigger("mnuMethodGomory");
         bench.trigger("mnuCheck");
