@@ -4,6 +4,7 @@
 
 #include "integer/integer_run.h"
 #include "pages/exact_pages.h"
+#include "pages/integer_graph_page.h"
 #include "pages/integer_pages.h"
 #include "pages/standard_form_page.h"
 #include "pages/tableau_page.h"
@@ -53,6 +54,7 @@ std::vector<Page> integerPagesOf(const integer::IntegerRun& run) {
             pages.push_back({PageKind::ExactTableau, t, -1, -1, true});
         }
     }
+    if (run.model.variables == 2 && integerGraphScene(run)) pages.push_back({PageKind::IntegerGraph});
     pages.push_back({PageKind::IntegerResult});
     return pages;
 }
@@ -103,6 +105,7 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
             case PageKind::IntegerNode: drawIntegerNodePage(run, page.node, surface); return;
             case PageKind::GomoryCut: drawGomoryCutPage(run, page.cut, surface); return;
             case PageKind::IntegerResult: drawIntegerResultPage(run, surface); return;
+            case PageKind::IntegerGraph: drawIntegerGraphPage(run, surface); return;
             default: break;
         }
         if (const RunRecord* record = recordOf(run, page)) {
@@ -151,6 +154,7 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
         case PageKind::IntegerNode:
         case PageKind::GomoryCut:
         case PageKind::IntegerResult:
+        case PageKind::IntegerGraph:
             break;  // drawn above, from the integer run
     }
 }

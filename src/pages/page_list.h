@@ -29,6 +29,7 @@ enum class PageKind {
     IntegerNode,        // what became of a node and why
     GomoryCut,          // the derivation of a cut
     IntegerResult,      // an integer run's summary
+    IntegerGraph,       // a two-variable integer model's picture
 };
 
 struct Page {

@@ -116,6 +116,20 @@ private slots:
             if (page.kind == PageKind::IntegerNode) nodes.push_back(page.node);
         }
         QCOMPARE(nodes, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        // A two-variable model has its picture before the result.
+        QCOMPARE(pages[pages.size() - 2].kind, PageKind::IntegerGraph);
+        {
+            WorkbenchState onGraph = bench.state;
+            onGraph.StepIndex = static_cast<std::int16_t>(kFirstPageNumber + static_cast<int>(pages.size()) - 2);
+            RecordingSurface picture;
+            drawPage(pageSourceOf(onGraph), currentPage(onGraph), picture);
+            QCOMPARE(picture.stateLabel, QStringLiteral("图解法（整数规划）"));
+            QVERIFY(picture.textsAsString().contains(QStringLiteral("红点：整数最优解 (4, 2)，z = 340")));
+            // The branching rows' lines, dashed: x2 = 1, x2 = 2, x1 = 5, x1 = 6, x1 = 4, x2 = 3.
+            int dashed = 0;
+            for (const RecordedLine& line : picture.lines) dashed += line.color == Rgb{200, 120, 0} ? 1 : 0;
+            QCOMPARE(dashed, 6);
+        }
 
         bench.state.StepIndex = kFirstPageNumber;
         FrmDispTable viewer(bench.state);
