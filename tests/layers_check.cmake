@@ -17,6 +17,11 @@ set(allowed_workbench workbench)
 set(allowed_viewer    ${core} explain practice workbench viewer)
 set(allowed_ui        ${core} explain practice workbench viewer ui)
 set(allowed_app       ${core} explain practice workbench viewer ui app)
+# The assignment problem: its own core beside the exact numbers; what reads runs may read it.
+set(allowed_assignment common exact assignment)
+foreach(reader practice cli viewer ui app)
+  list(APPEND allowed_${reader} assignment)
+endforeach()
 
 if(NOT SRC)
   message(FATAL_ERROR "Pass -DSRC=<the src folder>")
