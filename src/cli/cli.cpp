@@ -19,6 +19,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/handout_formats.h"
+#include "assignment/assignment_model.h"
+#include "cli/assignment_output.h"
 #include "common/message_sink.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -690,6 +692,19 @@ bool checkedOutput(std::ostream& out, std::ostream& err) {
     return false;
 }
 
+// The options of the simplex methods mean nothing to an assignment model, which the Hungarian
+// method solves: asking for them is refused rather than silently ignored.
+std::optional<int> refuseForAssignment(const Options& options, std::ostream& err) {
+    const char* option = options.checkPivots ? "--check-pivots"
+                         : !options.graph.empty() ? "--graph"
+                         : options.method != "hundredths" ? "--method"
+                         : options.bland ? "--bland"
+                                                          : nullptr;
+    if (!option) return std::nullopt;
+    err << "orvessa-cli: " << option << " is for linear models; an assignment model is solved by the Hungarian method\n";
+    return kUsageOrFile;
+}
+
 int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
                   const GraphWriter& writeGraphFile) {
     std::string bytes;
@@ -701,6 +716,11 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
     bytes = std::string();
     errno = 0;
+    if (assignment::isAssignmentText(text)) {
+        if (const auto status = refuseForAssignment(options, err)) return *status;
+        const int status = runAssignment(text, options.format, options.explain, options.path, out);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
     if (options.checkPivots) {
         if (options.format != "text" && options.format != "json") {
             err << "orvessa-cli: --check-pivots prints text or JSON, not " << options.format << '\n';

@@ -31,6 +31,10 @@ std::string latexHandout(const Handout& handout);
 // The same in Markdown: pipe tables, the pivot in bold brackets.
 std::string markdownHandout(const Handout& handout);
 
+// The handouts' LaTeX preamble, up to "\begin{document}": the fonts, and \orvfit, which scales a
+// table saved in the box \orvtableau down to the page.
+const char* latexPreamble();
+
 // The text with LaTeX's special characters written so that they print as themselves; invalid
 // UTF-8 and control characters become "?", a tab a blank.
 std::string latexEscaped(const std::string& text);
