@@ -190,6 +190,8 @@ std::string latexText(const std::string& text) { return latexEscaped(text); }
 std::string latexHandoutOf(const AssignmentRun* run, const std::vector<std::string>& messages, const std::string& title,
                            const std::string& model) {
     std::string out = latexPreamble();
+    // ◎ and √ are drawn from the Chinese font: the Latin one has neither.
+    out += "\\xeCJKDeclareCharClass{CJK}{\"25CE, \"221A}\n";
     out += "\\begin{document}\n\n\\section*{" + kHeading + "}\n";
     if (!title.empty()) out += latexText(title) + "\n";
     out += "\n\\subsection*{模型}\n";
