@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 
+#include "assignment/assignment_model.h"
 #include "common/numbers.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/run_record.h"
@@ -53,6 +54,7 @@ const std::array<QString, 5> kFileTypeFilters = {
     QStringLiteral("目标规划 (*.OP)"),
 };
 constexpr int kLinearProgramType = 1;
+constexpr int kAssignmentType = 4;
 // Open also offers every file, so that a model saved under another name can be found.
 const QString kAllFilesFilter = QStringLiteral("所有文件 (*)");
 
@@ -144,6 +146,7 @@ void FrmText::createMenus() {
     mnuSolv->setObjectName(QStringLiteral("mnuSolv"));
     mnuSolv->addActions({mnuCheck, mnu21, MnuGuoCheng});
     methodChoice_->addTo(mnuSolv);
+    connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::fitSolveMenuToModel);
     // The graph comes after the method items: it shows whichever run the chosen method made.
     mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnu23"));
     mnuSolv->addAction(MnuTuJie);
@@ -155,7 +158,7 @@ void FrmText::createMenus() {
     MnuShiLi = MnuHelp->addMenu(QStringLiteral("示例模型"));
     MnuShiLi->setObjectName(QStringLiteral("MnuShiLi"));
     const QDir examples(examplesFolder());
-    for (const QString& name : examples.entryList({QStringLiteral("*.lp")}, QDir::Files, QDir::Name)) {
+    for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.asg")}, QDir::Files, QDir::Name)) {
         QAction* example = MnuShiLi->addAction(name);
         example->setObjectName(QStringLiteral("MnuShiLi_") + QFileInfo(name).completeBaseName());
         const QString path = examples.filePath(name);
@@ -229,7 +232,7 @@ void FrmText::newModel() {
 
 void FrmText::openModel() {
     if (!mayDiscardText()) return;
-    const std::optional<ChosenFile> chosen = chooser().openFile({kFileTypeFilters[0], kAllFilesFilter}, startFolder());
+    const std::optional<ChosenFile> chosen = chooser().openFile({kFileTypeFilters[0], kFileTypeFilters[kAssignmentType - 1], kAllFilesFilter}, startFolder());
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return;
 
     if (loadModelFile(chosen->path)) rememberFolderOf(chosen->path);
@@ -268,7 +271,9 @@ bool FrmText::saveModelAs() {
     if (text.isEmpty()) return false;
     if (state_.FileType < 1 || state_.FileType > static_cast<int>(kFileTypeFilters.size())) return false;
 
-    const QString& filter = kFileTypeFilters[static_cast<std::size_t>(state_.FileType - 1)];
+    // The text's own kind decides the type proposed, whatever file it came from.
+    const int fileType = assignment::isAssignmentText(text.toStdString()) ? kAssignmentType : state_.FileType;
+    const QString& filter = kFileTypeFilters[static_cast<std::size_t>(fileType - 1)];
     const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), state_.CurrentFile);
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
     // A name typed without an ending gets the filter's, or Open would not list the file.
@@ -361,6 +366,10 @@ void FrmText::solve() {
         presenter().showMessage(QStringLiteral("错误"), QStringLiteral("没有数据！"), MessageIcon::Error);
         return;
     }
+    if (assignment::isAssignmentText(text.toStdString())) {
+        solveAssignmentModel(text);
+        return;
+    }
     if (methodChoice_->method() != Method::Hundredths) {
         solveExactly(text);
         return;
@@ -433,6 +442,7 @@ void FrmText::keepExactResults(const RunRecord& record) {
 
 void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
     state_.Solved_ExactRun.reset();
+    state_.Solved_AssignmentRun.reset();
     state_.Solved_Num_FangCheng = pipeline.Num_FangCheng();
     state_.Solved_Num_x_new = pipeline.Num_x_new();
     state_.StepCount = toInt16(leadingNumber(pipeline.LoopTimes()));
@@ -452,6 +462,7 @@ void FrmText::dropResults() {
     state_.Solved_ModelText.clear();
     state_.Solved_ExactRun.reset();
     state_.Solved_HundredthsRun.reset();
+    state_.Solved_AssignmentRun.reset();
 }
 
 void FrmText::placeCursorOnFault(const CheckFailure& failure) {

@@ -84,6 +84,10 @@ private:
     // thread, so that the checker's boxes appear as for the two-decimal method; the run itself
     // goes on a worker thread.
     void solveExactly(const QString& text);
+    // An assignment model, by the Hungarian method (ui/assignment_solve.cpp).
+    void solveAssignmentModel(const QString& text);
+    // The 解算 menu lists the methods that fit the kind of model in the editor.
+    void fitSolveMenuToModel();
     void keepExactResults(const RunRecord& record);
 
     WorkbenchState& state_;

@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "viewer/assignment_pages.h"
 #include "viewer/exact_pages.h"
 #include "viewer/export_button.h"
 #include "viewer/marked_area.h"
@@ -202,6 +203,7 @@ void FrmDispTable::showEvent(QShowEvent* event) {
 
 int FrmDispTable::lastPage() const {
     if (practice_ && practice_->active()) return practice_->lastPage();
+    if (state_.Solved_AssignmentRun) return assignmentLastViewerPage(*state_.Solved_AssignmentRun);
     if (state_.Solved_ExactRun) return exactResultPage(*state_.Solved_ExactRun);
     const int held = static_cast<int>(state_.Solved_String_Tables.size()) - kTableauElementOffset;
     return std::max(kStandardFormPage, std::min<int>(state_.StepCount, held));

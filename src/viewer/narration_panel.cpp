@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/text.h"
+#include "assignment/assignment_narration.h"
 #include "explain/narration.h"
 #include "viewer/exact_pages.h"
 #include "viewer/record_pieces.h"
@@ -110,7 +111,7 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     toggle_->setCheckable(true);
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
-    toggle_->setEnabled(record() != nullptr);
+    toggle_->setEnabled(record() != nullptr || state_.Solved_AssignmentRun != nullptr);
     connect(toggle_, &QPushButton::toggled, this, &NarrationPanel::setOpen);
 
     auto* layout = new QVBoxLayout(this);
@@ -157,6 +158,10 @@ void NarrationPanel::showPage(bool practising) {
     QString placeholder;
     if (practising) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
+    } else if (const auto& assigned = state_.Solved_AssignmentRun) {
+        const auto pages = assignment::narrateAssignment(*assigned);
+        const auto index = static_cast<std::size_t>(std::max(0, page + 1));
+        if (index < pages.size()) words = pageText(pages[index]);
     } else if (!run) {
         placeholder = QStringLiteral("这次求解没有说明。");
     } else if (page <= kStandardFormPage) {

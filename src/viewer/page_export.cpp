@@ -11,6 +11,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "assignment/hungarian.h"
+#include "viewer/assignment_pages.h"
 #include "viewer/exact_pages.h"
 #include "viewer/painter_surface.h"
 #include "viewer/standard_form_page.h"
@@ -40,7 +42,9 @@ QSize withMargin(const QRectF& drawn) {
 void drawViewerPage(const WorkbenchState& state, DrawingSurface& surface) {
     surface.clear();
     surface.setDrawingColor(0, 0, 0);
-    if (state.Solved_ExactRun)
+    if (state.Solved_AssignmentRun)
+        drawAssignmentPage(*state.Solved_AssignmentRun, static_cast<std::size_t>(state.StepIndex + 1), surface);
+    else if (state.Solved_ExactRun)
         drawExactPage(state, surface);
     else if (state.StepIndex <= kStandardFormPage)
         Display_BiaoZhunFangCheng(state, surface);

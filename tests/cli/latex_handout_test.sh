@@ -55,4 +55,8 @@ compile special
 expectText "$(pdftotext -enc UTF-8 special.pdf -)" \
   'max z = 2x1 + 3x2 % \end{document} $x^2_{a}& #1 ~ -- `q'"'"' <=>' \
   "基本 ＋ when" "KAVEL："
+# An assignment run: every matrix, its ◎ and √ drawn from the Chinese font.
+"$cli" --format latex "$examples/hungarian_5x5.asg" > hungarian.tex
+compile hungarian
+expectText "$(pdfText hungarian)" "试指派（第2次）" "打√画线（第1次）" "◎" "最小总和z=34。"
 echo "LaTeX handouts compile and read back."
