@@ -1,14 +1,12 @@
 #include "assignment/hungarian.h"
 
 #include <algorithm>
-#include <functional>
+
+#include "assignment/hungarian_steps.h"
 
 namespace orv::assignment {
-namespace {
 
 using exact::Rational;
-using Entry = std::optional<Rational>;
-using Matrix = std::vector<std::vector<Entry>>;
 
 bool isZero(const Entry& e) { return e && sgn(*e) == 0; }
 
@@ -21,39 +19,39 @@ std::vector<std::vector<std::string>> textsOf(const Matrix& m) {
     return texts;
 }
 
-// Maximum matching in the bipartite graph of the allowed zeros, by augmenting paths. `owner`
-// of a column is the row matched to it, or -1.
-class ZeroMatching {
-public:
-    ZeroMatching(int n, std::function<bool(int, int)> allowed) : n_(n), allowed_(std::move(allowed)) {}
-
-    int size(std::vector<int>* ownerOut = nullptr) {
-        std::vector<int> owner(n_, -1);
-        int matched = 0;
-        for (int r = 0; r < n_; ++r) {
-            std::vector<char> seen(n_, 0);
-            if (augment(r, owner, seen)) ++matched;
+Matrix matrixOfTexts(const std::vector<std::vector<std::string>>& texts) {
+    Matrix m(texts.size());
+    for (std::size_t r = 0; r < texts.size(); ++r) {
+        for (const std::string& cell : texts[r]) {
+            m[r].push_back(cell == "M" ? Entry() : Entry(exact::fractionOf(cell).value_or(Rational(0))));
         }
-        if (ownerOut) *ownerOut = owner;
-        return matched;
     }
+    return m;
+}
 
-    bool augment(int r, std::vector<int>& owner, std::vector<char>& seen) {
-        for (int c = 0; c < n_; ++c) {
-            if (seen[c] || !allowed_(r, c)) continue;
-            seen[c] = 1;
-            if (owner[c] < 0 || augment(owner[c], owner, seen)) {
-                owner[c] = r;
-                return true;
-            }
+int ZeroMatching::size() {
+    std::vector<int> owner(n_, -1);
+    int matched = 0;
+    for (int r = 0; r < n_; ++r) {
+        std::vector<char> seen(n_, 0);
+        if (augment(r, owner, seen)) ++matched;
+    }
+    return matched;
+}
+
+bool ZeroMatching::augment(int r, std::vector<int>& owner, std::vector<char>& seen) {
+    for (int c = 0; c < n_; ++c) {
+        if (seen[c] || !allowed_(r, c)) continue;
+        seen[c] = 1;
+        if (owner[c] < 0 || augment(owner[c], owner, seen)) {
+            owner[c] = r;
+            return true;
         }
-        return false;
     }
+    return false;
+}
 
-private:
-    int n_;
-    std::function<bool(int, int)> allowed_;
-};
+namespace {
 
 // The trial assignment: single zeros of rows, then of columns, as long as there are any; when
 // none is single, the row with the fewest zeros left (the upper on a tie), at its leftmost zero
@@ -149,11 +147,13 @@ void trialAssignment(const Matrix& m, AssignmentStep& step) {
 // The marking rule: √ every row without ◎; √ every column with a zero in a √ row; √ every row
 // with its ◎ in a √ column; until nothing new. Lines go through the rows without √ and the
 // columns with √.
-void coverZeros(const Matrix& m, const AssignmentStep& assign, AssignmentStep& step) {
+}  // namespace
+
+void coverZeros(const Matrix& m, const std::vector<Cell>& circled, AssignmentStep& step) {
     const int n = static_cast<int>(m.size());
     std::vector<int> columnOf(n, -1);
     std::vector<int> rowOf(n, -1);
-    for (const Cell& cell : assign.circled) {
+    for (const Cell& cell : circled) {
         columnOf[cell.row] = cell.column;
         rowOf[cell.column] = cell.row;
     }
@@ -190,6 +190,35 @@ void coverZeros(const Matrix& m, const AssignmentStep& assign, AssignmentStep& s
         }
     }
 }
+
+std::optional<Rational> adjustByLines(Matrix& cost, const std::vector<int>& lineRows, const std::vector<int>& lineColumns) {
+    const int n = static_cast<int>(cost.size());
+    std::vector<char> rowLine(n, 0);
+    std::vector<char> columnLine(n, 0);
+    for (const int r : lineRows) rowLine[r] = 1;
+    for (const int c : lineColumns) columnLine[c] = 1;
+    std::optional<Rational> least;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const Entry& e = cost[r][c];
+            if (!rowLine[r] && !columnLine[c] && e && (!least || *e < *least)) least = *e;
+        }
+    }
+    // Every number the lines leave uncovered is a forbidden pair: the zeros can never grow to a
+    // full assignment.
+    if (!least) return std::nullopt;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            Entry& e = cost[r][c];
+            if (!e) continue;
+            if (!rowLine[r] && !columnLine[c]) *e -= *least;
+            if (rowLine[r] && columnLine[c]) *e += *least;
+        }
+    }
+    return least;
+}
+
+namespace {
 
 // Another assignment of zeros whose user's pairs differ from `owner`'s, found by moving one
 // user's row to another zero and re-matching the row that held it along an alternating path.
@@ -232,6 +261,32 @@ std::vector<Cell> userPairs(const std::vector<int>& columnOf, int rows, int colu
 }
 
 }  // namespace
+
+void finishAssignment(AssignmentRun& run, const Matrix& cost, const std::vector<Cell>& circled) {
+    const int n = static_cast<int>(cost.size());
+    std::vector<int> columnOf(n, -1);
+    for (const Cell& cell : circled) columnOf[cell.row] = cell.column;
+    run.assignment = userPairs(columnOf, run.rows, run.columns);
+    run.pairValues.clear();
+    Rational total = 0;
+    for (const Cell& cell : run.assignment) {
+        // A ◎ never stands on a forbidden pair: those cells are never zero.
+        const std::string& value = run.original[cell.row][cell.column];
+        total += exact::fractionOf(value).value_or(Rational(0));
+        run.pairValues.push_back(value);
+    }
+    run.z = exact::fractionText(total);
+    run.otherOptimum.reset();
+    if (const auto other = otherAssignment(cost, columnOf, run.rows, run.columns)) {
+        run.otherOptimum = userPairs(*other, run.rows, run.columns);
+    }
+    AssignmentStep done;
+    done.kind = StepKind::Done;
+    done.matrix = run.original;
+    done.circled = run.assignment;
+    run.steps.push_back(std::move(done));
+    run.outcome = AssignmentOutcome::Optimal;
+}
 
 std::string cellText(const std::optional<exact::Rational>& value) {
     return value ? exact::fractionText(*value) : std::string("M");
@@ -309,25 +364,7 @@ AssignmentRun solveAssignment(const AssignmentModel& model) {
         trialAssignment(cost, assign);
         run.steps.push_back(assign);
         if (static_cast<int>(assign.circled.size()) == n) {
-            std::vector<int> columnOf(n, -1);
-            for (const Cell& cell : assign.circled) columnOf[cell.row] = cell.column;
-            run.assignment = userPairs(columnOf, model.rows, model.columns);
-            Rational total = 0;
-            for (const Cell& cell : run.assignment) {
-                // A ◎ never stands on a forbidden pair: those cells are never zero.
-                total += *model.cells[cell.row][cell.column];
-                run.pairValues.push_back(exact::fractionText(*model.cells[cell.row][cell.column]));
-            }
-            run.z = exact::fractionText(total);
-            if (const auto other = otherAssignment(cost, columnOf, model.rows, model.columns)) {
-                run.otherOptimum = userPairs(*other, model.rows, model.columns);
-            }
-            AssignmentStep done;
-            done.kind = StepKind::Done;
-            done.matrix = run.original;
-            done.circled = run.assignment;
-            run.steps.push_back(std::move(done));
-            run.outcome = AssignmentOutcome::Optimal;
+            finishAssignment(run, cost, assign.circled);
             return run;
         }
         AssignmentStep cover;
@@ -335,34 +372,14 @@ AssignmentRun solveAssignment(const AssignmentModel& model) {
         cover.matrix = assign.matrix;
         cover.circled = assign.circled;
         cover.crossed = assign.crossed;
-        coverZeros(cost, assign, cover);
-        std::vector<char> rowLine(n, 0);
-        std::vector<char> columnLine(n, 0);
-        for (const int r : cover.lineRows) rowLine[r] = 1;
-        for (const int c : cover.lineColumns) columnLine[c] = 1;
-        std::optional<Rational> least;
-        for (int r = 0; r < n; ++r) {
-            for (int c = 0; c < n; ++c) {
-                const Entry& e = cost[r][c];
-                if (!rowLine[r] && !columnLine[c] && e && (!least || *e < *least)) least = *e;
-            }
-        }
+        coverZeros(cost, assign.circled, cover);
         const std::vector<int> lineRows = cover.lineRows;
         const std::vector<int> lineColumns = cover.lineColumns;
         run.steps.push_back(std::move(cover));
+        const std::optional<Rational> least = adjustByLines(cost, lineRows, lineColumns);
         if (!least) {
-            // Every number the lines leave uncovered is a forbidden pair: the zeros can never grow
-            // to a full assignment.
             run.outcome = AssignmentOutcome::Infeasible;
             return run;
-        }
-        for (int r = 0; r < n; ++r) {
-            for (int c = 0; c < n; ++c) {
-                Entry& e = cost[r][c];
-                if (!e) continue;
-                if (!rowLine[r] && !columnLine[c]) *e -= *least;
-                if (rowLine[r] && columnLine[c]) *e += *least;
-            }
         }
         AssignmentStep adjust;
         adjust.kind = StepKind::Adjust;

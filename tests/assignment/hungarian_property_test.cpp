@@ -72,7 +72,9 @@ TEST(HungarianProperty, TotalEqualsBruteForceOnRandomMatrices) {
                 if (std::uniform_int_distribution<int>(1, 100)(random) <= forbiddenPercent) {
                     row.emplace_back();
                 } else {
-                    row.emplace_back(Rational(std::uniform_int_distribution<int>(-2, range)(random), trial % 7 == 0 ? 2 : 1));
+                    Rational value(std::uniform_int_distribution<int>(-2, range)(random), trial % 7 == 0 ? 2 : 1);
+                    value.canonicalize();  // GMP's arithmetic needs fractions in lowest terms
+                    row.emplace_back(value);
                 }
             }
         }
