@@ -200,9 +200,10 @@ std::string columnName(const AssignmentRun& run, int index) {
 }
 
 std::string pageTitle(const AssignmentRun& run, std::size_t page) {
-    if (page == 0) return run.maximise || run.dummyRows + run.dummyColumns > 0 ? "化为求最小的费用方阵" : "费用矩阵";
+    // Short enough for the viewer's strip: the narration says the rest.
+    if (page == 0) return run.maximise || run.dummyRows + run.dummyColumns > 0 ? "费用方阵" : "费用矩阵";
     const std::size_t index = page - 1;
-    const std::string round = "（第" + number(roundOf(run, index)) + "次）";
+    const std::string round = "（" + number(roundOf(run, index)) + "）";
     switch (run.steps[index].kind) {
         case StepKind::ReduceRows: return "行变换";
         case StepKind::ReduceColumns: return "列变换";

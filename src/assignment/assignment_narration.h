@@ -11,7 +11,7 @@ namespace orv::assignment {
 // The pages of a run: the starting matrix first, then one page per step.
 inline std::size_t pageCount(const AssignmentRun& run) { return run.steps.size() + 1; }
 
-// The page's heading: "费用矩阵", "行变换", "试指派（第1次）", "打√画线（第1次）", ...
+// The page's heading: "费用矩阵", "行变换", "试指派（1）", "打√画线（1）", ...
 std::string pageTitle(const AssignmentRun& run, std::size_t page);
 
 // One text per page, sentences separated by "\n", no line end after the last one.

@@ -17,8 +17,8 @@ using assignment::Cell;
 using assignment::StepKind;
 
 constexpr double kLeft = 30;
-constexpr double kTitleTop = 16;
-constexpr double kMatrixTop = 56;
+// Room above for the title that an exported page carries.
+constexpr double kMatrixTop = 40;
 constexpr double kLabelWidth = 70;   // the row labels' column, left of the matrix
 constexpr double kCellPadding = 24;
 constexpr double kLeastCellWidth = 48;
@@ -120,9 +120,6 @@ void drawAssignmentPage(const AssignmentRun& run, std::size_t page, DrawingSurfa
     const QString title = q(assignment::pageTitle(run, page));
     s.setStateLabel(title);
     s.setDrawingColor(0, 0, 0);
-    s.setCurrentX(kLeft);
-    s.setCurrentY(kTitleTop);
-    s.printWithLineEnd(title);
 
     const AssignmentStep* step = page == 0 ? nullptr : &run.steps[page - 1];
     const auto& matrix = matrixOf(run, page);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "viewer/assignment_pages.h"
+#include "viewer/assignment_practice_panel.h"
 #include "viewer/exact_pages.h"
 #include "viewer/export_button.h"
 #include "viewer/marked_area.h"
@@ -105,8 +106,16 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
     layout->addWidget(besidePage, 1);
     practice_ = new PracticeMode(state_, Picture1, this);
     connect(practice_, &PracticeMode::pageChanged, this, &FrmDispTable::Display_table);
-    canvas_->onClick = [this](QPointF point) { practice_->clickAt(point); };
+    assignmentPractice_ = new AssignmentPracticePanel(state_, Picture1, this);
+    connect(assignmentPractice_, &AssignmentPracticePanel::pageChanged, this, &FrmDispTable::Display_table);
+    // One 练习模式 in the strip: the one for the kind of run on show.
+    (state_.Solved_AssignmentRun ? practice_->toggle() : assignmentPractice_->toggle())->hide();
+    canvas_->onClick = [this](QPointF point) {
+        if (practisingAssignment()) assignmentPractice_->clickAt(point);
+        else practice_->clickAt(point);
+    };
     layout->addWidget(practice_);
+    layout->addWidget(assignmentPractice_);
     layout->addWidget(Picture1);
     createKeyPreview();
 
@@ -202,6 +211,7 @@ void FrmDispTable::showEvent(QShowEvent* event) {
 }
 
 int FrmDispTable::lastPage() const {
+    if (practisingAssignment()) return assignmentPractice_->lastPage();
     if (practice_ && practice_->active()) return practice_->lastPage();
     if (state_.Solved_AssignmentRun) return assignmentLastViewerPage(*state_.Solved_AssignmentRun);
     if (state_.Solved_ExactRun) return exactResultPage(*state_.Solved_ExactRun);
@@ -211,14 +221,17 @@ int FrmDispTable::lastPage() const {
 
 void FrmDispTable::Display_table() {
     MarkedAreaSurface page(surface_);
-    if (practice_ && practice_->active()) practice_->drawPage(page);
+    if (practisingAssignment()) assignmentPractice_->drawPage(page);
+    else if (practice_ && practice_->active()) practice_->drawPage(page);
     else drawViewerPage(state_, page);
     fitCanvasToPage();
     if (page.firstMark()) scrollToMark(page.firstMark()->toAlignedRect());
     updateButtons();
-    narration_->showPage(practice_ && practice_->active());
+    narration_->showPage((practice_ && practice_->active()) || practisingAssignment());
     emit pageShown(state_.StepIndex);
 }
+
+bool FrmDispTable::practisingAssignment() const { return assignmentPractice_ && assignmentPractice_->active(); }
 
 void FrmDispTable::showGraph() { openGraphWindow(state_, this, state_.StepIndex, this); }
 

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace orv {
 
+class AssignmentPracticePanel;
 class ExportButton;
 class NarrationPanel;
 class PageCanvas;
@@ -71,6 +72,9 @@ private:
     QPushButton* Jin = nullptr;
     ExportButton* exportButton_ = nullptr;
     PracticeMode* practice_ = nullptr;
+    AssignmentPracticePanel* assignmentPractice_ = nullptr;
+    // Practice on an assignment run is on.
+    bool practisingAssignment() const;
     NarrationPanel* narration_ = nullptr;
     QPushButton* btnGraph = nullptr;
     bool outerSizeFitted_ = false;

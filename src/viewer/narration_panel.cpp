@@ -156,7 +156,9 @@ void NarrationPanel::showPage(bool practising) {
     const int page = state_.StepIndex;
     QString words;
     QString placeholder;
-    if (practising) {
+    if (practising && state_.Solved_AssignmentRun) {
+        placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到答案。");
+    } else if (practising) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
     } else if (const auto& assigned = state_.Solved_AssignmentRun) {
         const auto pages = assignment::narrateAssignment(*assigned);

@@ -48,13 +48,13 @@ TEST(CliAssignment, StatusAndOutputOfEveryEnding) {
     };
     const Case cases[] = {
         {kTextbook, {}, kOptimum, "目标函数值：34"},
-        {kTextbook, {}, kOptimum, "打√画线（第1次）"},
+        {kTextbook, {}, kOptimum, "打√画线（1）"},
         {kTextbook, {"--explain"}, kOptimum, "第3行没有◎，打√"},
         {"min\nM M\n1 2\n", {}, kRunError, "指派：没有可行的指派"},
         {"min\nM M\n1 2\n", {"--json"}, kRunError, "\"outcome\": \"infeasible\""},
         {"min\n1 2\n3 x\n", {}, kRejected, "KAVEL：第3行第3列的“x”不是数字"},
         {"min\n1 2\n3 x\n", {"--json"}, kRejected, "\"outcome\": \"rejected\""},
-        {kTextbook, {"--format", "markdown"}, kOptimum, "## 试指派（第2次）"},
+        {kTextbook, {"--format", "markdown"}, kOptimum, "## 试指派（2）"},
         {kTextbook, {"--format", "latex"}, kOptimum, "\\subsection*{最优指派}"},
         {kTextbook, {"--method", "bigm"}, kUsageOrFile, "--method is for linear models"},
         {kTextbook, {"--check-pivots", "1,1"}, kUsageOrFile, "--check-pivots is for linear models"},

@@ -58,5 +58,5 @@ expectText "$(pdftotext -enc UTF-8 special.pdf -)" \
 # An assignment run: every matrix, its ◎ and √ drawn from the Chinese font.
 "$cli" --format latex "$examples/hungarian_5x5.asg" > hungarian.tex
 compile hungarian
-expectText "$(pdfText hungarian)" "试指派（第2次）" "打√画线（第1次）" "◎" "最小总和z=34。"
+expectText "$(pdfText hungarian)" "试指派（2）" "打√画线（1）" "◎" "最小总和z=34。"
 echo "LaTeX handouts compile and read back."

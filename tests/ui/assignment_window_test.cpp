@@ -95,9 +95,9 @@ private slots:
         QVERIFY(toggle->isEnabled());
         toggle->setChecked(true);
         const QStringList titles = {QStringLiteral("费用矩阵"),        QStringLiteral("行变换"),
-                                    QStringLiteral("列变换"),          QStringLiteral("试指派（第1次）"),
-                                    QStringLiteral("打√画线（第1次）"), QStringLiteral("调整（第1次）"),
-                                    QStringLiteral("试指派（第2次）"), QStringLiteral("最优指派")};
+                                    QStringLiteral("列变换"),          QStringLiteral("试指派（1）"),
+                                    QStringLiteral("打√画线（1）"), QStringLiteral("调整（1）"),
+                                    QStringLiteral("试指派（2）"), QStringLiteral("最优指派")};
         QCOMPARE(viewer.lastPage(), titles.size() - 2);
         for (qsizetype page = 0; page < titles.size(); ++page) {
             QCOMPARE(state->text(), titles[page]);

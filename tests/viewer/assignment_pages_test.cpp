@@ -5,6 +5,14 @@
 #include "assignment/hungarian.h"
 #include "recording_surface.h"
 #include "viewer/assignment_pages.h"
+#include "viewer/assignment_practice_panel.h"
+#include "viewer/page_export.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <QLabel>
+#include <QPushButton>
 
 using namespace orv;
 using namespace orv::test;
@@ -36,8 +44,8 @@ private slots:
     void coverPageDrawsTheMarksOfTheRule() {
         const auto run = textbookRun();
         RecordingSurface s;
-        drawAssignmentPage(run, 4, s);  // 打√画线（第1次）
-        QCOMPARE(s.stateLabel, QStringLiteral("打√画线（第1次）"));
+        drawAssignmentPage(run, 4, s);  // 打√画线（1）
+        QCOMPARE(s.stateLabel, QStringLiteral("打√画线（1）"));
         QCOMPARE(linesIn(s, kCircle), 4 * 24);  // four ◎, each a closed ring of segments
         QCOMPARE(linesIn(s, kStrike), 5);       // five Ø
         QCOMPARE(linesIn(s, kCover), 4);        // rows 1, 4, 5 and column 1
@@ -86,6 +94,52 @@ private slots:
         QVERIFY(rowLabel && rowLabel->first && rowLabel->second == 2);
         const auto columnLabel = layout.labelAt(QPointF(cell.center().x(), layout.top - 5));
         QVERIFY(columnLabel && !columnLabel->first && columnLabel->second == 3);
+    }
+
+    // Export walks the same pages: every matrix of the run on a PDF page of its own.
+    void exportWritesEveryPage() {
+        WorkbenchState state;
+        state.Solved_AssignmentRun = std::make_shared<const assignment::AssignmentRun>(textbookRun());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("steps.pdf"));
+        QCOMPARE(writePagesPdf(state, assignmentLastViewerPage(*state.Solved_AssignmentRun), path), std::nullopt);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("/Type /Page\n"), 8);
+    }
+
+    // The practice panel places a click by the page's own layout: a cell circles, a number draws.
+    void practiceClicksAreJudgedWhereTheyLand() {
+        WorkbenchState state;
+        state.Solved_AssignmentRun = std::make_shared<const assignment::AssignmentRun>(textbookRun());
+        QWidget strip;
+        AssignmentPracticePanel panel(state, &strip, nullptr);
+        int changes = 0;
+        connect(&panel, &AssignmentPracticePanel::pageChanged, [&] { ++changes; });
+        QVERIFY(panel.toggle()->isEnabled());
+        panel.toggle()->setChecked(true);
+        QVERIFY(panel.active());
+        QCOMPARE(state.StepIndex, 2);  // the first trial assignment
+        RecordingSurface s;
+        panel.drawPage(s);
+        QCOMPARE(s.stateLabel, QStringLiteral("试指派（1）"));
+        const AssignmentLayout layout = assignmentLayout(*state.Solved_AssignmentRun, s);
+
+        panel.clickAt(layout.cellRect(0, 1).center());
+        QVERIFY(panel.verdict()->text().startsWith(QStringLiteral("第1行第2列是3，不是0")));
+        for (const auto& [r, c] : {std::pair{1, 0}, {0, 2}, {3, 1}, {4, 4}}) panel.clickAt(layout.cellRect(r, c).center());
+        QCOMPARE(panel.practice()->stage(), assignment::AssignmentPractice::Stage::DrawLines);
+        QCOMPARE(state.StepIndex, 3);
+        panel.drawPage(s);
+        panel.clickAt(QPointF(layout.left - 10, layout.cellRect(2, 0).center().y()));  // row 3's number
+        QVERIFY(panel.verdict()->text().startsWith(QStringLiteral("第3行要打√")));
+        panel.clickAt(QPointF(layout.cellRect(0, 0).center().x(), layout.top - 5));  // column 1's number
+        QVERIFY(panel.verdict()->text().startsWith(QStringLiteral("对：第1列打了√")));
+        QVERIFY(changes >= 6);
+
+        panel.toggle()->setChecked(false);
+        QVERIFY(!panel.active());
+        QCOMPARE(state.StepIndex, -1);
     }
 };
 
