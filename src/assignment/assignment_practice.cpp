@@ -34,12 +34,17 @@ AssignmentPractice::AssignmentPractice(const AssignmentRun& run) : run_(run) {
     }
     cost_ = matrixOfTexts(run_.steps.back().matrix);
     run_.outcome = AssignmentOutcome::Optimal;
+    startCircling();
+}
+
+void AssignmentPractice::startCircling() {
     AssignmentStep assign;
     assign.kind = StepKind::Assign;
     assign.matrix = run_.steps.back().matrix;
     run_.steps.push_back(std::move(assign));
     columnOf_.assign(run_.size, -1);
     rowOf_.assign(run_.size, -1);
+    stage_ = Stage::Circle;
 }
 
 bool AssignmentPractice::open(int r, int c) const {
@@ -174,54 +179,34 @@ void AssignmentPractice::endLines() {
     step.marks = expected.marks;
     step.markedRows = expected.markedRows;
     step.markedColumns = expected.markedColumns;
-    const std::vector<int> lineRows = step.lineRows;
-    const std::vector<int> lineColumns = step.lineColumns;
-    const auto least = adjustByLines(cost_, lineRows, lineColumns);
-    if (!least) {
+    std::optional<AssignmentStep> adjust = adjustByLines(cost_, step.lineRows, step.lineColumns);
+    if (!adjust) {
         run_.outcome = AssignmentOutcome::Infeasible;
         stage_ = Stage::Infeasible;
         return;
     }
-    AssignmentStep adjust;
-    adjust.kind = StepKind::Adjust;
-    adjust.matrix = textsOf(cost_);
-    adjust.delta = exact::fractionText(*least);
-    adjust.lineRows = lineRows;
-    adjust.lineColumns = lineColumns;
-    run_.steps.push_back(std::move(adjust));
-    AssignmentStep assign;
-    assign.kind = StepKind::Assign;
-    assign.matrix = run_.steps.back().matrix;
-    run_.steps.push_back(std::move(assign));
-    columnOf_.assign(run_.size, -1);
-    rowOf_.assign(run_.size, -1);
-    stage_ = Stage::Circle;
+    run_.steps.push_back(std::move(*adjust));
+    startCircling();
 }
 
 std::string AssignmentPractice::hint() const {
     const int n = run_.size;
     if (stage_ == Stage::Circle) {
-        for (int r = 0; r < n; ++r) {
-            int count = 0;
-            int at = -1;
-            for (int c = 0; c < n; ++c) {
-                if (open(r, c)) {
-                    ++count;
-                    at = c;
+        // A row's single zero first, then a column's: (line, other) is (row, column) or the reverse.
+        for (const bool byRow : {true, false}) {
+            for (int line = 0; line < n; ++line) {
+                int count = 0;
+                int at = -1;
+                for (int other = 0; other < n; ++other) {
+                    if (byRow ? open(line, other) : open(other, line)) {
+                        ++count;
+                        at = other;
+                    }
                 }
+                if (count != 1) continue;
+                return byRow ? rowName(run_, line) + "只剩一个0（" + columnName(run_, at) + "）：圈它。"
+                             : columnName(run_, line) + "只剩一个0（" + rowName(run_, at) + "）：圈它。";
             }
-            if (count == 1) return rowName(run_, r) + "只剩一个0（" + columnName(run_, at) + "）：圈它。";
-        }
-        for (int c = 0; c < n; ++c) {
-            int count = 0;
-            int at = -1;
-            for (int r = 0; r < n; ++r) {
-                if (open(r, c)) {
-                    ++count;
-                    at = r;
-                }
-            }
-            if (count == 1) return columnName(run_, c) + "只剩一个0（" + rowName(run_, at) + "）：圈它。";
         }
         const int best = mostCircles();
         for (int r = 0; r < n; ++r) {

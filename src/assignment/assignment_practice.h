@@ -43,6 +43,8 @@ private:
     int mostCircles(int skipRow = -1, int skipColumn = -1) const;
     // The marking rule's result for the ◎ circled in this round.
     AssignmentStep expectedCover() const;
+    // A new trial assignment on the last matrix, no ◎ yet.
+    void startCircling();
     void endCircling();
     void endLines();
     AssignmentStep& current() { return run_.steps.back(); }

@@ -191,7 +191,8 @@ void coverZeros(const Matrix& m, const std::vector<Cell>& circled, AssignmentSte
     }
 }
 
-std::optional<Rational> adjustByLines(Matrix& cost, const std::vector<int>& lineRows, const std::vector<int>& lineColumns) {
+std::optional<AssignmentStep> adjustByLines(Matrix& cost, const std::vector<int>& lineRows,
+                                            const std::vector<int>& lineColumns) {
     const int n = static_cast<int>(cost.size());
     std::vector<char> rowLine(n, 0);
     std::vector<char> columnLine(n, 0);
@@ -215,7 +216,13 @@ std::optional<Rational> adjustByLines(Matrix& cost, const std::vector<int>& line
             if (rowLine[r] && columnLine[c]) *e += *least;
         }
     }
-    return least;
+    AssignmentStep adjust;
+    adjust.kind = StepKind::Adjust;
+    adjust.matrix = textsOf(cost);
+    adjust.delta = exact::fractionText(*least);
+    adjust.lineRows = lineRows;
+    adjust.lineColumns = lineColumns;
+    return adjust;
 }
 
 namespace {
@@ -376,18 +383,12 @@ AssignmentRun solveAssignment(const AssignmentModel& model) {
         const std::vector<int> lineRows = cover.lineRows;
         const std::vector<int> lineColumns = cover.lineColumns;
         run.steps.push_back(std::move(cover));
-        const std::optional<Rational> least = adjustByLines(cost, lineRows, lineColumns);
-        if (!least) {
+        std::optional<AssignmentStep> adjust = adjustByLines(cost, lineRows, lineColumns);
+        if (!adjust) {
             run.outcome = AssignmentOutcome::Infeasible;
             return run;
         }
-        AssignmentStep adjust;
-        adjust.kind = StepKind::Adjust;
-        adjust.matrix = textsOf(cost);
-        adjust.delta = exact::fractionText(*least);
-        adjust.lineRows = lineRows;
-        adjust.lineColumns = lineColumns;
-        run.steps.push_back(std::move(adjust));
+        run.steps.push_back(std::move(*adjust));
     }
 }
 

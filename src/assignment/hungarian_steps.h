@@ -37,9 +37,10 @@ private:
 void coverZeros(const Matrix& m, const std::vector<Cell>& circled, AssignmentStep& step);
 
 // Takes the smallest uncovered number from every uncovered one and adds it where two lines cross;
-// nullopt (the matrix unchanged) when every uncovered number is a forbidden pair.
-std::optional<exact::Rational> adjustByLines(Matrix& cost, const std::vector<int>& lineRows,
-                                             const std::vector<int>& lineColumns);
+// the page of the adjusted matrix, or nullopt (the matrix unchanged) when every uncovered number
+// is a forbidden pair.
+std::optional<AssignmentStep> adjustByLines(Matrix& cost, const std::vector<int>& lineRows,
+                                            const std::vector<int>& lineColumns);
 
 // The ◎ `circled` are a full assignment of `cost`: writes the pairs, z, another optimum if any,
 // and the last page.

@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "run_of.h"
+
 namespace orv::assignment {
 namespace {
 
-AssignmentRun runOf(const std::string& text) {
-    AssignmentFault fault;
-    const auto model = parseAssignment(text, fault);
-    EXPECT_TRUE(model) << fault.message;
-    return model ? solveAssignment(*model) : AssignmentRun{};
-}
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

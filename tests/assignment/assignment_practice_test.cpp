@@ -4,19 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "run_of.h"
+
 #include "assignment/assignment_narration.h"
 
 namespace orv::assignment {
 namespace {
 
-AssignmentRun runOf(const std::string& text) {
-    AssignmentFault fault;
-    const auto model = parseAssignment(text, fault);
-    EXPECT_TRUE(model) << fault.message;
-    return model ? solveAssignment(*model) : AssignmentRun{};
-}
 
-const char* const kTextbook = "min\n4 8 7 15 12\n7 9 17 14 10\n6 9 12 8 7\n6 7 14 6 10\n6 9 12 10 6\n";
 
 // Follows the hints to the end: the way a student who always asks would go.
 void playByHints(AssignmentPractice& practice) {

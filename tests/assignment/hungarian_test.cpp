@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "run_of.h"
+
 namespace orv::assignment {
 namespace {
 
@@ -9,12 +11,6 @@ using Texts = std::vector<std::vector<std::string>>;
 using Cells = std::vector<Cell>;
 using Lines = std::vector<int>;
 
-AssignmentRun runOf(const std::string& text) {
-    AssignmentFault fault;
-    const auto model = parseAssignment(text, fault);
-    EXPECT_TRUE(model) << fault.message;
-    return model ? solveAssignment(*model) : AssignmentRun{};
-}
 
 // The textbook's 5 x 5 example, every page as it is worked by hand (rows and columns from 0).
 TEST(Hungarian, WorksTheTextbookExamplePageByPage) {
