@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "viewer/page_qt.h"
+
 namespace orv {
 namespace {
 
@@ -74,10 +76,11 @@ void AssignmentPracticePanel::drawPage(DrawingSurface& surface) {
 void AssignmentPracticePanel::clickAt(QPointF point) {
     if (!practice_ || state_.StepIndex != lastPage()) return;
     using Stage = assignment::AssignmentPractice::Stage;
+    const PagePoint at = pagePoint(point);
     if (practice_->stage() == Stage::Circle) {
-        if (const auto cell = layout_.cellAt(point)) show(practice_->circle(*cell));
+        if (const auto cell = layout_.cellAt(at)) show(practice_->circle(*cell));
     } else if (practice_->stage() == Stage::DrawLines) {
-        if (const auto label = layout_.labelAt(point)) show(practice_->drawLine(label->first, label->second));
+        if (const auto label = layout_.labelAt(at)) show(practice_->drawLine(label->first, label->second));
     }
 }
 

@@ -9,8 +9,8 @@
 #include <QWidget>
 
 #include "assignment/assignment_practice.h"
-#include "viewer/assignment_pages.h"
-#include "viewer/drawing_surface.h"
+#include "pages/assignment_pages.h"
+#include "pages/drawing_surface.h"
 #include "workbench/workbench_state.h"
 
 class QLabel;

@@ -1,7 +1,9 @@
 // An assignment model in the windows: 解算 gives its summary or its fault with the cursor on it,
 // the 解算 menu shows the one method that fits, and the step viewer pages through every matrix
 // with its 说明.
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
@@ -59,6 +61,18 @@ private slots:
         QCOMPARE(bench.editor()->textCursor().selectionStart(), 12);
         QVERIFY(!bench.state.Solved_AssignmentRun);
         QVERIFY(!bench.processEnabled());
+    }
+
+    // Save As proposes the assignment type for an assignment text and gives the name its ending.
+    void saveAsProposesTheAssignmentType() {
+        QTemporaryDir folder;
+        Workbench bench;
+        bench.type(kTextbook);
+        bench.chooser.saveAnswers = {ChosenFile{folder.filePath(QStringLiteral("five")), 1}};
+        bench.trigger("mnuSaveAs");
+        QCOMPARE(bench.chooser.saveCalls.size(), std::size_t{1});
+        QCOMPARE(bench.chooser.saveCalls[0].filters, QStringList{QStringLiteral("指派问题 (*.asg)")});
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("five.asg"))));
     }
 
     void solveMenuShowsTheMethodThatFits() {

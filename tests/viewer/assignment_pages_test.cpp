@@ -4,7 +4,7 @@
 
 #include "assignment/hungarian.h"
 #include "recording_surface.h"
-#include "viewer/assignment_pages.h"
+#include "pages/assignment_pages.h"
 #include "viewer/assignment_practice_panel.h"
 #include "viewer/page_export.h"
 
@@ -25,6 +25,9 @@ assignment::AssignmentRun textbookRun() {
         "min\n4 8 7 15 12\n7 9 17 14 10\n6 9 12 8 7\n6 7 14 6 10\n6 9 12 10 6\n", fault);
     return assignment::solveAssignment(*model);
 }
+
+QPointF centre(const PageRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+PagePoint pageCentre(const PageRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 constexpr Rgb kCircle{220, 0, 0};
 constexpr Rgb kStrike{90, 90, 90};
@@ -62,9 +65,9 @@ private slots:
             if (l.y1 == l.y2) ys.push_back(l.y1);
             else xs.push_back(l.x1);
         }
-        QCOMPARE(ys, (std::vector<double>{layout.cellRect(0, 0).center().y(), layout.cellRect(3, 0).center().y(),
-                                          layout.cellRect(4, 0).center().y()}));
-        QCOMPARE(xs, (std::vector<double>{layout.cellRect(0, 0).center().x()}));
+        QCOMPARE(ys, (std::vector<double>{centre(layout.cellRect(0, 0)).y(), centre(layout.cellRect(3, 0)).y(),
+                                          centre(layout.cellRect(4, 0)).y()}));
+        QCOMPARE(xs, (std::vector<double>{centre(layout.cellRect(0, 0)).x()}));
     }
 
     void everyPageDrawsItsMatrixAndTheLastTheOriginalCosts() {
@@ -86,13 +89,13 @@ private slots:
         const auto run = textbookRun();
         RecordingSurface s;
         const AssignmentLayout layout = assignmentLayout(run, s);
-        const QRectF cell = layout.cellRect(2, 3);
-        const auto found = layout.cellAt(cell.center());
+        const PageRect cell = layout.cellRect(2, 3);
+        const auto found = layout.cellAt(pageCentre(cell));
         QVERIFY(found && found->row == 2 && found->column == 3);
-        QVERIFY(!layout.cellAt(layout.cellRect(5, 0).center()));
-        const auto rowLabel = layout.labelAt(QPointF(layout.left - 10, cell.center().y()));
+        QVERIFY(!layout.cellAt(pageCentre(layout.cellRect(5, 0))));
+        const auto rowLabel = layout.labelAt(PagePoint{layout.left - 10, pageCentre(cell).y});
         QVERIFY(rowLabel && rowLabel->first && rowLabel->second == 2);
-        const auto columnLabel = layout.labelAt(QPointF(cell.center().x(), layout.top - 5));
+        const auto columnLabel = layout.labelAt(PagePoint{pageCentre(cell).x, layout.top - 5});
         QVERIFY(columnLabel && !columnLabel->first && columnLabel->second == 3);
     }
 
@@ -125,15 +128,15 @@ private slots:
         QCOMPARE(s.stateLabel, QStringLiteral("试指派（1）"));
         const AssignmentLayout layout = assignmentLayout(*state.Solved_AssignmentRun, s);
 
-        panel.clickAt(layout.cellRect(0, 1).center());
+        panel.clickAt(centre(layout.cellRect(0, 1)));
         QVERIFY(panel.verdict()->text().startsWith(QStringLiteral("第1行第2列是3，不是0")));
-        for (const auto& [r, c] : {std::pair{1, 0}, {0, 2}, {3, 1}, {4, 4}}) panel.clickAt(layout.cellRect(r, c).center());
+        for (const auto& [r, c] : {std::pair{1, 0}, {0, 2}, {3, 1}, {4, 4}}) panel.clickAt(centre(layout.cellRect(r, c)));
         QCOMPARE(panel.practice()->stage(), assignment::AssignmentPractice::Stage::DrawLines);
         QCOMPARE(state.StepIndex, 3);
         panel.drawPage(s);
-        panel.clickAt(QPointF(layout.left - 10, layout.cellRect(2, 0).center().y()));  // row 3's number
+        panel.clickAt(QPointF(layout.left - 10, centre(layout.cellRect(2, 0)).y()));  // row 3's number
         QVERIFY(panel.verdict()->text().startsWith(QStringLiteral("第3行要打√")));
-        panel.clickAt(QPointF(layout.cellRect(0, 0).center().x(), layout.top - 5));  // column 1's number
+        panel.clickAt(QPointF(centre(layout.cellRect(0, 0)).x(), layout.top - 5));  // column 1's number
         QVERIFY(panel.verdict()->text().startsWith(QStringLiteral("对：第1列打了√")));
         QVERIFY(changes >= 6);
 

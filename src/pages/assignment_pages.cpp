@@ -1,10 +1,8 @@
-#include "viewer/assignment_pages.h"
+#include "pages/assignment_pages.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include <QStringList>
 
 #include "assignment/assignment_narration.h"
 
@@ -26,25 +24,31 @@ constexpr double kRowHeight = 34;
 constexpr double kTextHeight = 16;  // what a line of the surface's font takes, near enough
 constexpr int kCircleSegments = 24;
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+PagePoint centreOf(const PageRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+std::string joined(const std::vector<std::string>& items, const std::string& separator) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? separator : "") + items[i];
+    return out;
+}
 
 const std::vector<std::vector<std::string>>& matrixOf(const AssignmentRun& run, std::size_t page) {
     return page == 0 ? run.start : run.steps[page - 1].matrix;
 }
 
-QString rowLabel(const AssignmentRun& run, int r) {
-    return r < run.rows ? QString::number(r + 1) : QStringLiteral("虚%1").arg(r + 1);
+std::string rowLabel(const AssignmentRun& run, int r) {
+    return r < run.rows ? std::to_string(r + 1) : "虚" + std::to_string(r + 1);
 }
 
-QString columnLabel(const AssignmentRun& run, int c) {
-    return c < run.columns ? QString::number(c + 1) : QStringLiteral("虚%1").arg(c + 1);
+std::string columnLabel(const AssignmentRun& run, int c) {
+    return c < run.columns ? std::to_string(c + 1) : "虚" + std::to_string(c + 1);
 }
 
 double cellWidthOf(const AssignmentRun& run, const DrawingSurface& surface) {
     double widest = 0;
     const auto widen = [&](const std::vector<std::vector<std::string>>& matrix) {
         for (const auto& row : matrix) {
-            for (const auto& cell : row) widest = std::max(widest, surface.textWidth(q(cell)));
+            for (const auto& cell : row) widest = std::max(widest, surface.textWidth(cell));
         }
     };
     widen(run.start);
@@ -54,26 +58,26 @@ double cellWidthOf(const AssignmentRun& run, const DrawingSurface& surface) {
     return std::max(kLeastCellWidth, widest + kCellPadding);
 }
 
-void ellipse(DrawingSurface& s, QPointF centre, double rx, double ry) {
+void ellipse(DrawingSurface& s, PagePoint centre, double rx, double ry) {
     for (int i = 0; i < kCircleSegments; ++i) {
         const double a0 = 2 * std::numbers::pi * i / kCircleSegments;
         const double a1 = 2 * std::numbers::pi * (i + 1) / kCircleSegments;
-        s.line(centre.x() + rx * std::cos(a0), centre.y() + ry * std::sin(a0), centre.x() + rx * std::cos(a1),
-               centre.y() + ry * std::sin(a1));
+        s.line(centre.x + rx * std::cos(a0), centre.y + ry * std::sin(a0), centre.x + rx * std::cos(a1),
+               centre.y + ry * std::sin(a1));
     }
 }
 
-void printCentred(DrawingSurface& s, const QString& text, QRectF box) {
-    s.setCurrentX(box.center().x() - s.textWidth(text) / 2);
-    s.setCurrentY(box.center().y() - kTextHeight / 2);
+void printCentred(DrawingSurface& s, const std::string& text, const PageRect& box) {
+    s.setCurrentX(centreOf(box).x - s.textWidth(text) / 2);
+    s.setCurrentY(centreOf(box).y - kTextHeight / 2);
     s.print(text);
 }
 
 // A caption under the matrix, one sentence a line.
-void printCaption(DrawingSurface& s, double top, const std::vector<QString>& lines) {
+void printCaption(DrawingSurface& s, double top, const std::vector<std::string>& lines) {
     s.setCurrentX(kLeft);
     s.setCurrentY(top);
-    for (const QString& line : lines) {
+    for (const std::string& line : lines) {
         s.setCurrentX(kLeft);
         s.printWithLineEnd(line);
     }
@@ -95,30 +99,31 @@ AssignmentLayout assignmentLayout(const AssignmentRun& run, const DrawingSurface
     return layout;
 }
 
-QRectF AssignmentLayout::cellRect(int row, int column) const {
-    return {left + column * cellWidth, top + row * rowHeight, cellWidth, rowHeight};
+PageRect AssignmentLayout::cellRect(int row, int column) const {
+    const double x = left + column * cellWidth;
+    const double y = top + row * rowHeight;
+    return {x, y, x + cellWidth, y + rowHeight};
 }
 
-std::optional<Cell> AssignmentLayout::cellAt(QPointF point) const {
-    const int column = static_cast<int>(std::floor((point.x() - left) / cellWidth));
-    const int row = static_cast<int>(std::floor((point.y() - top) / rowHeight));
-    if (point.x() < left || point.y() < top || row >= size || column >= size) return std::nullopt;
+std::optional<Cell> AssignmentLayout::cellAt(PagePoint point) const {
+    const int column = static_cast<int>(std::floor((point.x - left) / cellWidth));
+    const int row = static_cast<int>(std::floor((point.y - top) / rowHeight));
+    if (point.x < left || point.y < top || row >= size || column >= size) return std::nullopt;
     return Cell{row, column};
 }
 
-std::optional<std::pair<bool, int>> AssignmentLayout::labelAt(QPointF point) const {
-    const int column = static_cast<int>(std::floor((point.x() - left) / cellWidth));
-    const int row = static_cast<int>(std::floor((point.y() - top) / rowHeight));
-    if (point.x() >= left - kLabelWidth && point.x() < left && point.y() >= top && row < size) return std::pair{true, row};
-    if (point.y() >= top - rowHeight && point.y() < top && point.x() >= left && column < size) {
+std::optional<std::pair<bool, int>> AssignmentLayout::labelAt(PagePoint point) const {
+    const int column = static_cast<int>(std::floor((point.x - left) / cellWidth));
+    const int row = static_cast<int>(std::floor((point.y - top) / rowHeight));
+    if (point.x >= left - kLabelWidth && point.x < left && point.y >= top && row < size) return std::pair{true, row};
+    if (point.y >= top - rowHeight && point.y < top && point.x >= left && column < size) {
         return std::pair{false, column};
     }
     return std::nullopt;
 }
 
 void drawAssignmentPage(const AssignmentRun& run, std::size_t page, DrawingSurface& s) {
-    const QString title = q(assignment::pageTitle(run, page));
-    s.setStateLabel(title);
+    s.setStateLabel(assignment::pageTitle(run, page));
     s.setDrawingColor(0, 0, 0);
 
     const AssignmentStep* step = page == 0 ? nullptr : &run.steps[page - 1];
@@ -133,7 +138,8 @@ void drawAssignmentPage(const AssignmentRun& run, std::size_t page, DrawingSurfa
         printCentred(s, columnLabel(run, c), layout.cellRect(-1, c));
     }
     for (int r = 0; r < n; ++r) {
-        printCentred(s, rowLabel(run, r), QRectF(kLeft, layout.top + r * layout.rowHeight, kLabelWidth, layout.rowHeight));
+        const double y = layout.top + r * layout.rowHeight;
+        printCentred(s, rowLabel(run, r), PageRect{kLeft, y, kLeft + kLabelWidth, y + layout.rowHeight});
     }
     const double tick = 8;
     s.line(layout.left + tick, layout.top, layout.left, layout.top);
@@ -150,21 +156,21 @@ void drawAssignmentPage(const AssignmentRun& run, std::size_t page, DrawingSurfa
     }
     for (int r = 0; r < n; ++r) {
         for (std::size_t c = 0; c < matrix[r].size(); ++c) {
-            const QRectF box = layout.cellRect(r, static_cast<int>(c));
-            const QString text = q(matrix[r][c]);
+            const PageRect box = layout.cellRect(r, static_cast<int>(c));
+            const PagePoint centre = centreOf(box);
+            const std::string& text = matrix[r][c];
             printCentred(s, text, box);
             const double halfWidth = std::max(s.textWidth(text) / 2 + 6, 12.0);
             if (mark[r][c] == 1) {
                 s.setDrawingColor(220, 0, 0);
                 s.setLineStyle(LineStyle::Solid, 2);
-                ellipse(s, box.center(), halfWidth, 13);
+                ellipse(s, centre, halfWidth, 13);
                 s.setLineStyle(LineStyle::Solid, 1);
                 s.setDrawingColor(0, 0, 0);
             } else if (mark[r][c] == 2) {
                 s.setDrawingColor(90, 90, 90);
                 s.setLineStyle(LineStyle::Solid, 1.5);
-                s.line(box.center().x() - halfWidth + 2, box.center().y() + 10, box.center().x() + halfWidth - 2,
-                       box.center().y() - 10);
+                s.line(centre.x - halfWidth + 2, centre.y + 10, centre.x + halfWidth - 2, centre.y - 10);
                 s.setLineStyle(LineStyle::Solid, 1);
                 s.setDrawingColor(0, 0, 0);
             }
@@ -175,9 +181,10 @@ void drawAssignmentPage(const AssignmentRun& run, std::size_t page, DrawingSurfa
         // √ right of the rows and under the columns, in red as a student's marks are.
         s.setDrawingColor(220, 0, 0);
         for (const int r : step->markedRows) {
-            printCentred(s, QStringLiteral("√"), QRectF(right + 8, layout.top + r * layout.rowHeight, 30, layout.rowHeight));
+            const double y = layout.top + r * layout.rowHeight;
+            printCentred(s, "√", PageRect{right + 8, y, right + 38, y + layout.rowHeight});
         }
-        for (const int c : step->markedColumns) printCentred(s, QStringLiteral("√"), layout.cellRect(n, c));
+        for (const int c : step->markedColumns) printCentred(s, "√", layout.cellRect(n, c));
         s.setDrawingColor(0, 0, 0);
         // The covering lines: solid where the lines are drawn, dashed on the page that adjusts by
         // them, so that the crossings can still be seen.
@@ -199,37 +206,32 @@ void drawAssignmentPage(const AssignmentRun& run, std::size_t page, DrawingSurfa
     }
 
     // What the page did, in one or two lines under the matrix.
-    std::vector<QString> caption;
+    std::vector<std::string> caption;
     if (step) {
         switch (step->kind) {
             case StepKind::ReduceRows:
-            case StepKind::ReduceColumns: {
-                QStringList parts;
-                for (std::size_t i = 0; i < step->subtracted.size(); ++i) parts << q(step->subtracted[i]);
-                caption.push_back(QStringLiteral("%1减去的数：").arg(step->kind == StepKind::ReduceRows ? QStringLiteral("各行")
-                                                                                                : QStringLiteral("各列")) +
-                                  parts.join(QStringLiteral("，")));
+            case StepKind::ReduceColumns:
+                caption.push_back(std::string(step->kind == StepKind::ReduceRows ? "各行" : "各列") + "减去的数：" +
+                                  joined(step->subtracted, "，"));
                 break;
-            }
             case StepKind::Assign:
-                caption.push_back(QStringLiteral("圈出的独立0共 %1 个（矩阵为 %2 阶）").arg(step->circled.size()).arg(run.size));
+                caption.push_back("圈出的独立0共 " + std::to_string(step->circled.size()) + " 个（矩阵为 " +
+                                  std::to_string(run.size) + " 阶）");
                 break;
             case StepKind::Cover:
-                caption.push_back(QStringLiteral("直线 %1 条").arg(step->lineRows.size() + step->lineColumns.size()));
+                caption.push_back("直线 " + std::to_string(step->lineRows.size() + step->lineColumns.size()) + " 条");
                 break;
             case StepKind::Adjust:
-                caption.push_back(QStringLiteral("未覆盖的数减 %1，交叉处加 %1").arg(q(step->delta)));
+                caption.push_back("未覆盖的数减 " + step->delta + "，交叉处加 " + step->delta);
                 break;
             case StepKind::Done:
-                caption.push_back(QStringLiteral("%1 z = %2").arg(run.maximise ? QStringLiteral("最大总和")
-                                                                               : QStringLiteral("最小总和"),
-                                                                  q(run.z)));
+                caption.push_back(std::string(run.maximise ? "最大总和" : "最小总和") + " z = " + run.z);
                 break;
         }
     }
-    if (!step && run.maximise) caption.push_back(QStringLiteral("求最大：以最大数 %1 减去每个数").arg(q(run.largest)));
+    if (!step && run.maximise) caption.push_back("求最大：以最大数 " + run.largest + " 减去每个数");
     if (page + 1 == assignment::pageCount(run) && run.outcome == assignment::AssignmentOutcome::Infeasible) {
-        caption.push_back(QStringLiteral("没有可行的指派"));
+        caption.push_back("没有可行的指派");
     }
     printCaption(s, bottom + layout.rowHeight + 10, caption);
 }

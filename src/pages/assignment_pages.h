@@ -7,11 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include <QPointF>
-#include <QRectF>
-
 #include "assignment/hungarian.h"
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 namespace orv {
 
@@ -33,11 +30,11 @@ struct AssignmentLayout {
     int size = 0;
 
     // The cell under the point, rows and columns from 0.
-    std::optional<assignment::Cell> cellAt(QPointF point) const;
+    std::optional<assignment::Cell> cellAt(PagePoint point) const;
     // The row label (left of the matrix) or column label (above it) under the point: (true, row)
     // or (false, column).
-    std::optional<std::pair<bool, int>> labelAt(QPointF point) const;
-    QRectF cellRect(int row, int column) const;
+    std::optional<std::pair<bool, int>> labelAt(PagePoint point) const;
+    PageRect cellRect(int row, int column) const;
 };
 
 AssignmentLayout assignmentLayout(const assignment::AssignmentRun& run, const DrawingSurface& surface);
