@@ -49,6 +49,14 @@ private slots:
         QVERIFY(bench.state.Solved_HundredthsRun);
     }
 
+    void exampleOpensFromTheHelpMenuAndSolves() {
+        Workbench bench;
+        QVERIFY(bench.action("MnuShiLi_hungarian_5x5"));
+        bench.trigger("MnuShiLi_hungarian_5x5");
+        bench.trigger("mnuCheck");
+        QVERIFY(bench.presenter.shown.back().text.endsWith(QStringLiteral("目标函数值：34\r\n")));
+    }
+
     void faultPutsTheCursorOnIt() {
         Workbench bench;
         bench.type(kTextbook);
