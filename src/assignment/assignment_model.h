@@ -11,9 +11,11 @@
 
 namespace orv::assignment {
 
-// The most rows, and the most columns, a model may have: the pages draw every cell, and a matrix
-// larger than this is no longer one a class works by hand.
-inline constexpr int kLargestSide = 99;
+// The most rows, and the most columns, a model may have. The method keeps every matrix of the way,
+// and a matrix can need up to about n² adjustments of three pages each: a 99 × 99 matrix of
+// products i·j took 4 753 of them and 17 GB. At 30 the worst such run stays near 150 MB and a
+// second, and 30 is still far beyond a matrix worked by hand.
+inline constexpr int kLargestSide = 30;
 
 struct AssignmentModel {
     bool maximise = false;
