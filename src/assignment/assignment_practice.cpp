@@ -74,7 +74,17 @@ AssignmentPractice::Verdict AssignmentPractice::circle(Cell cell) {
                            number(circled + 1 + after) + "个，少于能圈出的" + number(circled + best) +
                            "个。先圈只有一个0的行或列中的0。"};
     }
-    Circling circling{cell, Circling::Reason::Choice, {}};
+    // Why this zero, as the method would say it: the only one left in its row or column, or a choice.
+    int inRow = 0;
+    int inColumn = 0;
+    for (int k = 0; k < run_.size; ++k) {
+        inRow += open(r, k);
+        inColumn += open(k, c);
+    }
+    const Circling::Reason reason = inRow == 1      ? Circling::Reason::OnlyInRow
+                                    : inColumn == 1 ? Circling::Reason::OnlyInColumn
+                                                    : Circling::Reason::Choice;
+    Circling circling{cell, reason, {}};
     columnOf_[r] = c;
     rowOf_[c] = r;
     AssignmentStep& step = current();

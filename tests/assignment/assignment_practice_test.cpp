@@ -67,6 +67,13 @@ TEST(AssignmentPractice, JudgesEveryCircleWithItsReason) {
         EXPECT_NE(verdict.text.find(c.says), std::string::npos) << verdict.text;
     }
     EXPECT_EQ(practice.stage(), AssignmentPractice::Stage::DrawLines);
+    // Each ◎ keeps why it could be drawn, as the method's own trial assignment does.
+    const auto& circlings = practice.run().steps[2].circlings;
+    ASSERT_EQ(circlings.size(), 4u);
+    EXPECT_EQ(circlings[0].reason, Circling::Reason::OnlyInRow);     // row 2 has one zero
+    EXPECT_EQ(circlings[1].reason, Circling::Reason::OnlyInRow);     // row 1's other zero is crossed
+    EXPECT_EQ(circlings[2].reason, Circling::Reason::OnlyInColumn);  // row 4 has two, column 4 one
+    EXPECT_EQ(circlings[3].reason, Circling::Reason::OnlyInRow);
 }
 
 TEST(AssignmentPractice, JudgesEveryLineByTheMarkingRule) {
