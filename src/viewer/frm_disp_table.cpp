@@ -24,6 +24,7 @@
 #include "viewer/frm_graph.h"
 #include "viewer/page_export.h"
 #include "viewer/practice_mode.h"
+#include "viewer/transport_page.h"
 #include "viewer/viewer_art.h"
 
 namespace orv {
@@ -202,6 +203,7 @@ void FrmDispTable::showEvent(QShowEvent* event) {
 
 int FrmDispTable::lastPage() const {
     if (practice_ && practice_->active()) return practice_->lastPage();
+    if (state_.Solved_TransportRun) return transportLastPage(*state_.Solved_TransportRun);
     if (state_.Solved_ExactRun) return exactResultPage(*state_.Solved_ExactRun);
     const int held = static_cast<int>(state_.Solved_String_Tables.size()) - kTableauElementOffset;
     return std::max(kStandardFormPage, std::min<int>(state_.StepCount, held));

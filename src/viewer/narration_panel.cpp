@@ -18,6 +18,7 @@
 
 #include "common/text.h"
 #include "explain/narration.h"
+#include "viewer/transport_page.h"
 #include "viewer/exact_pages.h"
 #include "viewer/record_pieces.h"
 
@@ -110,7 +111,7 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     toggle_->setCheckable(true);
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
-    toggle_->setEnabled(record() != nullptr);
+    toggle_->setEnabled(record() != nullptr || state_.Solved_TransportRun);
     connect(toggle_, &QPushButton::toggled, this, &NarrationPanel::setOpen);
 
     auto* layout = new QVBoxLayout(this);
@@ -155,7 +156,9 @@ void NarrationPanel::showPage(bool practising) {
     const int page = state_.StepIndex;
     QString words;
     QString placeholder;
-    if (practising) {
+    if (state_.Solved_TransportRun && !practising) {
+        words = transportNarration(*state_.Solved_TransportRun, page);
+    } else if (practising) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
     } else if (!run) {
         placeholder = QStringLiteral("这次求解没有说明。");
