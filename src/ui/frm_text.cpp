@@ -442,6 +442,7 @@ void FrmText::keepExactResults(const RunRecord& record) {
 
 void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
     state_.Solved_ExactRun.reset();
+    state_.Solved_TransportRun.reset();
     state_.Solved_Num_FangCheng = pipeline.Num_FangCheng();
     state_.Solved_Num_x_new = pipeline.Num_x_new();
     state_.StepCount = toInt16(leadingNumber(pipeline.LoopTimes()));

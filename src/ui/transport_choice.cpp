@@ -35,9 +35,10 @@ TransportChoice::TransportChoice(QObject* parent) : QObject(parent) {
         return action;
     };
     separator_ = new QAction(this);
-    separator_->setObjectName(QStringLiteral("mnuTransportSeparator"));
+    separator_->setObjectName(QStringLiteral("mnuTransportStarts"));
     separator_->setSeparator(true);
     startSeparator_ = new QAction(this);
+    startSeparator_->setObjectName(QStringLiteral("mnuTransportChecks"));
     startSeparator_->setSeparator(true);
     starts_ = new QActionGroup(this);
     checks_ = new QActionGroup(this);
