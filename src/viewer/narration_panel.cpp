@@ -158,6 +158,8 @@ void NarrationPanel::showPage(bool practising) {
     QString placeholder;
     if (state_.Solved_TransportRun && !practising) {
         words = transportNarration(*state_.Solved_TransportRun, page);
+    } else if (practising && state_.Solved_TransportRun) {
+        placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到答案。");
     } else if (practising) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
     } else if (!run) {

@@ -198,7 +198,7 @@ void drawCostPage(const TransportRun& run, DrawingSurface& s) {
     drawLines(s, bottom + 14, notes);
 }
 
-void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s) {
+void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s, const TransportPageMarks& marks) {
     const TransportStep& step = run.steps[index];
     s.setStateLabel(q(shortTitle(run, index)));
     const Layout l = layoutOf(run, s);
@@ -207,7 +207,7 @@ void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s)
     const double bottom = drawFrame(run, l, potentials, &step, s);
     const bool minimum = !run.model.maximize;
     std::optional<Cell> entering;
-    if (index + 1 < run.steps.size() && run.steps[index + 1].kind == TransportStep::Kind::Loop) {
+    if (!marks.hideAnswer && index + 1 < run.steps.size() && run.steps[index + 1].kind == TransportStep::Kind::Loop) {
         entering = run.steps[index + 1].loop.front();
     }
     for (int i = 0; i < run.rows; ++i) {
@@ -221,13 +221,28 @@ void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s)
                 if (!sigma) continue;
                 const bool improving = sigma->sign() * (minimum ? 1 : -1) < 0;
                 if (entering && *entering == Cell{i, j}) color(s, kRed);
-                else if (improving) color(s, kRed);
+                else if (improving && !marks.hideAnswer) color(s, kRed);
                 else color(s, kBlue);
                 printAt(s, l.x(j) + kPad, textY, q("(" + mText(*sigma) + ")"));
                 black(s);
             }
         }
     }
+    // The student's cells: a green frame inside each.
+    s.setDrawingColor(0, 140, 60);
+    s.setLineStyle(LineStyle::Solid, 2);
+    for (const Cell& c : marks.marked) {
+        const double x0 = l.x(c.col) + 3;
+        const double y0 = l.y(c.row) + 3;
+        const double x1 = l.x(c.col + 1) - 3;
+        const double y1 = l.y(c.row + 1) - 3;
+        s.line(x0, y0, x1, y0);
+        s.line(x1, y0, x1, y1);
+        s.line(x1, y1, x0, y1);
+        s.line(x0, y1, x0, y0);
+    }
+    s.setLineStyle(LineStyle::Solid, 1);
+    black(s);
     double y = bottom + 14;
     std::vector<std::string> notes;
     if (step.kind == TransportStep::Kind::Loop) {
@@ -261,7 +276,8 @@ void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s)
         notes.push_back("θ = min{" + minus + "} = " + amountText(step.theta) + "，" + cellName(step.leaving) + "出基。");
     } else if (step.kind == TransportStep::Kind::Check) {
         notes.push_back(potentials ? "括号内为非基格的检验数σij=cij−(ui+vj)，u1=0。" : "括号内为非基格的检验数，由各自的闭回路求出。");
-        if (entering) notes.push_back((minimum ? "最小的负检验数在" : "最大的正检验数在") + cellName(*entering) + "，它进基。");
+        if (marks.hideAnswer) notes.push_back("练习：点击应进基的格，再逐个点击它的闭回路的顶点。");
+        else if (entering) notes.push_back((minimum ? "最小的负检验数在" : "最大的正检验数在") + cellName(*entering) + "，它进基。");
         else notes.push_back(minimum ? "检验数都≥0，方案最优。" : "检验数都≤0，方案最优。");
     } else if (step.kind == TransportStep::Kind::Done) {
         for (const auto& line : splitLines(transportSummary(run))) {
@@ -285,9 +301,9 @@ QString transportNarration(const TransportRun& run, int page) {
 
 int transportLastPage(const TransportRun& run) { return static_cast<int>(run.steps.size()) - 1; }
 
-void drawTransportPage(const TransportRun& run, int page, DrawingSurface& surface) {
+void drawTransportPage(const TransportRun& run, int page, DrawingSurface& surface, const TransportPageMarks& marks) {
     if (page < 0 || page > transportLastPage(run)) drawCostPage(run, surface);
-    else drawStepPage(run, static_cast<std::size_t>(page), surface);
+    else drawStepPage(run, static_cast<std::size_t>(page), surface, marks);
 }
 
 std::optional<Cell> TransportCells::cellAt(QPointF point) const {

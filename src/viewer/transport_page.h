@@ -16,8 +16,16 @@ namespace orv {
 // The page after which paging stops: the run's last step.
 int transportLastPage(const transport::TransportRun& run);
 
+// What practice changes on a page: the answer left out (no check number picked out, no entering
+// cell named) and the student's cells framed.
+struct TransportPageMarks {
+    bool hideAnswer = false;
+    std::vector<transport::Cell> marked;
+};
+
 // Draws page `page` of the run and sets the state label to its title.
-void drawTransportPage(const transport::TransportRun& run, int page, DrawingSurface& surface);
+void drawTransportPage(const transport::TransportRun& run, int page, DrawingSurface& surface,
+                       const TransportPageMarks& marks = {});
 
 // Where the table's cells stand on a step page, as drawTransportPage lays it out: for placing a
 // click on a cell.

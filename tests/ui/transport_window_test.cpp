@@ -15,6 +15,7 @@
 #include "viewer/frm_disp_table.h"
 #include "viewer/image_surface.h"
 #include "viewer/page_export.h"
+#include "viewer/transport_page.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -122,6 +123,43 @@ private slots:
             for (int x = 0; x < image.width() && !red; ++x) red = image.pixelColor(x, y) == QColor(200, 0, 0);
         }
         QVERIFY(red);
+    }
+
+    // Practice on the first page of check numbers: a wrong cell, the right one, then the loop.
+    void practiceJudgesEnteringCellAndLoop() {
+        Workbench bench;
+        bench.type(kExample);
+        bench.trigger("mnuStartLeastCost");
+        bench.trigger("mnuCheck");
+        bench.state.StepIndex = 1;
+        FrmDispTable viewer(bench.state);
+        viewer.resize(1000, 600);
+        viewer.Display_table();
+        auto* toggle = viewer.findChild<QPushButton*>(QStringLiteral("transportPracticeToggle"));
+        QVERIFY(toggle && toggle->isEnabled());
+        toggle->click();
+        auto* canvas = viewer.findChild<QWidget*>(QStringLiteral("pageCanvas"));
+        auto* verdict = viewer.findChild<QLabel*>(QStringLiteral("transportVerdict"));
+        ImageSurface measure;
+        const TransportCells cells = transportCells(*bench.state.Solved_TransportRun, measure);
+        const auto click = [&](int row, int col) {
+            const QPoint centre(static_cast<int>(cells.left + (col + 0.5) * cells.width),
+                                static_cast<int>(cells.top + (row + 0.5) * cells.height));
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, centre);
+        };
+        click(0, 0);
+        QCOMPARE(verdict->text(), QStringLiteral("不对。σ11=1不是负数，它进基不会降低总运费。应选σ24=-1。"));
+        click(1, 3);
+        QVERIFY(verdict->text().startsWith(QStringLiteral("对。σ24=-1是最小的负检验数，(A2,B4)进基。")));
+        click(1, 2);
+        click(0, 2);
+        click(2, 2);  // a wrong corner, taken back by a second click
+        click(2, 2);
+        viewer.findChild<QPushButton*>(QStringLiteral("transportJudgeLoop"))->click();
+        QCOMPARE(verdict->text(), QStringLiteral("不对。A1行上有1个顶点：闭回路在每行、每列上的顶点都恰好是两个。"));
+        click(0, 3);
+        viewer.findChild<QPushButton*>(QStringLiteral("transportJudgeLoop"))->click();
+        QCOMPARE(verdict->text(), QStringLiteral("对。−号顶点上的调运量为1，3，θ=1，(A2,B3)出基。\n向后翻页看调整。"));
     }
 
     void exportWritesEveryPage() {
