@@ -14,8 +14,10 @@ namespace orv::transport {
 using exact::Rational;
 
 // The most sources and the most destinations a table may have: far beyond any table drawn by
-// hand, and small enough that every step of the method stays quick.
-inline constexpr int kMostLines = 99;
+// hand. Every step keeps its whole plan and check numbers, so the record grows with the table's
+// cells times its steps: a 40 x 40 table from the north-west corner takes a few hundred steps and
+// about 200 MB, while 99 x 99 would take gigabytes.
+inline constexpr int kMostLines = 40;
 
 struct TransportModel {
     bool maximize = false;  // a profit table: the method looks for the largest total

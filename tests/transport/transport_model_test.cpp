@@ -68,17 +68,19 @@ TEST(TransportModel, FaultsNameTheirPlace) {
 }
 
 TEST(TransportModel, LimitsTheNumberOfLines) {
-    std::string wide = "min\r\n";
-    for (int j = 0; j < 100; ++j) wide += "1 ";
-    wide += "| 1\r\n1";
-    EXPECT_EQ(parseTransport(wide).fault->id, FaultId::TooLarge);
-    std::string tall = "min\r\n";
-    for (int i = 0; i < 100; ++i) tall += "1 | 1\r\n";
-    tall += "1";
-    EXPECT_EQ(parseTransport(tall).fault->id, FaultId::TooLarge);
-    std::string largest = "min\r\n";
-    for (int i = 0; i < 99; ++i) largest += "1 | 1\r\n";
-    EXPECT_TRUE(parseTransport(largest + "99").model);
+    using orv::transport::kMostLines;
+    const auto table = [](int sources, int destinations) {
+        std::string text = "min\r\n";
+        std::string costs;
+        for (int j = 0; j < destinations; ++j) costs += "1 ";
+        for (int i = 0; i < sources; ++i) text += costs + "| 1\r\n";
+        for (int j = 0; j < destinations; ++j) text += "1 ";
+        return text;
+    };
+    EXPECT_EQ(parseTransport(table(1, kMostLines + 1)).fault->id, FaultId::TooLarge);
+    EXPECT_EQ(parseTransport(table(kMostLines + 1, 1)).fault->id, FaultId::TooLarge);
+    EXPECT_EQ(parseTransport(table(kMostLines + 1, 1)).fault->message, "运输问题最多40个产地和40个销地！");
+    EXPECT_TRUE(parseTransport(table(kMostLines, kMostLines)).model);
 }
 
 TEST(TransportModel, DetectorTellsTablesFromLinearModels) {
