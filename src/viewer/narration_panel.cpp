@@ -18,9 +18,9 @@
 
 #include "common/text.h"
 #include "explain/narration.h"
-#include "viewer/transport_page.h"
-#include "viewer/exact_pages.h"
-#include "viewer/record_pieces.h"
+#include "pages/transport_pages.h"
+#include "viewer/page_qt.h"
+#include "viewer/run_pages.h"
 
 namespace orv {
 namespace {
@@ -154,10 +154,11 @@ void NarrationPanel::showPage(bool practising) {
         narrated_ = run;
     }
     const int page = state_.StepIndex;
+    const bool resultPage = run && currentPage(state_).kind == PageKind::ExactResult;
     QString words;
     QString placeholder;
     if (state_.Solved_TransportRun && !practising) {
-        words = transportNarration(*state_.Solved_TransportRun, page);
+        words = pageText(transportNarration(*state_.Solved_TransportRun, page));
     } else if (practising && state_.Solved_TransportRun) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到答案。");
     } else if (practising) {
@@ -168,7 +169,7 @@ void NarrationPanel::showPage(bool practising) {
         placeholder = QStringLiteral("标准化方程没有说明。向后翻页，每张单纯形表旁都有这一步的说明。");
     } else if (page < static_cast<int>(pages_.size())) {
         words = pageText(pages_[static_cast<std::size_t>(page)]);
-    } else if (state_.Solved_ExactRun && page == exactResultPage(*run)) {
+    } else if (resultPage) {
         if (!run->rowSensitivity.empty() || !run->variableSensitivity.empty()) words = sensitivityWords(*run);
         else if (!pages_.empty()) words = pageText(pages_.back());
     }
@@ -180,7 +181,6 @@ void NarrationPanel::showPage(bool practising) {
     gap.setBottomMargin(kSentenceGap);
     all.mergeBlockFormat(gap);
 
-    const bool resultPage = run && state_.Solved_ExactRun && page == exactResultPage(*run);
     showSensitivity(resultPage ? run : nullptr);
 }
 

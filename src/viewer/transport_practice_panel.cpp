@@ -9,7 +9,8 @@
 #include "transport/transport_practice.h"
 #include "transport/transport_text.h"
 #include "viewer/image_surface.h"
-#include "viewer/transport_page.h"
+#include "pages/transport_pages.h"
+#include "viewer/page_qt.h"
 
 namespace orv {
 
@@ -56,7 +57,7 @@ QString TransportPracticePanel::verdict() const { return verdict_->text(); }
 
 bool TransportPracticePanel::onCheckPage() const {
     const auto& run = *state_.Solved_TransportRun;
-    return state_.StepIndex >= 0 && state_.StepIndex <= transportLastPage(run) &&
+    return state_.StepIndex >= 0 && state_.StepIndex < static_cast<int>(run.steps.size()) &&
            run.steps[step()].kind == transport::TransportStep::Kind::Check;
 }
 
@@ -103,7 +104,7 @@ void TransportPracticePanel::clickAt(QPointF point) {
     if (!active_ || !onCheckPage() || phase_ == Phase::Done) return;
     const auto& run = *state_.Solved_TransportRun;
     ImageSurface measure;
-    const auto cell = transportCells(run, measure).cellAt(point);
+    const auto cell = transportCells(run, measure).cellAt(pagePoint(point));
     if (!cell) return;
     if (phase_ == Phase::Entering) {
         const auto verdict = transport::judgeEntering(run, step(), *cell);

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "transport/transport_method.h"
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 #include "workbench/workbench_state.h"
 
 class QLabel;

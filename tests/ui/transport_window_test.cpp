@@ -15,7 +15,8 @@
 #include "viewer/frm_disp_table.h"
 #include "viewer/image_surface.h"
 #include "viewer/page_export.h"
-#include "viewer/transport_page.h"
+#include "pages/transport_pages.h"
+#include "viewer/page_qt.h"
 
 using namespace orv;
 using namespace orv::test;

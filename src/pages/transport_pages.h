@@ -4,17 +4,13 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
-#include <QPointF>
-
+#include "pages/drawing_surface.h"
 #include "transport/transport_method.h"
-#include "viewer/drawing_surface.h"
 
 namespace orv {
-
-// The page after which paging stops: the run's last step.
-int transportLastPage(const transport::TransportRun& run);
 
 // What practice changes on a page: the answer left out (no check number picked out, no entering
 // cell named) and the student's cells framed.
@@ -23,7 +19,7 @@ struct TransportPageMarks {
     std::vector<transport::Cell> marked;
 };
 
-// Draws page `page` of the run and sets the state label to its title.
+// Page -1 is the cost table, page k (from 0) step k of the run. Draws page `page` of the run and sets the state label to its title.
 void drawTransportPage(const transport::TransportRun& run, int page, DrawingSurface& surface,
                        const TransportPageMarks& marks = {});
 
@@ -36,12 +32,12 @@ struct TransportCells {
     double height = 0;
     int rows = 0;
     int cols = 0;
-    std::optional<transport::Cell> cellAt(QPointF point) const;
+    std::optional<transport::Cell> cellAt(PagePoint point) const;
 };
 
 // What the 说明 panel says beside page `page`: the step's narration; the balancing and the
 // methods beside the cost table.
-QString transportNarration(const transport::TransportRun& run, int page);
+std::string transportNarration(const transport::TransportRun& run, int page);
 
 TransportCells transportCells(const transport::TransportRun& run, const DrawingSurface& surface);
 

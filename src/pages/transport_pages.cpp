@@ -1,4 +1,4 @@
-#include "viewer/transport_page.h"
+#include "pages/transport_pages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,19 +21,18 @@ constexpr double kPad = 6;
 constexpr int kRed[] = {200, 0, 0};
 constexpr int kBlue[] = {0, 70, 170};
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 void color(DrawingSurface& s, const int (&rgb)[3]) { s.setDrawingColor(rgb[0], rgb[1], rgb[2]); }
 void black(DrawingSurface& s) { s.setDrawingColor(0, 0, 0); }
 
-void printAt(DrawingSurface& s, double x, double y, const QString& text) {
+void printAt(DrawingSurface& s, double x, double y, const std::string& text) {
     s.setCurrentX(x);
     s.setCurrentY(y);
     s.print(text);
 }
 
-void printCentred(DrawingSurface& s, double x, double width, double y, const QString& text) {
+void printCentred(DrawingSurface& s, double x, double width, double y, const std::string& text) {
     printAt(s, x + (width - s.textWidth(text)) / 2, y, text);
 }
 
@@ -41,25 +40,25 @@ void printCentred(DrawingSurface& s, double x, double width, double y, const QSt
 double cellWidthOf(const TransportRun& run, const DrawingSurface& s) {
     double widest = 0;
     for (int i = 0; i < run.rows; ++i) {
-        for (int j = 0; j < run.cols; ++j) widest = std::max(widest, s.textWidth(q(costText(run, i, j))));
+        for (int j = 0; j < run.cols; ++j) widest = std::max(widest, s.textWidth((costText(run, i, j))));
     }
     double inner = 0;
     for (const TransportStep& step : run.steps) {
         for (int i = 0; i < run.rows; ++i) {
             for (int j = 0; j < run.cols; ++j) {
-                if (const auto& a = step.plan[at(i)][at(j)]) inner = std::max(inner, s.textWidth(q(amountText(*a))));
+                if (const auto& a = step.plan[at(i)][at(j)]) inner = std::max(inner, s.textWidth((amountText(*a))));
                 if (!step.checks.empty()) {
-                    if (const auto& c = step.checks[at(i)][at(j)]) inner = std::max(inner, s.textWidth(q("(" + mText(*c) + ")")));
+                    if (const auto& c = step.checks[at(i)][at(j)]) inner = std::max(inner, s.textWidth(("(" + mText(*c) + ")")));
                 }
             }
         }
     }
-    return std::max(kMinimumCellWidth, widest + inner + 4 * kPad + s.textWidth(QStringLiteral("+")));
+    return std::max(kMinimumCellWidth, widest + inner + 4 * kPad + s.textWidth(std::string("+")));
 }
 
 double headingWidthOf(const TransportRun& run, const DrawingSurface& s) {
-    double widest = s.textWidth(QStringLiteral("销量"));
-    for (int i = 0; i < run.rows; ++i) widest = std::max(widest, s.textWidth(q(sourceName(i) + "(虚设)")));
+    double widest = s.textWidth(std::string("销量"));
+    for (int i = 0; i < run.rows; ++i) widest = std::max(widest, s.textWidth((sourceName(i) + "(虚设)")));
     return widest + 2 * kPad;
 }
 
@@ -69,17 +68,17 @@ struct Layout {
     double marginWidth = 0;  // the supply and u columns
     double x(int col) const { return kLeft + headingWidth + col * cellWidth; }
     double y(int row) const { return kTableTop + kHeadingHeight + row * kCellHeight; }
-    QPointF centre(const Cell& c) const { return {x(c.col) + cellWidth / 2, y(c.row) + kCellHeight / 2}; }
+    PagePoint centre(const Cell& c) const { return {x(c.col) + cellWidth / 2, y(c.row) + kCellHeight / 2}; }
 };
 
 Layout layoutOf(const TransportRun& run, const DrawingSurface& s) {
     Layout l;
     l.headingWidth = headingWidthOf(run, s);
     l.cellWidth = cellWidthOf(run, s);
-    double margin = s.textWidth(QStringLiteral("产量"));
-    for (const auto& x : run.supply) margin = std::max(margin, s.textWidth(q(amountText(x))));
+    double margin = s.textWidth(std::string("产量"));
+    for (const auto& x : run.supply) margin = std::max(margin, s.textWidth((amountText(x))));
     for (const TransportStep& step : run.steps) {
-        for (const auto& u : step.u) margin = std::max(margin, s.textWidth(q(mText(u))));
+        for (const auto& u : step.u) margin = std::max(margin, s.textWidth((mText(u))));
     }
     l.marginWidth = margin + 4 * kPad;
     return l;
@@ -100,22 +99,22 @@ double drawFrame(const TransportRun& run, const Layout& l, bool potentials, cons
     const double bottom = l.y(run.rows);
     const double marginBottom = bottom + kCellHeight * (potentials ? 1.2 : 0.6);
     const double textDrop = (kHeadingHeight - kLineHeight) / 2;
-    for (int j = 0; j < run.cols; ++j) printCentred(s, l.x(j), l.cellWidth, kTableTop + textDrop, q(destinationHeading(run, j)));
-    printCentred(s, right, l.marginWidth, kTableTop + textDrop, QStringLiteral("产量"));
-    if (potentials) printCentred(s, right + l.marginWidth, l.marginWidth, kTableTop + textDrop, QStringLiteral("u"));
+    for (int j = 0; j < run.cols; ++j) printCentred(s, l.x(j), l.cellWidth, kTableTop + textDrop, (destinationHeading(run, j)));
+    printCentred(s, right, l.marginWidth, kTableTop + textDrop, std::string("产量"));
+    if (potentials) printCentred(s, right + l.marginWidth, l.marginWidth, kTableTop + textDrop, std::string("u"));
     for (int i = 0; i < run.rows; ++i) {
         const double y = l.y(i) + (kCellHeight - kLineHeight) / 2;
-        printAt(s, kLeft + kPad, y, q(sourceHeading(run, i)));
-        printCentred(s, right, l.marginWidth, y, q(amountText(run.supply[at(i)])));
-        if (potentials) printCentred(s, right + l.marginWidth, l.marginWidth, y, q(mText(step->u[at(i)])));
+        printAt(s, kLeft + kPad, y, (sourceHeading(run, i)));
+        printCentred(s, right, l.marginWidth, y, (amountText(run.supply[at(i)])));
+        if (potentials) printCentred(s, right + l.marginWidth, l.marginWidth, y, (mText(step->u[at(i)])));
     }
     const double demandY = bottom + (kCellHeight * 0.6 - kLineHeight) / 2;
-    printAt(s, kLeft + kPad, demandY, QStringLiteral("销量"));
-    for (int j = 0; j < run.cols; ++j) printCentred(s, l.x(j), l.cellWidth, demandY, q(amountText(run.demand[at(j)])));
+    printAt(s, kLeft + kPad, demandY, std::string("销量"));
+    for (int j = 0; j < run.cols; ++j) printCentred(s, l.x(j), l.cellWidth, demandY, (amountText(run.demand[at(j)])));
     if (potentials) {
         const double vY = bottom + kCellHeight * 0.6 + (kCellHeight * 0.6 - kLineHeight) / 2;
-        printAt(s, kLeft + kPad, vY, QStringLiteral("v"));
-        for (int j = 0; j < run.cols; ++j) printCentred(s, l.x(j), l.cellWidth, vY, q(mText(step->v[at(j)])));
+        printAt(s, kLeft + kPad, vY, std::string("v"));
+        for (int j = 0; j < run.cols; ++j) printCentred(s, l.x(j), l.cellWidth, vY, (mText(step->v[at(j)])));
     }
     // Grid: every cell's edges, and the lines that close off the margins.
     s.line(kLeft, kTableTop, marginRight, kTableTop);
@@ -130,7 +129,7 @@ double drawFrame(const TransportRun& run, const Layout& l, bool potentials, cons
 
 // The cost in a small box in the cell's top-right corner, as the course draws it.
 void drawCost(const TransportRun& run, const Layout& l, int i, int j, DrawingSurface& s) {
-    const QString cost = q(costText(run, i, j));
+    const std::string cost = (costText(run, i, j));
     const double w = s.textWidth(cost) + 2 * 3;
     const double x = l.x(j) + l.cellWidth - w;
     const double y = l.y(i);
@@ -141,7 +140,7 @@ void drawCost(const TransportRun& run, const Layout& l, int i, int j, DrawingSur
 
 double drawLines(DrawingSurface& s, double y, const std::vector<std::string>& lines) {
     for (const auto& line : lines) {
-        printAt(s, kLeft, y, q(line));
+        printAt(s, kLeft, y, (line));
         y += kLineHeight + 4;
     }
     return y;
@@ -177,13 +176,13 @@ std::string shortTitle(const TransportRun& run, std::size_t index) {
 }
 
 void drawCostPage(const TransportRun& run, DrawingSurface& s) {
-    s.setStateLabel(QStringLiteral("运价表"));
+    s.setStateLabel(std::string("运价表"));
     const Layout l = layoutOf(run, s);
-    printAt(s, kLeft, kTitleTop, QStringLiteral("运价表（") + (run.model.maximize ? QStringLiteral("max，求最大利润）") : QStringLiteral("min，求最小运费）")));
+    printAt(s, kLeft, kTitleTop, std::string("运价表（") + (run.model.maximize ? std::string("max，求最大利润）") : std::string("min，求最小运费）")));
     const double bottom = drawFrame(run, l, false, nullptr, s);
     for (int i = 0; i < run.rows; ++i) {
         for (int j = 0; j < run.cols; ++j) {
-            printCentred(s, l.x(j), l.cellWidth, l.y(i) + (kCellHeight - kLineHeight) / 2, q(costText(run, i, j)));
+            printCentred(s, l.x(j), l.cellWidth, l.y(i) + (kCellHeight - kLineHeight) / 2, (costText(run, i, j)));
         }
     }
     std::vector<std::string> notes;
@@ -200,9 +199,9 @@ void drawCostPage(const TransportRun& run, DrawingSurface& s) {
 
 void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s, const TransportPageMarks& marks) {
     const TransportStep& step = run.steps[index];
-    s.setStateLabel(q(shortTitle(run, index)));
+    s.setStateLabel((shortTitle(run, index)));
     const Layout l = layoutOf(run, s);
-    printAt(s, kLeft, kTitleTop, q(stepTitle(run, index)));
+    printAt(s, kLeft, kTitleTop, (stepTitle(run, index)));
     const bool potentials = !step.u.empty() && step.kind == TransportStep::Kind::Check;
     const double bottom = drawFrame(run, l, potentials, &step, s);
     const bool minimum = !run.model.maximize;
@@ -215,7 +214,7 @@ void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s,
             drawCost(run, l, i, j, s);
             const double textY = l.y(i) + kCellHeight - kLineHeight - 4;
             if (const auto& amount = step.plan[at(i)][at(j)]) {
-                printAt(s, l.x(j) + kPad, textY, q(amountText(*amount)));
+                printAt(s, l.x(j) + kPad, textY, (amountText(*amount)));
             } else if (step.kind == TransportStep::Kind::Check || step.kind == TransportStep::Kind::Done) {
                 const auto& sigma = step.checks[at(i)][at(j)];
                 if (!sigma) continue;
@@ -223,7 +222,7 @@ void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s,
                 if (entering && *entering == Cell{i, j}) color(s, kRed);
                 else if (improving && !marks.hideAnswer) color(s, kRed);
                 else color(s, kBlue);
-                printAt(s, l.x(j) + kPad, textY, q("(" + mText(*sigma) + ")"));
+                printAt(s, l.x(j) + kPad, textY, ("(" + mText(*sigma) + ")"));
                 black(s);
             }
         }
@@ -250,18 +249,18 @@ void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s,
         color(s, kRed);
         s.setLineStyle(LineStyle::Solid, 2);
         for (std::size_t k = 0; k < step.loop.size(); ++k) {
-            const QPointF a = l.centre(step.loop[k]);
-            const QPointF b = l.centre(step.loop[(k + 1) % step.loop.size()]);
-            s.line(a.x(), a.y(), b.x(), b.y());
+            const PagePoint a = l.centre(step.loop[k]);
+            const PagePoint b = l.centre(step.loop[(k + 1) % step.loop.size()]);
+            s.line(a.x, a.y, b.x, b.y);
         }
         s.setLineStyle(LineStyle::Solid, 1);
         for (std::size_t k = 0; k < step.loop.size(); ++k) {
-            const QPointF c = l.centre(step.loop[k]);
-            const QString sign = k % 2 == 0 ? QStringLiteral("+") : QStringLiteral("−");
-            printAt(s, c.x() - s.textWidth(sign) - 5, c.y() - kLineHeight, sign);
+            const PagePoint c = l.centre(step.loop[k]);
+            const std::string sign = k % 2 == 0 ? std::string("+") : std::string("−");
+            printAt(s, c.x - s.textWidth(sign) - 5, c.y - kLineHeight, sign);
         }
         const Cell& e = step.loop.front();
-        printAt(s, l.x(e.col) + kPad, l.y(e.row) + kCellHeight - kLineHeight - 4, QStringLiteral("θ"));
+        printAt(s, l.x(e.col) + kPad, l.y(e.row) + kCellHeight - kLineHeight - 4, std::string("θ"));
         black(s);
         std::string minus;
         for (std::size_t k = 1; k < step.loop.size(); k += 2) {
@@ -291,25 +290,23 @@ void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s,
 
 }  // namespace
 
-QString transportNarration(const TransportRun& run, int page) {
-    if (page >= 0 && page <= transportLastPage(run)) return q(narrateTransport(run)[static_cast<std::size_t>(page)]);
+std::string transportNarration(const TransportRun& run, int page) {
+    if (page >= 0 && page < static_cast<int>(run.steps.size())) return (narrateTransport(run)[static_cast<std::size_t>(page)]);
     const std::string balance = balanceSentence(run);
-    return q((balance.empty() ? "产销平衡：总产量等于总销量，都是" + amountText(run.totalSupply) + "。" : balance) + "\n" +
+    return ((balance.empty() ? "产销平衡：总产量等于总销量，都是" + amountText(run.totalSupply) + "。" : balance) + "\n" +
              "用" + startMethodWords(run.options.start) + "求初始方案，用" + checkMethodWords(run.options.check) +
              "求检验数，沿闭回路调整到最优。向后翻页看每一步。");
 }
 
-int transportLastPage(const TransportRun& run) { return static_cast<int>(run.steps.size()) - 1; }
-
 void drawTransportPage(const TransportRun& run, int page, DrawingSurface& surface, const TransportPageMarks& marks) {
-    if (page < 0 || page > transportLastPage(run)) drawCostPage(run, surface);
+    if (page < 0 || page >= static_cast<int>(run.steps.size())) drawCostPage(run, surface);
     else drawStepPage(run, static_cast<std::size_t>(page), surface, marks);
 }
 
-std::optional<Cell> TransportCells::cellAt(QPointF point) const {
-    const int col = static_cast<int>(std::floor((point.x() - left) / width));
-    const int row = static_cast<int>(std::floor((point.y() - top) / height));
-    if (point.x() < left || point.y() < top || col < 0 || col >= cols || row < 0 || row >= rows) return std::nullopt;
+std::optional<Cell> TransportCells::cellAt(PagePoint point) const {
+    const int col = static_cast<int>(std::floor((point.x - left) / width));
+    const int row = static_cast<int>(std::floor((point.y - top) / height));
+    if (point.x < left || point.y < top || col < 0 || col >= cols || row < 0 || row >= rows) return std::nullopt;
     return Cell{row, col};
 }
 
