@@ -175,6 +175,9 @@ std::string doneNarration(const TransportRun& run) {
     if (run.outcome == Outcome::Infeasible) {
         return "检验数已满足最优条件，但方案仍在M标出的不能走的路线上调运，问题没有可行方案。";
     }
+    if (run.outcome == Outcome::Limit) {
+        return "调整次数达到上限（" + number(run.options.adjustmentLimit) + "次），计算停止：这张表的方案还不是最优的。";
+    }
     text = "最优调运方案：" + shipmentsText(run, finalPlan(run)) + "。";
     text += "\n总" + totalWord(run) + "=" + amountText(run.total) + "。";
     const std::string balance = balanceSentence(run);
@@ -262,7 +265,10 @@ std::string stepTitle(const TransportRun& run, std::size_t index) {
         case TransportStep::Kind::Start: return std::string("初始方案（") + startMethodWords(run.options.start) + "）";
         case TransportStep::Kind::Check: return std::string("检验数（") + checkMethodWords(run.options.check) + "）";
         case TransportStep::Kind::Loop: return "闭回路调整 " + number(loops);
-        case TransportStep::Kind::Done: return run.outcome == Outcome::Infeasible ? "结果：无可行方案" : "最优方案";
+        case TransportStep::Kind::Done:
+            if (run.outcome == Outcome::Infeasible) return "结果：无可行方案";
+            if (run.outcome == Outcome::Limit) return "结果：达到调整次数上限";
+            return "最优方案";
     }
     return {};
 }

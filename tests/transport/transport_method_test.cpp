@@ -199,6 +199,18 @@ TEST(TransportMethod, ZeroCheckWithoutAMoveIsNoAlternative) {
     EXPECT_EQ(planText(run.steps.front().plan), "4 . / 0 . / 4 0");
 }
 
+TEST(TransportMethod, AdjustmentLimitEndsTheRunWithoutAnOptimum) {
+    TransportOptions options{StartMethod::NorthWest, CheckMethod::Potentials};
+    options.adjustmentLimit = 2;
+    const TransportRun run = solveTransport(modelOf(kExample), options);
+    EXPECT_EQ(run.outcome, Outcome::Limit);
+    EXPECT_EQ(run.adjustments, 2);
+    EXPECT_EQ(run.steps.back().kind, Kind::Done);
+    EXPECT_EQ(stepTitle(run, run.steps.size() - 1), "结果：达到调整次数上限");
+    EXPECT_EQ(narrateTransport(run).back(), "调整次数达到上限（2次），计算停止：这张表的方案还不是最优的。");
+    EXPECT_NE(transportSummary(run).find("总运费：  没找到最优方案\r\n解的情况：达到调整次数上限，计算停止\r\n"), std::string::npos);
+}
+
 TEST(TransportMethod, SummaryNamesTheDummyAndTheOutcome) {
     const TransportRun run = solveTransport(modelOf("min\r\n1 2 | 5\r\n3 1 | 5\r\n4 4"));
     EXPECT_EQ(transportSummary(run),
