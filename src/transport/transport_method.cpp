@@ -177,6 +177,34 @@ std::vector<std::vector<int>> basisTree(const Plan& plan) {
     return next;
 }
 
+// The tree path from the cell's row to its column, walked from the row so that the loop starts
+// along the cell's row; the tree is the plan's basis, made once for all the cells of a step.
+std::vector<Cell> loopInTree(const std::vector<std::vector<int>>& next, int rows, Cell cell) {
+    const int target = rows + cell.col;
+    std::vector<int> parent(next.size(), -2);
+    std::deque<int> queue{cell.row};
+    parent[at(cell.row)] = -1;
+    while (!queue.empty() && parent[at(target)] == -2) {
+        const int node = queue.front();
+        queue.pop_front();
+        for (const int other : next[at(node)]) {
+            if (parent[at(other)] != -2) continue;
+            parent[at(other)] = node;
+            queue.push_back(other);
+        }
+    }
+    if (parent[at(target)] == -2) return {};
+    std::vector<int> path;
+    for (int node = target; node != -1; node = parent[at(node)]) path.push_back(node);
+    std::vector<Cell> loop{cell};
+    for (std::size_t k = path.size() - 1; k > 0; --k) {
+        const int a = path[k];
+        const int b = path[k - 1];
+        loop.push_back(a < rows ? Cell{a, b - rows} : Cell{b, a - rows});
+    }
+    return loop;
+}
+
 // Potentials with u1 = 0: u_i + v_j equals the cost at every basic cell.
 void potentials(const TransportRun& run, const Plan& plan, std::vector<MValue>& u, std::vector<MValue>& v) {
     const auto next = basisTree(plan);
@@ -228,8 +256,11 @@ TransportStep checkStep(const TransportRun& run, const Plan& plan, CheckMethod m
     step.checks.assign(at(run.rows), std::vector<std::optional<MValue>>(at(run.cols)));
     if (method == CheckMethod::Potentials) {
         potentials(run, plan, step.u, step.v);
-    } else {
+    }
+    std::vector<std::vector<int>> tree;
+    if (method == CheckMethod::Loops) {
         step.checkLoops.assign(at(run.rows), std::vector<std::vector<Cell>>(at(run.cols)));
+        tree = basisTree(plan);
     }
     for (int i = 0; i < run.rows; ++i) {
         for (int j = 0; j < run.cols; ++j) {
@@ -240,7 +271,7 @@ TransportStep checkStep(const TransportRun& run, const Plan& plan, CheckMethod m
                 sigma -= step.v[at(j)];
                 step.checks[at(i)][at(j)] = sigma;
             } else {
-                auto loop = closedLoop(plan, {i, j});
+                auto loop = loopInTree(tree, run.rows, {i, j});
                 step.checks[at(i)][at(j)] = loopCheck(run, loop);
                 step.checkLoops[at(i)][at(j)] = std::move(loop);
             }
@@ -274,34 +305,8 @@ int basicCount(const Plan& plan) {
 }
 
 std::vector<Cell> closedLoop(const Plan& plan, Cell cell) {
-    const int rows = static_cast<int>(plan.size());
-    if (rows == 0 || plan[at(cell.row)][at(cell.col)]) return {};
-    const auto next = basisTree(plan);
-    // The tree path from the cell's row to its column.
-    const int target = rows + cell.col;
-    std::vector<int> parent(next.size(), -2);
-    std::deque<int> queue{cell.row};
-    parent[at(cell.row)] = -1;
-    while (!queue.empty() && parent[at(target)] == -2) {
-        const int node = queue.front();
-        queue.pop_front();
-        for (const int other : next[at(node)]) {
-            if (parent[at(other)] != -2) continue;
-            parent[at(other)] = node;
-            queue.push_back(other);
-        }
-    }
-    if (parent[at(target)] == -2) return {};
-    std::vector<int> path;
-    for (int node = target; node != -1; node = parent[at(node)]) path.push_back(node);
-    // path runs column ... row; walked from the row, it starts along the cell's row.
-    std::vector<Cell> loop{cell};
-    for (std::size_t k = path.size() - 1; k > 0; --k) {
-        const int a = path[k];
-        const int b = path[k - 1];
-        loop.push_back(a < rows ? Cell{a, b - rows} : Cell{b, a - rows});
-    }
-    return loop;
+    if (plan.empty() || plan[at(cell.row)][at(cell.col)]) return {};
+    return loopInTree(basisTree(plan), static_cast<int>(plan.size()), cell);
 }
 
 const char* startMethodWords(StartMethod method) {
