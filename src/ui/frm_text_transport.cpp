@@ -9,6 +9,7 @@
 #include "ui/frm_text.h"
 #include "ui/method_choice.h"
 #include "ui/transport_choice.h"
+#include "viewer/frm_graph.h"
 
 namespace orv {
 
@@ -30,6 +31,7 @@ void FrmText::solveTransportTable(const QString& text) {
         dropResults();
         MnuGuoCheng->setEnabled(false);
         MnuTuJie->setEnabled(false);
+        refreshGraphWindow(state_, this);
         return;
     }
     auto run = std::make_shared<transport::TransportRun>(transport::solveTransport(*parsed.model, transportChoice_->options()));
@@ -39,6 +41,8 @@ void FrmText::solveTransportTable(const QString& text) {
     state_.Solved_TransportRun = std::move(run);
     MnuGuoCheng->setEnabled(true);
     MnuTuJie->setEnabled(false);
+    // A picture of the last linear model would no longer belong to the editor's text.
+    refreshGraphWindow(state_, this);
 }
 
 }  // namespace orv

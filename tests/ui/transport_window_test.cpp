@@ -13,6 +13,7 @@
 #include "transport/transport_method.h"
 #include "ui_test_doubles.h"
 #include "viewer/frm_disp_table.h"
+#include "viewer/frm_graph.h"
 #include "viewer/image_surface.h"
 #include "viewer/page_export.h"
 #include "pages/transport_pages.h"
@@ -43,10 +44,16 @@ private slots:
         QCOMPARE(bench.state.Solved_TransportRun->options.start, transport::StartMethod::Vogel);
         QVERIFY(bench.processEnabled());
         QVERIFY(!bench.action("MnuTuJie")->isEnabled());
-        // A linear model solved next leaves nothing of the table behind.
+        // A linear model solved next leaves nothing of the table behind, and a table solved after a
+        // linear model closes that model's picture.
         bench.type(QStringLiteral("max z = x1 + x2\nwhen\nx1 <= 1\nx2 <= 1"));
         bench.trigger("mnuCheck");
         QVERIFY(!bench.state.Solved_TransportRun);
+        bench.trigger("MnuTuJie");
+        QVERIFY(bench.window.findChild<FrmGraph*>(QStringLiteral("FrmGraph")));
+        bench.type(kExample);
+        bench.trigger("mnuCheck");
+        QVERIFY(!bench.window.findChild<FrmGraph*>(QStringLiteral("FrmGraph")));
     }
 
     void menuShowsTheMethodsOfTheKind() {
