@@ -116,7 +116,12 @@ bool isAssignmentText(const std::string& text) {
     if (i == lines.size()) return false;
     const std::string sense = lowerTrimmed(lines[i].text);
     if (sense != "min" && sense != "max") return false;
-    ++i;
+    const std::size_t firstRow = i + 1;
+    // A "|" marks a transportation table's supplies: that is a table of another kind.
+    for (std::size_t k = firstRow; k < lines.size(); ++k) {
+        if (lines[k].text.find('|') != std::string_view::npos) return false;
+    }
+    i = firstRow;
     while (i < lines.size() && blankLine(lines[i].text)) ++i;
     return i < lines.size() && startsLikeRow(lines[i].text);
 }

@@ -31,8 +31,8 @@ std::string latexHandout(const Handout& handout);
 // The same in Markdown: pipe tables, the pivot in bold brackets.
 std::string markdownHandout(const Handout& handout);
 
-// The handouts' LaTeX preamble, up to "\begin{document}": the fonts, and \orvfit, which scales a
-// table saved in the box \orvtableau down to the page.
+// The preamble every LaTeX handout starts with: the page, the Chinese fonts, and the box that
+// scales a table down to the page.
 const char* latexPreamble();
 
 // The text with LaTeX's special characters written so that they print as themselves; invalid

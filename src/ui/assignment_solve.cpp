@@ -7,14 +7,13 @@
 #include "assignment/assignment_narration.h"
 #include "assignment/hungarian.h"
 #include "ui/frm_text.h"
+#include "ui/method_choice.h"
 #include "viewer/frm_graph.h"
 
 namespace orv {
 
 namespace {
 
-// The linear methods' items, which mean nothing to an assignment model.
-const char* const kLinearMethodItems[] = {"mnuMethodHundredths", "mnuMethodBigM", "mnuMethodTwoPhase", "mnuBland"};
 constexpr const char* kHungarianItem = "mnuMethodHungarian";
 
 }  // namespace
@@ -65,11 +64,8 @@ void FrmText::fitSolveMenuToModel() {
         mnuSolv->insertAction(at < actions.size() ? actions[at] : nullptr, hungarian);
     }
     hungarian->setVisible(assignmentModel);
-    for (QAction* action : mnuSolv->actions()) {
-        for (const char* name : kLinearMethodItems) {
-            if (action->objectName() == QLatin1String(name)) action->setVisible(!assignmentModel);
-        }
-    }
+    // The linear methods mean nothing to an assignment model; what the other kinds show is theirs.
+    if (assignmentModel) methodChoice_->setVisible(false);
 }
 
 }  // namespace orv

@@ -1,4 +1,5 @@
 #include "ui/model_guide.h"
+#include "ui/transport_guide.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -53,7 +54,8 @@ QString ModelGuide::pageHtml() {
         "<b>过程</b> 逐页显示行变换、列变换、试指派（◎ 与 Ø）、打√画线和调整后的矩阵；"
         "<b>练习模式</b> 中由你自己圈0、画线。</p>"
         "<p>写好后选 <b>解算</b>（F5）求解，再选 <b>过程</b>（F6）逐页查看标准型和每张单纯形表。"
-        "<b>帮助 → 示例模型</b> 可以打开随程序提供的例子。</p>");
+        "<b>帮助 → 示例模型</b> 可以打开随程序提供的例子。</p>") +
+           transportGuideHtml();
 }
 
 ModelGuide::ModelGuide(QWidget* parent) : QDialog(parent) {

@@ -25,6 +25,7 @@
 #include "viewer/page_export.h"
 #include "viewer/practice_mode.h"
 #include "viewer/run_pages.h"
+#include "viewer/transport_practice_panel.h"
 #include "viewer/viewer_art.h"
 
 namespace orv {
@@ -103,16 +104,25 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
     layout->addWidget(besidePage, 1);
     practice_ = new PracticeMode(state_, Picture1, this);
     connect(practice_, &PracticeMode::pageChanged, this, &FrmDispTable::Display_table);
-    assignmentPractice_ = new AssignmentPracticePanel(state_, Picture1, this);
-    connect(assignmentPractice_, &AssignmentPracticePanel::pageChanged, this, &FrmDispTable::Display_table);
-    // One 练习模式 in the strip: the one for the kind of run on show.
-    (state_.Solved_AssignmentRun ? practice_->toggle() : assignmentPractice_->toggle())->hide();
-    canvas_->onClick = [this](QPointF point) {
-        if (practisingAssignment()) assignmentPractice_->clickAt(point);
-        else practice_->clickAt(point);
-    };
+    canvas_->onClick = [this](QPointF point) { practice_->clickAt(point); };
     layout->addWidget(practice_);
-    layout->addWidget(assignmentPractice_);
+    if (state_.Solved_TransportRun) {
+        // A table has a practice of its own, with the toggle in the linear practice's place.
+        auto* linearToggle = Picture1->findChild<QPushButton*>(QStringLiteral("practiceToggle"));
+        transportPractice_ = new TransportPracticePanel(state_, Picture1, linearToggle->geometry(), this);
+        linearToggle->hide();
+        connect(transportPractice_, &TransportPracticePanel::pageChanged, this, &FrmDispTable::Display_table);
+        canvas_->onClick = [this](QPointF point) { transportPractice_->clickAt(point); };
+        layout->addWidget(transportPractice_);
+    }
+    if (state_.Solved_AssignmentRun) {
+        // So has an assignment run: the zeros to circle and the lines to draw.
+        assignmentPractice_ = new AssignmentPracticePanel(state_, Picture1, this);
+        practice_->toggle()->hide();
+        connect(assignmentPractice_, &AssignmentPracticePanel::pageChanged, this, &FrmDispTable::Display_table);
+        canvas_->onClick = [this](QPointF point) { assignmentPractice_->clickAt(point); };
+        layout->addWidget(assignmentPractice_);
+    }
     layout->addWidget(Picture1);
     createKeyPreview();
 
@@ -215,13 +225,16 @@ int FrmDispTable::lastPage() const {
 
 void FrmDispTable::Display_table() {
     MarkedAreaSurface page(surface_);
+    if (transportPractice_) transportPractice_->pageShown();
     if (practisingAssignment()) assignmentPractice_->drawPage(page);
     else if (practice_ && practice_->active()) practice_->drawPage(page);
+    else if (transportPractice_ && transportPractice_->active()) transportPractice_->drawPage(page);
     else drawViewerPage(state_, page);
     fitCanvasToPage();
     if (page.firstMark()) scrollToMark(page.firstMark()->toAlignedRect());
     updateButtons();
-    narration_->showPage((practice_ && practice_->active()) || practisingAssignment());
+    narration_->showPage((practice_ && practice_->active()) || (transportPractice_ && transportPractice_->active()) ||
+                         practisingAssignment());
     emit pageShown(state_.StepIndex);
 }
 

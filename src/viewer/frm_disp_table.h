@@ -19,6 +19,7 @@ class ExportButton;
 class NarrationPanel;
 class PageCanvas;
 class PracticeMode;
+class TransportPracticePanel;
 
 class FrmDispTable : public QDialog {
     Q_OBJECT
@@ -73,7 +74,8 @@ private:
     QPushButton* Jin = nullptr;
     ExportButton* exportButton_ = nullptr;
     PracticeMode* practice_ = nullptr;
-    AssignmentPracticePanel* assignmentPractice_ = nullptr;
+    TransportPracticePanel* transportPractice_ = nullptr;  // only for a transportation table
+    AssignmentPracticePanel* assignmentPractice_ = nullptr;  // only for an assignment run
     // Practice on an assignment run is on.
     bool practisingAssignment() const;
     NarrationPanel* narration_ = nullptr;

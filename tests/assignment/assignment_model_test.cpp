@@ -21,6 +21,7 @@ TEST(AssignmentDetect, TellsTheKindFromTheFirstLines) {
         {"min\n", false},
         {"", false},
         {"minimum\n1 2\n3 4\n", false},
+        {"min\n3 11 | 7\n1 9 | 4\n5 6\n", false},  // supplies after "|": a transportation table
     };
     for (const Case& c : cases) EXPECT_EQ(isAssignmentText(c.text), c.assignment) << c.text;
 }
