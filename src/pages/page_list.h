@@ -30,6 +30,9 @@ enum class PageKind {
     GomoryCut,          // the derivation of a cut
     IntegerResult,      // an integer run's summary
     IntegerGraph,       // a two-variable integer model's picture
+    AssignmentMatrix,   // one matrix of an assignment run (`tableau`: the run's page, from 0)
+    TransportCosts,     // a transportation table's costs, supplies and demands, and its balancing
+    TransportStep,      // a step of the table method: plan, check numbers or closed loop (`tableau`: the step)
 };
 
 struct Page {
