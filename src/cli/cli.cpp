@@ -732,6 +732,24 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
     bytes = std::string();
     errno = 0;
+    if (integer::isIntegerText(text)) {
+        if (options.checkPivots || !options.graph.empty()) {
+            err << "orvessa-cli: " << (options.checkPivots ? "--check-pivots" : "--graph")
+                << " does not apply to a model with an int or bin section\n";
+            return kUsageOrFile;
+        }
+        IntegerCliOptions integerOptions;
+        integerOptions.format = options.format;
+        integerOptions.method = options.method == "gomory" ? "gomory" : "branchbound";
+        integerOptions.relaxation = options.method == "bigm" ? "bigm" : options.relaxation;
+        integerOptions.bestBound = options.bestBound;
+        integerOptions.bland = options.bland;
+        integerOptions.explain = options.explain;
+        integerOptions.timeLimit = options.timeLimit;
+        integerOptions.path = options.path;
+        const int status = runInteger(integerOptions, text, out);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
     if (transport::isTransportText(text)) {
         if (options.checkPivots || !options.graph.empty()) {
             err << "orvessa-cli: " << (options.checkPivots ? "--check-pivots" : "--graph") << " does not apply to a transportation table\n";
@@ -757,23 +775,6 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
                                                              : Method::Hundredths;
         const int status =
             checkPivots(*options.checkPivots, method, options.bland, options.format == "json", text, out, err);
-        return checkedOutput(out, err) ? status : kUsageOrFile;
-    }
-    if (integer::isIntegerText(text)) {
-        if (!options.graph.empty()) {
-            err << "orvessa-cli: --graph draws linear models; this model has an int or bin section\n";
-            return kUsageOrFile;
-        }
-        IntegerCliOptions integerOptions;
-        integerOptions.format = options.format;
-        integerOptions.method = options.method == "gomory" ? "gomory" : "branchbound";
-        integerOptions.relaxation = options.method == "bigm" ? "bigm" : options.relaxation;
-        integerOptions.bestBound = options.bestBound;
-        integerOptions.bland = options.bland;
-        integerOptions.explain = options.explain;
-        integerOptions.timeLimit = options.timeLimit;
-        integerOptions.path = options.path;
-        const int status = runInteger(integerOptions, text, out);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
     if (options.method == "branchbound" || options.method == "gomory") {
