@@ -14,6 +14,7 @@
 #include "pages/page_list.h"
 #include "viewer/frm_disp_table.h"
 #include "viewer/integer_viewer.h"
+#include "viewer/page_export.h"
 #include "viewer/run_pages.h"
 #include "../viewer/recording_surface.h"
 #include "ui_test_doubles.h"
@@ -190,6 +191,32 @@ private slots:
         QCOMPARE(nodes->itemText(0), QStringLiteral("结点1"));
         QCOMPARE(nodes->itemText(1), QStringLiteral("结点4"));
         QVERIFY(bench.state.RevealedNodes[0]);
+    }
+
+    // Export and print page through the same list: every page of both methods has a size and a
+    // state label of its own.
+    void everyPageExports_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("branch and bound") << kBranch << "mnuMethodBranchBound";
+        QTest::newRow("cuts") << kCuts << "mnuMethodGomory";
+    }
+    void everyPageExports() {
+        QFETCH(QString, text);
+        QFETCH(QString, method);
+        Workbench bench;
+        bench.type(text);
+        bench.action(method.toLatin1().constData())->trigger();
+        bench.trigger("mnuCheck");
+        const int last = lastPageNumber(pagesOf(bench.state));
+        for (int page = kFirstPageNumber; page <= last; ++page) {
+            QVERIFY2(!measuredPageSize(bench.state, page).isEmpty(), qPrintable(QString::number(page)));
+            WorkbenchState on = bench.state;
+            on.StepIndex = static_cast<std::int16_t>(page);
+            RecordingSurface surface;
+            drawViewerPage(on, surface);
+            QVERIFY2(!surface.stateLabel.isEmpty(), qPrintable(QString::number(page)));
+        }
     }
 
     void viewerShowsTheCuts() {
