@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "integer/branch_bound.h"
 #include "integer/integer_run.h"
 #include "pages/integer_pages.h"
 #include "pages/page_list.h"
@@ -217,6 +218,21 @@ private slots:
             drawViewerPage(on, surface);
             QVERIFY2(!surface.stateLabel.isEmpty(), qPrintable(QString::number(page)));
         }
+    }
+
+    // A tree of 2000 nodes (the run stops at the limit) draws its first 63 nodes and says so.
+    void largeTreeDrawsItsFirstNodes() {
+        SilentMessageSink sink;
+        const auto model = integer::checkIntegerModel("max z = x1 + 0x2\r\nwhen\r\n2x1 - 2x2 = 1\r\nx1 <= 1000\r\nint\r\nx1\r\nx2\r\n", sink).model;
+        QVERIFY(model);
+        const integer::IntegerRun run = integer::branchAndBound(*model, integer::BranchBoundOptions{});
+        QCOMPARE(run.nodes.size(), std::size_t{2000});
+        RecordingSurface surface;
+        drawIntegerTreePage(run, -1, surface);
+        QVERIFY(surface.textsAsString().contains(QStringLiteral("共2000个结点，这里只画出前63个")));
+        double right = 0;
+        for (const RecordedText& t : surface.texts) right = std::max(right, t.x + surface.textWidth(t.text));
+        QVERIFY2(right < 20000, qPrintable(QString::number(right)));
     }
 
     void viewerShowsTheCuts() {
