@@ -316,7 +316,8 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
             }
         }
         if (row < 0) break;
-        if (static_cast<int>(run.cuts.size()) >= options.cutLimit) {
+        if (static_cast<int>(run.cuts.size()) >= options.cutLimit ||
+            (options.progress && !options.progress(static_cast<int>(run.cuts.size())))) {
             outcome = Outcome::Limit;
             break;
         }

@@ -454,8 +454,13 @@ void FrmText::solveExactly(const QString& text) {
 }
 
 void FrmText::solveInteger(const QString& text) {
+    if (solving_) return;
     PresenterSink sink(presenter());
-    const IntegerSolve result = solveIntegerModel(text.toStdString(), sink, *integerChoice_);
+    solving_ = true;
+    const IntegerSolve result = solveIntegerModel(this, text.toStdString(), sink, *integerChoice_);
+    solving_ = false;
+    // Cancelled: the last solve's results stay as they were.
+    if (result.cancelled) return;
     dropResults();
     if (!result.run) {
         if (result.failure) placeCursorOnFault(*result.failure);
