@@ -147,8 +147,8 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     app.add_flag("--json", options.json, "the same as --format json")->excludes(format);
     app.add_flag("--verbatim", options.verbatim, "take the file's bytes as the model text exactly as they stand");
     app.add_option("--method", options.method,
-                   "hundredths (the two-decimal method, default), bigm (Big-M) or twophase (two-phase), the last two in exact fractions")
-        ->check(CLI::IsMember({"hundredths", "bigm", "twophase"}));
+                   "hundredths (the two-decimal method, default), bigm (Big-M), twophase (two-phase) or dual (the dual simplex method), the last three in exact fractions")
+        ->check(CLI::IsMember({"hundredths", "bigm", "twophase", "dual"}));
     app.add_flag("--bland", options.bland, "exact methods: Bland's rule, which never cycles");
     app.add_flag("--explain", options.explain, "explain every tableau in words (and, for an exact optimum, its sensitivity)");
     app.add_option("--time-limit", options.timeLimit, "exact methods: end a run still going after SECONDS with the outcome limit")
@@ -608,7 +608,7 @@ void writeObject(const Json& json, const RunRecord& record, bool rejected, std::
 int runExact(const Options& options, const std::string& text, std::ostream& out, std::ostream& err,
              const GraphWriter& writer) {
     exact::ExactOptions exactOptions;
-    exactOptions.method = options.method == "bigm" ? Method::BigM : Method::TwoPhase;
+    exactOptions.method = options.method == "bigm" ? Method::BigM : options.method == "dual" ? Method::Dual : Method::TwoPhase;
     exactOptions.bland = options.bland;
     if (options.timeLimit > 0) {
         exactOptions.deadline = std::chrono::steady_clock::now() +
@@ -649,7 +649,7 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
         for (const auto& v : record.values) values += v + ",";
         json["values"] = values;
         json["z"] = optimum ? record.z : std::string();
-        json["error"] = "";
+        json["error"] = record.error;
         json["slack_start"] = !result.rejected;
         json["summary"] = result.rejected ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(record.summary);
         if (!result.rejected) addExactJson(record, json);
@@ -704,6 +704,10 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     if (options.checkPivots) {
         if (options.format != "text" && options.format != "json") {
             err << "orvessa-cli: --check-pivots prints text or JSON, not " << options.format << '\n';
+            return kUsageOrFile;
+        }
+        if (options.method == "dual") {
+            err << "orvessa-cli: --check-pivots grades the primal methods (hundredths, bigm, twophase), not dual\n";
             return kUsageOrFile;
         }
         const Method method = options.method == "bigm" ? Method::BigM

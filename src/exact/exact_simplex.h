@@ -18,7 +18,7 @@
 namespace orv::exact {
 
 struct ExactOptions {
-    Method method = Method::TwoPhase;  // BigM or TwoPhase
+    Method method = Method::TwoPhase;  // BigM, TwoPhase or Dual
     bool bland = false;                // Bland's rule instead of the largest Cj-Zj
     int pivotLimit = 5000;             // far above any practical run
     // Called before every pivot with the number of pivots made so far; returning false stops the

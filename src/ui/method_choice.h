@@ -26,13 +26,13 @@ public:
     // is kept).
     explicit MethodChoice(QObject* parent);
 
-    // Appends a separator, the three methods and the Bland item to the menu.
+    // Appends a separator, the four methods and the Bland item to the menu.
     void addTo(QMenu* menu) const;
 
     Method method() const;
     bool bland() const;
 
-    // The names under which the choice is kept: "hundredths", "bigm", "twophase".
+    // The names under which the choice is kept: "hundredths", "bigm", "twophase", "dual".
     static QString keyOf(Method method);
 
 private:
@@ -43,6 +43,7 @@ private:
     QAction* hundredths_ = nullptr;
     QAction* bigM_ = nullptr;
     QAction* twoPhase_ = nullptr;
+    QAction* dual_ = nullptr;
     QAction* bland_ = nullptr;
 };
 

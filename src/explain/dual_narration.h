@@ -1,0 +1,19 @@
+// The pages of a dual simplex run told in a textbook's words: which row leaves and why, the dual
+// ratio test over the row's negative entries, the row operations, and why the run stops.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "simplex/run_record.h"
+
+namespace orv::explain {
+
+// One text per tableau, as narrate() gives for the other methods; narrate() hands a dual simplex
+// record here.
+std::vector<std::string> narrateDualSimplex(const RunRecord& record);
+
+// "最优解：x1 = 3，x2 = 1；目标函数值z = 9。" for a record at an optimum.
+std::string optimumSentence(const RunRecord& record);
+
+}  // namespace orv::explain
