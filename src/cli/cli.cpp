@@ -23,6 +23,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "cli/check_pivots.h"
+#include "cli/dual_output.h"
 #include "cli/exact_output.h"
 #include "cli/terminal_width.h"
 #include "exact/exact_simplex.h"
@@ -133,6 +134,8 @@ struct Options {
     double timeLimit = 0.0;  // seconds; 0 = none
     std::optional<std::string> checkPivots;  // "c,r;c,r;...": grade these pivots instead of solving
     std::string graph;       // the SVG file of the graphical method; empty = none
+    bool dual = false;       // print the dual model instead of solving
+    std::optional<std::string> whatIf;  // a change to re-optimise after the solve
     std::string path;
 };
 
@@ -157,6 +160,11 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                    "grade the pivots \"c,r;c,r;...\" (1-based variable column, 1-based row) against the method, one after another");
     app.add_option("--graph", options.graph, "two-variable models: write the graphical method's picture to this SVG file")
         ->type_name("FILE.svg");
+    app.add_flag("--dual", options.dual, "print the dual model in the model language instead of solving");
+    app.add_option("--what-if", options.whatIf,
+                   "exact methods: after the solve, change b2=10, c1=3, \"row: x1 + x2 <= 5\" or \"var: 4, 1, 2\" (cost, then "
+                   "column) and re-optimise from the final tableau")
+        ->type_name("CHANGE");
     app.add_option("FILE", options.path, "the model file, or \"-\" for standard input")->required();
     app.footer("exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error;\n"
                "with --check-pivots: 0 every pivot right, 4 a pivot wrong");
@@ -172,6 +180,10 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         return kUsageOrFile;
     }
     if (options.json) options.format = "json";
+    if (options.whatIf && (options.method == "hundredths" || options.format == "latex" || options.format == "markdown")) {
+        err << "orvessa-cli: --what-if re-optimises an exact run as text or JSON: add --method twophase, bigm or dual\n";
+        return kUsageOrFile;
+    }
     return std::nullopt;
 }
 
@@ -619,6 +631,8 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
     const exact::ExactResult result = exact::solveExact(text, sink, exactOptions);
     const RunRecord& record = result.record;
     const bool optimum = record.outcome == Outcome::Optimal || record.outcome == Outcome::Multiple;
+    const std::optional<dual::WhatIfResult> whatIf =
+        options.whatIf && !result.rejected ? std::optional(dual::whatIf(text, *options.whatIf, exactOptions)) : std::nullopt;
 
     if (options.format == "latex" || options.format == "markdown") {
         const Handout handout = handoutOf(record, !result.rejected, sink.messages, options.path, text);
@@ -655,6 +669,7 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
         if (!result.rejected) addExactJson(record, json);
         if (!result.rejected && options.explain) json["explain"] = explain::narrate(record);
         if (const auto graphData = graphJson(options, text, record)) json["graph"] = *graphData;
+        if (whatIf) json["what_if"] = whatIfJson(*whatIf);
         writeObject(json, record, result.rejected, out);
     } else {
         for (const auto& m : sink.messages) out << m.title << "：" << m.text << '\n';
@@ -671,9 +686,11 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
                 if (page < narration.size()) out << explanationText(narration[page]);
             }
             if (options.explain && !record.rowSensitivity.empty()) out << '\n' << sensitivityText(record);
+            if (whatIf) out << whatIfText(*whatIf, options.explain);
         }
     }
     if (result.rejected) return kRejected;
+    if (whatIf) return whatIfStatus(*whatIf);
     if (const auto status = writeGraph(options, writer, text, record, err)) return *status;
     return optimum ? kOptimum : kRunError;
 }
@@ -701,6 +718,10 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
     bytes = std::string();
     errno = 0;
+    if (options.dual) {
+        const int status = printDualModel(text, options.format == "json", out);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
     if (options.checkPivots) {
         if (options.format != "text" && options.format != "json") {
             err << "orvessa-cli: --check-pivots prints text or JSON, not " << options.format << '\n';

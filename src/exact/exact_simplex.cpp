@@ -753,6 +753,15 @@ std::string exactSummary(const RunRecord& record) {
     return text;
 }
 
+ExactContinuation continueExactSimplex(const ExactStandardForm& tableau, const ExactOptions& options, RunRecord& record) {
+    ExactOptions primal = options;  // one phase, no artificial: the rule and the limits as given
+    primal.method = Method::TwoPhase;
+    primal.prescribedPivots.clear();
+    ExactRun run(tableau, primal, record);
+    run.run();
+    return {run.basis(), run.rightSides(), run.cancelled()};
+}
+
 ExactResult solveExact(const std::string& modelText, MessageSink& sink, const ExactOptions& options) {
     ExactResult result;
     RunRecord& record = result.record;
