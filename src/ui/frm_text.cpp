@@ -126,6 +126,7 @@ void FrmText::createActions() {
     MnuGuoCheng->setEnabled(false);
     MnuTuJie = makeAction("MnuTuJie", QStringLiteral("图解法"), &FrmText::showGraph);
     MnuTuJie->setEnabled(false);
+    MnuDuiOu = makeAction("MnuDuiOu", QStringLiteral("写出对偶问题"), &FrmText::writeDual);
 
     // Present in the menu, but choosing it does nothing.
     MnuAbout = new QAction(QStringLiteral("关于"), this);
@@ -147,6 +148,7 @@ void FrmText::createMenus() {
     // The graph comes after the method items: it shows whichever run the chosen method made.
     mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnu23"));
     mnuSolv->addAction(MnuTuJie);
+    mnuSolv->addAction(MnuDuiOu);
 
     MnuHelp = menuBar()->addMenu(QStringLiteral("帮助"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));

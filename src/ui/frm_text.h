@@ -57,6 +57,9 @@ public slots:
     // Opens a shipped example as Open would open it, asking first about unsaved changes.
     void openExample(const QString& path);
     void showGraph();
+    // Replaces the model in the editor by its dual, after asking (written out in the model
+    // language, so that it can be solved and saved as any model).
+    void writeDual();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -113,6 +116,7 @@ private:
     QAction* mnu21 = nullptr;
     QAction* MnuGuoCheng = nullptr;
     QAction* MnuTuJie = nullptr;
+    QAction* MnuDuiOu = nullptr;
     QAction* MnuAbout = nullptr;
     QAction* MnuXieFa = nullptr;
     QMenu* MnuShiLi = nullptr;

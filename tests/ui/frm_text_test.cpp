@@ -157,10 +157,11 @@ void FrmTextTest::menuItems_data() {
     // The choice of method follows the solve items, and the graph the method items.
     QTest::newRow("解算") << "mnuSolv" << "解算"
                         << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng", "mnu22", "mnuMethodHundredths",
-                                       "mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodDual", "mnuBland", "mnu23", "MnuTuJie"}
+                                       "mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodDual", "mnuBland", "mnu23", "MnuTuJie", "MnuDuiOu"}
                         << QStringList{"解算", "-", "过程", "-", "两位小数单纯形法", "大M法（精确分数）",
-                                       "两阶段法（精确分数）", "对偶单纯形法（精确分数）", "Bland规则（防止循环）", "-", "图解法"}
-                        << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6), {}, {}, {}, {}, {}, {}, {}, {}};
+                                       "两阶段法（精确分数）", "对偶单纯形法（精确分数）", "Bland规则（防止循环）", "-", "图解法",
+                                       "写出对偶问题"}
+                        << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6), {}, {}, {}, {}, {}, {}, {}, {}, {}};
     QTest::newRow("帮助") << "MnuHelp" << "帮助" << QStringList{"MnuAbout", "MnuXieFa", "MnuShiLi"}
                         << QStringList{"关于", "模型写法…", "示例模型"} << QList<QKeySequence>{{}, {}, {}};
 }
