@@ -5,7 +5,7 @@
 #include "common/message_sink.h"
 #include "common/text.h"
 #include "dual/dual_model.h"
-#include "explain/what_if_narration.h"
+#include "explain/narration.h"
 
 namespace orv::cli {
 namespace {
@@ -66,7 +66,7 @@ nlohmann::ordered_json whatIfJson(const dual::WhatIfResult& result) {
     ordered_json columns = ordered_json::array();
     for (int j = 1; j <= r.columns; ++j) columns.push_back(columnName(r, j));
     json["columns"] = columns;
-    json["update"] = result.update;
+    json["update"] = r.changeWords;
     ordered_json tableaux = ordered_json::array();
     for (const auto& t : r.tableaux) {
         tableaux.push_back({{"rows", t.rows},
@@ -90,9 +90,9 @@ std::string whatIfText(const dual::WhatIfResult& result, bool explain) {
     if (!result.problem.empty()) return out + result.problem + '\n';
     const RunRecord& r = result.record;
     if (!explain) {
-        for (const auto& sentence : result.update) out += sentence + '\n';
+        for (const auto& sentence : r.changeWords) out += sentence + '\n';
     }
-    const auto narration = explain ? explain::narrateWhatIf(result) : std::vector<std::string>();
+    const auto narration = explain ? explain::narrate(r) : std::vector<std::string>();
     for (std::size_t page = 0; page < r.tableaux.size(); ++page) {
         out += "\n再优化单纯形表：" + std::to_string(page) + '\n' + recordTableauText(r, page);
         if (page < narration.size()) out += explanationText(narration[page]);

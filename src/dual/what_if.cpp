@@ -119,6 +119,50 @@ std::string basisNames(const RunRecord& record, const ExactTableau& t) {
     return names;
 }
 
+// The changed model's standard form, as the record's first page shows it: the form's rows
+// without the artificial columns, widened to the tableau's columns, and the change made.
+void setStandardForm(RunRecord& r, const exact::ExactStandardForm& form, const ExactTableau& t, const Change& change) {
+    const std::size_t columns = at(t.columns());
+    const std::size_t real = at(form.firstArtificial);
+    std::vector<std::vector<Rational>> rows;
+    std::vector<Rational> rhs = form.b;
+    for (std::size_t i = 0; i < form.a.size(); ++i) {
+        std::vector<Rational> row(form.a[i].begin(), form.a[i].begin() + static_cast<std::ptrdiff_t>(real));
+        row.resize(columns, Rational(0));
+        if (change.kind == ChangeKind::Variable && i < change.coefficients.size()) {
+            row.back() = change.coefficients[i] * form.flip[i];
+        }
+        rows.push_back(std::move(row));
+    }
+    r.relations = form.relations;
+    if (change.kind == ChangeKind::RightSide) rhs[at(change.index - 1)] = change.value * form.flip[at(change.index - 1)];
+    if (change.kind == ChangeKind::Row) {
+        std::vector<Rational> line(columns, Rational(0));
+        for (std::size_t k = 0; k < form.map.size() && k < change.coefficients.size(); ++k) {
+            const Rational a = form.map[k].negated ? Rational(-change.coefficients[k]) : change.coefficients[k];
+            line[at(form.map[k].column)] = a;
+            if (form.map[k].split) line[at(form.map[k].column) + 1] = -a;
+        }
+        std::size_t slack = real;
+        for (const int sign : change.relation == "=" ? std::vector<int>{1, -1} : std::vector<int>{change.relation == ">=" ? -1 : 1}) {
+            std::vector<Rational> row = line;
+            for (auto& value : row) value *= sign;
+            row[slack++] = 1;
+            rows.push_back(std::move(row));
+            rhs.push_back(change.rhs * sign);
+            r.relations.emplace_back("<=");
+        }
+    }
+    r.matrix.clear();
+    r.rhs.clear();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::vector<std::string> texts;
+        for (const auto& value : rows[i]) texts.push_back(fractionText(value));
+        r.matrix.push_back(std::move(texts));
+        r.rhs.push_back(fractionText(rhs[i]));
+    }
+}
+
 }  // namespace
 
 std::optional<Change> parseChange(const std::string& text, const std::string& modelText, std::string& error) {
@@ -230,7 +274,7 @@ WhatIfResult reoptimise(const exact::ExactResult& base, const Change& change, co
     std::vector<std::vector<Rational>> inverse;
     ExactTableau t = exact::tableauOfBasis(form, base.finalRows, base.finalBasis, &inverse);
     RunRecord& r = out.record;
-    r.continued = true;
+    r.change = change.text;
     r.bland = options.bland;
     r.checked = start.checked;
     r.userVariables = start.userVariables;
@@ -240,7 +284,7 @@ WhatIfResult reoptimise(const exact::ExactResult& base, const Change& change, co
     setColumns(r, t);
     std::vector<exact::VariableMap> map = form.map;
     std::vector<Rational> costs = form.userCosts;
-    auto& words = out.update;
+    auto& words = r.changeWords;
     const std::string finalBasis = "最终表的基" + basisNames(r, t);
 
     bool primal = false;  // a cost or a new column: the primal simplex method goes on
@@ -324,6 +368,7 @@ WhatIfResult reoptimise(const exact::ExactResult& base, const Change& change, co
         }
     }
 
+    setStandardForm(r, form, t, change);
     exact::recordTableau(t, r);
     const bool optimal = exact::isDualFeasible(t);
     const bool feasible = std::all_of(t.b.begin(), t.b.end(), [](const Rational& v) { return sgn(v) >= 0; });

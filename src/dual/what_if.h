@@ -39,11 +39,10 @@ struct WhatIfResult {
     std::string problem;
     Change change;
     // The run from the updated final tableau: tableau 0 is that tableau, then one per pivot.
-    // `method` is Dual or TwoPhase (the primal simplex method), `continued` is set.
+    // `method` is Dual or TwoPhase (the primal simplex method); `change` and `changeWords` (how
+    // the final tableau was updated) are set, and the standard form is the changed model's.
     RunRecord record;
     bool basisKept = false;  // the updated final tableau was already optimal
-    // The sentences that tell how the final tableau was updated, for the first page.
-    std::vector<std::string> update;
 };
 
 // Applies the change to the final tableau of `base` (an exact run at an optimum, whose final

@@ -183,7 +183,7 @@ std::vector<std::string> narrateDualSimplex(const RunRecord& record) {
     for (std::size_t index = 0; index < record.tableaux.size(); ++index) {
         const DualPage page(record, index);
         std::vector<std::string> out;
-        if (index == 0 && !record.continued) openingSentences(record, page, out);
+        if (index == 0 && record.change.empty()) openingSentences(record, page, out);
         if (page.tableau().dualRow > 0) pivotSentences(record, page, out);
         if (index + 1 == record.tableaux.size() && page.tableau().pivot.empty()) endingSentences(record, page, out);
         pages.push_back(join(out, "\n"));

@@ -31,8 +31,9 @@ void FrmText::writeDual() {
     if (TxtString->document()->isModified()) {
         if (!mayDiscardText()) return;
     } else {
-        const QString where = state_.CurrentFile.isEmpty() ? QString()
-                                                           : QStringLiteral("原模型仍保存在“%1”中。").arg(state_.CurrentFile);
+        const QString where = state_.CurrentFile.empty()
+                                  ? QString()
+                                  : QStringLiteral("原模型仍保存在“%1”中。").arg(QString::fromStdString(state_.CurrentFile));
         if (!presenter().askReplace(QStringLiteral("写出对偶问题"),
                                     QStringLiteral("编辑器中的模型将换成它的对偶问题。") + where + QStringLiteral("\n要替换吗？"))) {
             return;

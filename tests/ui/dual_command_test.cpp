@@ -49,17 +49,17 @@ void DualCommandTest::savedModelIsReplacedOnlyAfterAsking() {
     Workbench bench;
     bench.type(kProduction);
     bench.editor()->document()->setModified(false);
-    bench.state.CurrentFile = QStringLiteral("/tmp/production.lp");
+    bench.state.CurrentFile = "/tmp/production.lp";
     bench.presenter.replaceAnswers = {false, true};
     bench.trigger("MnuDuiOu");
     QCOMPARE(bench.editor()->toPlainText(), kProduction);
-    QCOMPARE(bench.state.CurrentFile, QStringLiteral("/tmp/production.lp"));
+    QCOMPARE(bench.state.CurrentFile, std::string("/tmp/production.lp"));
     bench.trigger("MnuDuiOu");
     QCOMPARE(bench.presenter.replaceQuestions.size(), std::size_t{2});
     QVERIFY(bench.presenter.replaceQuestions[0].contains(QStringLiteral("原模型仍保存在“/tmp/production.lp”中。")));
     QCOMPARE(bench.editor()->toPlainText(), kDual);
     // Save must not write the dual over the primal's file.
-    QVERIFY(bench.state.CurrentFile.isEmpty());
+    QVERIFY(bench.state.CurrentFile.empty());
     QCOMPARE(bench.presenter.questions, 0);
 }
 
