@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pages/dual_page.h"
 #include "pages/exact_pages.h"
 #include "pages/standard_form_page.h"
 #include "pages/tableau_page.h"
@@ -32,7 +33,11 @@ constexpr int kTableauElementOffset = 2;
 bool isTableauPage(PageKind kind) { return kind == PageKind::Tableau || kind == PageKind::ExactTableau; }
 
 std::vector<Page> pagesOf(const PageSource& source) {
-    if (isExact(source.record)) return exactPagesOf(*source.record);
+    if (isExact(source.record)) {
+        std::vector<Page> pages = exactPagesOf(*source.record);
+        if (!source.modelText.empty() && source.record->change.empty()) pages.push_back({PageKind::DualProblem});
+        return pages;
+    }
     const int held = static_cast<int>(source.tableaux.size()) - kTableauElementOffset;
     return hundredthsPagesOf(std::min(source.iterations, held));
 }
@@ -70,6 +75,9 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
             break;
         case PageKind::ExactResult:
             if (source.record) drawExactResultPage(*source.record, surface);
+            break;
+        case PageKind::DualProblem:
+            drawDualProblemPage(std::string(source.modelText), source.record, surface);
             break;
     }
 }

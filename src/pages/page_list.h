@@ -25,6 +25,7 @@ enum class PageKind {
     ExactStandardForm,  // an exact run's equations with their slack, surplus and artificial columns
     ExactTableau,       // an exact run's fraction tableau with its θ column
     ExactResult,        // an exact run's outcome, values, z and shadow prices
+    DualProblem,        // the model and its dual, their correspondence, the dual solution
 };
 
 struct Page {
@@ -38,7 +39,8 @@ inline constexpr int kFirstPageNumber = -1;
 bool isTableauPage(PageKind kind);
 
 // The pages of the run, in order. A two-decimal run shows its standard form and its tableaux up
-// to the last one both made and held; an exact run adds its result page.
+// to the last one both made and held; an exact run adds its result page and, when the source
+// holds the model text, the page of the dual (not after a change: that run's model is another).
 std::vector<Page> pagesOf(const PageSource& source);
 
 // The pages of a run known only by its record, as the handouts write them.

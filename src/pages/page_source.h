@@ -26,6 +26,9 @@ struct PageSource {
     std::span<const std::string> tableaux;
     std::span<const std::string> pivots;
 
+    // The model text the run solved, for the page of its dual; may be empty.
+    std::string_view modelText;
+
     int equationSpacing = 50;  // the standard-form pages' column spacing
     int tableauSpacing = 50;   // the tableau pages' column spacing
 };

@@ -100,6 +100,7 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
     besidePage->setStretchFactor(0, 1);
     besidePage->setStretchFactor(1, 0);
     layout->addWidget(besidePage, 1);
+    connect(narration_, &NarrationPanel::whatIfRequested, this, &FrmDispTable::showWhatIf);
     practice_ = new PracticeMode(state_, Picture1, this);
     connect(practice_, &PracticeMode::pageChanged, this, &FrmDispTable::Display_table);
     canvas_->onClick = [this](QPointF point) { practice_->clickAt(point); };

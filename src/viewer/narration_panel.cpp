@@ -135,6 +135,15 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     layout->addWidget(sensitivityTitle_);
     layout->addWidget(rowTable_);
     layout->addWidget(variableTable_);
+    // Re-optimising after a change starts from the final tableau of an exact optimum.
+    whatIf_ = new QPushButton(QStringLiteral("参数变化…"), this);
+    whatIf_->setObjectName(QStringLiteral("btnWhatIf"));
+    whatIf_->setAutoDefault(false);
+    const RunRecord* run = state_.Solved_ExactRun.get();
+    whatIf_->setVisible(run && run->change.empty() && !state_.Solved_ModelText.empty() &&
+                        (run->outcome == Outcome::Optimal || run->outcome == Outcome::Multiple));
+    connect(whatIf_, &QPushButton::clicked, this, &NarrationPanel::whatIfRequested);
+    layout->addWidget(whatIf_);
     resize(kPanelWidth, height());
     hide();
 }

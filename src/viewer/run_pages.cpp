@@ -14,6 +14,7 @@ PageSource pageSourceOf(const WorkbenchState& state) {
     source.iterations = state.StepCount;
     source.tableaux = state.Solved_String_Tables;
     source.pivots = state.Solved_kL;
+    source.modelText = state.Solved_ModelText;
     source.equationSpacing = state.DisplaySpacing[0];
     source.tableauSpacing = state.DisplaySpacing[1];
     return source;
