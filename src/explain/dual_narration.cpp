@@ -51,14 +51,6 @@ private:
     const RunTableau& t_;
 };
 
-// "减去新第2行的3倍" / "加上新第2行的1/2倍" for a row whose entry in the entering column is f.
-std::string rowOperation(const std::string& f, int pivotRow) {
-    Rational v = exact::cellValue(f);
-    const bool add = sgn(v) < 0;
-    if (add) v = -v;
-    return (add ? "加上新" : "减去新") + rowName(pivotRow) + "的" + exact::fractionText(v) + "倍";
-}
-
 void openingSentences(const RunRecord& record, const DualPage& page, std::vector<std::string>& out) {
     if (record.objectiveSense < 0) out.push_back("原问题求最小值：令z' = -z，化为求max z'的标准形，价值系数都变号。");
     std::string turned;
@@ -84,7 +76,7 @@ void openingSentences(const RunRecord& record, const DualPage& page, std::vector
                   (negative.empty() ? "；b列中也没有负数。" : "；但b列中有负数，基本解不可行，用对偶单纯形法迭代：每次换基都保持检验数不大于0，使b列逐步变为非负。"));
 }
 
-void pivotSentences(const RunRecord& record, const DualPage& page, std::vector<std::string>& out) {
+void pivotSentences(const RunRecord& record, std::size_t index, const DualPage& page, std::vector<std::string>& out) {
     const RunTableau& t = page.tableau();
     const int L = t.dualRow;
     std::string leave = "b列中有负数（" + page.negativeRights() + "），当前解不可行。";
@@ -124,20 +116,7 @@ void pivotSentences(const RunRecord& record, const DualPage& page, std::vector<s
                             : "最小的θ = " + smallest + "，在" + page.name(k) + "列") +
                   "，" + page.name(k) + "进基，主元是" + page.entry(L, k) + "。取最小的θ，换基后各检验数仍不大于0。");
 
-    std::vector<std::string> steps{"主元行" + rowName(L) + "除以主元" + page.entry(L, k)};
-    std::string unchanged;
-    for (int i = 1; i <= page.rows() + 1; ++i) {
-        if (i == L) continue;
-        const std::string& f = page.entry(i, k);
-        const std::string row = i == page.rows() + 1 ? std::string("Cj-Zj行") : rowName(i);
-        if (page.sign(f) == 0) {
-            unchanged += (unchanged.empty() ? "" : "、") + row;
-            continue;
-        }
-        steps.push_back(row + rowOperation(f, L));
-    }
-    if (!unchanged.empty()) steps.push_back(unchanged + "在" + page.name(k) + "列的数是0，不变");
-    out.push_back("换基运算（使" + page.name(k) + "列除主元外都变为0）：" + join(steps, "；") + "。");
+    for (auto& sentence : rowOperationSentences(record, index, k, L)) out.push_back(std::move(sentence));
 }
 
 void endingSentences(const RunRecord& record, const DualPage& page, std::vector<std::string>& out) {
@@ -184,7 +163,7 @@ std::vector<std::string> narrateDualSimplex(const RunRecord& record) {
         const DualPage page(record, index);
         std::vector<std::string> out;
         if (index == 0 && record.change.empty()) openingSentences(record, page, out);
-        if (page.tableau().dualRow > 0) pivotSentences(record, page, out);
+        if (page.tableau().dualRow > 0) pivotSentences(record, index, page, out);
         if (index + 1 == record.tableaux.size() && page.tableau().pivot.empty()) endingSentences(record, page, out);
         pages.push_back(join(out, "\n"));
     }

@@ -445,6 +445,12 @@ std::vector<std::string> pageSentences(const RunRecord& record, std::size_t inde
 
 std::string optimumSentence(const RunRecord& record) { return solutionSentence(record); }
 
+std::vector<std::string> rowOperationSentences(const RunRecord& record, std::size_t index, int k, int L) {
+    std::vector<std::string> out;
+    rowOperations(record, index, Page(record, index), k, L, out);
+    return out;
+}
+
 std::vector<std::string> narrate(const RunRecord& record) {
     std::vector<std::string> pages;
     if (record.method == Method::Dual) {
