@@ -410,7 +410,10 @@ WhatIfResult whatIf(const std::string& modelText, const std::string& changeText,
     exact::ExactResult base = exact::solveExact(modelText, sink, solving);
     const bool artificialLeft = std::any_of(base.finalBasis.begin(), base.finalBasis.end(),
                                             [&](int j) { return j >= base.form.firstArtificial; });
-    if (!base.rejected && artificialLeft) {
+    // The dual simplex method refuses a start that is not dual feasible: the model may still have
+    // an optimum, which the two-phase method finds.
+    const bool dualRefused = solving.method == Method::Dual && base.record.outcome == Outcome::Error;
+    if (!base.rejected && (artificialLeft || dualRefused)) {
         solving.method = Method::TwoPhase;
         base = exact::solveExact(modelText, sink, solving);
     }

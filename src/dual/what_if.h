@@ -50,7 +50,8 @@ struct WhatIfResult {
 WhatIfResult reoptimise(const exact::ExactResult& base, const Change& change, const exact::ExactOptions& options);
 
 // Solves the model text by an exact method (the two-phase method when `method` is not one of
-// them, or when a Big-M optimum keeps an artificial at zero in its basis) and re-optimises.
+// them, when a Big-M optimum keeps an artificial at zero in its basis, or when the dual simplex
+// method cannot start) and re-optimises.
 WhatIfResult whatIf(const std::string& modelText, const std::string& changeText, const exact::ExactOptions& options);
 
 }  // namespace orv::dual

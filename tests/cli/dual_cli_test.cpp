@@ -84,6 +84,11 @@ TEST(CliWhatIf, EachKindOfChange) {
     }
     const auto values = nlohmann::json::parse(runOn(kProduction, {"--json", "--method", "bigm", "--what-if", "var: 4, 1, 2, 1"}).out);
     EXPECT_EQ(values["what_if"]["values_exact"], (nlohmann::json{"0", "0", "8"}));
+    // The dual simplex method cannot start on this model; the change is still made from the
+    // two-phase method's optimum.
+    const auto dual = nlohmann::json::parse(runOn(kProduction, {"--json", "--method", "dual", "--what-if", "b3=4"}).out);
+    EXPECT_EQ(dual["outcome"], "error");
+    EXPECT_EQ(dual["what_if"]["z_exact"], "11");
 }
 
 TEST(CliWhatIf, ChangesThatCannotBeMade) {
