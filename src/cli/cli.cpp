@@ -26,12 +26,14 @@
 #include "cli/dual_output.h"
 #include "cli/exact_output.h"
 #include "cli/terminal_width.h"
+#include "cli/transport_output.h"
 #include "exact/exact_simplex.h"
 #include "explain/narration.h"
 #include "graph/graph.h"
 #include "model/lp_check.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
+#include "transport/transport_model.h"
 
 namespace orv::cli {
 namespace {
@@ -136,6 +138,8 @@ struct Options {
     std::string graph;       // the SVG file of the graphical method; empty = none
     bool dual = false;       // print the dual model instead of solving
     std::optional<std::string> whatIf;  // a change to re-optimise after the solve
+    std::string start = "vogel";       // a transportation table's initial plan
+    std::string check = "potentials";  // and its check numbers
     std::string path;
 };
 
@@ -165,6 +169,10 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                    "exact methods: after the solve, change b2=10, c1=3, \"row: x1 + x2 <= 5\" or \"var: 4, 1, 2\" (cost, then "
                    "column) and re-optimise from the final tableau")
         ->type_name("CHANGE");
+    app.add_option("--start", options.start, "transportation tables: the initial plan by northwest, leastcost or vogel (default)")
+        ->check(CLI::IsMember({"northwest", "leastcost", "vogel"}));
+    app.add_option("--check", options.check, "transportation tables: check numbers by potentials (default) or loops")
+        ->check(CLI::IsMember({"potentials", "loops"}));
     app.add_option("FILE", options.path, "the model file, or \"-\" for standard input")->required();
     app.footer("exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error;\n"
                "with --check-pivots: 0 every pivot right, 4 a pivot wrong");
@@ -718,6 +726,16 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
     bytes = std::string();
     errno = 0;
+    if (transport::isTransportText(text)) {
+        if (options.checkPivots || !options.graph.empty()) {
+            err << "orvessa-cli: " << (options.checkPivots ? "--check-pivots" : "--graph") << " does not apply to a transportation table\n";
+            return kUsageOrFile;
+        }
+        TransportCliOptions transportOptions{options.format, options.explain, options.start, options.check,
+                                             options.path == "-" ? std::string() : std::filesystem::path(options.path).filename().string()};
+        const int status = runTransport(transportOptions, text, out);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
     if (options.dual) {
         const int status = printDualModel(text, options.format == "json", out);
         return checkedOutput(out, err) ? status : kUsageOrFile;
