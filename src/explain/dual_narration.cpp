@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "dual/dual_page.h"
 #include "exact/exact_number.h"
 
 namespace orv::explain {
@@ -156,6 +157,23 @@ void endingSentences(const RunRecord& record, const DualPage& page, std::vector<
 }
 
 }  // namespace
+
+std::string dualProblemWords(const std::string& modelText, const RunRecord* record) {
+    const dual::DualPageContent page = dual::dualPageContent(modelText, record);
+    if (!page.valid) return {};
+    std::vector<std::string> out{
+        "原问题的每个约束对应对偶问题的一个变量，每个变量对应对偶问题的一个约束；目标函数的系数与右端项互换，"
+        "系数矩阵转置，max变为min（或min变为max）。约束的方向与变量的符号按对应关系表确定。"};
+    if (!page.note.empty()) {
+        out.push_back(page.note);
+        return join(out, "\n");
+    }
+    out.push_back("对偶问题的最优解不必另行求解：它就是原问题各约束的影子价格，可从最终单纯形表读出。");
+    out.insert(out.end(), page.solution.begin(), page.solution.end());
+    out.push_back(page.objective);
+    for (const auto& line : page.slackness) out.push_back(line.words + "。");
+    return join(out, "\n");
+}
 
 std::vector<std::string> narrateDualSimplex(const RunRecord& record) {
     std::vector<std::string> pages;

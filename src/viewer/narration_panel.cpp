@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/text.h"
+#include "explain/dual_narration.h"
 #include "explain/narration.h"
 #include "pages/transport_pages.h"
 #include "viewer/page_qt.h"
@@ -178,6 +179,8 @@ void NarrationPanel::showPage(bool practising) {
         placeholder = QStringLiteral("标准化方程没有说明。向后翻页，每张单纯形表旁都有这一步的说明。");
     } else if (page < static_cast<int>(pages_.size())) {
         words = pageText(pages_[static_cast<std::size_t>(page)]);
+    } else if (currentPage(state_).kind == PageKind::DualProblem) {
+        words = pageText(explain::dualProblemWords(state_.Solved_ModelText, run));
     } else if (resultPage) {
         if (!run->rowSensitivity.empty() || !run->variableSensitivity.empty()) words = sensitivityWords(*run);
         else if (!pages_.empty()) words = pageText(pages_.back());

@@ -5,6 +5,7 @@
 
 #include "common/message_sink.h"
 #include "exact/exact_simplex.h"
+#include "explain/dual_narration.h"
 #include "explain/narration.h"
 
 namespace {
@@ -60,6 +61,24 @@ TEST(DualNarration, EndsWithoutAnOptimum) {
         const std::string& last = pages.back();
         EXPECT_EQ(last.substr(last.rfind('\n') + 1), c.lastSentence) << c.text;
     }
+}
+
+TEST(DualNarration, WordsBesideThePageOfTheDual) {
+    const std::string diet = modelText({"min z = 2x1 + 3x2", "when", "x1 + x2 >= 4", "x1 + 3x2 >= 6"});
+    orv::SilentMessageSink sink;
+    orv::exact::ExactOptions options;
+    options.method = orv::Method::TwoPhase;
+    const auto record = orv::exact::solveExact(diet, sink, options).record;
+    const std::string words = orv::explain::dualProblemWords(diet, &record);
+    for (const char* sentence : {"y1 = 3/2：最终表中X3列（第1行的剩余变量）的检验数为-3/2，y1是它的相反数\n",
+                                 "w = 4×3/2 + 6×1/2 = 9，与原问题的最优值z = 9相等（强对偶定理）。\n",
+                                 "x2 = 1 ≠ 0，所以对偶第2个约束取等号（aᵀy − c = 0）：x2·(aᵀy − c) = 0。"}) {
+        EXPECT_NE(words.find(sentence), std::string::npos) << sentence;
+    }
+    // Without an exact optimum the words say how the dual is written, and why no solution is shown.
+    const std::string plain = orv::explain::dualProblemWords(diet, nullptr);
+    EXPECT_EQ(plain.substr(plain.rfind('\n') + 1),
+              "用精确分数的方法（大M法、两阶段法或对偶单纯形法）求出最优解后，这里列出对偶问题的最优解。");
 }
 
 }  // namespace
