@@ -26,6 +26,7 @@ enum class PageKind {
     ExactTableau,       // an exact run's fraction tableau with its θ column
     ExactResult,        // an exact run's outcome, values, z and shadow prices
     DualProblem,        // the model and its dual, their correspondence, the dual solution
+    AssignmentMatrix,   // one matrix of an assignment run (`tableau`: the run's page, from 0)
     TransportCosts,     // a transportation table's costs, supplies and demands, and its balancing
     TransportStep,      // a step of the table method: plan, check numbers or closed loop (`tableau`: the step)
 };

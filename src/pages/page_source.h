@@ -15,6 +15,10 @@ struct TransportRun;
 
 namespace orv {
 
+namespace assignment {
+struct AssignmentRun;
+}
+
 struct PageSource {
     // The run's record. An exact method's pages are drawn from it alone; a two-decimal run's
     // pages are drawn from the texts below, as its run wrote them.
@@ -35,6 +39,8 @@ struct PageSource {
 
     // The model text the run solved, for the page of its dual; may be empty.
     std::string_view modelText;
+    // An assignment model's run, whose pages are its matrices; the members above are then unused.
+    const assignment::AssignmentRun* assignment = nullptr;
 
     int equationSpacing = 50;  // the standard-form pages' column spacing
     int tableauSpacing = 50;   // the tableau pages' column spacing
