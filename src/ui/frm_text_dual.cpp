@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QPlainTextEdit>
 
+#include "assignment/assignment_model.h"
 #include "dual/dual_model.h"
+#include "transport/transport_model.h"
 #include "ui/message_presenter.h"
 
 namespace orv {
@@ -15,9 +17,15 @@ void FrmText::writeDual() {
         presenter().showMessage(QStringLiteral("错误"), QStringLiteral("没有数据！"), MessageIcon::Error);
         return;
     }
+    const std::string plainText = text.toStdString();
+    if (assignment::isAssignmentText(plainText) || transport::isTransportText(plainText)) {
+        presenter().showMessage(QStringLiteral("写出对偶问题"), QStringLiteral("写出对偶问题只用于线性规划模型，不用于指派问题或运输表。"),
+                                MessageIcon::Error);
+        return;
+    }
     PresenterSink sink(presenter());
     std::optional<CheckFailure> failure;
-    const auto model = dual::readModel(text.toStdString(), sink, &failure);
+    const auto model = dual::readModel(plainText, sink, &failure);
     if (!model) {
         if (failure) placeCursorOnFault(*failure);
         return;
