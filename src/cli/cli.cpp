@@ -18,6 +18,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "cli/goal_output.h"
 #include "cli/handout_formats.h"
 #include "common/message_sink.h"
 #include "common/numbers.h"
@@ -26,6 +27,7 @@
 #include "cli/exact_output.h"
 #include "cli/terminal_width.h"
 #include "exact/exact_simplex.h"
+#include "goal/goal_model.h"
 #include "explain/narration.h"
 #include "graph/graph.h"
 #include "model/lp_check.h"
@@ -690,6 +692,25 @@ bool checkedOutput(std::ostream& out, std::ostream& err) {
     return false;
 }
 
+// A goal-programming model runs by its own method, always in exact fractions.
+int runGoalModel(const Options& options, const std::string& text, std::ostream& out, std::ostream& err,
+                 const GraphWriter&) {
+    if (options.checkPivots) {
+        err << "orvessa-cli: --check-pivots grades linear models only\n";
+        return kUsageOrFile;
+    }
+    if (!options.graph.empty()) {
+        err << "orvessa-cli: --graph draws linear models only\n";
+        return kUsageOrFile;
+    }
+    GoalOutputOptions goalOptions;
+    goalOptions.format = options.format;
+    goalOptions.explain = options.explain;
+    goalOptions.bland = options.bland;
+    if (options.path != "-") goalOptions.title = std::filesystem::path(options.path).filename().string();
+    return runGoal(text, goalOptions, out);
+}
+
 int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
                   const GraphWriter& writeGraphFile) {
     std::string bytes;
@@ -701,6 +722,10 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
     bytes = std::string();
     errno = 0;
+    if (goal::isGoalText(text)) {
+        const int status = runGoalModel(options, text, out, err, writeGraphFile);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
     if (options.checkPivots) {
         if (options.format != "text" && options.format != "json") {
             err << "orvessa-cli: --check-pivots prints text or JSON, not " << options.format << '\n';

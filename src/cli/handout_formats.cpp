@@ -345,6 +345,8 @@ std::string markdownList(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::string latexPreamble() { return kLatexPreamble; }
+
 std::string latexEscaped(const std::string& text) {
     std::string out;
     out.reserve(text.size());

@@ -55,4 +55,9 @@ compile special
 expectText "$(pdftotext -enc UTF-8 special.pdf -)" \
   'max z = 2x1 + 3x2 % \end{document} $x^2_{a}& #1 ~ -- `q'"'"' <=>' \
   "基本 ＋ when" "KAVEL："
+# A goal-programming run: its check block, one row per priority, under every tableau.
+"$cli" --format latex "$examples/goal_three_priorities.OP" > goal.tex
+compile goal
+expectText "$(pdfText goal)" "目标规划单纯形法解题步骤" "单纯形表：2" "x2进基（P2行），d2-出基" "θ列是d3+进基时的比值" "各优先级达成值：P1：0，P2：0，P3：0"
+
 echo "LaTeX handouts compile and read back."
