@@ -17,6 +17,7 @@
 #include "exact/exact_simplex.h"
 #include "goal/goal_method.h"
 #include "goal/goal_narration.h"
+#include "goal/goal_table.h"
 
 namespace orv::cli {
 namespace {
@@ -43,93 +44,21 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-// "2x1 + x2 + s1 = 11": a row of the standard form with its zero terms left out.
-std::string equation(const GoalRun& run, const std::vector<std::string>& coefficients) {
-    std::string line;
-    for (std::size_t j = 0; j < coefficients.size(); ++j) {
-        std::string c = coefficients[j];
-        if (c == "0") continue;
-        const bool negative = c[0] == '-';
-        if (negative) c.erase(0, 1);
-        if (c == "1") c.clear();
-        else if (c.find('/') != std::string::npos) c = "(" + c + ")";
-        line += line.empty() ? (negative ? "-" : "") : (negative ? " - " : " + ");
-        line += c + run.columnNames[j];
-    }
-    return line.empty() ? "0" : line;
-}
-
-std::vector<std::string> standardFormLines(const GoalRun& run) {
-    std::string objective;
-    for (std::size_t j = 0; j < run.columnCosts.size(); ++j) {
-        if (run.columnCosts[j] == "0") continue;
-        objective += (objective.empty() ? "" : " + ") + run.columnCosts[j] + run.columnNames[j];
-    }
-    std::vector<std::string> lines{"min z = " + objective};
-    for (std::size_t i = 0; i < run.matrix.size(); ++i) lines.push_back(equation(run, run.matrix[i]) + " = " + run.rhs[i]);
-    lines.push_back("（各变量均不小于0；P1≫P2≫…" + std::string(run.levelNames.front() == goal::kArtificialLevel ? "，P0高于P1，只罚人工变量" : "") + "）");
-    return lines;
-}
-
-struct PivotPlace {
-    int row = 0;
-    int column = 0;
-};
-
-PivotPlace pivotOf(const GoalTableau& t) {
-    if (t.table.pivot.empty()) return {};
-    const auto parts = splitKeepEmpty(t.table.pivot, ",");
-    return {toInt16(leadingNumber(pieceOrEmpty(parts, 1))), toInt16(leadingNumber(pieceOrEmpty(parts, 0)))};
-}
-
-// The tableau as rows of cells: the Cj row, the heading, the constraint rows (with θ when a
-// column enters), then one check row per level, its level's value in the b column.
-Grid tableauGrid(const GoalRun& run, const GoalTableau& t, const std::string& pivotOpen, const std::string& pivotClose) {
-    const PivotPlace pivot = pivotOf(t);
-    const bool theta = !t.table.theta.empty();
+// The grid's texts, its marked cells between `open` and `close`.
+Grid tableauGrid(const GoalRun& run, std::size_t tableau, const std::string& open, const std::string& close) {
     Grid grid;
-    std::vector<std::string> costs{"", "Cj", ""};
-    std::vector<std::string> heading{"CB", "基", "b"};
-    for (int j = 0; j < t.table.columns; ++j) {
-        costs.push_back(run.columnCosts[at(j)]);
-        heading.push_back(run.columnNames[at(j)]);
-    }
-    if (theta) {
-        costs.emplace_back();
-        heading.emplace_back("θ");
-    }
-    grid.push_back(costs);
-    grid.push_back(heading);
-    for (int i = 0; i < t.table.rows; ++i) {
-        const auto& cells = t.table.cells[at(i)];
-        std::vector<std::string> row{cells[0], run.columnNames[at(toInt16(leadingNumber(cells[1])) - 1)], cells[2]};
-        for (int j = 0; j < t.table.columns; ++j) {
-            const std::string& v = cells[at(j) + 3];
-            row.push_back(i + 1 == pivot.row && j + 1 == pivot.column ? pivotOpen + v + pivotClose : v);
-        }
-        if (theta) row.push_back(t.table.theta[at(i)]);
-        grid.push_back(row);
-    }
-    for (std::size_t l = 0; l < t.checks.size(); ++l) {
-        std::vector<std::string> row{l == 0 ? "Cj-Zj" : "", run.levelNames[l], t.levelValues[l]};
-        for (const auto& v : t.checks[l]) row.push_back(v);
-        if (theta) row.emplace_back();
-        grid.push_back(row);
+    for (const auto& row : goal::tableGrid(run, tableau).rows) {
+        std::vector<std::string> texts;
+        for (const auto& cell : row) texts.push_back(cell.marked ? open + cell.text + close : cell.text);
+        grid.push_back(std::move(texts));
     }
     return grid;
 }
 
-std::string pivotNote(const GoalRun& run, const GoalTableau& t) {
-    if (t.table.pivot.empty()) {
-        if (t.table.theta.empty() || run.outcomeColumn == 0) return {};
-        return "θ列是" + run.columnNames[at(run.outcomeColumn - 1)] + "进基时的比值：它的各级检验数全为0";
-    }
-    return run.columnNames[at(t.table.entering - 1)] + " 进基（" + run.levelNames[at(t.level)] + "行），" +
-           run.columnNames[at(t.table.leaving - 1)] + " 出基" + (t.table.degenerate ? "（退化的换基：θ = 0）" : "");
-}
-
-std::string textTableau(const GoalRun& run, const GoalTableau& t) {
-    const Grid grid = tableauGrid(run, t, "[", "]");
+std::string textTableau(const GoalRun& run, std::size_t tableau) {
+    const GoalTableau& t = run.tableaux[tableau];
+    const goal::TableGrid layout = goal::tableGrid(run, tableau);
+    const Grid grid = tableauGrid(run, tableau, "[", "]");
     std::vector<std::size_t> widths(grid[1].size(), 0);
     for (const auto& row : grid) {
         for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));
@@ -149,9 +78,9 @@ std::string textTableau(const GoalRun& run, const GoalTableau& t) {
             line += grid[r][c];
         }
         out += line + '\n';
-        if (r == 0 || r == 1 || r == grid.size() - t.checks.size() - 1 || r + 1 == grid.size()) out += rule + '\n';
+        if (layout.ruleAfter(r)) out += rule + '\n';
     }
-    if (const std::string note = pivotNote(run, t); !note.empty()) out += "（" + note + "）\n";
+    if (const std::string note = goal::pivotNote(run, tableau); !note.empty()) out += "（" + note + "）\n";
     return out;
 }
 
@@ -160,11 +89,11 @@ std::string tableauHeading(std::size_t page) { return "单纯形表：" + intege
 void printText(const GoalRun& run, bool explain, std::ostream& out) {
     out << lfLines(run.summary);
     out << "\n标准化方程\n";
-    for (const auto& line : standardFormLines(run)) out << line << '\n';
+    for (const auto& line : goal::standardFormLines(run)) out << line << '\n';
     const auto narration = explain ? goal::narrateGoal(run) : std::vector<std::string>();
     if (explain) out << explanationText(goal::narrateGoalForm(run));
     for (std::size_t p = 0; p < run.tableaux.size(); ++p) {
-        out << '\n' << tableauHeading(p) << '\n' << textTableau(run, run.tableaux[p]);
+        out << '\n' << tableauHeading(p) << '\n' << textTableau(run, p);
         if (p < narration.size()) out << explanationText(narration[p]);
     }
 }
@@ -257,11 +186,11 @@ std::string latexHandoutOf(const std::string& model, const GoalOutputOptions& op
     if (!message.empty()) out += "\n\\subsection*{消息}\n" + latexLines({latexLine(message)});
     if (run) {
         lines.clear();
-        for (const auto& line : standardFormLines(*run)) lines.push_back(latexCell(line));
+        for (const auto& line : goal::standardFormLines(*run)) lines.push_back(latexCell(line));
         out += "\n\\subsection*{标准化方程}\n" + latexLines(lines);
         for (std::size_t p = 0; p < run->tableaux.size(); ++p) {
-            const GoalTableau& t = run->tableaux[p];
-            const Grid grid = tableauGrid(*run, t, "\\fbox{", "}");
+            const goal::TableGrid layout = goal::tableGrid(*run, p);
+            const Grid grid = tableauGrid(*run, p, "\\fbox{", "}");
             const std::size_t columns = grid[1].size();
             out += "\n\\subsection*{" + tableauHeading(p) + "}\n\\begin{center}\n\\begin{lrbox}{\\orvtableau}\n\\begin{tabular}{ccc|" +
                    std::string(columns - 3, 'c') + "}\n\\hline\n";
@@ -273,10 +202,10 @@ std::string latexHandoutOf(const std::string& model, const GoalOutputOptions& op
                     else cells.push_back(latexCell(cell));
                 }
                 out += join(cells, " & ") + " \\\\\n";
-                if (r <= 1 || r == grid.size() - t.checks.size() - 1 || r + 1 == grid.size()) out += "\\hline\n";
+                if (layout.ruleAfter(r)) out += "\\hline\n";
             }
             out += "\\end{tabular}\n\\end{lrbox}\n\\orvfit\n\\end{center}\n";
-            if (const std::string note = pivotNote(*run, t); !note.empty()) out += latexLine(note) + "\n";
+            if (const std::string note = goal::pivotNote(*run, p); !note.empty()) out += latexLine(note) + "\n";
         }
         lines.clear();
         for (const auto& line : linesOf(run->summary)) lines.push_back(latexLine(line));
@@ -297,10 +226,9 @@ std::string markdownHandoutOf(const std::string& model, const GoalOutputOptions&
     out += "## 模型\n\n" + code(linesOf(model));
     if (!message.empty()) out += "\n## 消息\n\n- " + markdownEscaped(message) + "\n";
     if (run) {
-        out += "\n## 标准化方程\n\n" + code(standardFormLines(*run));
+        out += "\n## 标准化方程\n\n" + code(goal::standardFormLines(*run));
         for (std::size_t p = 0; p < run->tableaux.size(); ++p) {
-            const GoalTableau& t = run->tableaux[p];
-            const Grid grid = tableauGrid(*run, t, "**[", "]**");
+            const Grid grid = tableauGrid(*run, p, "**[", "]**");
             out += "\n### " + tableauHeading(p) + "\n\n";
             for (std::size_t r = 0; r < grid.size(); ++r) {
                 // The heading row goes first, as a pipe table needs it; the Cj row follows it.
@@ -317,7 +245,7 @@ std::string markdownHandoutOf(const std::string& model, const GoalOutputOptions&
                     out += '\n';
                 }
             }
-            if (const std::string note = pivotNote(*run, t); !note.empty()) out += "\n" + note + "\n";
+            if (const std::string note = goal::pivotNote(*run, p); !note.empty()) out += "\n" + note + "\n";
         }
         out += "\n## 结果\n\n";
         for (const auto& line : linesOf(run->summary)) out += "- " + markdownEscaped(line) + "\n";
