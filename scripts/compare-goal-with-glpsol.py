@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Solves random goal-programming models with orvessa-cli and with glpsol the sequential way: one
+"""Solves random goal-programming models with orvessa-cli and with glpsol (its exact simplex) the sequential way: one
 linear program per priority, each minimising its level's weighted deviations with the levels above
 held at what glpsol reached for them. Compares the outcome (infeasible hard lines or a satisfying
 solution) and the achievement of every level; checks that orvessa's point meets every line and
@@ -78,7 +78,7 @@ def lp_text(n, rows, terms, signs, level, fixed):
 
 def glpsol(lp, work):
     open(work + "/m.lp", "w").write(lp)
-    subprocess.run(["glpsol", "--lp", work + "/m.lp", "-w", work + "/out.txt"], capture_output=True, timeout=60)
+    subprocess.run(["glpsol", "--exact", "--lp", work + "/m.lp", "-w", work + "/out.txt"], capture_output=True, timeout=60)
     status, obj = None, None
     for line in open(work + "/out.txt").read().splitlines():
         f = line.split()

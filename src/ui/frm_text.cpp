@@ -16,12 +16,14 @@
 #include <QShortcut>
 
 #include "common/numbers.h"
+#include "goal/goal_model.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/run_record.h"
 #include "simplex/summary.h"
 #include "viewer/fonts.h"
 #include "ui/file_reasons.h"
 #include "ui/folders.h"
+#include "ui/goal_file_type.h"
 #include "ui/frm_setup.h"
 #include "ui/method_choice.h"
 #include "ui/model_file.h"
@@ -155,7 +157,7 @@ void FrmText::createMenus() {
     MnuShiLi = MnuHelp->addMenu(QStringLiteral("示例模型"));
     MnuShiLi->setObjectName(QStringLiteral("MnuShiLi"));
     const QDir examples(examplesFolder());
-    for (const QString& name : examples.entryList({QStringLiteral("*.lp")}, QDir::Files, QDir::Name)) {
+    for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.OP")}, QDir::Files, QDir::Name)) {
         QAction* example = MnuShiLi->addAction(name);
         example->setObjectName(QStringLiteral("MnuShiLi_") + QFileInfo(name).completeBaseName());
         const QString path = examples.filePath(name);
@@ -229,7 +231,8 @@ void FrmText::newModel() {
 
 void FrmText::openModel() {
     if (!mayDiscardText()) return;
-    const std::optional<ChosenFile> chosen = chooser().openFile({kFileTypeFilters[0], kAllFilesFilter}, startFolder());
+    const std::optional<ChosenFile> chosen =
+        chooser().openFile({kFileTypeFilters[0], kFileTypeFilters[kGoalProgramType - 1], kAllFilesFilter}, startFolder());
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return;
 
     if (loadModelFile(chosen->path)) rememberFolderOf(chosen->path);
@@ -266,9 +269,10 @@ bool FrmText::saveModel() {
 bool FrmText::saveModelAs() {
     const QString text = trimmedOfBlanks(modelText());
     if (text.isEmpty()) return false;
-    if (state_.FileType < 1 || state_.FileType > static_cast<int>(kFileTypeFilters.size())) return false;
+    const int type = fileTypeFittingText(text, state_.FileType);
+    if (type < 1 || type > static_cast<int>(kFileTypeFilters.size())) return false;
 
-    const QString& filter = kFileTypeFilters[static_cast<std::size_t>(state_.FileType - 1)];
+    const QString& filter = kFileTypeFilters[static_cast<std::size_t>(type - 1)];
     const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), state_.CurrentFile);
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
     // A name typed without an ending gets the filter's, or Open would not list the file.
@@ -361,6 +365,10 @@ void FrmText::solve() {
         presenter().showMessage(QStringLiteral("错误"), QStringLiteral("没有数据！"), MessageIcon::Error);
         return;
     }
+    if (goal::isGoalText(text.toStdString())) {
+        solveGoalModel(text);
+        return;
+    }
     if (methodChoice_->method() != Method::Hundredths) {
         solveExactly(text);
         return;
@@ -433,6 +441,7 @@ void FrmText::keepExactResults(const RunRecord& record) {
 
 void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
     state_.Solved_ExactRun.reset();
+    state_.Solved_GoalRun.reset();
     state_.Solved_Num_FangCheng = pipeline.Num_FangCheng();
     state_.Solved_Num_x_new = pipeline.Num_x_new();
     state_.StepCount = toInt16(leadingNumber(pipeline.LoopTimes()));
@@ -452,6 +461,7 @@ void FrmText::dropResults() {
     state_.Solved_ModelText.clear();
     state_.Solved_ExactRun.reset();
     state_.Solved_HundredthsRun.reset();
+    state_.Solved_GoalRun.reset();
 }
 
 void FrmText::placeCursorOnFault(const CheckFailure& failure) {

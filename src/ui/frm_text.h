@@ -85,6 +85,9 @@ private:
     // goes on a worker thread.
     void solveExactly(const QString& text);
     void keepExactResults(const RunRecord& record);
+    // Solve a goal-programming model: its faults in a box with the cursor on them, else its run
+    // and summary; the pages go to the step viewer.
+    void solveGoalModel(const QString& text);
 
     WorkbenchState& state_;
     BoxPresenter boxPresenter_;

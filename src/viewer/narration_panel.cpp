@@ -19,6 +19,7 @@
 #include "common/text.h"
 #include "explain/narration.h"
 #include "viewer/exact_pages.h"
+#include "viewer/goal_pages.h"
 #include "viewer/record_pieces.h"
 
 namespace orv {
@@ -110,7 +111,7 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     toggle_->setCheckable(true);
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
-    toggle_->setEnabled(record() != nullptr);
+    toggle_->setEnabled(record() != nullptr || state_.Solved_GoalRun != nullptr);
     connect(toggle_, &QPushButton::toggled, this, &NarrationPanel::setOpen);
 
     auto* layout = new QVBoxLayout(this);
@@ -157,6 +158,8 @@ void NarrationPanel::showPage(bool practising) {
     QString placeholder;
     if (practising) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
+    } else if (state_.Solved_GoalRun) {
+        words = pageText(goalPageWords(*state_.Solved_GoalRun, page));
     } else if (!run) {
         placeholder = QStringLiteral("这次求解没有说明。");
     } else if (page <= kStandardFormPage) {

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include "viewer/exact_pages.h"
+#include "viewer/goal_pages.h"
 #include "viewer/painter_surface.h"
 #include "viewer/standard_form_page.h"
 #include "viewer/tableau_page.h"
@@ -40,7 +41,9 @@ QSize withMargin(const QRectF& drawn) {
 void drawViewerPage(const WorkbenchState& state, DrawingSurface& surface) {
     surface.clear();
     surface.setDrawingColor(0, 0, 0);
-    if (state.Solved_ExactRun)
+    if (state.Solved_GoalRun)
+        drawGoalPage(state, surface);
+    else if (state.Solved_ExactRun)
         drawExactPage(state, surface);
     else if (state.StepIndex <= kStandardFormPage)
         Display_BiaoZhunFangCheng(state, surface);
