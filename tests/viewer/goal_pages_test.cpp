@@ -1,0 +1,71 @@
+// The goal run's pages: the check block with one row per priority under every tableau, the pivot
+// and the check number that chose it in red, and the result page's achievement.
+#include <QtTest>
+
+#include "goal/goal_method.h"
+#include "recording_surface.h"
+#include "viewer/goal_pages.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+std::shared_ptr<const goal::GoalRun> exampleRun() {
+    const auto parse = goal::parseGoalModel(
+        "min z = P1d1+ + P2(d2- + d2+) + P3d3-\r\nwhen\r\n2x1 + x2 <= 11\r\nx1 - x2 + d1- - d1+ = 0\r\n"
+        "x1 + 2x2 + d2- - d2+ = 10\r\n8x1 + 10x2 + d3- - d3+ = 56\r\n");
+    return std::make_shared<const goal::GoalRun>(goal::solveGoal(*parse.model));
+}
+
+QStringList texts(const RecordingSurface& surface, bool redOnly) {
+    QStringList out;
+    for (const RecordedText& t : surface.texts)
+        if (!redOnly || t.color == RecordingSurface::kRed) out << t.text;
+    return out;
+}
+
+}  // namespace
+
+class GoalPagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesOfTheExample() {
+        WorkbenchState state;
+        state.Solved_GoalRun = exampleRun();
+        QCOMPARE(goalResultPage(*state.Solved_GoalRun), 3);
+        RecordingSurface surface;
+
+        state.StepIndex = -1;
+        drawGoalPage(state, surface);
+        QCOMPARE(surface.stateLabel, QStringLiteral("标准化方程"));
+        QVERIFY(texts(surface, false).contains(QStringLiteral("2x1 + x2 + s1 = 11")));
+
+        struct Page {
+            int index;
+            QStringList red;
+        };
+        // The pivot, then the check number of its column in the row that chose it.
+        const Page pages[] = {{0, {"[2]", "[-2]"}}, {1, {"[3]", "[-3]"}}, {2, {"[0]"}}};
+        for (const Page& p : pages) {
+            surface.clear();
+            state.StepIndex = static_cast<std::int16_t>(p.index);
+            drawGoalPage(state, surface);
+            QCOMPARE(surface.stateLabel, QStringLiteral("单纯形表：%1").arg(p.index));
+            const QStringList all = texts(surface, false);
+            for (const char* level : {"Cj-Zj", "P1", "P2", "P3"}) QVERIFY2(all.contains(QString::fromLatin1(level)), level);
+            QCOMPARE(texts(surface, true), p.red);
+        }
+
+        surface.clear();
+        state.StepIndex = 3;
+        drawGoalPage(state, surface);
+        QCOMPARE(surface.stateLabel, QStringLiteral("结果"));
+        QVERIFY(texts(surface, false).contains(QStringLiteral("P3：0")));
+        QVERIFY(texts(surface, false).contains(QStringLiteral("x2 = 4")));
+        QVERIFY(goalPageWords(*state.Solved_GoalRun, 1).find("x1进基") != std::string::npos);
+    }
+};
+
+QTEST_MAIN(GoalPagesTest)
+#include "goal_pages_test.moc"
