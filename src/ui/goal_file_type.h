@@ -11,4 +11,7 @@ inline constexpr int kGoalProgramType = 5;
 // The goal-programming type for a goal model's text; `current` for any other text.
 int fileTypeFittingText(const QString& text, int current);
 
+// The goal-programming part of 模型写法….
+QString goalModelGuideHtml();
+
 }  // namespace orv

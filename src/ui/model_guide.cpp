@@ -1,5 +1,7 @@
 #include "ui/model_guide.h"
 
+#include "ui/goal_file_type.h"
+
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -43,7 +45,9 @@ QString ModelGuide::pageHtml() {
         "<li>约束用了严格的 <code>&lt;</code> 或 <code>&gt;</code>，或右边含有变量（<code>x1 + x2 &lt;= x3</code>）；</li>"
         "<li>符号行写成 <code>x2 &gt;= 0</code>、<code>x2 &lt;= 5</code>、<code>2x2</code> 或 <code>-x2</code>；</li>"
         "<li>少于四个非空行。</li>"
-        "</ul>"
+        "</ul>") +
+           goalModelGuideHtml() +
+           QStringLiteral(
         "<p>写好后选 <b>解算</b>（F5）求解，再选 <b>过程</b>（F6）逐页查看标准型和每张单纯形表。"
         "<b>帮助 → 示例模型</b> 可以打开随程序提供的例子。</p>");
 }
