@@ -203,7 +203,7 @@ void FrmDispTable::showEvent(QShowEvent* event) {
 
 int FrmDispTable::lastPage() const {
     if (practice_ && practice_->active()) return practice_->lastPage();
-    if (state_.Solved_GoalRun) return goalResultPage(*state_.Solved_GoalRun);
+    if (state_.Solved_GoalRun) return goalLastPage(*state_.Solved_GoalRun);
     if (state_.Solved_ExactRun) return exactResultPage(*state_.Solved_ExactRun);
     const int held = static_cast<int>(state_.Solved_String_Tables.size()) - kTableauElementOffset;
     return std::max(kStandardFormPage, std::min<int>(state_.StepCount, held));

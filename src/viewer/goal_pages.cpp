@@ -7,9 +7,11 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "goal/goal_graph.h"
 #include "goal/goal_method.h"
 #include "goal/goal_narration.h"
 #include "goal/goal_table.h"
+#include "viewer/goal_graph_page.h"
 #include "viewer/record_pieces.h"
 
 namespace orv {
@@ -42,6 +44,12 @@ void printLines(DrawingSurface& surface, const std::vector<std::string>& lines, 
 }  // namespace
 
 int goalResultPage(const goal::GoalRun& run) { return static_cast<int>(run.tableaux.size()); }
+
+int goalLastPage(const goal::GoalRun& run) {
+    const auto graph = goal::goalGraphOf(run);
+    if (!graph) return goalResultPage(run);
+    return goalResultPage(run) + 1 + static_cast<int>(graph->conditions.size());
+}
 
 void drawGoalStandardFormPage(const goal::GoalRun& run, DrawingSurface& surface) {
     surface.setStateLabel(QStringLiteral("标准化方程"));
@@ -131,6 +139,13 @@ void drawGoalResultPage(const goal::GoalRun& run, DrawingSurface& surface) {
 
 std::string goalPageWords(const goal::GoalRun& run, int page) {
     if (page < 0) return goal::narrateGoalForm(run);
+    if (page > goalResultPage(run)) {
+        const int levels = page - goalResultPage(run) - 1;
+        if (levels == 0) return "图解法的第一步只看硬约束和变量的符号。\n目标约束的直线是虚线，箭头指向dk+（超过目标）和dk-（未达到目标）所在的一侧。";
+        return "在上一步剩下的区域（浅色）中，找使P" + integerText(levels) + "的偏差加权和最小的部分（深色），它的最小值" +
+               run.achievement[static_cast<std::size_t>(levels - 1)] + "就是P" + integerText(levels) +
+               "的达成值。\n更低的优先级只能在这个区域里继续选择，不能损害更高的优先级。";
+    }
     const std::vector<std::string> pages = goal::narrateGoal(run);
     if (page < static_cast<int>(pages.size())) return pages[static_cast<std::size_t>(page)];
     std::string summary;
@@ -144,12 +159,15 @@ void drawGoalPage(const WorkbenchState& state, DrawingSurface& surface) {
     if (!state.Solved_GoalRun) return;
     const goal::GoalRun& run = *state.Solved_GoalRun;
     const int page = state.StepIndex;
-    if (page < 0)
+    if (page < 0) {
         drawGoalStandardFormPage(run, surface);
-    else if (page < goalResultPage(run))
+    } else if (page < goalResultPage(run)) {
         drawGoalTableauPage(run, page, state.DisplaySpacing[1], surface);
-    else
+    } else if (page == goalResultPage(run)) {
         drawGoalResultPage(run, surface);
+    } else if (const auto graph = goal::goalGraphOf(run)) {
+        drawGoalGraphPage(run, *graph, page - goalResultPage(run) - 1, surface);
+    }
 }
 
 }  // namespace orv

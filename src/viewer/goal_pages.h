@@ -14,8 +14,10 @@ namespace goal {
 struct GoalRun;
 }
 
-// Pages: -1 the standard form, 0 .. T-1 the tableaux, T the result.
+// Pages: -1 the standard form, 0 .. T-1 the tableaux, T the result; for two decision variables
+// then the graphical method, one page for the hard lines and one for each priority.
 int goalResultPage(const goal::GoalRun& run);
+int goalLastPage(const goal::GoalRun& run);
 
 // Draws page StepIndex of the goal run that the workbench holds and sets the state label.
 void drawGoalPage(const WorkbenchState& state, DrawingSurface& surface);

@@ -64,6 +64,19 @@ private slots:
         QVERIFY(texts(surface, false).contains(QStringLiteral("P3：0")));
         QVERIFY(texts(surface, false).contains(QStringLiteral("x2 = 4")));
         QVERIFY(goalPageWords(*state.Solved_GoalRun, 1).find("x1进基") != std::string::npos);
+
+        // Then the graphical method: the hard lines, then P1, P2, P3; the run's point in red last.
+        QCOMPARE(goalLastPage(*state.Solved_GoalRun), 7);
+        const char* labels[] = {"图解法：硬约束", "图解法：P1", "图解法：P2", "图解法：P3"};
+        for (int page = 4; page <= 7; ++page) {
+            surface.clear();
+            state.StepIndex = static_cast<std::int16_t>(page);
+            drawGoalPage(state, surface);
+            QCOMPARE(surface.stateLabel, QString::fromUtf8(labels[page - 4]));
+            QVERIFY(!surface.polygons.empty() || !surface.lines.empty());
+        }
+        QCOMPARE(texts(surface, true), QStringList{QStringLiteral("(2, 4)")});
+        QVERIFY(texts(surface, false).contains(QStringLiteral("剩下一条线段。它就是满意解的集合；单纯形法得到的是其中的(2, 4)。")));
     }
 };
 
