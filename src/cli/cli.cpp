@@ -694,21 +694,32 @@ bool checkedOutput(std::ostream& out, std::ostream& err) {
 
 // A goal-programming model runs by its own method, always in exact fractions.
 int runGoalModel(const Options& options, const std::string& text, std::ostream& out, std::ostream& err,
-                 const GraphWriter&) {
+                 const GraphWriter& writer) {
     if (options.checkPivots) {
         err << "orvessa-cli: --check-pivots grades linear models only\n";
         return kUsageOrFile;
     }
     if (!options.graph.empty()) {
-        err << "orvessa-cli: --graph draws linear models only\n";
-        return kUsageOrFile;
+        const goal::GoalParse parse = goal::parseGoalModel(text);
+        if (parse.model && parse.model->variables != 2) {
+            err << "orvessa-cli: --graph: the model does not have exactly two decision variables\n";
+            return kUsageOrFile;
+        }
     }
     GoalOutputOptions goalOptions;
+    goalOptions.graph = !options.graph.empty();
     goalOptions.format = options.format;
     goalOptions.explain = options.explain;
     goalOptions.bland = options.bland;
     if (options.path != "-") goalOptions.title = std::filesystem::path(options.path).filename().string();
-    return runGoal(text, goalOptions, out);
+    const int status = runGoal(text, goalOptions, out);
+    if (options.graph.empty() || status == kRejected) return status;
+    std::string reason;
+    if (!writer(text, RunRecord{}, options.graph, reason)) {
+        err << "orvessa-cli: cannot write " << options.graph << ": " << reason << '\n';
+        return kUsageOrFile;
+    }
+    return status;
 }
 
 int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,

@@ -15,6 +15,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "exact/exact_simplex.h"
+#include "goal/goal_graph.h"
 #include "goal/goal_method.h"
 #include "goal/goal_narration.h"
 #include "goal/goal_table.h"
@@ -139,6 +140,22 @@ Json jsonOf(const GoalRun& run, bool explain) {
         json["explain"] = goal::narrateGoal(run);
     }
     return json;
+}
+
+// The graphical method's steps: the region after the hard lines, then after each priority, as
+// its corners (a segment has two, a point one).
+Json graphJson(const GoalRun& run) {
+    const auto graph = goal::goalGraphOf(run);
+    if (!graph) return nullptr;
+    Json steps = Json::array();
+    for (int levels = 0; levels <= static_cast<int>(graph->conditions.size()); ++levels) {
+        Json corners = Json::array();
+        for (const auto& p : goal::regionAfter(*graph, levels)) {
+            corners.push_back({exact::fractionText(p.x), exact::fractionText(p.y)});
+        }
+        steps.push_back({{"after", levels == 0 ? std::string("hard") : "P" + integerText(levels)}, {"vertices", corners}});
+    }
+    return {{"steps", steps}};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -274,6 +291,7 @@ int runGoal(const std::string& text, const GoalOutputOptions& options, std::ostr
         }
         if (run) {
             json.update(jsonOf(*run, options.explain));
+            if (options.graph) json["graph"] = graphJson(*run);
         } else {
             json["outcome"] = nullptr;
         }

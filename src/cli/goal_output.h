@@ -12,6 +12,7 @@ struct GoalOutputOptions {
     bool explain = false;
     bool bland = false;
     std::string title;            // the handout's title line (the file's name); may be empty
+    bool graph = false;           // JSON: add the graphical method's regions, step by step
 };
 
 // Reads and solves the goal model in `text` and prints it; the exit status: 0 at a satisfying

@@ -353,7 +353,13 @@ void FrmText::showProcess() {
 }
 
 // The picture of the last solve, its final tableau's point highlighted.
-void FrmText::showGraph() { openGraphWindow(state_, this, state_.StepCount); }
+void FrmText::showGraph() {
+    if (state_.Solved_GoalRun) {
+        showGoalGraph();
+        return;
+    }
+    openGraphWindow(state_, this, state_.StepCount);
+}
 
 // --- Solve -------------------------------------------------------------------------------
 

@@ -88,6 +88,8 @@ private:
     // Solve a goal-programming model: its faults in a box with the cursor on them, else its run
     // and summary; the pages go to the step viewer.
     void solveGoalModel(const QString& text);
+    // 图解法 of a goal run: the step viewer opened at its first graph page.
+    void showGoalGraph();
 
     WorkbenchState& state_;
     BoxPresenter boxPresenter_;

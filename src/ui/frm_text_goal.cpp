@@ -3,12 +3,15 @@
 
 #include <QMenu>
 
+#include "goal/goal_graph.h"
 #include "goal/goal_method.h"
 #include "goal/goal_model.h"
 #include "ui/frm_text.h"
 #include "ui/goal_file_type.h"
 #include "ui/method_choice.h"
+#include "viewer/frm_disp_table.h"
 #include "viewer/frm_graph.h"
+#include "viewer/goal_pages.h"
 
 namespace orv {
 
@@ -51,8 +54,16 @@ void FrmText::solveGoalModel(const QString& text) {
         state_.Solved_GoalRun = std::move(run);
     }
     MnuGuoCheng->setEnabled(state_.Solved_GoalRun != nullptr);
-    MnuTuJie->setEnabled(false);
+    MnuTuJie->setEnabled(state_.Solved_GoalRun && goal::goalGraphOf(*state_.Solved_GoalRun));
     refreshGraphWindow(state_, this);
+}
+
+void FrmText::showGoalGraph() {
+    if (!state_.Solved_GoalRun || !goal::goalGraphOf(*state_.Solved_GoalRun)) return;
+    state_.StepIndex = static_cast<std::int16_t>(goalResultPage(*state_.Solved_GoalRun) + 1);
+    FrmDispTable viewer(state_, this);
+    viewer.Display_table();
+    viewer.exec();
 }
 
 }  // namespace orv

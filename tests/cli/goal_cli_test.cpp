@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sstream>
+
 #include "cli/cli.h"
 #include "run_on_stdin.h"
 
@@ -63,6 +65,36 @@ TEST(GoalCli, ExitStatusesAndFaults) {
         const std::string& where = c.status == cli::kUsageOrFile ? result.err : result.out;
         EXPECT_NE(where.find(c.inOut), std::string::npos) << c.what << "\n" << where;
     }
+}
+
+// --graph with a writer that records what it was asked to draw; the real one draws through Qt.
+TEST(GoalCli, GraphStepsAndTheWriterForTwoDecisionVariablesOnly) {
+    std::vector<std::string> written;
+    const cli::GraphWriter writer = [&](const std::string& text, const RunRecord&, const std::string& path, std::string&) {
+        written.push_back(path + (text == kExample ? " the model" : " another text"));
+        return true;
+    };
+    const auto runWith = [&](const std::string& bytes, std::vector<std::string> options) {
+        std::istringstream in(bytes);
+        std::ostringstream out, err;
+        options.push_back("-");
+        const int status = cli::run(options, in, out, err, writer);
+        return test::RunResult{status, out.str(), err.str()};
+    };
+    const auto result = runWith(kExample, {"--json", "--graph", "g.svg"});
+    ASSERT_EQ(result.status, cli::kOptimum) << result.err;
+    EXPECT_EQ(written, std::vector<std::string>{"g.svg the model"});
+    const auto steps = nlohmann::json::parse(result.out).at("graph").at("steps");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].at("after"), "hard");
+    EXPECT_EQ(steps[3].at("after"), "P3");
+    EXPECT_EQ(steps[3].at("vertices").size(), 2u);  // the segment of satisfying points
+
+    written.clear();
+    const auto three = runWith("min z = P1d1-\r\nwhen\r\nx1 + x2 + x3 + d1- - d1+ = 3\r\n", {"--graph", "g.svg"});
+    EXPECT_EQ(three.status, cli::kUsageOrFile);
+    EXPECT_NE(three.err.find("exactly two decision variables"), std::string::npos);
+    EXPECT_TRUE(written.empty());
 }
 
 }  // namespace

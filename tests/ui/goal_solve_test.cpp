@@ -38,11 +38,11 @@ private slots:
         QVERIFY(bench.state.Solved_GoalRun);
         QCOMPARE(bench.state.StepCount, 2);
         QVERIFY(bench.processEnabled());
-        // Nothing of the linear run is left for the viewer, the graph or practice to mix in.
+        // Nothing of the linear run is left for the viewer, the linear graph or practice to mix in.
         QVERIFY(!bench.state.Solved_HundredthsRun);
         QVERIFY(bench.state.Solved_String_Tables.empty());
         QVERIFY(bench.state.Solved_ModelText.empty());
-        QVERIFY(!bench.action("MnuTuJie")->isEnabled());
+        QVERIFY(bench.action("MnuTuJie")->isEnabled());  // two decision variables: the goal graph
 
         bench.type(kProduction);
         bench.trigger("mnuCheck");

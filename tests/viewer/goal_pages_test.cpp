@@ -5,6 +5,7 @@
 #include "goal/goal_method.h"
 #include "recording_surface.h"
 #include "viewer/goal_pages.h"
+#include "viewer/graph_svg.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -77,6 +78,24 @@ private slots:
         }
         QCOMPARE(texts(surface, true), QStringList{QStringLiteral("(2, 4)")});
         QVERIFY(texts(surface, false).contains(QStringLiteral("剩下一条线段。它就是满意解的集合；单纯形法得到的是其中的(2, 4)。")));
+    }
+
+    // orvessa-cli's --graph: the linear writer hands a goal model to the goal picture.
+    void svgOfTheSteps() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("goal.svg"));
+        std::string error;
+        const std::string model =
+            "min z = P1d1+ + P2(d2- + d2+) + P3d3-\r\nwhen\r\n2x1 + x2 <= 11\r\nx1 - x2 + d1- - d1+ = 0\r\n"
+            "x1 + 2x2 + d2- - d2+ = 10\r\n8x1 + 10x2 + d3- - d3+ = 56\r\n";
+        QVERIFY2(writeGraphSvg(model, RunRecord{}, path.toStdString(), error), error.c_str());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        QCOMPARE(svg.count(QStringLiteral("剩下")), 4);
+        QVERIFY(svg.contains(QStringLiteral("单纯形法得到的是其中的(2, 4)")));
+        QVERIFY(!writeGraphSvg("min z = P1d1-\r\nwhen\r\nx1 + x2 + x3 + d1- - d1+ = 3\r\n", RunRecord{},
+                               path.toStdString(), error));
     }
 };
 
