@@ -1,5 +1,7 @@
 // The main window's Solve for goal-programming models.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <QMenu>
 
@@ -11,7 +13,7 @@
 #include "ui/method_choice.h"
 #include "viewer/frm_disp_table.h"
 #include "viewer/frm_graph.h"
-#include "viewer/goal_pages.h"
+#include "viewer/run_pages.h"
 
 namespace orv {
 
@@ -60,7 +62,9 @@ void FrmText::solveGoalModel(const QString& text) {
 
 void FrmText::showGoalGraph() {
     if (!state_.Solved_GoalRun || !goal::goalGraphOf(*state_.Solved_GoalRun)) return;
-    state_.StepIndex = static_cast<std::int16_t>(goalResultPage(*state_.Solved_GoalRun) + 1);
+    const std::vector<Page> pages = pagesOf(state_);
+    const auto graph = std::find_if(pages.begin(), pages.end(), [](const Page& p) { return p.kind == PageKind::GoalGraph; });
+    state_.StepIndex = static_cast<std::int16_t>(kFirstPageNumber + (graph - pages.begin()));
     FrmDispTable viewer(state_, this);
     viewer.Display_table();
     viewer.exec();

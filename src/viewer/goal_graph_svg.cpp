@@ -5,7 +5,7 @@
 #include <QSvgGenerator>
 
 #include "goal/goal_graph.h"
-#include "viewer/goal_graph_page.h"
+#include "pages/goal_graph_page.h"
 #include "viewer/painter_surface.h"
 
 namespace orv {

@@ -8,8 +8,8 @@
 #include <QSvgGenerator>
 
 #include "goal/goal_model.h"
+#include "pages/graph_page.h"
 #include "viewer/goal_graph_svg.h"
-#include "viewer/graph_page.h"
 #include "viewer/image_surface.h"
 #include "viewer/painter_surface.h"
 

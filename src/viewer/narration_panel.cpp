@@ -18,9 +18,9 @@
 
 #include "common/text.h"
 #include "explain/narration.h"
-#include "viewer/exact_pages.h"
-#include "viewer/goal_pages.h"
-#include "viewer/record_pieces.h"
+#include "pages/goal_pages.h"
+#include "viewer/page_qt.h"
+#include "viewer/run_pages.h"
 
 namespace orv {
 namespace {
@@ -154,19 +154,27 @@ void NarrationPanel::showPage(bool practising) {
         narrated_ = run;
     }
     const int page = state_.StepIndex;
+    const bool resultPage = run && currentPage(state_).kind == PageKind::ExactResult;
     QString words;
     QString placeholder;
     if (practising) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
-    } else if (state_.Solved_GoalRun) {
-        words = pageText(goalPageWords(*state_.Solved_GoalRun, page));
+    } else if (const goal::GoalRun* goalRun = state_.Solved_GoalRun.get()) {
+        const Page shown = currentPage(state_);
+        switch (shown.kind) {
+            case PageKind::GoalStandardForm: words = pageText(goalFormWords(*goalRun)); break;
+            case PageKind::GoalTableau: words = pageText(goalTableauWords(*goalRun, shown.tableau)); break;
+            case PageKind::GoalResult: words = pageText(goalResultWords(*goalRun)); break;
+            case PageKind::GoalGraph: words = pageText(goalGraphWords(*goalRun, shown.tableau)); break;
+            default: break;
+        }
     } else if (!run) {
         placeholder = QStringLiteral("这次求解没有说明。");
     } else if (page <= kStandardFormPage) {
         placeholder = QStringLiteral("标准化方程没有说明。向后翻页，每张单纯形表旁都有这一步的说明。");
     } else if (page < static_cast<int>(pages_.size())) {
         words = pageText(pages_[static_cast<std::size_t>(page)]);
-    } else if (state_.Solved_ExactRun && page == exactResultPage(*run)) {
+    } else if (resultPage) {
         if (!run->rowSensitivity.empty() || !run->variableSensitivity.empty()) words = sensitivityWords(*run);
         else if (!pages_.empty()) words = pageText(pages_.back());
     }
@@ -178,7 +186,6 @@ void NarrationPanel::showPage(bool practising) {
     gap.setBottomMargin(kSentenceGap);
     all.mergeBlockFormat(gap);
 
-    const bool resultPage = run && state_.Solved_ExactRun && page == exactResultPage(*run);
     showSensitivity(resultPage ? run : nullptr);
 }
 

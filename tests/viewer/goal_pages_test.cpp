@@ -4,8 +4,10 @@
 
 #include "goal/goal_method.h"
 #include "recording_surface.h"
-#include "viewer/goal_pages.h"
+#include "pages/goal_pages.h"
 #include "viewer/graph_svg.h"
+#include "viewer/page_export.h"
+#include "viewer/run_pages.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -34,8 +36,8 @@ private slots:
     void pagesOfTheExample() {
         WorkbenchState state;
         state.Solved_GoalRun = exampleRun();
-        QCOMPARE(goalResultPage(*state.Solved_GoalRun), 3);
         RecordingSurface surface;
+        const auto drawGoalPage = [](const WorkbenchState& s, DrawingSurface& on) { drawViewerPage(s, on); };
 
         state.StepIndex = -1;
         drawGoalPage(state, surface);
@@ -64,10 +66,10 @@ private slots:
         QCOMPARE(surface.stateLabel, QStringLiteral("结果"));
         QVERIFY(texts(surface, false).contains(QStringLiteral("P3：0")));
         QVERIFY(texts(surface, false).contains(QStringLiteral("x2 = 4")));
-        QVERIFY(goalPageWords(*state.Solved_GoalRun, 1).find("x1进基") != std::string::npos);
+        QVERIFY(goalTableauWords(*state.Solved_GoalRun, 1).find("x1进基") != std::string::npos);
 
         // Then the graphical method: the hard lines, then P1, P2, P3; the run's point in red last.
-        QCOMPARE(goalLastPage(*state.Solved_GoalRun), 7);
+        QCOMPARE(lastPageNumber(pagesOf(state)), 7);
         const char* labels[] = {"图解法：硬约束", "图解法：P1", "图解法：P2", "图解法：P3"};
         for (int page = 4; page <= 7; ++page) {
             surface.clear();

@@ -1,11 +1,11 @@
-#include "viewer/goal_graph_page.h"
+#include "pages/goal_graph_page.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "common/numbers.h"
 #include "exact/exact_number.h"
-#include "viewer/record_pieces.h"
 
 namespace orv {
 namespace {
@@ -23,10 +23,10 @@ constexpr double kLabelGap = 4.0;
 
 struct Box {
     double xmin, xmax, ymin, ymax;
-    QPointF place(double x, double y) const {
+    PagePoint place(double x, double y) const {
         return {kLeft + (x - xmin) / (xmax - xmin) * kWidth, kTop + kHeight - (y - ymin) / (ymax - ymin) * kHeight};
     }
-    QPointF place(const graph::Point& p) const { return place(p.x.get_d(), p.y.get_d()); }
+    PagePoint place(const graph::Point& p) const { return place(p.x.get_d(), p.y.get_d()); }
 };
 
 // The part of a1 x + a2 y = b inside the box, if any.
@@ -51,49 +51,52 @@ std::vector<graph::Point> insideBox(const graph::Constraint& c, const goal::Goal
     return points;
 }
 
+// A small filled square: a region that has shrunk to a point, and the run's point.
+void square(DrawingSurface& surface, PagePoint c) {
+    surface.fillPolygon({{c.x - kPointSize, c.y - kPointSize}, {c.x + kPointSize, c.y - kPointSize},
+                         {c.x + kPointSize, c.y + kPointSize}, {c.x - kPointSize, c.y + kPointSize}});
+}
+
 void fillRegion(DrawingSurface& surface, const Box& box, const std::vector<graph::Point>& region, int r, int g, int b) {
     surface.setDrawingColor(r, g, b);
-    std::vector<QPointF> corners;
+    std::vector<PagePoint> corners;
     for (const auto& p : region) corners.push_back(box.place(p));
     if (corners.size() >= 3) {
         surface.fillPolygon(corners);
     } else if (corners.size() == 2) {
         surface.setLineStyle(LineStyle::Solid, 5.0);
-        surface.line(corners[0].x(), corners[0].y(), corners[1].x(), corners[1].y());
+        surface.line(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
         surface.setLineStyle(LineStyle::Solid, 1.0);
     } else if (corners.size() == 1) {
-        const QPointF c = corners[0];
-        surface.fillPolygon({{c.x() - kPointSize, c.y() - kPointSize}, {c.x() + kPointSize, c.y() - kPointSize},
-                             {c.x() + kPointSize, c.y() + kPointSize}, {c.x() - kPointSize, c.y() + kPointSize}});
+        square(surface, corners[0]);
     }
 }
 
-void printAt(DrawingSurface& surface, double x, double y, const QString& text) {
+void printAt(DrawingSurface& surface, double x, double y, const std::string& text) {
     surface.setCurrentX(x);
     surface.setCurrentY(y);
     surface.print(text);
 }
 
-void arrow(DrawingSurface& surface, QPointF from, double dx, double dy, const QString& label) {
-    const QPointF to(from.x() + dx * kArrow, from.y() + dy * kArrow);
-    surface.line(from.x(), from.y(), to.x(), to.y());
+void arrow(DrawingSurface& surface, PagePoint from, double dx, double dy, const std::string& label) {
+    const PagePoint to{from.x + dx * kArrow, from.y + dy * kArrow};
+    surface.line(from.x, from.y, to.x, to.y);
     // The head: two short strokes back from the tip, at right angles to each other.
-    surface.line(to.x(), to.y(), to.x() - (dx - dy) * kArrowHead, to.y() - (dy + dx) * kArrowHead);
-    surface.line(to.x(), to.y(), to.x() - (dx + dy) * kArrowHead, to.y() - (dy - dx) * kArrowHead);
-    printAt(surface, to.x() + dx * kLabelGap, to.y() + dy * kLabelGap - 8.0, label);
+    surface.line(to.x, to.y, to.x - (dx - dy) * kArrowHead, to.y - (dy + dx) * kArrowHead);
+    surface.line(to.x, to.y, to.x - (dx + dy) * kArrowHead, to.y - (dy - dx) * kArrowHead);
+    printAt(surface, to.x + dx * kLabelGap, to.y + dy * kLabelGap - 8.0, label);
 }
 
 }  // namespace
 
 void drawGoalGraphPage(const goal::GoalRun& run, const goal::GoalGraph& g, int levels, DrawingSurface& surface) {
     const bool last = levels >= static_cast<int>(g.conditions.size());
-    surface.setStateLabel(levels == 0 ? QStringLiteral("图解法：硬约束") : QStringLiteral("图解法：P%1").arg(levels));
+    surface.setStateLabel(levels == 0 ? std::string("图解法：硬约束") : "图解法：P" + integerText(levels));
     const Box box{g.xmin.get_d(), g.xmax.get_d(), g.ymin.get_d(), g.ymax.get_d()};
 
-    QString title = levels == 0 ? QStringLiteral("只看硬约束和变量的符号：阴影为可行域")
-                                : QStringLiteral("在上一步的区域中使P%1的达成值最小（为%2）：深色部分")
-                                      .arg(levels)
-                                      .arg(pageText(run.achievement[static_cast<std::size_t>(levels - 1)]));
+    const std::string title = levels == 0 ? std::string("只看硬约束和变量的符号：阴影为可行域")
+                                          : "在上一步的区域中使P" + integerText(levels) + "的达成值最小（为" +
+                                                run.achievement[static_cast<std::size_t>(levels - 1)] + "）：深色部分";
     printAt(surface, kLeft, kTop - 50.0, title);
 
     if (levels > 0) fillRegion(surface, box, goal::regionAfter(g, levels - 1), 225, 232, 245);
@@ -102,56 +105,54 @@ void drawGoalGraphPage(const goal::GoalRun& run, const goal::GoalGraph& g, int l
 
     // The axes where the box holds them, and the box's ends written beside them.
     surface.setDrawingColor(0, 0, 0);
-    const QPointF origin = box.place(std::clamp(0.0, box.xmin, box.xmax), std::clamp(0.0, box.ymin, box.ymax));
-    surface.line(kLeft, origin.y(), kLeft + kWidth, origin.y());
-    surface.line(origin.x(), kTop, origin.x(), kTop + kHeight);
-    printAt(surface, kLeft + kWidth + kLabelGap, origin.y() - 8.0, QStringLiteral("x1"));
-    printAt(surface, origin.x() + kLabelGap, kTop - 20.0, QStringLiteral("x2"));
-    printAt(surface, kLeft + kWidth - surface.textWidth(pageText(exact::fractionText(g.xmax))), origin.y() + kLabelGap,
-            pageText(exact::fractionText(g.xmax)));
-    printAt(surface, origin.x() - surface.textWidth(pageText(exact::fractionText(g.ymax))) - kLabelGap, kTop,
-            pageText(exact::fractionText(g.ymax)));
+    const PagePoint origin = box.place(std::clamp(0.0, box.xmin, box.xmax), std::clamp(0.0, box.ymin, box.ymax));
+    surface.line(kLeft, origin.y, kLeft + kWidth, origin.y);
+    surface.line(origin.x, kTop, origin.x, kTop + kHeight);
+    printAt(surface, kLeft + kWidth + kLabelGap, origin.y - 8.0, "x1");
+    printAt(surface, origin.x + kLabelGap, kTop - 20.0, "x2");
+    const std::string xEnd = exact::fractionText(g.xmax);
+    const std::string yEnd = exact::fractionText(g.ymax);
+    printAt(surface, kLeft + kWidth - surface.textWidth(xEnd), origin.y + kLabelGap, xEnd);
+    printAt(surface, origin.x - surface.textWidth(yEnd) - kLabelGap, kTop, yEnd);
 
     for (const goal::GoalLine& line : g.lines) {
         const std::vector<graph::Point> ends = insideBox(line.line, g);
         if (ends.size() < 2) continue;
-        const QPointF p = box.place(ends[0]);
-        const QPointF q = box.place(ends[1]);
+        const PagePoint p = box.place(ends[0]);
+        const PagePoint q = box.place(ends[1]);
         surface.setDrawingColor(line.goal > 0 ? 40 : 0, line.goal > 0 ? 90 : 0, line.goal > 0 ? 40 : 0);
         surface.setLineStyle(line.goal > 0 ? LineStyle::Dashed : LineStyle::Solid, line.goal > 0 ? 1.5 : 2.0);
-        surface.line(p.x(), p.y(), q.x(), q.y());
+        surface.line(p.x, p.y, q.x, q.y);
         surface.setLineStyle(LineStyle::Solid, 1.0);
-        const QString name = line.goal > 0 ? QStringLiteral("d%1").arg(line.goal) : pageText(line.line.label);
+        const std::string name = line.goal > 0 ? "d" + integerText(line.goal) : line.line.label;
         // A hard line is named at its first end, a goal line at its other: the labels of lines
         // that meet on an axis stay apart.
-        const QPointF at = line.goal > 0 ? q : p;
-        printAt(surface, at.x() + kLabelGap, at.y() - 8.0, name);
+        const PagePoint at = line.goal > 0 ? q : p;
+        printAt(surface, at.x + kLabelGap, at.y - 8.0, name);
         if (line.goal == 0) continue;
         // d+ measures the side where a1 x1 + a2 x2 grows, d- the other: the line's normal on screen.
         const double nx = line.line.a1.get_d() / (box.xmax - box.xmin);
         const double ny = -line.line.a2.get_d() / (box.ymax - box.ymin);
         const double length = std::hypot(nx, ny);
         if (length == 0.0) continue;
-        const QPointF middle((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0);
-        arrow(surface, middle, nx / length, ny / length, name + QStringLiteral("+"));
-        arrow(surface, middle, -nx / length, -ny / length, name + QStringLiteral("-"));
+        const PagePoint middle{(p.x + q.x) / 2.0, (p.y + q.y) / 2.0};
+        arrow(surface, middle, nx / length, ny / length, name + "+");
+        arrow(surface, middle, -nx / length, -ny / length, name + "-");
     }
 
     surface.setDrawingColor(0, 0, 0);
-    QString words;
-    if (region.empty()) words = QStringLiteral("区域为空：硬约束互相矛盾，没有可行解。");
-    else if (region.size() == 1) words = QStringLiteral("剩下一个点。");
-    else if (region.size() == 2) words = QStringLiteral("剩下一条线段。");
-    else words = QStringLiteral("剩下一个区域。");
+    std::string words;
+    if (region.empty()) words = "区域为空：硬约束互相矛盾，没有可行解。";
+    else if (region.size() == 1) words = "剩下一个点。";
+    else if (region.size() == 2) words = "剩下一条线段。";
+    else words = "剩下一个区域。";
     if (last && g.solution && !region.empty()) {
         surface.setDrawingColor(255, 0, 0);
-        const QPointF s = box.place(*g.solution);
-        surface.fillPolygon({{s.x() - kPointSize, s.y() - kPointSize}, {s.x() + kPointSize, s.y() - kPointSize},
-                             {s.x() + kPointSize, s.y() + kPointSize}, {s.x() - kPointSize, s.y() + kPointSize}});
-        const QString point = QStringLiteral("(%1, %2)").arg(pageText(exact::fractionText(g.solution->x)),
-                                                            pageText(exact::fractionText(g.solution->y)));
-        printAt(surface, s.x() + kLabelGap * 2, s.y() + kLabelGap, point);
-        words += QStringLiteral("它就是满意解的集合；单纯形法得到的是其中的") + point + QStringLiteral("。");
+        const PagePoint s = box.place(*g.solution);
+        square(surface, s);
+        const std::string point = "(" + exact::fractionText(g.solution->x) + ", " + exact::fractionText(g.solution->y) + ")";
+        printAt(surface, s.x + kLabelGap * 2, s.y + kLabelGap, point);
+        words += "它就是满意解的集合；单纯形法得到的是其中的" + point + "。";
         surface.setDrawingColor(0, 0, 0);
     }
     printAt(surface, kLeft, kTop + kHeight + 30.0, words);

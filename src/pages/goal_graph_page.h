@@ -4,7 +4,7 @@
 #pragma once
 
 #include "goal/goal_graph.h"
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "viewer/goal_pages.h"
+#include "pages/goal_pages.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,8 +11,7 @@
 #include "goal/goal_method.h"
 #include "goal/goal_narration.h"
 #include "goal/goal_table.h"
-#include "viewer/goal_graph_page.h"
-#include "viewer/record_pieces.h"
+#include "pages/goal_graph_page.h"
 
 namespace orv {
 namespace {
@@ -28,7 +27,7 @@ constexpr double kCellPadding = 10.0;
 constexpr double kNoteGap = 15.0;
 constexpr std::size_t kFirstVariableColumn = 3;
 
-void printAt(DrawingSurface& surface, double x, double y, const QString& text) {
+void printAt(DrawingSurface& surface, double x, double y, const std::string& text) {
     surface.setCurrentX(x);
     surface.setCurrentY(y);
     surface.print(text);
@@ -36,29 +35,30 @@ void printAt(DrawingSurface& surface, double x, double y, const QString& text) {
 
 void printLines(DrawingSurface& surface, const std::vector<std::string>& lines, double x, double& y) {
     for (const auto& line : lines) {
-        printAt(surface, x, y, pageText(line));
+        printAt(surface, x, y, line);
         y += kLineStep;
     }
 }
 
 }  // namespace
 
-int goalResultPage(const goal::GoalRun& run) { return static_cast<int>(run.tableaux.size()); }
-
-int goalLastPage(const goal::GoalRun& run) {
+int goalGraphSteps(const goal::GoalRun& run) {
     const auto graph = goal::goalGraphOf(run);
-    if (!graph) return goalResultPage(run);
-    return goalResultPage(run) + 1 + static_cast<int>(graph->conditions.size());
+    return graph ? 1 + static_cast<int>(graph->conditions.size()) : 0;
+}
+
+void drawGoalGraphStep(const goal::GoalRun& run, int levels, DrawingSurface& surface) {
+    if (const auto graph = goal::goalGraphOf(run)) drawGoalGraphPage(run, *graph, levels, surface);
 }
 
 void drawGoalStandardFormPage(const goal::GoalRun& run, DrawingSurface& surface) {
-    surface.setStateLabel(QStringLiteral("标准化方程"));
+    surface.setStateLabel("标准化方程");
     double y = kPageTop;
     printLines(surface, goal::standardFormLines(run), kPageLeft, y);
 }
 
 void drawGoalTableauPage(const goal::GoalRun& run, int tableau, int spacing, DrawingSurface& surface) {
-    surface.setStateLabel(QStringLiteral("单纯形表：") + QString::number(tableau));
+    surface.setStateLabel("单纯形表：" + integerText(tableau));
     if (tableau < 0 || tableau >= static_cast<int>(run.tableaux.size())) return;
     const goal::TableGrid grid = goal::tableGrid(run, static_cast<std::size_t>(tableau));
     if (grid.rows.empty()) return;
@@ -71,7 +71,7 @@ void drawGoalTableauPage(const goal::GoalRun& run, int tableau, int spacing, Dra
     for (std::size_t c = 0; c < columns; ++c) {
         double w = spacing;
         for (const auto& row : grid.rows) {
-            if (c < row.size() && !row[c].text.empty()) w = std::max(w, surface.textWidth(pageText(row[c].text)) + kCellPadding);
+            if (c < row.size() && !row[c].text.empty()) w = std::max(w, surface.textWidth(row[c].text) + kCellPadding);
         }
         left.push_back(x);
         width.push_back(w);
@@ -86,7 +86,7 @@ void drawGoalTableauPage(const goal::GoalRun& run, int tableau, int spacing, Dra
         for (std::size_t c = 0; c < grid.rows[r].size(); ++c) {
             const goal::TableCell& cell = grid.rows[r][c];
             if (cell.text.empty()) continue;
-            const QString text = cell.marked ? QStringLiteral("[") + pageText(cell.text) + QStringLiteral("]") : pageText(cell.text);
+            const std::string text = cell.marked ? "[" + cell.text + "]" : cell.text;
             if (cell.marked) surface.setDrawingColor(255, 0, 0);
             printAt(surface, left[c] + width[c] / 2.0 - surface.textWidth(text) / 2.0, y + kRuleToText, text);
             if (cell.marked) surface.setDrawingColor(0, 0, 0);
@@ -99,14 +99,14 @@ void drawGoalTableauPage(const goal::GoalRun& run, int tableau, int spacing, Dra
     if (grid.theta) surface.line(left.back(), kPageTop, left.back(), y);
 
     const std::string note = goal::pivotNote(run, static_cast<std::size_t>(tableau));
-    if (!note.empty()) printAt(surface, kPageLeft, y + kNoteGap, QStringLiteral("（") + pageText(note) + QStringLiteral("）"));
+    if (!note.empty()) printAt(surface, kPageLeft, y + kNoteGap, "（" + note + "）");
 }
 
 void drawGoalResultPage(const goal::GoalRun& run, DrawingSurface& surface) {
-    surface.setStateLabel(QStringLiteral("结果"));
+    surface.setStateLabel("结果");
     double y = kPageTop;
     const auto lineAt = [&](double x, const std::string& text) {
-        printAt(surface, x, y, pageText(text));
+        printAt(surface, x, y, text);
         y += kLineStep;
     };
     lineAt(kPageLeft, std::string("计算方法：目标规划单纯形法（精确分数）") + (run.bland ? "，Bland规则（防止循环）" : ""));
@@ -137,17 +137,14 @@ void drawGoalResultPage(const goal::GoalRun& run, DrawingSurface& surface) {
     }
 }
 
-std::string goalPageWords(const goal::GoalRun& run, int page) {
-    if (page < 0) return goal::narrateGoalForm(run);
-    if (page > goalResultPage(run)) {
-        const int levels = page - goalResultPage(run) - 1;
-        if (levels == 0) return "图解法的第一步只看硬约束和变量的符号。\n目标约束的直线是虚线，箭头指向dk+（超过目标）和dk-（未达到目标）所在的一侧。";
-        return "在上一步剩下的区域（浅色）中，找使P" + integerText(levels) + "的偏差加权和最小的部分（深色），它的最小值" +
-               run.achievement[static_cast<std::size_t>(levels - 1)] + "就是P" + integerText(levels) +
-               "的达成值。\n更低的优先级只能在这个区域里继续选择，不能损害更高的优先级。";
-    }
+std::string goalFormWords(const goal::GoalRun& run) { return goal::narrateGoalForm(run); }
+
+std::string goalTableauWords(const goal::GoalRun& run, int tableau) {
     const std::vector<std::string> pages = goal::narrateGoal(run);
-    if (page < static_cast<int>(pages.size())) return pages[static_cast<std::size_t>(page)];
+    return tableau >= 0 && tableau < static_cast<int>(pages.size()) ? pages[static_cast<std::size_t>(tableau)] : std::string();
+}
+
+std::string goalResultWords(const goal::GoalRun& run) {
     std::string summary;
     for (const std::string& line : splitKeepEmpty(run.summary, "\r\n")) {
         if (!line.empty()) summary += (summary.empty() ? "" : "\n") + line;
@@ -155,19 +152,14 @@ std::string goalPageWords(const goal::GoalRun& run, int page) {
     return summary;
 }
 
-void drawGoalPage(const WorkbenchState& state, DrawingSurface& surface) {
-    if (!state.Solved_GoalRun) return;
-    const goal::GoalRun& run = *state.Solved_GoalRun;
-    const int page = state.StepIndex;
-    if (page < 0) {
-        drawGoalStandardFormPage(run, surface);
-    } else if (page < goalResultPage(run)) {
-        drawGoalTableauPage(run, page, state.DisplaySpacing[1], surface);
-    } else if (page == goalResultPage(run)) {
-        drawGoalResultPage(run, surface);
-    } else if (const auto graph = goal::goalGraphOf(run)) {
-        drawGoalGraphPage(run, *graph, page - goalResultPage(run) - 1, surface);
+std::string goalGraphWords(const goal::GoalRun& run, int levels) {
+    if (levels == 0) {
+        return "图解法的第一步只看硬约束和变量的符号。\n目标约束的直线是虚线，箭头指向dk+（超过目标）和dk-（未达到目标）所在的一侧。";
     }
+    if (levels > static_cast<int>(run.achievement.size())) return {};
+    return "在上一步剩下的区域（浅色）中，找使P" + integerText(levels) + "的偏差加权和最小的部分（深色），它的最小值" +
+           run.achievement[static_cast<std::size_t>(levels - 1)] + "就是P" + integerText(levels) +
+           "的达成值。\n更低的优先级只能在这个区域里继续选择，不能损害更高的优先级。";
 }
 
 }  // namespace orv
