@@ -90,6 +90,9 @@ private:
     void solveGoalModel(const QString& text);
     // 图解法 of a goal run: the step viewer opened at its first graph page.
     void showGoalGraph();
+    // As the 解算 menu opens: the linear methods' items are off while the editor holds a goal
+    // model, which has a method of its own (Bland's rule still applies to it).
+    void fitMethodsToModel();
 
     WorkbenchState& state_;
     BoxPresenter boxPresenter_;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <QAction>
 #include <QMenu>
 
 #include "goal/goal_graph.h"
@@ -58,6 +59,13 @@ void FrmText::solveGoalModel(const QString& text) {
     MnuGuoCheng->setEnabled(state_.Solved_GoalRun != nullptr);
     MnuTuJie->setEnabled(state_.Solved_GoalRun && goal::goalGraphOf(*state_.Solved_GoalRun));
     refreshGraphWindow(state_, this);
+}
+
+void FrmText::fitMethodsToModel() {
+    const bool goalModel = goal::isGoalText(modelText().toStdString());
+    for (QAction* item : mnuSolv->actions()) {
+        if (item->objectName().startsWith(QStringLiteral("mnuMethod"))) item->setEnabled(!goalModel);
+    }
 }
 
 void FrmText::showGoalGraph() {

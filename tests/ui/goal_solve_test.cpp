@@ -1,6 +1,7 @@
 // Solve with a goal-programming model in the editor: the summary, what the workbench keeps, a
 // fault's box with the cursor on it, and the file type Save As proposes.
 #include <QApplication>
+#include <QMenu>
 #include <QtTest>
 
 #include "goal/goal_method.h"
@@ -65,6 +66,19 @@ private slots:
         QCOMPARE(cursor.selectionStart(), int(QStringLiteral("min z = P1d1- + P2d1+\n\nwhen\nx1 + ").size()));
         QVERIFY(!bench.state.Solved_GoalRun);
         QVERIFY(!bench.processEnabled());
+    }
+
+    void methodItemsAreOffForAGoalModel() {
+        Workbench bench;
+        auto* menu = bench.window.findChild<QMenu*>(QStringLiteral("mnuSolv"));
+        const auto enabled = [&](const char* name) { return bench.action(name)->isEnabled(); };
+        bench.type(kExample);
+        emit menu->aboutToShow();
+        QVERIFY(!enabled("mnuMethodHundredths") && !enabled("mnuMethodBigM") && !enabled("mnuMethodTwoPhase"));
+        QVERIFY(enabled("mnuBland"));
+        bench.type(kProduction);
+        emit menu->aboutToShow();
+        QVERIFY(enabled("mnuMethodHundredths") && enabled("mnuMethodBigM") && enabled("mnuMethodTwoPhase"));
     }
 
     void saveAsProposesTheGoalType() {
