@@ -79,7 +79,8 @@ std::vector<std::string> narrateGoal(const GoalRun& run) {
                 text += "\n" + listed(done) + "行中没有可进基的列：检验数没有负数，或负检验数所在列上面更高优先级的检验数有正数，" +
                         "这些优先级已不能再改进。";
             }
-            text += "\n在" + level + "行中，上面各行检验数都为0的列里，" + name + "的检验数" + check + "最小，" + name + "进基。";
+            const std::string where = t.level > 0 ? "行中，上面各行检验数都为0的列里，" : "行中，";
+            text += "\n在" + level + where + name + "的检验数" + check + "最小，" + name + "进基。";
             if (t.table.pivot.empty()) {
                 text += "\n" + name + "所在列没有正的系数，" + level + "可以无限减小。";
             } else {
