@@ -82,6 +82,19 @@ private slots:
         QVERIFY(texts(surface, false).contains(QStringLiteral("剩下一条线段。它就是满意解的集合；单纯形法得到的是其中的(2, 4)。")));
     }
 
+    // Export: every page of the list, graph steps included, on a PDF page of its own.
+    void pdfOfAllPages() {
+        WorkbenchState state;
+        state.Solved_GoalRun = exampleRun();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("goal.pdf"));
+        QVERIFY(!writePagesPdf(state, lastPageNumber(pagesOf(state)), path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 9);
+    }
+
     // orvessa-cli's --graph: the linear writer hands a goal model to the goal picture.
     void svgOfTheSteps() {
         QTemporaryDir folder;
