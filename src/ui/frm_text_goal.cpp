@@ -1,7 +1,6 @@
 // The main window's Solve for goal-programming models.
-#include <algorithm>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include <QAction>
 #include <QMenu>
@@ -14,7 +13,7 @@
 #include "ui/method_choice.h"
 #include "viewer/frm_disp_table.h"
 #include "viewer/frm_graph.h"
-#include "viewer/run_pages.h"
+#include "viewer/goal_view.h"
 
 namespace orv {
 
@@ -69,10 +68,9 @@ void FrmText::fitMethodsToModel() {
 }
 
 void FrmText::showGoalGraph() {
-    if (!state_.Solved_GoalRun || !goal::goalGraphOf(*state_.Solved_GoalRun)) return;
-    const std::vector<Page> pages = pagesOf(state_);
-    const auto graph = std::find_if(pages.begin(), pages.end(), [](const Page& p) { return p.kind == PageKind::GoalGraph; });
-    state_.StepIndex = static_cast<std::int16_t>(kFirstPageNumber + (graph - pages.begin()));
+    const std::optional<int> page = firstGoalGraphPage(state_);
+    if (!page) return;
+    state_.StepIndex = static_cast<std::int16_t>(*page);
     FrmDispTable viewer(state_, this);
     viewer.Display_table();
     viewer.exec();

@@ -1,10 +1,12 @@
 // The goal run's pages: the check block with one row per priority under every tableau, the pivot
 // and the check number that chose it in red, and the result page's achievement.
+#include <QPushButton>
 #include <QtTest>
 
 #include "goal/goal_method.h"
 #include "recording_surface.h"
 #include "pages/goal_pages.h"
+#include "viewer/frm_disp_table.h"
 #include "viewer/graph_svg.h"
 #include "viewer/page_export.h"
 #include "viewer/run_pages.h"
@@ -80,6 +82,19 @@ private slots:
         }
         QCOMPARE(texts(surface, true), QStringList{QStringLiteral("(2, 4)")});
         QVERIFY(texts(surface, false).contains(QStringLiteral("剩下一条线段。它就是满意解的集合；单纯形法得到的是其中的(2, 4)。")));
+    }
+
+    // The viewer's 图解法 button pages to the graph, which is among the run's own pages.
+    void viewerGraphButtonGoesToTheGraph() {
+        WorkbenchState state;
+        state.Solved_GoalRun = exampleRun();
+        state.StepIndex = -1;
+        FrmDispTable viewer(state);
+        viewer.Display_table();
+        auto* button = viewer.findChild<QPushButton*>(QStringLiteral("btnGraph"));
+        QVERIFY(button && button->isEnabled());
+        button->click();
+        QCOMPARE(state.StepIndex, 4);
     }
 
     // Export: every page of the list, graph steps included, on a PDF page of its own.
