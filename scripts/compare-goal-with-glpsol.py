@@ -3,7 +3,9 @@
 linear program per priority, each minimising its level's weighted deviations with the levels above
 held at what glpsol reached for them. Compares the outcome (infeasible hard lines or a satisfying
 solution) and the achievement of every level; checks that orvessa's point meets every line and
-gives its own achievement.
+gives its own achievement. For two decision variables it also asks for the graph (--graph) and
+checks that glpsol's point of the last program lies in the last step's region of satisfying
+points (where it lies inside the picture's box).
 Usage: compare-goal-with-glpsol.py CLI [COUNT] [SEED]"""
 import json, random, subprocess, sys, tempfile, os
 from fractions import Fraction
@@ -13,7 +15,7 @@ count = int(sys.argv[2]) if len(sys.argv) > 2 else 500
 random.seed(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
 
 def model():
-    n = random.randint(1, 4)
+    n = random.choice([1, 2, 2, 3, 4])
     goals = random.randint(1, 4)
     hard = random.randint(0, 3)
     levels = random.randint(1, min(4, 2 * goals))
@@ -59,7 +61,8 @@ def lp_text(n, rows, terms, signs, level, fixed):
     def dv(g, s): return "dm%d" % g if s == "-" else "dp%d" % g
     def lin(pairs): return " ".join("%+.17g %s" % (float(c), v) for c, v in pairs) or "0 x1"
     goal_ids = [goal for (_, _, _, goal) in rows if goal]
-    obj = [(w, dv(g, s)) for (l, w, g, s) in terms if l == level]
+    # The x's first, at cost 0: glpsol numbers its columns as they first appear.
+    obj = [(0, "x%d" % (j + 1)) for j in range(n)] + [(w, dv(g, s)) for (l, w, g, s) in terms if l == level]
     out = ["Minimize", " obj: " + lin(obj), "Subject To"]
     for i, (a, rel, b, goal) in enumerate(rows):
         pairs = [(v, "x%d" % (j + 1)) for j, v in enumerate(a) if v != 0]
@@ -79,28 +82,52 @@ def lp_text(n, rows, terms, signs, level, fixed):
 def glpsol(lp, work):
     open(work + "/m.lp", "w").write(lp)
     subprocess.run(["glpsol", "--exact", "--lp", work + "/m.lp", "-w", work + "/out.txt"], capture_output=True, timeout=60)
-    status, obj = None, None
+    status, obj, x = None, None, {}
     for line in open(work + "/out.txt").read().splitlines():
         f = line.split()
         if line.startswith("c Status:"): status = f[2]
         elif f and f[0] == "s": obj = float(f[6])
-    return status, obj
+        elif f and f[0] == "j": x[int(f[1])] = float(f[3])
+    return status, obj, x
 
 def close(a, b, eps=1e-6):
     return abs(a - b) <= eps * max(1.0, abs(a), abs(b))
 
-problems, seen = 0, {}
+def in_region(q, region, eps=1e-6):
+    """q in the convex polygon (counter-clockwise), or on the segment or at the point it has shrunk to."""
+    if not region: return False
+    if len(region) == 1: return close(q[0], region[0][0], eps) and close(q[1], region[0][1], eps)
+    if len(region) == 2:
+        (ax, ay), (bx, by) = region
+        cross = (bx - ax) * (q[1] - ay) - (by - ay) * (q[0] - ax)
+        dot = (q[0] - ax) * (bx - ax) + (q[1] - ay) * (by - ay)
+        length = (bx - ax) ** 2 + (by - ay) ** 2
+        return abs(cross) <= eps * max(1.0, length) and -eps * max(1.0, length) <= dot <= length * (1 + eps) + eps
+    for (ax, ay), (bx, by) in zip(region, region[1:] + region[:1]):
+        if (bx - ax) * (q[1] - ay) - (by - ay) * (q[0] - ax) < -eps * max(1.0, abs(bx - ax) + abs(by - ay)): return False
+    return True
+
+def inside_box(q, got):
+    """The picture's box is the first step's bounding box at most; None when q lies outside it."""
+    corners = [(float(Fraction(a)), float(Fraction(b))) for s in got["graph"]["steps"] for a, b in s["vertices"]]
+    if not corners: return None
+    xs, ys = [c[0] for c in corners], [c[1] for c in corners]
+    if min(xs) - 1e-6 <= q[0] <= max(xs) + 1e-6 and min(ys) - 1e-6 <= q[1] <= max(ys) + 1e-6: return True
+    return None
+
+problems, seen, graphs, outside = 0, {}, 0, 0
 with tempfile.TemporaryDirectory() as work:
     for case in range(count):
         n, rows, levels, terms, signs = mdl = model()
         text = orvessa_text(*mdl)
-        r = subprocess.run([cli, "--json", "-"], input=text.encode(), capture_output=True)
+        graph = ["--graph", work + "/g.svg"] if n == 2 else []
+        r = subprocess.run([cli, "--json"] + graph + ["-"], input=text.encode(), capture_output=True)
         got = json.loads(r.stdout)
         if got.get("kind") != "goal" or got.get("messages"):
             print("not solved:", got.get("messages"), "\n" + text); problems += 1; continue
         fixed, outcome = [], "optimal"
         for level in range(1, levels + 1):
-            status, obj = glpsol(lp_text(n, rows, terms, signs, level, fixed), work)
+            status, obj, point = glpsol(lp_text(n, rows, terms, signs, level, fixed), work)
             if status in ("INFEASIBLE", "UNDEFINED", "EMPTY") and level == 1:
                 outcome = "infeasible"; break
             if status != "OPTIMAL":
@@ -126,5 +153,14 @@ with tempfile.TemporaryDirectory() as work:
             value = sum(Fraction(w) * d["d%d%s" % (g, s)] for (l, w, g, s) in terms if l == level)
             if value != Fraction(got["achievement"][level - 1]):
                 print("the point's level value differs from its achievement", level, "\n" + text); problems += 1
-print("models:", count, seen, "problems:", problems)
+        if n == 2:
+            # glpsol's columns: x1 and x2 come first in every program it is given.
+            q = (point.get(1, 0.0), point.get(2, 0.0))
+            region = [(float(Fraction(a)), float(Fraction(b))) for a, b in got["graph"]["steps"][-1]["vertices"]]
+            box = [(float(Fraction(a)), float(Fraction(b))) for a, b in got["graph"]["steps"][0]["vertices"]] + region
+            if inside_box(q, got) is None: outside += 1
+            elif not in_region(q, region):
+                print("glpsol's point off the last region:", q, region, "\n" + text); problems += 1
+            else: graphs += 1
+print("models:", count, seen, "problems:", problems, "graph points checked:", graphs, "outside the box:", outside)
 sys.exit(1 if problems else 0)
