@@ -194,7 +194,7 @@ std::string latexLines(const std::vector<std::string>& lines) {
 
 std::string latexHandoutOf(const std::string& model, const GoalOutputOptions& options, const GoalRun* run,
                            const std::string& message) {
-    std::string out = latexPreamble() + "\\begin{document}\n\n\\section*{" + kHeading + "}\n";
+    std::string out = std::string(latexPreamble()) + "\\begin{document}\n\n\\section*{" + kHeading + "}\n";
     if (!options.title.empty()) out += latexLine(options.title) + "\n";
     out += "\n\\subsection*{模型}\n";
     std::vector<std::string> lines;

@@ -346,7 +346,7 @@ std::string markdownList(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::string latexPreamble() { return kLatexPreamble; }
+const char* latexPreamble() { return kLatexPreamble; }
 
 std::string latexEscaped(const std::string& text) {
     std::string out;

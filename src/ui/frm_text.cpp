@@ -28,6 +28,7 @@
 #include "ui/method_choice.h"
 #include "ui/model_file.h"
 #include "ui/model_guide.h"
+#include "ui/transport_choice.h"
 #include "viewer/frm_disp_table.h"
 #include "viewer/frm_graph.h"
 
@@ -135,6 +136,7 @@ void FrmText::createActions() {
     MnuXieFa = makeAction("MnuXieFa", QStringLiteral("模型写法…"), &FrmText::showModelGuide);
 
     methodChoice_ = new MethodChoice(this);
+    transportChoice_ = new TransportChoice(this);
 }
 
 void FrmText::createMenus() {
@@ -146,6 +148,8 @@ void FrmText::createMenus() {
     mnuSolv->setObjectName(QStringLiteral("mnuSolv"));
     mnuSolv->addActions({mnuCheck, mnu21, MnuGuoCheng});
     methodChoice_->addTo(mnuSolv);
+    transportChoice_->addTo(mnuSolv);
+    connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::showMethodsThatFit);
     connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::fitMethodsToModel);
     // The graph comes after the method items: it shows whichever run the chosen method made.
     mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnu23"));
@@ -158,7 +162,7 @@ void FrmText::createMenus() {
     MnuShiLi = MnuHelp->addMenu(QStringLiteral("示例模型"));
     MnuShiLi->setObjectName(QStringLiteral("MnuShiLi"));
     const QDir examples(examplesFolder());
-    for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.OP")}, QDir::Files, QDir::Name)) {
+    for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.tp"), QStringLiteral("*.OP")}, QDir::Files, QDir::Name)) {
         QAction* example = MnuShiLi->addAction(name);
         example->setObjectName(QStringLiteral("MnuShiLi_") + QFileInfo(name).completeBaseName());
         const QString path = examples.filePath(name);
@@ -232,7 +236,7 @@ void FrmText::newModel() {
 
 void FrmText::openModel() {
     if (!mayDiscardText()) return;
-    const std::optional<ChosenFile> chosen = chooser().openFile({kFileTypeFilters[0], kAllFilesFilter}, startFolder());
+    const std::optional<ChosenFile> chosen = chooser().openFile({kFileTypeFilters[0], transportFileFilter(), kAllFilesFilter}, startFolder());
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return;
 
     if (loadModelFile(chosen->path)) rememberFolderOf(chosen->path);
@@ -272,7 +276,8 @@ bool FrmText::saveModelAs() {
     const int type = fileTypeFittingText(text, state_.FileType);
     if (type < 1 || type > static_cast<int>(kFileTypeFilters.size())) return false;
 
-    const QString& filter = kFileTypeFilters[static_cast<std::size_t>(type - 1)];
+    const QString filter =
+        editorHoldsTable() ? transportFileFilter() : kFileTypeFilters[static_cast<std::size_t>(type - 1)];
     const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), QString::fromStdString(state_.CurrentFile));
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
     // A name typed without an ending gets the filter's, or Open would not list the file.
@@ -375,6 +380,10 @@ void FrmText::solve() {
         solveGoalModel(text);
         return;
     }
+    if (editorHoldsTable()) {
+        solveTransportTable(text);
+        return;
+    }
     if (methodChoice_->method() != Method::Hundredths) {
         solveExactly(text);
         return;
@@ -448,6 +457,7 @@ void FrmText::keepExactResults(const RunRecord& record) {
 void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
     state_.Solved_ExactRun.reset();
     state_.Solved_GoalRun.reset();
+    state_.Solved_TransportRun.reset();
     state_.Solved_Num_FangCheng = pipeline.Num_FangCheng();
     state_.Solved_Num_x_new = pipeline.Num_x_new();
     state_.StepCount = toInt16(leadingNumber(pipeline.LoopTimes()));
@@ -468,6 +478,7 @@ void FrmText::dropResults() {
     state_.Solved_ExactRun.reset();
     state_.Solved_HundredthsRun.reset();
     state_.Solved_GoalRun.reset();
+    state_.Solved_TransportRun.reset();
 }
 
 void FrmText::placeCursorOnFault(const CheckFailure& failure) {

@@ -22,6 +22,7 @@ namespace orv {
 
 class Class_LP_DanChunXingBiao;
 class MethodChoice;
+class TransportChoice;
 
 class FrmText : public QMainWindow {
     Q_OBJECT
@@ -93,6 +94,12 @@ private:
     // As the 解算 menu opens: the linear methods' items are off while the editor holds a goal
     // model, which has a method of its own (Bland's rule still applies to it).
     void fitMethodsToModel();
+    // A transportation table: solved by the table method with the menu's start and check
+    // methods; a fault is shown with the cursor on it (frm_text_transport.cpp).
+    bool editorHoldsTable() const;
+    void solveTransportTable(const QString& text);
+    // The 解算 menu shows the methods of the kind of model in the editor.
+    void showMethodsThatFit();
 
     WorkbenchState& state_;
     BoxPresenter boxPresenter_;
@@ -100,6 +107,7 @@ private:
     MessagePresenter* presenter_ = nullptr;
     FileChooser* chooser_ = nullptr;
     MethodChoice* methodChoice_ = nullptr;
+    TransportChoice* transportChoice_ = nullptr;
     ExactSolver exactSolver_;
     bool solving_ = false;  // an exact run is going: Solve waits for it
 

@@ -18,6 +18,7 @@
 
 #include "common/text.h"
 #include "explain/narration.h"
+#include "pages/transport_pages.h"
 #include "pages/goal_pages.h"
 #include "viewer/page_qt.h"
 #include "viewer/run_pages.h"
@@ -111,7 +112,7 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     toggle_->setCheckable(true);
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
-    toggle_->setEnabled(record() != nullptr || state_.Solved_GoalRun != nullptr);
+    toggle_->setEnabled(record() != nullptr || state_.Solved_TransportRun || state_.Solved_GoalRun);
     connect(toggle_, &QPushButton::toggled, this, &NarrationPanel::setOpen);
 
     auto* layout = new QVBoxLayout(this);
@@ -157,7 +158,11 @@ void NarrationPanel::showPage(bool practising) {
     const bool resultPage = run && currentPage(state_).kind == PageKind::ExactResult;
     QString words;
     QString placeholder;
-    if (practising) {
+    if (state_.Solved_TransportRun && !practising) {
+        words = pageText(transportNarration(*state_.Solved_TransportRun, page));
+    } else if (practising && state_.Solved_TransportRun) {
+        placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到答案。");
+    } else if (practising) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
     } else if (const goal::GoalRun* goalRun = state_.Solved_GoalRun.get()) {
         const Page shown = currentPage(state_);
