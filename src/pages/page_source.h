@@ -18,6 +18,9 @@ namespace orv {
 namespace goal {
 struct GoalRun;
 }
+namespace assignment {
+struct AssignmentRun;
+}
 
 struct PageSource {
     // A goal-programming run; when set, the pages are its own and the members below are unused.
@@ -39,6 +42,9 @@ struct PageSource {
     int iterations = 0;
     std::span<const std::string> tableaux;
     std::span<const std::string> pivots;
+
+    // An assignment model's run, whose pages are its matrices; the members above are then unused.
+    const assignment::AssignmentRun* assignment = nullptr;
 
     int equationSpacing = 50;  // the standard-form pages' column spacing
     int tableauSpacing = 50;   // the tableau pages' column spacing

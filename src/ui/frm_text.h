@@ -85,6 +85,10 @@ private:
     // thread, so that the checker's boxes appear as for the two-decimal method; the run itself
     // goes on a worker thread.
     void solveExactly(const QString& text);
+    // An assignment model, by the Hungarian method (ui/assignment_solve.cpp).
+    void solveAssignmentModel(const QString& text);
+    // The 解算 menu lists the methods that fit the kind of model in the editor.
+    void fitSolveMenuToModel();
     void keepExactResults(const RunRecord& record);
     // Solve a goal-programming model: its faults in a box with the cursor on them, else its run
     // and summary; the pages go to the step viewer.

@@ -14,6 +14,9 @@ struct RunRecord;  // the core's record of a run; whoever reads it includes simp
 namespace goal {
 struct GoalRun;  // a goal-programming run; whoever reads it includes goal/goal_method.h
 }
+namespace assignment {
+struct AssignmentRun;  // an assignment model's run; see assignment/hungarian.h
+}
 namespace transport {
 struct TransportRun;  // a transportation table's run; see transport/transport_method.h
 }
@@ -45,6 +48,9 @@ struct WorkbenchState {
     // The run of the last solve when the editor held a goal-programming model; the viewer then
     // draws its pages, and the members above stay empty.
     std::shared_ptr<const goal::GoalRun> Solved_GoalRun;
+    // The run of the last solve when the editor held an assignment model; the viewer then pages
+    // through its matrices instead (page -1 its starting matrix).
+    std::shared_ptr<const assignment::AssignmentRun> Solved_AssignmentRun;
     // The run of the last solve when the editor held a transportation table: the viewer then pages
     // through its cost table (page -1) and its steps (pages 0 ..) instead.
     std::shared_ptr<const transport::TransportRun> Solved_TransportRun;
