@@ -243,7 +243,9 @@ void FrmText::newModel() {
 void FrmText::openModel() {
     if (!mayDiscardText()) return;
     const std::optional<ChosenFile> chosen = chooser().openFile(
-        {kFileTypeFilters[0], kFileTypeFilters[kAssignmentType - 1], transportFileFilter(), kAllFilesFilter}, startFolder());
+        {kFileTypeFilters[0], kFileTypeFilters[kAssignmentType - 1], transportFileFilter(),
+         kFileTypeFilters[kGoalProgramType - 1], kAllFilesFilter},
+        startFolder());
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return;
 
     if (loadModelFile(chosen->path)) rememberFolderOf(chosen->path);
