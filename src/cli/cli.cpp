@@ -18,6 +18,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "cli/goal_output.h"
 #include "cli/handout_formats.h"
 #include "assignment/assignment_model.h"
 #include "cli/assignment_output.h"
@@ -30,6 +31,7 @@
 #include "cli/terminal_width.h"
 #include "cli/transport_output.h"
 #include "exact/exact_simplex.h"
+#include "goal/goal_model.h"
 #include "explain/narration.h"
 #include "graph/graph.h"
 #include "model/lp_check.h"
@@ -717,6 +719,36 @@ bool checkedOutput(std::ostream& out, std::ostream& err) {
     return false;
 }
 
+// A goal-programming model runs by its own method, always in exact fractions.
+int runGoalModel(const Options& options, const std::string& text, std::ostream& out, std::ostream& err,
+                 const GraphWriter& writer) {
+    if (options.checkPivots) {
+        err << "orvessa-cli: --check-pivots grades linear models only\n";
+        return kUsageOrFile;
+    }
+    if (!options.graph.empty()) {
+        const goal::GoalParse parse = goal::parseGoalModel(text);
+        if (parse.model && parse.model->variables != 2) {
+            err << "orvessa-cli: --graph: the model does not have exactly two decision variables\n";
+            return kUsageOrFile;
+        }
+    }
+    GoalOutputOptions goalOptions;
+    goalOptions.graph = !options.graph.empty();
+    goalOptions.format = options.format;
+    goalOptions.explain = options.explain;
+    goalOptions.bland = options.bland;
+    if (options.path != "-") goalOptions.title = std::filesystem::path(options.path).filename().string();
+    const int status = runGoal(text, goalOptions, out);
+    if (options.graph.empty() || status == kRejected) return status;
+    std::string reason;
+    if (!writer(text, RunRecord{}, options.graph, reason)) {
+        err << "orvessa-cli: cannot write " << options.graph << ": " << reason << '\n';
+        return kUsageOrFile;
+    }
+    return status;
+}
+
 // The options of the simplex methods mean nothing to an assignment model, which the Hungarian
 // method solves: asking for them is refused rather than silently ignored.
 std::optional<int> refuseForAssignment(const Options& options, std::ostream& err) {
@@ -741,6 +773,10 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
     bytes = std::string();
     errno = 0;
+    if (goal::isGoalText(text)) {
+        const int status = runGoalModel(options, text, out, err, writeGraphFile);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
     if (transport::isTransportText(text)) {
         if (options.checkPivots || !options.graph.empty()) {
             err << "orvessa-cli: " << (options.checkPivots ? "--check-pivots" : "--graph") << " does not apply to a transportation table\n";

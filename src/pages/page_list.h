@@ -26,6 +26,10 @@ enum class PageKind {
     ExactTableau,       // an exact run's fraction tableau with its θ column
     ExactResult,        // an exact run's outcome, values, z and shadow prices
     DualProblem,        // the model and its dual, their correspondence, the dual solution
+    GoalStandardForm,   // a goal-programming run's equations with their deviation columns
+    GoalTableau,        // a goal-programming tableau with one check row per priority
+    GoalResult,         // its achievement of each priority, values and deviations
+    GoalGraph,          // a step of its graphical method (`tableau` holds the priorities applied)
     AssignmentMatrix,   // one matrix of an assignment run (`tableau`: the run's page, from 0)
     TransportCosts,     // a transportation table's costs, supplies and demands, and its balancing
     TransportStep,      // a step of the table method: plan, check numbers or closed loop (`tableau`: the step)

@@ -6,6 +6,7 @@
 
 #include "assignment/assignment_model.h"
 #include "dual/dual_model.h"
+#include "goal/goal_model.h"
 #include "transport/transport_model.h"
 #include "ui/message_presenter.h"
 
@@ -18,8 +19,9 @@ void FrmText::writeDual() {
         return;
     }
     const std::string plainText = text.toStdString();
-    if (assignment::isAssignmentText(plainText) || transport::isTransportText(plainText)) {
-        presenter().showMessage(QStringLiteral("写出对偶问题"), QStringLiteral("写出对偶问题只用于线性规划模型，不用于指派问题或运输表。"),
+    if (assignment::isAssignmentText(plainText) || transport::isTransportText(plainText) || goal::isGoalText(plainText)) {
+        presenter().showMessage(QStringLiteral("写出对偶问题"),
+                                QStringLiteral("写出对偶问题只用于线性规划模型，不用于指派问题、运输表或目标规划。"),
                                 MessageIcon::Error);
         return;
     }

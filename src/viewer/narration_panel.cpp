@@ -21,6 +21,7 @@
 #include "explain/dual_narration.h"
 #include "explain/narration.h"
 #include "pages/transport_pages.h"
+#include "pages/goal_pages.h"
 #include "viewer/page_qt.h"
 #include "viewer/run_pages.h"
 
@@ -113,7 +114,8 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     toggle_->setCheckable(true);
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
-    toggle_->setEnabled(record() != nullptr || state_.Solved_TransportRun || state_.Solved_AssignmentRun);
+    toggle_->setEnabled(record() != nullptr || state_.Solved_TransportRun || state_.Solved_AssignmentRun ||
+                        state_.Solved_GoalRun);
     connect(toggle_, &QPushButton::toggled, this, &NarrationPanel::setOpen);
 
     auto* layout = new QVBoxLayout(this);
@@ -174,6 +176,15 @@ void NarrationPanel::showPage(bool practising) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到答案。");
     } else if (practising) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
+    } else if (const goal::GoalRun* goalRun = state_.Solved_GoalRun.get()) {
+        const Page shown = currentPage(state_);
+        switch (shown.kind) {
+            case PageKind::GoalStandardForm: words = pageText(goalFormWords(*goalRun)); break;
+            case PageKind::GoalTableau: words = pageText(goalTableauWords(*goalRun, shown.tableau)); break;
+            case PageKind::GoalResult: words = pageText(goalResultWords(*goalRun)); break;
+            case PageKind::GoalGraph: words = pageText(goalGraphWords(*goalRun, shown.tableau)); break;
+            default: break;
+        }
     } else if (const auto& assigned = state_.Solved_AssignmentRun) {
         const auto pages = assignment::narrateAssignment(*assigned);
         const auto index = static_cast<std::size_t>(std::max(0, page + 1));

@@ -7,6 +7,7 @@ namespace orv {
 
 PageSource pageSourceOf(const WorkbenchState& state) {
     PageSource source;
+    source.goal = state.Solved_GoalRun.get();
     source.record = state.Solved_ExactRun ? state.Solved_ExactRun.get() : state.Solved_HundredthsRun.get();
     source.transport = state.Solved_TransportRun.get();
     source.standardForm = state.Solved_String_BiaoZhun;

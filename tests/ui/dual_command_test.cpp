@@ -77,7 +77,7 @@ void DualCommandTest::modelWithoutAWritableDual() {
     bench.type(QStringLiteral("min\n3 11 | 7\n1 9 | 4\n5 6"));
     bench.trigger("MnuDuiOu");
     QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
-    QCOMPARE(bench.presenter.shown[0].text, QStringLiteral("写出对偶问题只用于线性规划模型，不用于指派问题或运输表。"));
+    QCOMPARE(bench.presenter.shown[0].text, QStringLiteral("写出对偶问题只用于线性规划模型，不用于指派问题、运输表或目标规划。"));
     // A model the checker rejects shows the checker's message and nothing else.
     bench.presenter.shown.clear();
     bench.type(QStringLiteral("max z = x1\nwhen\nx1 <= 4\nx1 >= 1"));
