@@ -29,6 +29,7 @@
 #include "cli/dual_output.h"
 #include "cli/exact_output.h"
 #include "cli/integer_output.h"
+#include "cli/option_kinds.h"
 #include "cli/terminal_width.h"
 #include "cli/transport_output.h"
 #include "exact/exact_simplex.h"
@@ -149,13 +150,16 @@ struct Options {
     std::string path;
     bool bestBound = false;              // integer models: best-bound instead of depth-first
     std::string relaxation = "twophase";  // integer models: how each relaxation is solved
+    std::vector<std::string> given;       // the options on the command line, as "--method"
 };
 
 // Reads the command line into `options`; a status to exit with when the run must not go on (help
 // shown, or a usage error reported on `err`).
 std::optional<int> parseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out,
                                 std::ostream& err) {
-    CLI::App app("Solves the linear-programming model in FILE (\"-\" reads standard input).", "orvessa-cli");
+    CLI::App app("Solves the model in FILE (\"-\" reads standard input): a linear or integer model, an assignment matrix,\n"
+                 "a transportation table or a goal model, told apart by the text itself.",
+                 "orvessa-cli");
     auto* format = app.add_option("--format", options.format,
                                   "text for people (the default), json for tools, latex or markdown for handouts")
                        ->check(CLI::IsMember({"text", "json", "latex", "markdown"}));
@@ -186,6 +190,11 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     app.add_option("--check", options.check, "transportation tables: check numbers by potentials (default) or loops")
         ->check(CLI::IsMember({"potentials", "loops"}));
     app.add_option("FILE", options.path, "the model file, or \"-\" for standard input")->required();
+    // Every option's help line ends with the kinds it applies to, from the table that refuses it.
+    for (CLI::Option* option : app.get_options()) {
+        const std::string name = option->get_name();
+        if (name.rfind("--", 0) == 0 && name != "--help") option->description(option->get_description() + " " + kindsNote(name));
+    }
     app.footer("exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error;\n"
                "with --check-pivots: 0 every pivot right, 4 a pivot wrong");
     // CLI11 consumes its arguments from the back.
@@ -200,6 +209,9 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         return kUsageOrFile;
     }
     if (options.json) options.format = "json";
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->count() > 0 && option->get_name().rfind("--", 0) == 0) options.given.push_back(option->get_name());
+    }
     if (options.whatIf && (options.method == "hundredths" || options.format == "latex" || options.format == "markdown")) {
         err << "orvessa-cli: --what-if re-optimises an exact run as text or JSON: add --method twophase, bigm or dual\n";
         return kUsageOrFile;
@@ -730,10 +742,6 @@ bool checkedOutput(std::ostream& out, std::ostream& err) {
 // A goal-programming model runs by its own method, always in exact fractions.
 int runGoalModel(const Options& options, const std::string& text, std::ostream& out, std::ostream& err,
                  const GraphWriter& writer) {
-    if (options.checkPivots) {
-        err << "orvessa-cli: --check-pivots grades linear models only\n";
-        return kUsageOrFile;
-    }
     if (!options.graph.empty()) {
         const goal::GoalParse parse = goal::parseGoalModel(text);
         if (parse.model && parse.model->variables != 2) {
@@ -757,19 +765,6 @@ int runGoalModel(const Options& options, const std::string& text, std::ostream& 
     return status;
 }
 
-// The options of the simplex methods mean nothing to an assignment model, which the Hungarian
-// method solves: asking for them is refused rather than silently ignored.
-std::optional<int> refuseForAssignment(const Options& options, std::ostream& err) {
-    const char* option = options.checkPivots ? "--check-pivots"
-                         : !options.graph.empty() ? "--graph"
-                         : options.method != "hundredths" ? "--method"
-                         : options.bland ? "--bland"
-                                                          : nullptr;
-    if (!option) return std::nullopt;
-    err << "orvessa-cli: " << option << " is for linear models; an assignment model is solved by the Hungarian method\n";
-    return kUsageOrFile;
-}
-
 int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
                   const GraphWriter& writeGraphFile) {
     std::string bytes;
@@ -781,12 +776,12 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
     bytes = std::string();
     errno = 0;
-    if (integer::isIntegerText(text)) {
-        if (options.checkPivots || !options.graph.empty()) {
-            err << "orvessa-cli: " << (options.checkPivots ? "--check-pivots" : "--graph")
-                << " does not apply to a model with an int or bin section\n";
-            return kUsageOrFile;
-        }
+    const ModelKind kind = modelKindOf(text);
+    if (const auto refusal = refusedOption(kind, options.given, options.method)) {
+        err << "orvessa-cli: " << *refusal << '\n';
+        return kUsageOrFile;
+    }
+    if (kind == ModelKind::Integer) {
         IntegerCliOptions integerOptions;
         integerOptions.format = options.format;
         integerOptions.method = options.method == "gomory" ? "gomory" : "branchbound";
@@ -799,22 +794,17 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         const int status = runInteger(integerOptions, text, out);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
-    if (goal::isGoalText(text)) {
+    if (kind == ModelKind::Goal) {
         const int status = runGoalModel(options, text, out, err, writeGraphFile);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
-    if (transport::isTransportText(text)) {
-        if (options.checkPivots || !options.graph.empty()) {
-            err << "orvessa-cli: " << (options.checkPivots ? "--check-pivots" : "--graph") << " does not apply to a transportation table\n";
-            return kUsageOrFile;
-        }
+    if (kind == ModelKind::Transport) {
         TransportCliOptions transportOptions{options.format, options.explain, options.start, options.check,
                                              options.path == "-" ? std::string() : std::filesystem::path(options.path).filename().string()};
         const int status = runTransport(transportOptions, text, out);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
-    if (assignment::isAssignmentText(text)) {
-        if (const auto status = refuseForAssignment(options, err)) return *status;
+    if (kind == ModelKind::Assignment) {
         const int status = runAssignment(text, options.format, options.explain, options.path, out);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
@@ -837,10 +827,6 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         const int status =
             checkPivots(*options.checkPivots, method, options.bland, options.format == "json", text, out, err);
         return checkedOutput(out, err) ? status : kUsageOrFile;
-    }
-    if (options.method == "branchbound" || options.method == "gomory") {
-        err << "orvessa-cli: --method " << options.method << " needs an integer model (an int or bin section after the constraints)\n";
-        return kUsageOrFile;
     }
     if (options.method != "hundredths") {
         const int status = runExact(options, text, out, err, writeGraphFile);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/dual_handout.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "pages/page_list.h"
@@ -438,6 +439,7 @@ std::string latexHandout(const Handout& handout) {
             if (!lines.empty()) out += latexLines(lines);
             if (part.run) run(*part.run, part.standardForm, part.from, part.to);
         }
+        out += latexDualSection(handout);
         out += "\n\\subsection*{" + kResultHeading + "}\n";
         std::vector<std::string> summary;
         for (const auto& line : linesOf(record.summary)) summary.push_back(latexLine(line));
@@ -480,6 +482,7 @@ std::string markdownHandout(const Handout& handout) {
             if (!part.lines.empty()) out += markdownList(part.lines);
             if (part.run) run(*part.run, part.standardForm, part.from, part.to);
         }
+        out += markdownDualSection(handout);
         out += "\n## " + kResultHeading + "\n\n" + markdownList(linesOf(record.summary));
     }
     return out;

@@ -5,14 +5,15 @@
 #include "assignment/assignment_model.h"
 #include "goal/goal_model.h"
 #include "integer/integer_model.h"
+#include "transport/transport_model.h"
 
 namespace orv {
 
-const std::array<QString, 5>& fileTypeFilters() {
-    static const std::array<QString, 5> filters = {
+const std::array<QString, 6>& fileTypeFilters() {
+    static const std::array<QString, 6> filters = {
         QStringLiteral("线性规划 (*.lp)"),      QStringLiteral("整数规划 (*.IP)"),
         QStringLiteral("0－1整数规划 (*.01)"), QStringLiteral("指派问题 (*.asg)"),
-        QStringLiteral("目标规划 (*.OP)"),
+        QStringLiteral("目标规划 (*.OP)"),      QStringLiteral("运输问题 (*.tp)"),
     };
     return filters;
 }
@@ -30,6 +31,7 @@ int fileTypeOfPath(const QString& path) {
     if (suffix == QLatin1String("01")) return kBinaryProgramType;
     if (suffix == QLatin1String("asg")) return kAssignmentType;
     if (suffix == QLatin1String("op")) return kGoalProgramType;
+    if (suffix == QLatin1String("tp")) return kTransportType;
     return kLinearProgramType;
 }
 
@@ -37,8 +39,9 @@ int fileTypeForText(const std::string& text, int current) {
     if (integer::isIntegerText(text)) {
         return integer::isBinaryOnlyText(text) ? kBinaryProgramType : kIntegerProgramType;
     }
-    if (assignment::isAssignmentText(text)) return kAssignmentType;
     if (goal::isGoalText(text)) return kGoalProgramType;
+    if (transport::isTransportText(text)) return kTransportType;
+    if (assignment::isAssignmentText(text)) return kAssignmentType;
     // The integer kinds are told by their sections: a text without them is a linear model.
     if (current == kIntegerProgramType || current == kBinaryProgramType) return kLinearProgramType;
     return current;

@@ -16,9 +16,11 @@ inline constexpr int kLinearProgramType = 1;
 inline constexpr int kIntegerProgramType = 2;
 inline constexpr int kBinaryProgramType = 3;
 inline constexpr int kAssignmentType = 4;
+// After the goal type (5): the transportation table, which the older table of five did not hold.
+inline constexpr int kTransportType = 6;
 
 // The filters in the dialog's own form, "线性规划 (*.lp)", in FileType order.
-const std::array<QString, 5>& fileTypeFilters();
+const std::array<QString, 6>& fileTypeFilters();
 // Open offers every kind, then every file.
 QStringList openFilters();
 
@@ -26,10 +28,9 @@ QStringList openFilters();
 int fileTypeOfPath(const QString& path);
 
 // The kind of file the model text fits, by the detectors of the model kinds: 2 for a text with
-// an `int` section, 3 for one with only a `bin` section, 4 for an assignment model. A text that no
-// detector claims is a
-// linear model: 1, unless `current` is a kind that no detector speaks for yet, which is kept.
-// (A transportation table has no entry in the table; Save As offers its own filter for it.)
+// an `int` section, 3 for one with only a `bin` section, 4 for an assignment model, 5 for a goal
+// model, 6 for a transportation table. A text that no detector claims keeps `current`, except
+// that the integer kinds, told by their sections alone, fall back to a linear model: 1.
 int fileTypeForText(const std::string& text, int current);
 
 }  // namespace orv

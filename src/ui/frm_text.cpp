@@ -247,9 +247,7 @@ void FrmText::newModel() {
 
 void FrmText::openModel() {
     if (!mayDiscardText()) return;
-    QStringList filters = openFilters();
-    filters.insert(filters.size() - 1, transportFileFilter());
-    const std::optional<ChosenFile> chosen = chooser().openFile(filters, startFolder());
+    const std::optional<ChosenFile> chosen = chooser().openFile(openFilters(), startFolder());
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return;
 
     if (loadModelFile(chosen->path)) rememberFolderOf(chosen->path);
@@ -290,7 +288,7 @@ bool FrmText::saveModelAs() {
 
     // The text's own kind decides the type proposed, whatever file it came from.
     const int fileType = fileTypeForText(text.toStdString(), state_.FileType);
-    const QString filter = editorHoldsTable() ? transportFileFilter() : fileTypeFilters()[static_cast<std::size_t>(fileType - 1)];
+    const QString filter = fileTypeFilters()[static_cast<std::size_t>(fileType - 1)];
     const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), QString::fromStdString(state_.CurrentFile));
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
     // A name typed without an ending gets the filter's, or Open would not list the file.

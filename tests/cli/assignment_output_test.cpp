@@ -56,8 +56,8 @@ TEST(CliAssignment, StatusAndOutputOfEveryEnding) {
         {"min\n1 2\n3 x\n", {"--json"}, kRejected, "\"outcome\": \"rejected\""},
         {kTextbook, {"--format", "markdown"}, kOptimum, "## 试指派（2）"},
         {kTextbook, {"--format", "latex"}, kOptimum, "\\subsection*{最优指派}"},
-        {kTextbook, {"--method", "bigm"}, kUsageOrFile, "--method is for linear models"},
-        {kTextbook, {"--check-pivots", "1,1"}, kUsageOrFile, "--check-pivots is for linear models"},
+        {kTextbook, {"--method", "bigm"}, kUsageOrFile, "--method is for linear and integer models, not for an assignment model"},
+        {kTextbook, {"--check-pivots", "1,1"}, kUsageOrFile, "--check-pivots is for linear models, not for an assignment model"},
     };
     for (const Case& c : cases) {
         const auto result = runOn(c.text, c.options);

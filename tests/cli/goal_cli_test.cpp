@@ -57,7 +57,7 @@ TEST(GoalCli, ExitStatusesAndFaults) {
         {"markdown handout", kExample, {"--format", "markdown"}, cli::kOptimum, "**[2]**"},
         {"narration", kExample, {"--explain"}, cli::kOptimum, "在P3行中，上面各行检验数都为0的列里，x1的检验数-3最小"},
         {"pivot grading is for linear models", kExample, {"--check-pivots", "1,1"}, cli::kUsageOrFile,
-         "--check-pivots grades linear models only"},
+         "--check-pivots is for linear models, not for a goal model"},
     };
     for (const Case& c : cases) {
         const auto result = runOn(c.model, c.options);

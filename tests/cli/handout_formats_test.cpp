@@ -238,6 +238,39 @@ TEST(HandoutFormatOption, ExactMethodsWriteHandoutsToo) {
     EXPECT_EQ(runOn(model, {"--method", "bigm", "--format", "json"}).out, runOn(model, {"--method", "bigm", "--json"}).out);
 }
 
+TEST(HandoutFormatOption, ExactRunsCarryTheDualProblem) {
+    const std::string diet = "min z = 2x1 + 3x2\r\nwhen\r\nx1 + x2 >= 4\r\nx1 + 3x2 >= 6\r\n";
+    const std::string integer = kProduction + "int\r\nx1\r\nx2\r\n";
+    struct Case {
+        std::string model;
+        std::vector<std::string> options;
+        std::vector<std::string> parts;  // in this order; none: no 对偶问题 section at all
+    };
+    const std::vector<Case> cases{
+        {kProduction, {"--method", "twophase", "--format", "markdown"},
+         {"## 对偶问题", "min w = 8y1 + 16y2 + 12y3", "| 约束系数矩阵 A | 约束系数矩阵 Aᵀ（A的转置） |", "- y1 = 3/2",
+          "强对偶定理", "互补松弛性", "## 结果"}},
+        {kProduction, {"--method", "bigm", "--format", "latex"},
+         {"\\subsection*{对偶问题}", "\\begin{tabular}{|l|l|}", "y2 = 1/8", "\\subsection*{结果}"}},
+        {diet, {"--method", "dual", "--format", "markdown"}, {"## 对偶问题", "max w = 4y1 + 6y2", "- y2 = 1/2"}},
+        {"max z = x1 + x2\r\nwhen\r\nx1 - x2 <= 1\r\nx1 <= 3\r\n", {"--method", "twophase", "--format", "markdown"},
+         {"## 对偶问题", "对偶问题也没有最优解"}},
+        {kProduction, {"--format", "markdown"}, {}},
+        {integer, {"--format", "markdown"}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string out = runOn(c.model, c.options).out;
+        std::size_t at = 0;
+        for (const auto& part : c.parts) {
+            at = out.find(part, at);
+            ASSERT_NE(at, std::string::npos) << part << "\n" << out;
+        }
+        if (c.parts.empty()) {
+            EXPECT_EQ(out.find("对偶问题"), std::string::npos) << out;
+        }
+    }
+}
+
 TEST(HandoutFormatOption, JsonIsASynonymAndBadChoicesAreUsageErrors) {
     EXPECT_EQ(runOn(kProduction, {"--json"}).out, runOn(kProduction, {"--format", "json"}).out);
     EXPECT_EQ(runOn(kProduction, {"--format", "text"}).out, runOn(kProduction, {}).out);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -425,10 +426,16 @@ void ModelFilesTest::failedWriteKeepsEverything() {
 
 void ModelFilesTest::shippedExamplesOpenAndSolve() {
     const QDir examples(QStringLiteral(ORVESSA_EXAMPLES_DIR));
-    const QStringList names =
-        examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.IP"), QStringLiteral("*.01")}, QDir::Files);
+    // Every shipped file, of every kind, is listed under 示例模型 and solves.
+    const QStringList names = examples.entryList(QDir::Files);
     QVERIFY(names.contains(QStringLiteral("production.lp")));
+    QStringList listed;
+    {
+        Workbench bench;
+        for (const QAction* action : bench.window.findChild<QMenu*>(QStringLiteral("MnuShiLi"))->actions()) listed << action->text();
+    }
     for (const QString& name : names) {
+        QVERIFY2(listed.contains(name), qPrintable(name));
         const QString file = examples.filePath(name);
         const QByteArray contents = contentsOf(file);
         QVERIFY2(contents.endsWith("\r\n") && contents.count('\n') == contents.count("\r\n"), qPrintable(name));
@@ -542,6 +549,13 @@ void ModelFilesTest::fileTypeFollowsTheFileAndTheText_data() {
     QTest::newRow(".IP without sections") << "a.IP" << linear << 2 << "线性规划 (*.lp)" << "b.lp";
     QTest::newRow(".asg kept for a linear text") << "a.asg" << linear << 4 << "指派问题 (*.asg)" << "b.asg";
     QTest::newRow("another ending") << "a.txt" << integer << 1 << "整数规划 (*.IP)" << "b.IP";
+    const QByteArray table = "min\r\n3 11 | 7\r\n1 9 | 4\r\n5 6\r\n";
+    const QByteArray matrix = "min\r\n4 8\r\n7 9\r\n";
+    const QByteArray goal = "min z = P1d1+\r\nwhen\r\nx1 + x2 + d1- - d1+ = 4\r\n";
+    QTest::newRow(".tp, a table") << "a.tp" << table << 6 << "运输问题 (*.tp)" << "b.tp";
+    QTest::newRow(".lp holding a table") << "a.lp" << table << 1 << "运输问题 (*.tp)" << "b.tp";
+    QTest::newRow(".lp holding a matrix") << "a.lp" << matrix << 1 << "指派问题 (*.asg)" << "b.asg";
+    QTest::newRow(".txt holding a goal model") << "a.txt" << goal << 1 << "目标规划 (*.OP)" << "b.OP";
 }
 
 void ModelFilesTest::fileTypeFollowsTheFileAndTheText() {

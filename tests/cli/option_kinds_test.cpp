@@ -1,0 +1,113 @@
+// Every option is either honoured or refused up front for each model kind, never silently ignored.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+namespace {
+
+struct Kind {
+    char letter;
+    const char* name;
+    std::string text;  // a model the kind's detector accepts
+    std::string bad;   // one of the kind that its checker rejects
+};
+
+const std::vector<Kind> kKinds{
+    {'L', "linear", "max z = 2x1 + 3x2\r\nwhen\r\nx1 + 2x2 <= 8\r\n4x1 <= 16\r\n",
+     "max z = 2x1 + 3x2\r\nwhen\r\nx1 + 2x2 <= \r\n"},
+    {'I', "integer", "max z = x1 + x2\r\nwhen\r\n-x1 + x2 <= 1\r\n3x1 + x2 <= 4\r\nint\r\nx1\r\nx2\r\n",
+     "max z = x1 + x2\r\nwhen\r\n-x1 + x2 <= 1\r\nint\r\nx5\r\n"},
+    {'A', "assignment", "min\r\n4 8 7\r\n7 9 17\r\n6 9 12\r\n", "min\r\n4 8 7\r\n7 9\r\n6 9 12\r\n"},
+    {'T', "transport", "min\r\n3 11 | 7\r\n1 9 | 4\r\n5 6\r\n", "min\r\n3 11 | 7\r\n1 x | 4\r\n5 6\r\n"},
+    {'G', "goal", "min z = P1d1+ + P2d2-\r\nwhen\r\nx1 + x2 + d1- - d1+ = 4\r\nx1 + d2- - d2+ = 3\r\n",
+     "min z = P1d1+ + P2d5-\r\nwhen\r\nx1 + x2 + d1- - d1+ = 4\r\n"},
+};
+
+struct Result {
+    int status;
+    std::string err;
+};
+
+Result runOn(const std::string& text, std::vector<std::string> args) {
+    std::istringstream in(text);
+    std::ostringstream out;
+    std::ostringstream err;
+    args.push_back("-");
+    // A writer that draws nothing, so that --graph gets as far as the kind check.
+    const auto writer = [](const std::string&, const orv::RunRecord&, const std::string&, std::string&) { return true; };
+    const int status = orv::cli::run(args, in, out, err, writer);
+    return {status, err.str()};
+}
+
+TEST(CliOptionKinds, EachOptionIsRefusedForTheKindsItDoesNotApplyTo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string kinds;  // letters of the kinds that take the option
+    };
+    const std::vector<Case> cases{
+        {{"--method", "twophase"}, "LI"},
+        {{"--method", "gomory"}, "I"},
+        {{"--method", "dual"}, "L"},
+        {{"--bland"}, "LIG"},
+        {{"--check-pivots", "1,1"}, "L"},
+        {{"--graph", "picture.svg"}, "LG"},
+        {{"--start", "northwest"}, "T"},
+        {{"--check", "loops"}, "T"},
+        {{"--best-bound"}, "I"},
+        {{"--relaxation", "bigm"}, "I"},
+        {{"--time-limit", "5"}, "LI"},
+        {{"--method", "twophase", "--what-if", "b1=3"}, "L"},
+        {{"--dual"}, "L"},
+        {{"--explain"}, "LIATG"},
+        {{"--format", "markdown"}, "LIATG"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& kind : kKinds) {
+            const Result r = runOn(kind.text, c.args);
+            const bool applies = c.kinds.find(kind.letter) != std::string::npos;
+            const std::string label = c.args.front() + " " + c.args.back() + " on a " + kind.name + " model";
+            if (applies) {
+                EXPECT_EQ(r.err.find("orvessa-cli: --"), std::string::npos) << label << ": " << r.err;
+            } else {
+                EXPECT_EQ(r.status, orv::cli::kUsageOrFile) << label;
+                EXPECT_NE(r.err.find("orvessa-cli: --"), std::string::npos) << label << ": " << r.err;
+            }
+        }
+    }
+}
+
+TEST(CliOptionKinds, ARejectedModelExitsAlikeForEveryKind) {
+    for (const auto& kind : kKinds) {
+        EXPECT_EQ(runOn(kind.bad, {}).status, orv::cli::kRejected) << kind.name;
+        EXPECT_EQ(runOn(kind.bad, {"--json"}).status, orv::cli::kRejected) << kind.name;
+        EXPECT_EQ(runOn(kind.text, {}).status, orv::cli::kOptimum) << kind.name;
+    }
+}
+
+TEST(CliOptionKinds, HelpSaysWhichKindsEachOptionAppliesTo) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(orv::cli::run({"--help"}, in, out, err), orv::cli::kOptimum);
+    const std::string help = out.str();
+    for (const char* note : {"[kinds: all]", "[kinds: linear]", "[kinds: linear, integer]", "[kinds: integer]",
+                             "[kinds: transportation]", "[kinds: linear, integer, goal]", "[kinds: linear, goal]"}) {
+        EXPECT_NE(help.find(note), std::string::npos) << note;
+    }
+    // One note for every option but --help.
+    std::size_t notes = 0;
+    for (std::size_t at = help.find("[kinds: "); at != std::string::npos; at = help.find("[kinds: ", at + 1)) ++notes;
+    std::size_t options = 0;
+    std::istringstream lines(help);
+    for (std::string l; std::getline(lines, l);) {
+        if (l.rfind("  --", 0) == 0) ++options;
+    }
+    EXPECT_EQ(notes, options);
+    EXPECT_EQ(options, 15u);
+}
+
+}  // namespace
