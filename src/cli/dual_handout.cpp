@@ -1,6 +1,7 @@
 #include "cli/dual_handout.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "dual/dual_page.h"
@@ -34,10 +35,20 @@ std::vector<Group> solutionGroups(const dual::DualPageContent& page) {
     return {values, slackness};
 }
 
+// Escaped, with the two signs of the page that the handout's Latin font has no glyph for set as
+// LaTeX draws them.
+std::string latexText(const std::string& text) {
+    std::string out = latexEscaped(text);
+    for (const auto& [sign, latex] : {std::pair<std::string, std::string>{"ᵀ", "\\textsuperscript{T}"}, {"≠", "$\\neq$"}}) {
+        for (auto at = out.find(sign); at != std::string::npos; at = out.find(sign, at + latex.size())) out.replace(at, sign.size(), latex);
+    }
+    return out;
+}
+
 std::string latexBlock(const std::vector<std::string>& lines, bool typewriter) {
     std::string out = "\\begin{flushleft}\n";
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string text = latexEscaped(lines[i]);
+        const std::string text = latexText(lines[i]);
         out += typewriter ? "\\texttt{" + text + "}" : text;
         out += i + 1 < lines.size() ? " \\\\\n" : "\n";
     }
@@ -53,10 +64,10 @@ std::string latexDualSection(const Handout& handout) {
     out += "原问题：\n" + latexBlock(page->primal, true);
     out += "对偶问题：\n" + latexBlock(page->dual, true);
     out += "原问题与对偶问题的对应关系：\n\n\\begin{tabular}{|l|l|}\n\\hline\n原问题 & 对偶问题 \\\\\n\\hline\n";
-    for (const auto& row : page->table) out += latexEscaped(row.primal) + " & " + latexEscaped(row.dual) + " \\\\\n";
+    for (const auto& row : page->table) out += latexText(row.primal) + " & " + latexText(row.dual) + " \\\\\n";
     out += "\\hline\n\\end{tabular}\n\n";
     for (const Group& group : solutionGroups(*page)) {
-        out += latexEscaped(group.heading) + "\n";
+        out += latexText(group.heading) + "\n";
         if (!group.lines.empty()) out += latexBlock(group.lines, false);
         out += "\n";
     }

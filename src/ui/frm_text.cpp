@@ -163,6 +163,10 @@ void FrmText::createMenus() {
     mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnu23"));
     mnuSolv->addAction(MnuTuJie);
     mnuSolv->addAction(MnuDuiOu);
+    // The dual is written for a linear model only: a text that no other kind's detector claims.
+    connect(mnuSolv, &QMenu::aboutToShow, this, [this] {
+        MnuDuiOu->setEnabled(fileTypeForText(modelText().toStdString(), kLinearProgramType) == kLinearProgramType);
+    });
 
     MnuHelp = menuBar()->addMenu(QStringLiteral("帮助"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));

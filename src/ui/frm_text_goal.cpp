@@ -63,7 +63,11 @@ void FrmText::solveGoalModel(const QString& text) {
 void FrmText::fitMethodsToModel() {
     const bool goalModel = goal::isGoalText(modelText().toStdString());
     for (QAction* item : mnuSolv->actions()) {
-        if (item->objectName().startsWith(QStringLiteral("mnuMethod"))) item->setEnabled(!goalModel);
+        // The linear methods only: the other kinds' items are shown and enabled by their own code.
+        const QString name = item->objectName();
+        if (name == QLatin1String("mnuMethodHundredths") || name == QLatin1String("mnuMethodBigM") ||
+            name == QLatin1String("mnuMethodTwoPhase") || name == QLatin1String("mnuMethodDual"))
+            item->setEnabled(!goalModel);
     }
 }
 

@@ -67,7 +67,7 @@ void MethodChoice::addTo(QMenu* menu) const {
 }
 
 void MethodChoice::setVisible(bool visible) {
-    for (QAction* item : {separator_, hundredths_, bigM_, twoPhase_, bland_}) item->setVisible(visible);
+    for (QAction* item : {separator_, hundredths_, bigM_, twoPhase_, dual_, bland_}) item->setVisible(visible);
 }
 
 Method MethodChoice::method() const {

@@ -1,0 +1,75 @@
+// The 解算 menu offers, for the model in the editor, exactly the methods of its kind, and follows
+// the editor when its text turns from one kind into another.
+#include <QMenu>
+#include <QtTest>
+
+#include "ui_test_doubles.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+// The menu's method items of every kind; the 解算 and 过程 items are the same for all.
+const QStringList kMethodItems{
+    "mnuMethodHundredths", "mnuMethodBigM",      "mnuMethodTwoPhase", "mnuMethodDual",       "mnuBland",
+    "MnuDuiOu",            "mnuMethodBranchBound", "mnuMethodGomory", "mnuBestBound",        "mnuRelaxationBigM",
+    "mnuMethodHungarian",  "mnuStartNorthWest",  "mnuStartLeastCost", "mnuStartVogel",       "mnuCheckPotentials",
+    "mnuCheckLoops",
+};
+
+// The items that can be chosen: shown and enabled. The Hungarian method, the only one of its
+// kind, is shown as chosen, and cannot be unchosen.
+QString offered(const Workbench& bench) {
+    auto* menu = bench.window.findChild<QMenu*>(QStringLiteral("mnuSolv"));
+    emit menu->aboutToShow();
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (!kMethodItems.contains(action->objectName()) || !action->isVisible()) continue;
+        if (action->objectName() == QLatin1String("mnuMethodHungarian")) {
+            if (action->isChecked() && !action->isEnabled()) items << QStringLiteral("mnuMethodHungarian (chosen)");
+        } else if (action->isEnabled()) {
+            items << action->objectName();
+        }
+    }
+    return items.join(u' ');
+}
+
+}  // namespace
+
+class SolveMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void offersTheMethodsOfTheKindInTheEditor() {
+        const QStringList linear{"mnuMethodHundredths", "mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodDual", "mnuBland",
+                                 "MnuDuiOu"};
+        const QStringList integer{"mnuMethodBranchBound", "mnuMethodGomory", "mnuBestBound", "mnuRelaxationBigM"};
+        const QStringList transport{"mnuStartNorthWest", "mnuStartLeastCost", "mnuStartVogel", "mnuCheckPotentials",
+                                    "mnuCheckLoops"};
+        struct Case {
+            const char* kind;
+            QString text;
+            QStringList items;
+        };
+        const std::vector<Case> cases{
+            {"linear", "max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16", linear},
+            {"integer", "max z = x1 + x2\nwhen\n-x1 + x2 <= 1\n3x1 + x2 <= 4\nint\nx1\nx2", integer},
+            {"assignment", "min\n4 8 7\n7 9 17\n6 9 12", {"mnuMethodHungarian (chosen)"}},
+            {"transport", "min\n3 11 | 7\n1 9 | 4\n5 6", transport},
+            // The goal method is the only one; Bland's rule applies to its pivots too.
+            {"goal", "min z = P1d1+\nwhen\nx1 + x2 + d1- - d1+ = 4", {"mnuBland"}},
+            {"an empty editor", "", linear},
+        };
+        // One window, its text turned from kind to kind and back, as a user edits it.
+        Workbench bench;
+        for (int round = 0; round < 2; ++round) {
+            for (const Case& c : cases) {
+                bench.type(c.text);
+                QCOMPARE(offered(bench), c.items.join(u' '));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(SolveMenuTest)
+#include "solve_menu_test.moc"
