@@ -164,6 +164,7 @@ std::string sensitivityText(const RunRecord& record) {
         return out;
     };
     return "灵敏度分析（最终基保持最优的范围）\n" +
+           (record.sensitivityNote.empty() ? std::string() : "（" + record.sensitivityNote + "）\n") +
            table({"约束", "影子价格", "右端值", "右端值范围"}, record.rowSensitivity, "第", "行") +
            table({"变量", "检验数", "价值系数", "价值系数范围"}, record.variableSensitivity, "x", "");
 }
@@ -220,6 +221,8 @@ void addExactJson(const RunRecord& record, nlohmann::ordered_json& json) {
                              {"cost", item.current}, {"source", item.source}});
     }
     json["sensitivity"] = {{"rows", rows}, {"variables", variables}};
+    if (!record.sensitivityNote.empty()) json["sensitivity"]["note"] = record.sensitivityNote;
+    if (!record.otherOptimum.empty()) json["other_optimum"] = record.otherOptimum;
 }
 
 }  // namespace orv::cli

@@ -9,7 +9,10 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "exact/auxiliary_run.h"
 #include "exact/exact_number.h"
+#include "exact/final_tableau.h"
+#include "exact/optimum_checks.h"
 #include "exact/sensitivity.h"
 
 namespace orv::exact {
@@ -229,6 +232,16 @@ public:
     const std::vector<Rational>& rightSides() const { return b_; }
     const std::vector<int>& basis() const { return basis_; }
     const std::vector<int>& rowOf() const { return rowOf_; }
+    const std::vector<int>& droppedFormRows() const { return droppedFormRows_; }
+    MValue objectiveValue() const { return objective(); }
+    // The direction of the unbounded column k from the final point: k grows by 1, each basic
+    // variable by minus its entry.
+    std::vector<Rational> rayOf(int k) const {
+        std::vector<Rational> ray(form_.kinds.size(), Rational(0));
+        ray[static_cast<std::size_t>(k)] = 1;
+        for (std::size_t i = 0; i < basis_.size(); ++i) ray[static_cast<std::size_t>(basis_[i])] = -a_[i][static_cast<std::size_t>(k)];
+        return ray;
+    }
 
 private:
     // The costs of the current phase; the reduced costs and the first tableau follow from them.
@@ -603,10 +616,16 @@ private:
                 ++i;
             } else {
                 record_.tableaux.back().droppedRow = static_cast<int>(i) + 1;
+                // The row that is redundant is the one whose artificial stands here, wherever
+                // phase I has moved that artificial: this tableau row is the only one that still
+                // holds its line, so the other rows hold without it.
+                const auto start = std::find(form_.startBasis.begin(), form_.startBasis.end(), basis_[i]);
+                const int formRow = static_cast<int>(start - form_.startBasis.begin());
+                droppedFormRows_.push_back(formRow);
+                rowOf_.erase(std::find(rowOf_.begin(), rowOf_.end(), formRow));
                 a_.erase(a_.begin() + static_cast<std::ptrdiff_t>(i));
                 b_.erase(b_.begin() + static_cast<std::ptrdiff_t>(i));
                 basis_.erase(basis_.begin() + static_cast<std::ptrdiff_t>(i));
-                rowOf_.erase(rowOf_.begin() + static_cast<std::ptrdiff_t>(i));
                 if (integral_) {
                     n_.erase(n_.begin() + static_cast<std::ptrdiff_t>(i));
                     nb_.erase(nb_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -647,6 +666,7 @@ private:
     std::vector<Rational> b_;
     std::vector<int> basis_;
     std::vector<int> rowOf_;  // the form's row each tableau row stands for
+    std::vector<int> droppedFormRows_;  // the form's rows dropped as redundant
     std::vector<MValue> costs_;
     std::vector<MValue> reduced_;
     std::set<std::vector<int>> seen_;
@@ -673,6 +693,21 @@ std::string valuesLine(const std::vector<std::string>& values) {
 }
 
 }  // namespace
+
+FormRun runForm(const ExactStandardForm& form, const ExactOptions& options) {
+    RunRecord scratch;
+    scratch.method = options.method;
+    ExactRun run(form, options, scratch);
+    run.run();
+    FormRun out;
+    out.outcome = scratch.outcome;
+    out.basis = run.basis();
+    out.droppedRows = run.droppedFormRows();
+    out.x = run.point();
+    out.objective = run.objectiveValue().a;
+    if (scratch.outcome == Outcome::Unbounded) out.ray = run.rayOf(scratch.outcomeColumn - 1);
+    return out;
+}
 
 std::string outcomeWords(Outcome outcome) {
     switch (outcome) {
@@ -726,6 +761,14 @@ std::string exactSummary(const RunRecord& record) {
             }
             break;
         case Outcome::Multiple:
+            if (!record.otherOptimum.empty()) {
+                why = std::string("（") +
+                      (record.degenerateZeroColumn > 0 ? "非基变量" + columnName(record, record.degenerateZeroColumn) +
+                                                             "的检验数为0，它进基的换基虽是退化的，但"
+                                                       : "") +
+                      "最优解不唯一，另一个最优解：" + valuesLine(record.otherOptimum) + "）";
+                break;
+            }
             why = "（非基变量" + column + "的检验数为0，它进基可以得到另一个最优解）";
             break;
         case Outcome::Unbounded:
@@ -793,25 +836,62 @@ ExactResult solveExact(const std::string& modelText, MessageSink& sink, const Ex
     result.finalRows = run.rowOf();
 
     if (record.outcome == Outcome::Optimal || record.outcome == Outcome::Multiple) {
-        const auto x = run.point();
+        // The user's variables of a standard-form point, substitutions undone.
+        const auto userValues = [&form](const std::vector<Rational>& x, Rational* z) {
+            std::vector<std::string> texts;
+            for (std::size_t k = 0; k < form.map.size(); ++k) {
+                const auto& v = form.map[k];
+                const auto column = static_cast<std::size_t>(v.column);
+                Rational value = v.split ? Rational(x[column] - x[column + 1]) : x[column];
+                if (v.negated) value = -value;
+                if (z) *z += form.userCosts[k] * value;
+                texts.push_back(fractionText(value));
+            }
+            return texts;
+        };
         Rational z = 0;
-        for (std::size_t k = 0; k < form.map.size(); ++k) {
-            const auto& v = form.map[k];
-            const auto column = static_cast<std::size_t>(v.column);
-            Rational value = v.split ? Rational(x[column] - x[column + 1]) : x[column];
-            if (v.negated) value = -value;
-            z += form.userCosts[k] * value;
-            record.values.push_back(fractionText(value));
-        }
+        record.values = userValues(run.point(), &z);
         record.z = fractionText(z);
-        result.finalInverse = run.inverse();
-        if (!result.finalInverse.empty()) {
-            result.finalColumns = run.columnsOfTableau();
-            result.finalB = run.rightSides();
+        // A Big-M run may end with an artificial basic at zero: its plain Cj-Zj are no prices of
+        // the model, so the analysis reads an optimal basis of the model's own columns instead.
+        std::vector<std::string> artificialsLeft;
+        for (const int j : result.finalBasis) {
+            if (form.kinds[static_cast<std::size_t>(j)] == ColumnKind::Artificial) artificialsLeft.push_back(columnName(record, j + 1));
+        }
+        const bool moved = !artificialsLeft.empty() && moveToRealBasis(result, options);
+        if (!moved) {
+            result.finalInverse = run.inverse();
+            if (!result.finalInverse.empty()) {
+                result.finalColumns = run.columnsOfTableau();
+                result.finalB = run.rightSides();
+            }
+        }
+        const FinalTableau tableau = finalTableau(result);
+        if (record.outcome == Outcome::Optimal) {
+            int column = -1;
+            const auto other = otherOptimum(result, tableau, options, column);
+            if (!other.empty()) {
+                record.outcome = Outcome::Multiple;
+                const bool shown = column >= 0 && std::find(run.basis().begin(), run.basis().end(), column) == run.basis().end();
+                record.outcomeColumn = shown ? column + 1 : 0;
+                record.otherOptimum = userValues(other, nullptr);
+            }
         }
         // The shadow prices are the sensitivity report's rates: one computation from B⁻¹.
-        addSensitivity(result);
+        addSensitivity(result, tableau);
         for (const auto& row : record.rowSensitivity) record.duals.push_back(row.rate);
+        if (moved) {
+            std::string names;
+            for (const auto& name : artificialsLeft) names += (names.empty() ? "" : "、") + name;
+            record.sensitivityNote = "最终表中人工变量" + names +
+                                     "仍是基变量（值为0），它的检验数不是影子价格：下面的影子价格和范围取自把它换出后的最优基（解不变）。";
+        }
+        if (severalPriceSets(result, tableau, options)) {
+            record.sensitivityNote += std::string(result.finalRows.size() < form.a.size()
+                                                      ? "有多余的方程，"
+                                                      : "这个最优解是退化的，") +
+                                      "影子价格不止一组：下面是最终基给出的一组，其他各组的目标函数值相同。";
+        }
     }
     record.summary = exactSummary(record);
     return result;

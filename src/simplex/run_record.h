@@ -84,6 +84,10 @@ struct RunRecord {
     // A zero Cj-Zj of a non-basic column whose pivot would be degenerate: the optimum is unique
     // in its values though the tableau shows a zero; 0 none.
     int degenerateZeroColumn = 0;
+    // Another optimal point, the user's variables: set when the optimum is not unique although no
+    // single pivot of the final tableau reaches another point (each zero Cj-Zj pivots
+    // degenerately). Empty otherwise.
+    std::vector<std::string> otherOptimum;
 
     std::vector<std::string> values;  // the user's variables, substitutions undone
     std::string z;                    // the user's objective, in the user's sense
@@ -92,6 +96,10 @@ struct RunRecord {
     // in the order written. Empty for other runs.
     std::vector<SensitivityItem> rowSensitivity;
     std::vector<SensitivityItem> variableSensitivity;
+    // Said with the sensitivity report where it needs saying, empty otherwise: that the report was
+    // read from another optimal basis than the final tableau's, and that the shadow prices shown
+    // are one set of several.
+    std::string sensitivityNote;
     std::string summary;              // the summary lines, each ending with CR LF
 };
 

@@ -92,6 +92,7 @@ QString sensitivityWords(const RunRecord& record) {
         QStringLiteral("检验数：变量从它的值增加一个单位时，目标函数值的变化；价值系数在“价值系数范围”内变动时，最终基保持最优。"),
         QStringLiteral("-∞、+∞表示这一端没有限制。"),
     };
+    if (!record.sensitivityNote.empty()) lines << pageText(record.sensitivityNote);
     for (std::size_t i = 0; i < record.rowSensitivity.size(); ++i)
         lines << rowLabel(static_cast<int>(i) + 1) + QStringLiteral("：") + pageText(record.rowSensitivity[i].source);
     for (std::size_t k = 0; k < record.variableSensitivity.size(); ++k)
