@@ -15,6 +15,7 @@ def meant(a, b):
     if "仍是基变量（值为0）".encode() in b: return True
     for line in difflib.unified_diff(a.decode("utf-8", "replace").splitlines(), b.decode("utf-8", "replace").splitlines(), lineterm="", n=0):
         if line.startswith(("---", "+++", "@@")): continue
+        if line[1:].strip() in ("]", "],", "}", "},"): continue  # a member added after the last one
         if not any(m in line for m in MEANT): return False
     return True
 
