@@ -21,8 +21,75 @@ namespace {
 using ColumnKind = RunRecord::ColumnKind;
 constexpr const char* kNoRatio = "—";
 // The record keeps every tableau's texts; a run on a model far beyond a textbook's could fill the
-// memory with them long before any other limit, so it stops at this many recorded cells.
-constexpr std::size_t kRecordedCellBudget = 8'000'000;
+// memory with them long before any other limit, so it stops once they take this many bytes
+// (with the working tableau, a run then stays below half a gigabyte).
+constexpr std::size_t kRecordedByteBudget = 384u << 20;
+// Models whose tableaux a run could not hold are refused before the run: more cells than the
+// largest tableau (artificial columns counted), or entries that may grow past these many digits.
+// An entry of the integer tableau is a minor of the scaled rows, so its digits are at most the
+// sum of the largest digits of as many rows as the minor is wide.
+constexpr std::size_t kMostEntryDigits = 5000;
+constexpr double kMostTableauDigits = 1e9;
+
+std::size_t textBytes(const std::string& text) {
+    return sizeof(std::string) + (text.size() >= sizeof(std::string) / 2 ? text.size() + 1 : 0);
+}
+
+// The digits an entry of the run's tableau can reach, by the bound above.
+std::size_t entryDigitsBound(const ExactStandardForm& form) {
+    std::vector<std::size_t> rowDigits;
+    for (std::size_t i = 0; i < form.a.size(); ++i) {
+        mpz_class scale = form.b[i].get_den();
+        for (const auto& v : form.a[i]) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), v.get_den_mpz_t());
+        std::size_t digits = 1;
+        const auto widen = [&](const Rational& v) {
+            if (sgn(v) == 0) return;
+            const mpz_class scaled = v.get_num() * (scale / v.get_den());
+            digits = std::max(digits, mpz_sizeinbase(scaled.get_mpz_t(), 10));
+        };
+        for (const auto& v : form.a[i]) widen(v);
+        widen(form.b[i]);
+        rowDigits.push_back(digits);
+    }
+    std::sort(rowDigits.rbegin(), rowDigits.rend());
+    const std::size_t wide = std::min<std::size_t>(rowDigits.size(), static_cast<std::size_t>(form.firstArtificial));
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < wide; ++i) total += rowDigits[i];
+    return total;
+}
+
+// The cells of the standard form the checked model makes, read before any of it is built: a
+// column per variable and per free variable's other half, a slack or surplus per row that is no
+// equation and an artificial per row that is not "<=" once its right side is non-negative.
+bool cellsFit(const std::string& checked) {
+    const auto pieces = splitViewsKeepEmpty(checked, "/");
+    const auto piece = [&pieces](std::size_t i) { return i < pieces.size() ? pieces[i] : std::string_view(); };
+    const int n = toInt16(leadingNumber(piece(2)));
+    const int m = toInt16(leadingNumber(piece(3)));
+    const int signRows = toInt16(leadingNumber(piece(4)));
+    long long columns = n;
+    for (int s = 0; s < signRows; ++s) {
+        const auto fields = splitViewsKeepEmpty(piece(static_cast<std::size_t>(6 + m + s)), ",");
+        if (fields.size() > 1 && fields[1].empty()) ++columns;  // a free variable
+    }
+    for (int i = 0; i < m; ++i) {
+        const auto fields = splitViewsKeepEmpty(piece(static_cast<std::size_t>(6 + i)), ",");
+        const std::string_view relation = static_cast<std::size_t>(n) < fields.size() ? fields[static_cast<std::size_t>(n)] : std::string_view();
+        const bool negative = static_cast<std::size_t>(n) + 1 < fields.size() && sgn(decimalValue(fields[static_cast<std::size_t>(n) + 1])) < 0;
+        const bool less = (relation == "<=") != negative;
+        if (relation != "=") ++columns;
+        if (relation == "=" || !less) ++columns;
+    }
+    return static_cast<long long>(m) * columns <= kLargestTableau;
+}
+
+bool runFits(const ExactStandardForm& form) {
+    const auto rows = static_cast<long long>(form.a.size());
+    const auto columns = static_cast<long long>(form.kinds.size());
+    const std::size_t digits = entryDigitsBound(form);
+    return digits <= kMostEntryDigits &&
+           static_cast<double>(rows + 1) * static_cast<double>(columns + 3) * static_cast<double>(digits) <= kMostTableauDigits;
+}
 constexpr const char* kLineEnd = "\r\n";
 
 ExactStandardForm standardFormOf(const std::string& checked, const std::vector<std::vector<std::string>>& typed) {
@@ -325,7 +392,10 @@ private:
         }
         t.cells.push_back(std::move(reducedRow));
         t.objective = costText(objective());
-        recordedCells_ += (a_.size() + 1) * (static_cast<std::size_t>(columns_) + 3);
+        for (const auto& row : t.cells) {
+            recordedBytes_ += sizeof(row);
+            for (const auto& cell : row) recordedBytes_ += textBytes(cell);
+        }
         record_.tableaux.push_back(std::move(t));
     }
 
@@ -500,14 +570,22 @@ private:
     // the current costs. The outcome is set for every stop.
     bool iterate() {
         while (true) {
+            using StopCause = RunRecord::StopCause;
+            StopCause stop = StopCause::None;
             if (options_.progress && !options_.progress(record_.pivots)) {
                 cancelled_ = true;
-                record_.outcome = Outcome::Limit;
-                return false;
+                stop = StopCause::Cancelled;
+            } else if (record_.pivots >= options_.pivotLimit) {
+                stop = StopCause::PivotLimit;
+                record_.pivotLimit = options_.pivotLimit;
+            } else if (recordedBytes_ > kRecordedByteBudget) {
+                stop = StopCause::RecordBudget;
+            } else if (options_.deadline && std::chrono::steady_clock::now() >= *options_.deadline) {
+                stop = StopCause::TimeLimit;
             }
-            if (record_.pivots >= options_.pivotLimit || recordedCells_ > kRecordedCellBudget ||
-                (options_.deadline && std::chrono::steady_clock::now() >= *options_.deadline)) {
+            if (stop != StopCause::None) {
                 record_.outcome = Outcome::Limit;
+                record_.stopCause = stop;
                 return false;
             }
             int k = entering();
@@ -670,7 +748,7 @@ private:
     std::vector<MValue> costs_;
     std::vector<MValue> reduced_;
     std::set<std::vector<int>> seen_;
-    std::size_t recordedCells_ = 0;
+    std::size_t recordedBytes_ = 0;
     int columns_ = 0;
     int phase_ = 0;
     bool cancelled_ = false;
@@ -707,6 +785,17 @@ FormRun runForm(const ExactStandardForm& form, const ExactOptions& options) {
     out.objective = run.objectiveValue().a;
     if (scratch.outcome == Outcome::Unbounded) out.ray = run.rayOf(scratch.outcomeColumn - 1);
     return out;
+}
+
+std::string stopCauseText(const RunRecord& record) {
+    switch (record.stopCause) {
+        case RunRecord::StopCause::PivotLimit: return "换基次数达到上限" + integerText(record.pivotLimit) + "次";
+        case RunRecord::StopCause::TimeLimit: return "计算时间达到上限";
+        case RunRecord::StopCause::Cancelled: return "计算被中途取消";
+        case RunRecord::StopCause::RecordBudget: return "记录的单纯形表达到内存上限";
+        case RunRecord::StopCause::None: break;
+    }
+    return "迭代次数或计算时间达到上限";
 }
 
 std::string outcomeWords(Outcome outcome) {
@@ -782,7 +871,7 @@ std::string exactSummary(const RunRecord& record) {
             why = "（基重复出现，单纯形法陷入循环；使用Bland规则可以避免循环）";
             break;
         case Outcome::Limit:
-            why = "（迭代次数或计算时间达到上限，计算停止）";
+            why = "（" + stopCauseText(record) + "，计算停止）";
             break;
         case Outcome::Error:
             break;
@@ -806,8 +895,17 @@ ExactResult solveExact(const std::string& modelText, MessageSink& sink, const Ex
         return result;
     }
     record.checked = checker.String_out();
-    result.form = standardFormOf(record.checked, checker.typedCoefficients());
+    const bool cellsInBounds = cellsFit(record.checked);
+    if (cellsInBounds) result.form = standardFormOf(record.checked, checker.typedCoefficients());
     const ExactStandardForm& form = result.form;
+    if (!cellsInBounds || !runFits(form)) {
+        showTooLarge(sink);
+        record.checked.clear();
+        result.form = ExactStandardForm();
+        result.rejected = true;
+        result.failure = CheckFailure{CheckMessage::TooLarge, 0, 0};
+        return result;
+    }
 
     const auto header = splitKeepEmpty(record.checked, "/");
     record.userVariables = toInt16(leadingNumber(pieceOrEmpty(header, 2)));

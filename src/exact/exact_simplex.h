@@ -86,6 +86,9 @@ ExactResult solveExact(const std::string& modelText, MessageSink& sink, const Ex
 // the outcome in words; each line ends with CR LF.
 std::string exactSummary(const RunRecord& record);
 
+// What stopped a run with the outcome Limit, in words: "计算时间达到上限", ...
+std::string stopCauseText(const RunRecord& record);
+
 // The outcome in a textbook's words: "唯一最优解", "无穷多最优解", "无界解", "无可行解", ...
 std::string outcomeWords(Outcome outcome);
 

@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "exact/exact_number.h"
+#include "exact/exact_simplex.h"
 
 namespace orv::explain {
 namespace {
@@ -219,15 +220,22 @@ float cutToHundredths(float value) { return toSingle(std::floor(static_cast<doub
 
 // The values of the next tableau that the cut to hundredths changed: each recomputed as the
 // two-decimal method computes it, kept where its cut gives the recorded value and differs from it.
-std::vector<std::string> cutChanges(const Page& page, const Page& next, int k, int L, bool pivotRow) {
+// A value that the row operation took beyond single precision is no cut: it is listed in
+// `overflowed` (place and recorded text), not among the changes.
+std::vector<std::string> cutChanges(const Page& page, const Page& next, int k, int L, bool pivotRow,
+                                    std::vector<std::string>& overflowed) {
     std::vector<std::string> changes;
     const float element = toSingle(leadingNumber(page.entry(L, k)));
     const auto check = [&](int row, int q, float uncut) {
         const std::string& recorded = q == 0 ? next.b(row) : next.entry(row, q);
-        const float cut = cutToHundredths(uncut);
-        if (cut != toSingle(leadingNumber(recorded)) || numberText(uncut) == recorded) return;
         const std::string where = q == 0 ? std::string("b列") : page.name(q) + "列";
         const std::string rowText = row == page.rows() + 1 ? std::string("Cj-Zj行") : rowName(row);
+        if (recorded.find("inf") != std::string::npos || recorded.find("nan") != std::string::npos) {
+            overflowed.push_back(rowText + where + "为" + recorded);
+            return;
+        }
+        const float cut = cutToHundredths(uncut);
+        if (cut != toSingle(leadingNumber(recorded)) || numberText(uncut) == recorded) return;
         changes.push_back((pivotRow ? "" : rowText) + where + " " + numberText(uncut) + "截为" + recorded);
     };
     for (int row = 1; row <= page.rows() + 1; ++row) {
@@ -275,15 +283,21 @@ void rowOperations(const RunRecord& record, std::size_t index, const Page& page,
 
     if (record.method == Method::Hundredths && index + 1 < record.tableaux.size()) {
         const Page next(record, index + 1);
-        const auto inPivotRow = cutChanges(page, next, k, L, true);
+        std::vector<std::string> overflowed;
+        const auto inPivotRow = cutChanges(page, next, k, L, true, overflowed);
         if (!inPivotRow.empty()) {
             out.push_back("截取到百分位改变了主元行的值：" + join(inPivotRow, "，") + "。");
         }
-        auto elsewhere = cutChanges(page, next, k, L, false);
+        auto elsewhere = cutChanges(page, next, k, L, false, overflowed);
         if (!elsewhere.empty()) {
             const bool more = elsewhere.size() > kListedCuts;
             if (more) elsewhere.resize(kListedCuts);
             out.push_back("其他行中被截取改变的值：" + join(elsewhere, "，") + (more ? "等。" : "。"));
+        }
+        if (!overflowed.empty()) {
+            const bool more = overflowed.size() > kListedCuts;
+            if (more) overflowed.resize(kListedCuts);
+            out.push_back("换基运算的结果超出了单精度数的范围（数值溢出）：" + join(overflowed, "，") + (more ? "等。" : "。"));
         }
     }
 }
@@ -376,7 +390,7 @@ void ending(const RunRecord& record, const Page& page, std::vector<std::string>&
             return;
         }
         case Outcome::Limit:
-            out.push_back("迭代次数或计算时间达到上限，计算停止，没有得到最优解。");
+            out.push_back(exact::stopCauseText(record) + "，计算停止，没有得到最优解。");
             return;
         case Outcome::Error:
             if (record.error == "Error/50") {

@@ -55,6 +55,10 @@ inline constexpr std::size_t kLargestModelFile = kLargestModelText + 2;
 // of every accepted model: 400 rows of 99 variables (400 x 499) fit, 500 such rows do not.
 inline constexpr long long kLargestTableau = 250'000;
 
+// Shows the checker's message "模型太大，超出处理范围！" as the checker shows it, for a later stage
+// that finds a checked model too large for what it builds.
+void showTooLarge(MessageSink& sink);
+
 // Where the broken rule was found, for putting the editor's cursor on it. `line` is the raw line
 // number (blank lines counted) and `column` the character position within that raw line
 // (leading blanks counted), both from 1; 0 where the message names no line or no character.

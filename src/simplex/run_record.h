@@ -79,6 +79,10 @@ struct RunRecord {
     int pivots = 0;                    // iterations made (LoopTimes)
 
     Outcome outcome = Outcome::Optimal;
+    // What stopped a run with the outcome Limit, so that its texts name the real cause.
+    enum class StopCause { None, PivotLimit, TimeLimit, Cancelled, RecordBudget };
+    StopCause stopCause = StopCause::None;
+    int pivotLimit = 0;     // the limit a PivotLimit stop reached
     std::string error;      // the two-decimal method's error text, empty otherwise
     int outcomeColumn = 0;  // the column that shows multiple optima or unboundedness, 0 none
     // A zero Cj-Zj of a non-basic column whose pivot would be degenerate: the optimum is unique
