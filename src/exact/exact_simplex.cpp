@@ -428,6 +428,7 @@ private:
 
     // The pivot row of column k by the ratio test, or -1 when no entry is positive.
     int leavingRow(int k, Rational* ratio) const {
+        if (integral_) return leavingRowOfIntegers(k, ratio);
         int best = -1;
         Rational bestRatio;
         for (std::size_t i = 0; i < a_.size(); ++i) {
@@ -442,6 +443,36 @@ private:
             }
         }
         if (ratio && best >= 0) *ratio = bestRatio;
+        return best;
+    }
+
+    // The same test on the integer tableau: b / a is nb / n over the common denominator, and
+    // two ratios compare by their cross products, the entries being of one sign; no fraction is
+    // reduced until the chosen ratio is.
+    int leavingRowOfIntegers(int k, Rational* ratio) const {
+        const auto kk = static_cast<std::size_t>(k);
+        int best = -1;
+        mpz_class left;
+        mpz_class right;
+        for (std::size_t i = 0; i < n_.size(); ++i) {
+            if (sgn(a_[i][kk]) <= 0) continue;
+            bool better = best < 0;
+            if (!better) {
+                const auto b = static_cast<std::size_t>(best);
+                mpz_mul(left.get_mpz_t(), nb_[i].get_mpz_t(), n_[b][kk].get_mpz_t());
+                mpz_mul(right.get_mpz_t(), nb_[b].get_mpz_t(), n_[i][kk].get_mpz_t());
+                // n_[i][kk] * n_[b][kk] > 0, so the cross products keep the order of the ratios.
+                const int order = mpz_cmp(left.get_mpz_t(), right.get_mpz_t());
+                better = order < 0 || (options_.bland && order == 0 && basis_[i] < basis_[b]);
+            }
+            if (better) best = static_cast<int>(i);
+        }
+        if (ratio && best >= 0) {
+            const auto b = static_cast<std::size_t>(best);
+            mpz_set(mpq_numref(ratio->get_mpq_t()), nb_[b].get_mpz_t());
+            mpz_set(mpq_denref(ratio->get_mpq_t()), n_[b][kk].get_mpz_t());
+            mpq_canonicalize(ratio->get_mpq_t());
+        }
         return best;
     }
 
