@@ -339,6 +339,11 @@ TEST(CliHardInputs, MessagesAndExitStatus) {
          "cannot write the output: No space left on device", ""},
         {"out of memory is an error, not an abort", "ulimit -v 40000", "rows-at.lp", orv::cli::kUsageOrFile,
          "orvessa-cli: out of memory", ""},
+        // The largest model of "<=" rows runs to its optimum by each exact method in bounded memory.
+        {"the largest model by two-phase in a gigabyte", "ulimit -v 1000000", "--method twophase rows-at.lp",
+         orv::cli::kOptimum, "", "解的情况：唯一最优解"},
+        {"the largest model by Big-M in a gigabyte", "ulimit -v 1000000", "--method bigm rows-at.lp", orv::cli::kOptimum,
+         "", "解的情况：唯一最优解"},
         // One bound on a file's size, whichever way it is read.
         {"a model of exactly the file limit", "", "at.lp", orv::cli::kOptimum, "", "目标函数值：14"},
         {"a model of exactly the file limit, verbatim", "", "--verbatim at.lp", orv::cli::kOptimum, "", "目标函数值：14"},
