@@ -209,20 +209,33 @@ public:
           rowOf_(form.a.size()) {
         for (std::size_t i = 0; i < rowOf_.size(); ++i) rowOf_[i] = static_cast<int>(i);
         columns_ = static_cast<int>(form.kinds.size());
-        // The exact divisions of the integer pivot need a tableau of integers on a unit basis, and
-        // the starting basis is one: each row's slack or artificial column.
-        integral_ = std::all_of(b_.begin(), b_.end(), [](const Rational& v) { return v.get_den() == 1; });
-        for (const auto& row : a_) {
-            integral_ = integral_ && std::all_of(row.begin(), row.end(), [](const Rational& v) { return v.get_den() == 1; });
-        }
-        if (integral_) {
-            for (std::size_t i = 0; i < a_.size(); ++i) {
-                std::vector<mpz_class> row;
-                row.reserve(a_[i].size());
-                for (const auto& v : a_[i]) row.push_back(v.get_num());
-                n_.push_back(std::move(row));
-                nb_.push_back(b_[i].get_num());
+        // The exact divisions of the integer pivot need a tableau of integers on a unit basis. Each
+        // row is scaled to integers (by the least common multiple of its denominators; 1 for a row
+        // of integers), and each start column by its row's scale, so that it stays a unit column:
+        // row i times s_i, start column j divided by c_j. The integer tableau is then that of the
+        // scaled model, and a cell of the user's tableau is the scaled one times c_j / c_basic.
+        const std::size_t m = a_.size();
+        columnScale_.assign(static_cast<std::size_t>(columns_), mpz_class(1));
+        std::vector<mpz_class> rowScale(m, mpz_class(1));
+        for (std::size_t i = 0; i < m; ++i) {
+            mpz_class& scale = rowScale[i];
+            scale = b_[i].get_den();
+            for (const auto& v : a_[i]) {
+                if (v.get_den() != 1) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), v.get_den_mpz_t());
             }
+            columnScale_[static_cast<std::size_t>(basis_[i])] = scale;
+        }
+        for (std::size_t i = 0; i < m; ++i) {
+            std::vector<mpz_class> row;
+            row.reserve(a_[i].size());
+            for (std::size_t j = 0; j < a_[i].size(); ++j) {
+                const Rational& v = a_[i][j];
+                mpz_class cell = v.get_num() * (rowScale[i] / v.get_den());
+                if (columnScale_[j] != 1) mpz_divexact(cell.get_mpz_t(), cell.get_mpz_t(), columnScale_[j].get_mpz_t());
+                row.push_back(std::move(cell));
+            }
+            n_.push_back(std::move(row));
+            nb_.push_back(b_[i].get_num() * (rowScale[i] / b_[i].get_den()));
         }
     }
 
@@ -276,12 +289,8 @@ public:
             for (std::size_t r = 0; r < m; ++r) {
                 if (j < static_cast<std::size_t>(columns_)) {
                     out[r][s] = a_[r][j];
-                } else if (integral_) {
-                    mpz_set(mpq_numref(out[r][s].get_mpq_t()), n_[r][j].get_mpz_t());
-                    mpz_set(mpq_denref(out[r][s].get_mpq_t()), denominator_.get_mpz_t());
-                    mpq_canonicalize(out[r][s].get_mpq_t());
                 } else {
-                    return {};
+                    userValue(out[r][s], n_[r][j], j, static_cast<std::size_t>(basis_[r]));
                 }
             }
         }
@@ -426,30 +435,11 @@ private:
         return best;
     }
 
-    // The pivot row of column k by the ratio test, or -1 when no entry is positive.
+    // The pivot row of column k by the ratio test, or -1 when no entry is positive. On the integer
+    // tableau b / a is nb / (n c_k) over the common denominator, and two ratios compare by their
+    // cross products, the entries being of one sign: no fraction is reduced until the chosen
+    // ratio is.
     int leavingRow(int k, Rational* ratio) const {
-        if (integral_) return leavingRowOfIntegers(k, ratio);
-        int best = -1;
-        Rational bestRatio;
-        for (std::size_t i = 0; i < a_.size(); ++i) {
-            const Rational& entry = a_[i][static_cast<std::size_t>(k)];
-            if (sgn(entry) <= 0) continue;
-            Rational r = b_[i] / entry;
-            const bool better = best < 0 || r < bestRatio ||
-                                (options_.bland && r == bestRatio && basis_[i] < basis_[static_cast<std::size_t>(best)]);
-            if (better) {
-                best = static_cast<int>(i);
-                bestRatio = std::move(r);
-            }
-        }
-        if (ratio && best >= 0) *ratio = bestRatio;
-        return best;
-    }
-
-    // The same test on the integer tableau: b / a is nb / n over the common denominator, and
-    // two ratios compare by their cross products, the entries being of one sign; no fraction is
-    // reduced until the chosen ratio is.
-    int leavingRowOfIntegers(int k, Rational* ratio) const {
         const auto kk = static_cast<std::size_t>(k);
         int best = -1;
         mpz_class left;
@@ -468,9 +458,10 @@ private:
             if (better) best = static_cast<int>(i);
         }
         if (ratio && best >= 0) {
+            // (nb / c_basic) / (n c_k / c_basic) over the common denominator.
             const auto b = static_cast<std::size_t>(best);
             mpz_set(mpq_numref(ratio->get_mpq_t()), nb_[b].get_mpz_t());
-            mpz_set(mpq_denref(ratio->get_mpq_t()), n_[b][kk].get_mpz_t());
+            mpz_mul(mpq_denref(ratio->get_mpq_t()), n_[b][kk].get_mpz_t(), columnScale_[kk].get_mpz_t());
             mpq_canonicalize(ratio->get_mpq_t());
         }
         return best;
@@ -502,11 +493,7 @@ private:
             if (sgn(a_[i][kk]) != 0) changedRow_[i] = true;
         }
         afterPivot_ = true;
-        if (integral_) {
-            integerPivot(L, kk, nonZero);
-        } else {
-            rationalPivot(L, kk, nonZero);
-        }
+        integerPivot(L, kk, nonZero);
         const MValue d = reduced_[kk];
         Rational product;
         const auto subtract = [&product](Rational& cell, const Rational& factor, const Rational& pivotCell) {
@@ -518,25 +505,6 @@ private:
             if (sgn(d.b) != 0) subtract(reduced_[j].b, d.b, a_[L][j]);
         }
         basis_[L] = k;
-    }
-
-    void rationalPivot(std::size_t L, std::size_t kk, const std::vector<std::size_t>& nonZero) {
-        const Rational p = a_[L][kk];
-        for (const std::size_t j : nonZero) a_[L][j] /= p;
-        b_[L] /= p;
-        // One product buffer for the whole pivot: the row operations are most of a run's work,
-        // and a fresh temporary per cell would cost an allocation each.
-        Rational product;
-        const auto subtract = [&product](Rational& cell, const Rational& factor, const Rational& pivotCell) {
-            mpq_mul(product.get_mpq_t(), factor.get_mpq_t(), pivotCell.get_mpq_t());
-            mpq_sub(cell.get_mpq_t(), cell.get_mpq_t(), product.get_mpq_t());
-        };
-        for (std::size_t i = 0; i < a_.size(); ++i) {
-            if (i == L || sgn(a_[i][kk]) == 0) continue;
-            const Rational f = a_[i][kk];
-            for (const std::size_t j : nonZero) subtract(a_[i][j], f, a_[L][j]);
-            subtract(b_[i], f, b_[L]);
-        }
     }
 
     // The same pivot on the integer tableau: every entry is an integer over the one common
@@ -572,16 +540,31 @@ private:
             step(nb_[i], f, nb_[L]);
         }
         denominator_ = p;
-        const auto fraction = [](Rational& value, const mpz_class& num, const mpz_class& den) {
-            mpz_set(mpq_numref(value.get_mpq_t()), num.get_mpz_t());
-            mpz_set(mpq_denref(value.get_mpq_t()), den.get_mpz_t());
-            mpq_canonicalize(value.get_mpq_t());
-        };
         for (std::size_t i = 0; i < n_.size(); ++i) {
             if (!changedRow_[i]) continue;
-            for (const std::size_t j : nonZero) fraction(a_[i][j], n_[i][j], denominator_);
-            fraction(b_[i], nb_[i], denominator_);
+            const std::size_t basic = i == L ? kk : static_cast<std::size_t>(basis_[i]);
+            for (const std::size_t j : nonZero) userValue(a_[i][j], n_[i][j], j, basic);
+            userValue(b_[i], nb_[i], kRightSide, basic);
         }
+    }
+
+    // The user's value of an integer-tableau cell: num / denominator, times the scale of its column
+    // (none for b, column -1) over that of its row's basic column.
+    static constexpr std::size_t kRightSide = static_cast<std::size_t>(-1);
+    void userValue(Rational& value, const mpz_class& num, std::size_t column, std::size_t basic) const {
+        const mpz_ptr numerator = mpq_numref(value.get_mpq_t());
+        const mpz_ptr denominator = mpq_denref(value.get_mpq_t());
+        if (column != kRightSide && columnScale_[column] != 1) {
+            mpz_mul(numerator, num.get_mpz_t(), columnScale_[column].get_mpz_t());
+        } else {
+            mpz_set(numerator, num.get_mpz_t());
+        }
+        if (columnScale_[basic] != 1) {
+            mpz_mul(denominator, denominator_.get_mpz_t(), columnScale_[basic].get_mpz_t());
+        } else {
+            mpz_set(denominator, denominator_.get_mpz_t());
+        }
+        mpq_canonicalize(value.get_mpq_t());
     }
 
     // Marks the pivot on the last tableau, makes it and records the new tableau.
@@ -735,10 +718,8 @@ private:
                 a_.erase(a_.begin() + static_cast<std::ptrdiff_t>(i));
                 b_.erase(b_.begin() + static_cast<std::ptrdiff_t>(i));
                 basis_.erase(basis_.begin() + static_cast<std::ptrdiff_t>(i));
-                if (integral_) {
-                    n_.erase(n_.begin() + static_cast<std::ptrdiff_t>(i));
-                    nb_.erase(nb_.begin() + static_cast<std::ptrdiff_t>(i));
-                }
+                n_.erase(n_.begin() + static_cast<std::ptrdiff_t>(i));
+                nb_.erase(nb_.begin() + static_cast<std::ptrdiff_t>(i));
                 snapshot();
             }
         }
@@ -783,12 +764,12 @@ private:
     int columns_ = 0;
     int phase_ = 0;
     bool cancelled_ = false;
-    // A model of integers runs on the integer tableau n_ / denominator_ (b's column in nb_), a_
-    // and b_ holding the same values as fractions; any other model runs on a_ and b_ alone.
-    bool integral_ = false;
+    // Every run works on the integer tableau n_ / denominator_ (b's column in nb_) of the scaled
+    // model, a_ and b_ holding the user's values as fractions (see the constructor).
     std::vector<std::vector<mpz_class>> n_;
     std::vector<mpz_class> nb_;
     mpz_class denominator_ = 1;
+    std::vector<mpz_class> columnScale_;  // c_j: the scale of each start column, 1 elsewhere
     // What the last pivot changed, for the snapshot right after it.
     bool afterPivot_ = false;
     std::vector<bool> changedRow_;
