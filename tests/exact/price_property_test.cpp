@@ -10,60 +10,23 @@
 #include "common/message_sink.h"
 #include "exact/exact_number.h"
 #include "exact/exact_simplex.h"
+#include "random_model.h"
 
 namespace {
 
 using orv::Method;
 using orv::Outcome;
 using orv::exact::Rational;
+using orv::test::RandomModel;
 
-struct Model {
-    bool maximise = true;
-    std::vector<int> costs;
-    std::vector<std::vector<int>> rows;
-    std::vector<std::string> relations;
-    std::vector<int> rhs;
-    std::vector<int> sign;  // 0 non-negative, 1 free, -1 at most zero
-
-    std::string text() const {
-        const auto term = [](int c, std::size_t j, bool first) {
-            return (first || c < 0 ? "" : "+") + std::to_string(c) + "x" + std::to_string(j + 1);
-        };
-        std::string s = std::string(maximise ? "max" : "min") + " z =";
-        for (std::size_t j = 0; j < costs.size(); ++j) s += " " + term(costs[j], j, j == 0);
-        s += "\r\nwhen\r\n";
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            for (std::size_t j = 0; j < rows[i].size(); ++j) s += term(rows[i][j], j, j == 0) + " ";
-            s += relations[i] + " " + std::to_string(rhs[i]) + "\r\n";
-        }
-        std::string but;
-        for (std::size_t j = 0; j < sign.size(); ++j) {
-            if (sign[j] == 1) but += "x" + std::to_string(j + 1) + "\r\n";
-            if (sign[j] == -1) but += "x" + std::to_string(j + 1) + " <= 0\r\n";
-        }
-        return but.empty() ? s : s + "but\r\n" + but;
-    }
-};
-
-Model redundantModel(std::mt19937& random) {
+// A random model with one or two equations that follow from its rows.
+RandomModel redundantModel(std::mt19937& random) {
     const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    Model m;
-    m.maximise = pick(0, 1) == 1;
-    const int n = pick(2, 5);
-    const int rows = pick(2, 4);
-    for (int j = 0; j < n; ++j) {
-        m.costs.push_back(pick(-6, 9));
-        const int s = pick(0, 11);
-        m.sign.push_back(s == 0 ? 1 : (s == 1 ? -1 : 0));
-    }
+    RandomModel m = orv::test::randomModel(random, 4);
+    const int rows = static_cast<int>(m.rows.size());
+    // Equations half the time: runs through phase I with artificials in most rows.
     static const char* relations[] = {"<=", ">=", "=", "="};
-    for (int i = 0; i < rows; ++i) {
-        std::vector<int> row;
-        for (int j = 0; j < n; ++j) row.push_back(pick(0, 2) == 0 ? 0 : pick(-4, 7));
-        m.rows.push_back(row);
-        m.relations.push_back(relations[pick(0, 3)]);
-        m.rhs.push_back(pick(-5, 20));
-    }
+    for (auto& relation : m.relations) relation = relations[pick(0, 3)];
     // Equations that follow from the others: a copy of one row as an equation, or the sum of two.
     const int extra = pick(1, 2);
     for (int e = 0; e < extra; ++e) {
@@ -88,7 +51,7 @@ Model redundantModel(std::mt19937& random) {
 // Dual feasibility of the reported shadow prices y in the user's own terms (y is the change of the
 // optimal z per unit more right side): each line's price has its relation's sign, each variable's
 // dual line holds with its sign, and yb is the optimal z.
-void expectDualFeasible(const Model& m, const orv::RunRecord& r) {
+void expectDualFeasible(const RandomModel& m, const orv::RunRecord& r) {
     const int s = m.maximise ? 1 : -1;  // a minimisation's prices are those of max -z, negated
     std::vector<Rational> y;
     for (std::size_t i = 0; i < m.rows.size(); ++i) {
@@ -130,7 +93,7 @@ TEST(PriceProperty, PricesDualFeasibleRangesHoldTheirValueBasicReducedCostsZero)
     std::mt19937 random(20261226);
     int optima[2] = {0, 0};
     for (int attempt = 0; attempt < 20000; ++attempt) {
-        const Model m = redundantModel(random);
+        const RandomModel m = redundantModel(random);
         for (const Method method : {Method::TwoPhase, Method::BigM}) {
             orv::SilentMessageSink sink;
             orv::exact::ExactOptions options;
