@@ -16,6 +16,7 @@ std::string methodName(Method method) {
     switch (method) {
         case Method::BigM: return "bigm";
         case Method::TwoPhase: return "twophase";
+        case Method::Dual: return "dual";
         case Method::Hundredths: break;
     }
     return "hundredths";
@@ -75,8 +76,11 @@ std::string recordTableauText(const RunRecord& record, std::size_t index) {
     std::deque<std::string> made;
     const auto own = [&made](std::string text) -> std::string_view { return made.emplace_back(std::move(text)); };
     const std::size_t width = static_cast<std::size_t>(t.columns) + 3 + (withTheta ? 1 : 0);
-    const std::size_t lines = static_cast<std::size_t>(t.rows) + 3;
-    std::vector<std::string_view> grid(lines * width);
+    // The dual simplex method's ratios stand in a line of their own under the Cj-Zj row.
+    const bool withDualTheta = !t.dualTheta.empty();
+    const std::size_t lines = static_cast<std::size_t>(t.rows) + 3;  // without that line
+    const std::size_t dualLine = lines;
+    std::vector<std::string_view> grid((lines + (withDualTheta ? 1 : 0)) * width);
     const auto at = [&](std::size_t line, std::size_t c) -> std::string_view& { return grid[line * width + c]; };
     at(0, 1) = "Cj->";
     at(1, 0) = "CB";
@@ -105,6 +109,10 @@ std::string recordTableauText(const RunRecord& record, std::size_t index) {
             at(line, static_cast<std::size_t>(j) + 2) = pivotCell || shownColumn ? own("[" + value + "]") : std::string_view(value);
         }
         if (withTheta && constraint) at(line, width - 1) = t.theta[static_cast<std::size_t>(i - 1)];
+    }
+    if (withDualTheta) {
+        at(dualLine, 1) = "θ";
+        for (std::size_t j = 0; j < t.dualTheta.size() && j + 3 < width; ++j) at(dualLine, j + 3) = t.dualTheta[j];
     }
 
     std::vector<std::size_t> cellWidths(grid.size());
@@ -140,6 +148,13 @@ std::string recordTableauText(const RunRecord& record, std::size_t index) {
     rule();
     renderLine(lines - 1);
     rule();
+    if (withDualTheta) {
+        renderLine(dualLine);
+        rule();
+    }
+    if (t.dualRow > 0 && t.pivot.empty()) {
+        out += "（第" + integerText(t.dualRow) + "行的b小于0，但该行没有负的系数：无可行解）\n";
+    }
     if (t.degenerate) out += "（退化的换基：θ = 0）\n";
     if (t.droppedRow > 0) out += "（第" + integerText(t.droppedRow) + "行是多余的方程，删去）\n";
     if (t.endsPhase) out += "（第一阶段结束，去掉人工变量，换成原目标函数进入第二阶段）\n";
@@ -218,6 +233,10 @@ void addExactJson(const RunRecord& record, nlohmann::ordered_json& json) {
                             {"dropped_row", t.droppedRow},
                             {"ends_phase", t.endsPhase},
                             {"objective", t.objective}});
+        if (record.method == Method::Dual) {
+            tableaux.back()["dual_row"] = t.dualRow;
+            tableaux.back()["dual_theta"] = t.dualTheta;
+        }
     }
     json["tableaux"] = tableaux;
 
