@@ -246,7 +246,10 @@ void NarrationPanelTest::sensitivityTableOnTheResultPageOnly() {
     FrmDispTable other(second);
     open(second, other);
     toggle(other)->click();
-    for (int page = -1; page < other.lastPage(); ++page) QTest::keyClick(&other, Qt::Key_Right);
+    for (int page = -1; page < static_cast<int>(second.Solved_ExactRun->tableaux.size()); ++page) {
+        QTest::keyClick(&other, Qt::Key_Right);
+    }
+    QCOMPARE(other.findChild<QLabel*>(QStringLiteral("lbState"))->text(), QStringLiteral("结果"));
     QVERIFY(text(other)->toPlainText().contains(QString::fromStdString(second.Solved_ExactRun->sensitivityNote)));
 }
 
