@@ -54,6 +54,8 @@ RUNS = [[], ["--json"], ["--explain"], ["--format", "latex"], ["--format", "mark
         ["--method", "twophase"], ["--method", "twophase", "--json", "--explain"],
         ["--method", "twophase", "--explain", "--bland"], ["--method", "twophase", "--format", "markdown"],
         ["--method", "bigm", "--format", "latex", "--bland"]]
+# A build that has the dual simplex method runs it too (--method dual).
+DUAL_RUNS = [["--method", "dual"], ["--method", "dual", "--explain", "--bland"], ["--method", "dual", "--json"]]
 
 def run(cli, args, path):
     p = subprocess.run([cli] + args + [path], capture_output=True, timeout=600)
@@ -77,9 +79,10 @@ def main():
         with open(path, "w", newline="") as f: f.write(random_model(r))
         models.append(path)
     differ = 0; outputs = 0; changed = 0
+    runs = RUNS + (DUAL_RUNS if run(old, ["--method", "dual"], models[0])[0] != 2 else [])
     for path in models:
         big = "dense-" in path
-        for args in RUNS:
+        for args in runs:
             if big and ("--explain" in args or "latex" in args or "markdown" in args): continue
             outputs += 1
             a, b = run(old, args, path), run(new, args, path)
