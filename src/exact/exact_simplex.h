@@ -64,8 +64,10 @@ struct ExactResult {
     std::optional<CheckFailure> failure;
     RunRecord record;
     // What the run ended on, for analyses of the final tableau: the standard form, the basic
-    // column (0-based) of each final tableau row, and the form's row (0-based) each final row
-    // stands for (a redundant row dropped after phase I has none).
+    // column (0-based) of each final tableau row, and the form's rows (0-based) the final tableau
+    // still holds, one per final row (a redundant row dropped after phase I is not among them).
+    // A Big-M run that ended with an artificial basic at zero gives here the optimal basis of the
+    // model's own columns that its prices were read from.
     ExactStandardForm form;
     std::vector<int> finalBasis;
     std::vector<int> finalRows;
