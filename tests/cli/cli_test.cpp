@@ -369,12 +369,13 @@ TEST(CliHardInputs, MessagesAndExitStatus) {
         {"grading stops at the time limit", "", "--method twophase --check-pivots 1,1 --time-limit 0.2 rows-at.lp",
          orv::cli::kRunError, "--time-limit: the run reached the limit", "", true},
         // --graph is checked before anything is solved.
-        {"a picture of three variables", "", "--graph g.svg three.lp", orv::cli::kUsageOrFile,
-         "--graph: the model does not have exactly two variables", "", true},
         {"a picture without a file name", "", "--graph '' model.lp", orv::cli::kUsageOrFile, "--graph wants the name", "", true},
         {"a picture of a grading", "", "--graph g.svg --check-pivots 2,3 model.lp", orv::cli::kUsageOrFile,
          "--check-pivots solves nothing to draw", "", true},
+// Without the desktop libraries --graph is refused before the model is read.
 #ifdef ORVESSA_CLI_DRAWS
+        {"a picture of three variables", "", "--graph g.svg three.lp", orv::cli::kUsageOrFile,
+         "--graph: the model does not have exactly two variables", "", true},
         {"a picture cut short by a file-size limit", "trap '' XFSZ && ulimit -f 4", "--graph cut.svg model.lp",
          orv::cli::kUsageOrFile, "cannot write cut.svg: File too large", "单纯形表"},
 #endif
