@@ -61,6 +61,7 @@ private:
     // The tableau the student has reached: the one worked on, or the one whose row is typed.
     std::size_t reached() const;
     bool exactRun() const;
+    void growWindowFor(QWidget* panel, bool& given);
 
     // The new pivot row typed by hand, for the pivot just made on tableau `pivoted`.
     void openRowEntry(std::size_t pivoted);
@@ -91,6 +92,8 @@ private:
     std::vector<QLineEdit*> rowEdits_;  // b, then column 1 ..
     QPushButton* rowCheck_ = nullptr;
     QPushButton* rowAnswer_ = nullptr;
+    bool panelRoomGiven_ = false;  // the window has grown once for each panel
+    bool rowRoomGiven_ = false;
 };
 
 }  // namespace orv
