@@ -40,6 +40,8 @@ signals:
 public:
     // The page as drawn, for whoever needs the pixels.
     const QImage& pageImage() { return surface_.image(); }
+    // The practice mode, which the graph window asks how far the student has come.
+    const PracticeMode* practice() const { return practice_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -37,6 +37,9 @@ public:
     PracticeMode(WorkbenchState& state, QWidget* strip, QWidget* parent);
 
     bool active() const { return session_.has_value(); }
+    // The student's run while practising, and the last tableau of it the student has reached.
+    const practice::PracticeSession* session() const { return session_ ? &*session_ : nullptr; }
+    int reachedTableau() const { return session_ ? static_cast<int>(reached()) : -1; }
     QPushButton* toggle() const { return toggle_; }
     // The last page the student may see: the tableau being worked on, or the one whose new pivot
     // row is being typed; at the end of an exact run, its result page.
