@@ -16,6 +16,7 @@
 #include <QShortcut>
 
 #include "common/numbers.h"
+#include "exact/readable.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/run_record.h"
 #include "simplex/summary.h"
@@ -415,7 +416,7 @@ void FrmText::solveExactly(const QString& text) {
         MnuGuoCheng->setEnabled(false);
         return;
     }
-    presenter().showSummary(kAppName, QString::fromStdString(result->record.summary));
+    presenter().showSummary(kAppName, QString::fromStdString(exact::readableSummary(result->record)));
     keepExactResults(result->record);
     state_.Solved_ModelText = modelText;
     MnuGuoCheng->setEnabled(true);

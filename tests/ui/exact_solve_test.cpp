@@ -21,10 +21,14 @@ using namespace orv::test;
 namespace {
 
 const QString kDiet = QStringLiteral("min z = 2x1 + 3x2\nwhen\nx1 + x2 >= 4\nx1 + 3x2 >= 6");
-// z = 9 at (3, 1), as an independent solver finds it.
-const QString kDietSummary = QStringLiteral(
-    "问题性质：min\r\n变量个数：2\r\n无约束变量个数：0\r\n约束方程个数：2\r\n迭代次数： 2\r\n"
-    "变量值：  3,1,\r\n目标函数值：9\r\n解的情况：唯一最优解\r\n");
+// z = 9 at (3, 1), as an independent solver finds it; the box names the values and the method.
+QString dietSummary(int method) {
+    return QStringLiteral(
+               "问题性质：min\r\n变量个数：2\r\n无约束变量个数：0\r\n约束方程个数：2\r\n迭代次数： 2\r\n"
+               "变量值：  x1 = 3，x2 = 1\r\n目标函数值：min z = 9\r\n解的情况：唯一最优解\r\n计算方法：") +
+           (method == int(orv::Method::BigM) ? QStringLiteral("大M法") : QStringLiteral("两阶段法")) +
+           QStringLiteral("（精确分数）\r\n");
+}
 const QString kProduction = QStringLiteral("max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16\n4x2 <= 12");
 
 const char* const kMethodItems[] = {"mnuMethodHundredths", "mnuMethodBigM", "mnuMethodTwoPhase"};
@@ -123,7 +127,7 @@ void ExactSolveTest::solveRunsTheChosenMethod() {
     bench.trigger("mnuCheck");
     QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
     QCOMPARE(bench.presenter.shown[0].title, QStringLiteral("Orvessa"));
-    QCOMPARE(bench.presenter.shown[0].text, kDietSummary);
+    QCOMPARE(bench.presenter.shown[0].text, dietSummary(method));
     QCOMPARE(bench.presenter.shown[0].icon, MessageIcon::None);
 
     QVERIFY(bench.state.Solved_ExactRun);
