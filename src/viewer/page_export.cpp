@@ -43,6 +43,12 @@ void drawExportedPage(const WorkbenchState& state, DrawingSurface& surface) {
     drawHeadedPage(source, pageNumbered(pagesOf(source), state.StepIndex), surface);
 }
 
+QString pageTitleOf(const WorkbenchState& state) {
+    PainterSurface measure(nullptr);
+    drawViewerPage(state, measure);
+    return measure.stateLabel();
+}
+
 QSize measuredPageSize(const WorkbenchState& state, int page) {
     WorkbenchState onPage = state;
     onPage.StepIndex = static_cast<std::int16_t>(page);

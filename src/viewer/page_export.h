@@ -29,6 +29,9 @@ void drawViewerPage(const WorkbenchState& state, DrawingSurface& surface);
 // As drawViewerPage, with the page's title at its head, as the page leaves the window.
 void drawExportedPage(const WorkbenchState& state, DrawingSurface& surface);
 
+// The title of page state.StepIndex: "标准化方程", "单纯形表：3", "结果".
+QString pageTitleOf(const WorkbenchState& state);
+
 // The size of `page` (-1 standard form, 0 on tableaux): what it draws plus the margin.
 QSize measuredPageSize(const WorkbenchState& state, int page);
 
