@@ -14,9 +14,11 @@
 #include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTimer>
 
 #include "common/numbers.h"
 #include "exact/readable.h"
+#include "ui/exact_solve.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/run_record.h"
 #include "simplex/summary.h"
@@ -323,6 +325,13 @@ void FrmText::quit() {
 }
 
 void FrmText::closeEvent(QCloseEvent* event) {
+    // A long exact run is cancelled first; the window closes once the run has stopped.
+    if (solving_) {
+        closeAfterRun_ = true;
+        ExactSolveRun::cancelRunning();
+        event->ignore();
+        return;
+    }
     if (mayDiscardText())
         event->accept();
     else
@@ -409,6 +418,11 @@ void FrmText::solveExactly(const QString& text) {
     const std::optional<exact::ExactResult> result =
         ExactSolveRun::run(this, modelText, options, exactSolver_ ? exactSolver_ : silentExactSolver());
     solving_ = false;
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        QTimer::singleShot(0, this, &FrmText::quit);
+        return;
+    }
     // Cancelled: the last solve's results stay as they were.
     if (!result) return;
     if (result->rejected) {

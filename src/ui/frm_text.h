@@ -94,6 +94,7 @@ private:
     MethodChoice* methodChoice_ = nullptr;
     ExactSolver exactSolver_;
     bool solving_ = false;  // an exact run is going: Solve waits for it
+    bool closeAfterRun_ = false;  // closing was asked for during the run
 
     QPlainTextEdit* TxtString = nullptr;
     QLabel* topPicture_ = nullptr;

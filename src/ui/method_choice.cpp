@@ -54,6 +54,11 @@ MethodChoice::MethodChoice(QObject* parent) : QObject(parent) {
     chosen->setChecked(true);
     bland_->setChecked(settings.value(QString::fromLatin1(kBlandKey), false).toBool());
 
+    // Bland's rule is a rule of the exact methods; the two-decimal method has its own tie rule,
+    // so there the item is greyed out and keeps its tick for when an exact method is chosen.
+    const auto blandApplies = [this] { bland_->setEnabled(method() != Method::Hundredths); };
+    blandApplies();
+    connect(group_, &QActionGroup::triggered, this, blandApplies);
     connect(group_, &QActionGroup::triggered, this, &MethodChoice::keep);
     connect(bland_, &QAction::toggled, this, &MethodChoice::keep);
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include <QMenuBar>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -64,6 +65,7 @@ private slots:
     void twoDecimalSolveAfterAnExactOne();
     void rejectedModelAsWithTheTwoDecimalMethod();
     void cancelledLongRunChangesNothing();
+    void closingDuringALongRunCancelsItAndCloses();
 
 private:
     TestSettingsScope settingsScope_;
@@ -80,8 +82,16 @@ void ExactSolveTest::methodItemsAreOneExclusiveGroup() {
         bench.trigger(name);
         QCOMPARE(checkedItems(bench), QStringList{QString::fromLatin1(name)});  // choosing it again keeps it
     }
-    // Bland's rule is no method: it goes with any of them.
+    // Bland's rule is no method: it goes with either exact method, and is greyed out, keeping its
+    // tick, while the two-decimal method (which it does not change) is chosen.
+    QVERIFY(!bench.action("mnuBland")->isEnabled());
+    bench.trigger("mnuMethodBigM");
+    QVERIFY(bench.action("mnuBland")->isEnabled());
     bench.trigger("mnuBland");
+    QVERIFY(bench.action("mnuBland")->isChecked());
+    QCOMPARE(checkedItems(bench), QStringList{"mnuMethodBigM"});
+    bench.trigger("mnuMethodHundredths");
+    QVERIFY(!bench.action("mnuBland")->isEnabled());
     QVERIFY(bench.action("mnuBland")->isChecked());
     QCOMPARE(checkedItems(bench), QStringList{"mnuMethodHundredths"});
     QCOMPARE(bench.window.windowTitle(), FrmText::kTitle);
@@ -219,7 +229,7 @@ void ExactSolveTest::cancelledLongRunChangesNothing() {
     QString label;
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        auto* dialog = bench.window.findChild<QProgressDialog*>();
         if (!dialog || !dialog->isVisible() || shownAfter >= 0) return;
         shownAfter = clock.elapsed();
         ticksBeforeDialog = ticks;
@@ -245,6 +255,34 @@ void ExactSolveTest::cancelledLongRunChangesNothing() {
     QCOMPARE(bench.state.Solved_Num_x_new, stateBefore.Solved_Num_x_new);
     QCOMPARE(bench.state.Solved_Num_FangCheng, stateBefore.Solved_Num_FangCheng);
     QVERIFY(bench.processEnabled());
+}
+
+// The main window's close box (and Ctrl+Q) during a long run: the run stops at once and the
+// window closes; meanwhile the editor and the menus take nothing.
+void ExactSolveTest::closingDuringALongRunCancelsItAndCloses() {
+    Workbench bench;
+    bench.trigger("mnuMethodTwoPhase");
+    bench.type(kDiet);
+    bench.window.setExactSolver(endlessRun);
+    bench.window.show();
+    bool editorWaited = false;
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, [&] {
+        auto* dialog = bench.window.findChild<QProgressDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        editorWaited = !bench.window.centralWidget()->isEnabled() && !bench.window.menuBar()->isEnabled();
+        bench.window.close();
+    });
+    closer.start(ExactSolveRun::kProgressDelayMs + 200);
+    QElapsedTimer clock;
+    clock.start();
+    bench.trigger("mnuCheck");
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(editorWaited);
+    QTRY_VERIFY(!bench.window.isVisible());
+    QVERIFY(bench.presenter.shown.empty());
+    QVERIFY(bench.window.centralWidget()->isEnabled());
 }
 
 QTEST_MAIN(ExactSolveTest)
