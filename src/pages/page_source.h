@@ -9,12 +9,23 @@
 
 #include "simplex/run_record.h"
 
+namespace orv::transport {
+struct TransportRun;
+}
+
 namespace orv {
+
+namespace assignment {
+struct AssignmentRun;
+}
 
 struct PageSource {
     // The run's record. An exact method's pages are drawn from it alone; a two-decimal run's
     // pages are drawn from the texts below, as its run wrote them.
     const RunRecord* record = nullptr;
+    // A transportation table's run: its cost table and steps are the pages, and the members
+    // below are not read.
+    const transport::TransportRun* transport = nullptr;
 
     // The two-decimal run: the standard-form string, N and M, the iterations made (the page of
     // the last tableau), the tableau strings and the "k,L" pivot entries, each list after an
@@ -25,6 +36,9 @@ struct PageSource {
     int iterations = 0;
     std::span<const std::string> tableaux;
     std::span<const std::string> pivots;
+
+    // An assignment model's run, whose pages are its matrices; the members above are then unused.
+    const assignment::AssignmentRun* assignment = nullptr;
 
     int equationSpacing = 50;  // the standard-form pages' column spacing
     int tableauSpacing = 50;   // the tableau pages' column spacing

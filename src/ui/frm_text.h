@@ -22,6 +22,7 @@ namespace orv {
 
 class Class_LP_DanChunXingBiao;
 class MethodChoice;
+class TransportChoice;
 
 class FrmText : public QMainWindow {
     Q_OBJECT
@@ -84,7 +85,17 @@ private:
     // thread, so that the checker's boxes appear as for the two-decimal method; the run itself
     // goes on a worker thread.
     void solveExactly(const QString& text);
+    // An assignment model, by the Hungarian method (ui/assignment_solve.cpp).
+    void solveAssignmentModel(const QString& text);
+    // The 解算 menu lists the methods that fit the kind of model in the editor.
+    void fitSolveMenuToModel();
     void keepExactResults(const RunRecord& record);
+    // A transportation table: solved by the table method with the menu's start and check
+    // methods; a fault is shown with the cursor on it (frm_text_transport.cpp).
+    bool editorHoldsTable() const;
+    void solveTransportTable(const QString& text);
+    // The 解算 menu shows the methods of the kind of model in the editor.
+    void showMethodsThatFit();
 
     WorkbenchState& state_;
     BoxPresenter boxPresenter_;
@@ -92,6 +103,7 @@ private:
     MessagePresenter* presenter_ = nullptr;
     FileChooser* chooser_ = nullptr;
     MethodChoice* methodChoice_ = nullptr;
+    TransportChoice* transportChoice_ = nullptr;
     ExactSolver exactSolver_;
     bool solving_ = false;  // an exact run is going: Solve waits for it
     bool closeAfterRun_ = false;  // closing was asked for during the run

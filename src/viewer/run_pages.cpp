@@ -8,12 +8,14 @@ namespace orv {
 PageSource pageSourceOf(const WorkbenchState& state) {
     PageSource source;
     source.record = state.Solved_ExactRun ? state.Solved_ExactRun.get() : state.Solved_HundredthsRun.get();
+    source.transport = state.Solved_TransportRun.get();
     source.standardForm = state.Solved_String_BiaoZhun;
     source.variables = state.Solved_Num_x_new;
     source.rows = state.Solved_Num_FangCheng;
     source.iterations = state.StepCount;
     source.tableaux = state.Solved_String_Tables;
     source.pivots = state.Solved_kL;
+    source.assignment = state.Solved_AssignmentRun.get();
     source.equationSpacing = state.DisplaySpacing[0];
     source.tableauSpacing = state.DisplaySpacing[1];
     return source;

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QSettings>
 #include <QAction>
 #include <QFile>
@@ -143,7 +142,10 @@ private:
 };
 
 void PageExportTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);  // the kept folder goes to a test location
+    // The kept folder goes to a settings file of this test's own, apart from other tests running
+    // at the same time.
+    for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::NativeFormat, scope, folder_.filePath(QStringLiteral("settings")));
     QSettings(QStringLiteral("Orvessa"), QStringLiteral("orvessa")).clear();
 }
 
