@@ -24,6 +24,7 @@
 #include "simplex/run_record.h"
 #include "simplex/summary.h"
 #include "viewer/fonts.h"
+#include "ui/example_titles.h"
 #include "ui/file_reasons.h"
 #include "ui/folders.h"
 #include "ui/frm_setup.h"
@@ -168,7 +169,8 @@ void FrmText::createMenus() {
     const QDir examples(examplesFolder());
     for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.asg"), QStringLiteral("*.tp")},
                                                   QDir::Files, QDir::Name)) {
-        QAction* example = MnuShiLi->addAction(name);
+        QAction* example = MnuShiLi->addAction(exampleTitle(name));
+        example->setStatusTip(name);
         example->setObjectName(QStringLiteral("MnuShiLi_") + QFileInfo(name).completeBaseName());
         const QString path = examples.filePath(name);
         connect(example, &QAction::triggered, this, [this, path] { openExample(path); });
