@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "viewer/file_dialog_details.h"
 #include "viewer/last_folder.h"
 #include "viewer/page_export.h"
 
@@ -28,6 +29,7 @@ const QString kUnnamedRun = QStringLiteral("解题步骤");
 std::optional<QString> WindowExportDialogs::saveFileName(const QString& caption, const QString& preset,
                                                          const QString& filter) {
     QFileDialog dialog(parent_, caption);
+    useChineseDetails(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
