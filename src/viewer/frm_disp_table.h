@@ -19,6 +19,7 @@ class ExportButton;
 class NarrationPanel;
 class PageCanvas;
 class PracticeMode;
+class FrozenColumns;
 class TransportPracticePanel;
 
 class FrmDispTable : public QDialog {
@@ -69,6 +70,7 @@ private:
     ImageSurface surface_;
     QScrollArea* pageArea_ = nullptr;
     PageCanvas* canvas_ = nullptr;
+    FrozenColumns* frozen_ = nullptr;
     QWidget* Picture1 = nullptr;
     QLabel* Image1 = nullptr;
     QPushButton* Tui = nullptr;
