@@ -49,6 +49,8 @@ constexpr QRect kGraphButtonPlace{252, 0, 47, 19};
 constexpr int kStandardFormPage = kFirstPageNumber;
 // The window may shrink until the strip's buttons would leave it; the page keeps this much.
 constexpr int kMinimumPageHeight = 60;
+// Room kept below and right of the page's last ink when the margin is cut to the view.
+constexpr int kInkClearance = 8;
 // Room kept around a red mark that the view scrolls to.
 constexpr int kMarkMargin = 40;
 
@@ -278,7 +280,13 @@ void FrmDispTable::showGraph() { openGraphWindow(state_, this, state_.StepIndex,
 
 void FrmDispTable::fitCanvasToPage() {
     surface_.image();  // finish the page before the canvas shows it
-    const QSize extent = surface_.drawnExtent() + QSize(kPageMargin, kPageMargin);
+    const QSize ink = surface_.drawnExtent();
+    QSize extent = ink + QSize(kPageMargin, kPageMargin);
+    // The white margin alone is no reason for a scroll bar: where the page itself fits the view,
+    // the canvas is no larger than the view that way.
+    const QSize view = pageArea_->maximumViewportSize();
+    if (ink.height() + kInkClearance <= view.height()) extent.setHeight(std::min(extent.height(), view.height()));
+    if (ink.width() + kInkClearance <= view.width()) extent.setWidth(std::min(extent.width(), view.width()));
     canvas_->setMinimumSize(extent);
     // Grown at once, not at the next layout, so that the view can scroll to the page's mark now.
     canvas_->resize(canvas_->size().expandedTo(extent));

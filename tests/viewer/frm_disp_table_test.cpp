@@ -69,6 +69,7 @@ private slots:
     void scrollAreaCoversTheWholePage();
     void stripLabelClearOfButtonsAtEveryPageNumber();
     void rowNamesStayInViewWhileScrolledSideways();
+    void noScrollBarForTheMarginAlone();
 };
 
 void FrmDispTableTest::windowLayout() {
@@ -276,6 +277,26 @@ void FrmDispTableTest::rowNamesStayInViewWhileScrolledSideways() {
     QTest::keyClick(&viewer, Qt::Key_Home);
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     QVERIFY(!frozen->isVisible());
+}
+
+// A page that fits the view, all but its white margin, shows no scroll bar that would scroll
+// nothing but white.
+void FrmDispTableTest::noScrollBarForTheMarginAlone() {
+    WorkbenchState state = orv::test::exampleRun();
+    FrmDispTable viewer(state);
+    open(state, viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QTest::keyClick(&viewer, Qt::Key_Right);  // tableau 0: its last rule at y = 260
+    auto* area = viewer.findChild<QScrollArea*>(QStringLiteral("pageArea"));
+    viewer.resize(viewer.width(), viewer.height() + (280 - area->maximumViewportSize().height()));
+    QTRY_COMPARE(area->maximumViewportSize().height(), 280);
+    viewer.Display_table();
+    QTest::qWait(0);
+    QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+    // A page taller than the view still scrolls, margin and all.
+    viewer.resize(viewer.width(), viewer.height() - 60);
+    viewer.Display_table();
+    QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(FrmDispTableTest)
