@@ -143,14 +143,20 @@ bool overlaps(const QWidget& a, const QWidget& b) { return a.frameGeometry().int
 // right as the screen allows, so that both can be seen side by side.
 void placeBeside(QWidget& window, const QWidget& owner) {
     constexpr int kGap = 8;
+    constexpr int kStripRoom = 40;  // the viewer's strip and its frame
     const QRect near = owner.frameGeometry();
     const QScreen* screen = owner.screen();
     const QRect room = screen ? screen->availableGeometry() : QRect(near.topLeft(), QSize(1 << 14, 1 << 14));
     const QSize size = window.sizeHint();
     int x = near.right() + kGap;
     if (x + size.width() > room.right()) x = near.left() - kGap - size.width();
-    if (x < room.left()) x = room.right() - size.width();
-    const int y = std::clamp(near.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+    int y = std::clamp(near.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+    if (x < room.left()) {
+        // No room beside it: over its right part, but clear of the strip at its bottom, where the
+        // buttons are, as far as the screen allows.
+        x = room.right() - size.width();
+        y = std::max(room.top(), std::min(y, near.bottom() - kStripRoom - size.height()));
+    }
     window.move(std::max(x, room.left()), y);
 }
 
