@@ -18,7 +18,8 @@ inline constexpr int kDecimalDigits = 5;
 // "-2", "1+M").
 std::string withDecimal(const std::string& exact);
 
-// "大M法（精确分数）" or "两阶段法（精确分数）", with "，Bland规则（防止循环）" when it ran.
+// "大M法（精确分数）", "两阶段法（精确分数）" or "对偶单纯形法（精确分数）" (after a change of the model,
+// the re-optimisation that ran), with "，Bland规则（防止循环）" when it ran.
 std::string methodWords(const RunRecord& record);
 
 // The user's variable at `position` (from 1): "x1", or "第1个变量" for a model numbered by row and

@@ -21,6 +21,7 @@ constexpr ExampleTitle kTitles[] = {
     {"hungarian_max_3x4", "指派问题：3人4项工作（求最大，含禁止分配M）"},
     {"transport", "运输问题：3产地4销地（求最小运费）"},
     {"transport_profit", "运输问题：产销不平衡（求最大利润，含M）"},
+    {"goal_three_priorities", "目标规划：三个优先级"},
 };
 
 }  // namespace
