@@ -22,6 +22,10 @@ constexpr ExampleTitle kTitles[] = {
     {"transport", "运输问题：3产地4销地（求最小运费）"},
     {"transport_profit", "运输问题：产销不平衡（求最大利润，含M）"},
     {"goal_three_priorities", "目标规划：三个优先级"},
+    {"integer_branch", "整数规划：分支定界法例题"},
+    {"integer_cuts", "整数规划：割平面法例题"},
+    {"mixed_min", "混合整数规划（求最小）"},
+    {"binary_choice", "0-1规划：三个0-1变量"},
 };
 
 }  // namespace
