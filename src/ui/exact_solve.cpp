@@ -3,10 +3,6 @@
 #include <atomic>
 #include <memory>
 
-#include <QList>
-#include <QShortcut>
-#include <QScopeGuard>
-#include <QPointer>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QProgressDialog>
@@ -24,20 +20,7 @@ QString progressText(int pivots) { return QStringLiteral("正在计算……已�
 
 }  // namespace
 
-namespace {
-
-// The run going now, for cancelRunning.
-struct RunningRun {
-    std::shared_ptr<std::atomic<bool>> cancelled;
-    QEventLoop* loop = nullptr;
-} current;
-
-}  // namespace
-
-void ExactSolveRun::cancelRunning() {
-    if (current.cancelled) current.cancelled->store(true);
-    if (current.loop) current.loop->quit();
-}
+void ExactSolveRun::cancelRunning() { cancelWaitedRun(); }
 
 ExactSolver silentExactSolver() {
     return [](const std::string& modelText, const exact::ExactOptions& options) {
@@ -68,25 +51,7 @@ std::optional<exact::ExactResult> ExactSolveRun::run(QWidget* parent, const std:
     dialog.setLabelText(progressText(0));
     dialog.setCancelButtonText(QStringLiteral("取消"));
     dialog.setRange(0, 0);  // no end is known: a busy bar
-    // Not modal: a modal dialog would keep the main window's close box and Ctrl+Q from reaching
-    // it until the run ends. The window's own controls wait, disabled, instead.
-    dialog.setWindowModality(Qt::NonModal);
-    QList<QPointer<QWidget>> waiting;
-    if (parent) {
-        for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child == &dialog || child->isWindow() || !child->isEnabled()) continue;
-            child->setEnabled(false);
-            waiting.append(child);
-        }
-    }
-    const auto enableAgain = qScopeGuard([&waiting] {
-        for (const QPointer<QWidget>& child : waiting)
-            if (child) child->setEnabled(true);
-    });
-    auto* quitKey = new QShortcut(QKeySequence::Quit, &dialog);
-    QObject::connect(quitKey, &QShortcut::activated, &dialog, [parent] {
-        if (parent) parent->close();
-    });
+    const WindowWhileRunning held(parent, dialog);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
     dialog.setMinimumDuration(0);
@@ -97,8 +62,6 @@ std::optional<exact::ExactResult> ExactSolveRun::run(QWidget* parent, const std:
     refresh.setInterval(kProgressRefreshMs);
     QObject::connect(&refresh, &QTimer::timeout, &dialog, [&dialog, pivots] { dialog.setLabelText(progressText(pivots->load())); });
 
-    current = {cancelled, &loop};
-    const auto forget = qScopeGuard([] { current = {}; });
     waitShowingProgress(
         loop, dialog, refresh, kProgressDelayMs, [&future] { return future.isFinished(); },
         [cancelled] { return cancelled->load(); }, [&dialog, pivots] { dialog.setLabelText(progressText(pivots->load())); });

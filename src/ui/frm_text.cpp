@@ -491,6 +491,11 @@ void FrmText::solveInteger(const QString& text) {
     solving_ = true;
     const IntegerSolve result = solveIntegerModel(this, text.toStdString(), sink, *integerChoice_);
     solving_ = false;
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        QTimer::singleShot(0, this, &FrmText::quit);
+        return;
+    }
     // Cancelled: the last solve's results stay as they were.
     if (result.cancelled) return;
     dropResults();
