@@ -432,7 +432,7 @@ void ModelFilesTest::shippedExamplesOpenAndSolve() {
     QStringList listed;
     {
         Workbench bench;
-        for (const QAction* action : bench.window.findChild<QMenu*>(QStringLiteral("MnuShiLi"))->actions()) listed << action->text();
+        for (const QAction* action : bench.window.findChild<QMenu*>(QStringLiteral("MnuShiLi"))->actions()) listed << action->statusTip();
     }
     for (const QString& name : names) {
         QVERIFY2(listed.contains(name), qPrintable(name));

@@ -41,8 +41,8 @@ class SolveMenuTest : public QObject {
     Q_OBJECT
 private slots:
     void offersTheMethodsOfTheKindInTheEditor() {
-        const QStringList linear{"mnuMethodHundredths", "mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodDual", "mnuBland",
-                                 "MnuDuiOu"};
+        // Bland's rule is for the exact methods: offered once one of them is chosen.
+        const QStringList linear{"mnuMethodHundredths", "mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodDual", "MnuDuiOu"};
         const QStringList integer{"mnuMethodBranchBound", "mnuMethodGomory", "mnuBestBound", "mnuRelaxationBigM"};
         const QStringList transport{"mnuStartNorthWest", "mnuStartLeastCost", "mnuStartVogel", "mnuCheckPotentials",
                                     "mnuCheckLoops"};
@@ -62,10 +62,13 @@ private slots:
         };
         // One window, its text turned from kind to kind and back, as a user edits it.
         Workbench bench;
-        for (int round = 0; round < 2; ++round) {
+        for (const bool exact : {false, true}) {
+            if (exact) bench.trigger("mnuMethodTwoPhase");
             for (const Case& c : cases) {
                 bench.type(c.text);
-                QCOMPARE(offered(bench), c.items.join(u' '));
+                QStringList items = c.items;
+                if (exact && items == linear) items.insert(4, QStringLiteral("mnuBland"));
+                QCOMPARE(offered(bench), items.join(u' '));
             }
         }
     }
