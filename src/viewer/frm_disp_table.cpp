@@ -63,17 +63,20 @@ constexpr int kMarkMargin = 40;
 
 namespace {
 
-// The buttons that stand between the state label and --> keep their places while the label is
-// short, and move right, in order, where a long title ("单纯形表：270") would reach them.
-void keepClearOfLabel(QWidget& strip, const QLabel& label, const QWidget& forward) {
+// The buttons right of the state label keep their places while the label is short, and move
+// right, in order, where a long title ("单纯形表：270", "结点12：单纯形表：3") would reach them; -->
+// and 导出 move too only when the buttons before them would otherwise run into them.
+void keepClearOfLabel(QWidget& strip, const QLabel& label) {
     constexpr int kGap = 4;
     const char* const kHome = "homeX";
     std::vector<QWidget*> between;
     for (QWidget* child : strip.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child == &label || child == &forward || !qobject_cast<QPushButton*>(child)) continue;
+        if (child == &label || !qobject_cast<QPushButton*>(child)) continue;
+        // A hidden button (the linear 练习模式 where a kind has its own in the same place) takes no room.
+        if (child->isHidden()) continue;
         if (!child->property(kHome).isValid()) child->setProperty(kHome, child->x());
         const int home = child->property(kHome).toInt();
-        if (home > label.x() && home < forward.x()) between.push_back(child);
+        if (home > label.x()) between.push_back(child);
     }
     std::sort(between.begin(), between.end(),
               [kHome](QWidget* a, QWidget* b) { return a->property(kHome).toInt() < b->property(kHome).toInt(); });
@@ -244,7 +247,7 @@ void FrmDispTable::createBottomStrip() {
     surface_.setStateLabelListener([this](const QString& text) {
         lbState->setText(text);
         lbState->adjustSize();
-        keepClearOfLabel(*Picture1, *lbState, *Jin);
+        keepClearOfLabel(*Picture1, *lbState);
     });
 }
 

@@ -25,8 +25,11 @@ const QString kTextbook =
 
 class AssignmentWindowTest : public QObject {
     Q_OBJECT
+    // The linear model solved after the assignment runs by the default method, whatever was kept.
+    TestSettingsScope settingsScope_;
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() { settingsScope_.reset(); }
 
     void solveShowsTheSummaryAndKeepsTheRun() {
         Workbench bench;

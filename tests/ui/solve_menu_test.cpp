@@ -1,9 +1,13 @@
 // The 解算 menu offers, for the model in the editor, exactly the methods of its kind, and follows
-// the editor when its text turns from one kind into another.
+// the editor when its text turns from one kind into another; the step viewer of each kind's run
+// keeps the buttons of its strip apart on every page.
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 
 #include "ui_test_doubles.h"
+#include "viewer/frm_disp_table.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -39,7 +43,10 @@ QString offered(const Workbench& bench) {
 
 class SolveMenuTest : public QObject {
     Q_OBJECT
+    TestSettingsScope settingsScope_;
 private slots:
+    void init() { settingsScope_.reset(); }
+
     void offersTheMethodsOfTheKindInTheEditor() {
         // Bland's rule is for the exact methods: offered once one of them is chosen.
         const QStringList linear{"mnuMethodHundredths", "mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodDual", "MnuDuiOu"};
@@ -69,6 +76,40 @@ private slots:
                 QStringList items = c.items;
                 if (exact && items == linear) items.insert(4, QStringLiteral("mnuBland"));
                 QCOMPARE(offered(bench), items.join(u' '));
+            }
+        }
+    }
+
+    // Each kind puts its own 练习模式 in the strip; none may lie over another button, --> above all.
+    void viewerStripOfEveryKindKeepsItsButtonsApart() {
+        for (const char* text : {"max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16", "min\n4 8 7\n7 9 17\n6 9 12",
+                                 "min\n3 11 | 7\n1 9 | 4\n5 6", "min z = P1d1+\nwhen\nx1 + x2 + d1- - d1+ = 4",
+                                 "max z = x1 + x2\nwhen\n-x1 + x2 <= 1\n3x1 + x2 <= 4\nint\nx1\nx2"}) {
+            Workbench bench;
+            bench.type(QString::fromUtf8(text));
+            bench.trigger("mnuCheck");
+            QVERIFY2(bench.processEnabled(), text);
+            bench.state.StepIndex = -1;
+            FrmDispTable viewer(bench.state);
+            for (int page = -1; page <= viewer.lastPage(); ++page) {
+                bench.state.StepIndex = static_cast<std::int16_t>(page);
+                viewer.Display_table();
+                QList<QPushButton*> shown;
+                for (QPushButton* button : viewer.findChild<QLabel*>(QStringLiteral("lbState"))
+                                               ->parentWidget()
+                                               ->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+                    if (button->isVisibleTo(&viewer)) shown << button;
+                }
+                for (qsizetype a = 0; a < shown.size(); ++a) {
+                    for (qsizetype b = a + 1; b < shown.size(); ++b) {
+                        QVERIFY2(!shown[a]->geometry().intersects(shown[b]->geometry()),
+                                 qPrintable(QStringLiteral("%1 over %2 on page %3 of %4")
+                                                .arg(shown[a]->objectName(), shown[b]->objectName())
+                                                .arg(page)
+                                                .arg(QString::fromUtf8(text).section(u'\n', 0, 0)) +
+                                            viewer.findChild<QLabel*>(QStringLiteral("lbState"))->text()));
+                    }
+                }
             }
         }
     }
