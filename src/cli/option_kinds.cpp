@@ -104,6 +104,10 @@ std::optional<std::string> refusedOption(ModelKind kind, const std::vector<std::
         if (!(kinds & bit(kind))) {
             return option + " is for " + kindWords(kinds) + " models, not for " + std::string(phrase);
         }
+        // The two-decimal method has one rule of its own; Bland's is for the exact methods.
+        if (option == "--bland" && kind == ModelKind::Linear && method == "hundredths") {
+            return "--bland is for the exact methods: add --method bigm, twophase or dual";
+        }
         if (option == "--method" && !methodFits(kind, method)) {
             if (kind == ModelKind::Linear) {
                 return "--method " + method + " needs an integer model (an int or bin section after the constraints)";

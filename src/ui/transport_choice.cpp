@@ -23,8 +23,6 @@ QSettings keptSettings() {
 
 }  // namespace
 
-QString transportFileFilter() { return QStringLiteral("运输问题 (*.tp)"); }
-
 TransportChoice::TransportChoice(QObject* parent) : QObject(parent) {
     const auto makeItem = [this](const char* name, const QString& caption, QActionGroup* group, int value) {
         auto* action = new QAction(caption, this);

@@ -36,7 +36,4 @@ private:
     QActionGroup* checks_ = nullptr;
 };
 
-// The file filter of a transportation table, after the five kinds of linear model.
-QString transportFileFilter();
-
 }  // namespace orv

@@ -52,7 +52,8 @@ TEST(CliOptionKinds, EachOptionIsRefusedForTheKindsItDoesNotApplyTo) {
         {{"--method", "twophase"}, "LI"},
         {{"--method", "gomory"}, "I"},
         {{"--method", "dual"}, "L"},
-        {{"--bland"}, "LIG"},
+        {{"--bland"}, "IG"},  // not with the two-decimal method, a linear model's default
+        {{"--method", "twophase", "--bland"}, "LI"},
         {{"--check-pivots", "1,1"}, "L"},
         {{"--graph", "picture.svg"}, "LG"},
         {{"--start", "northwest"}, "T"},
