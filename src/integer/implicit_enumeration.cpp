@@ -1,6 +1,7 @@
 #include "integer/implicit_enumeration.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 #include "common/numbers.h"
@@ -235,6 +236,22 @@ EnumerationRun implicitEnumeration(const IntegerModel& model) {
     return run;
 }
 
+IntegerRun implicitEnumerationRun(const IntegerModel& model) {
+    auto table = std::make_shared<EnumerationRun>(implicitEnumeration(model));
+    IntegerRun run;
+    run.method = IntegerMethod::Enumeration;
+    run.model = model;
+    run.refusal = table->refusal;
+    run.outcome = table->refusal.empty() ? table->outcome : Outcome::Error;
+    if (run.outcome == Outcome::Optimal) {
+        run.z = exact::fractionText(table->z);
+        run.values = pointValues(table->optima.front(), model.variables);
+    }
+    run.summary = table->summary;
+    run.enumeration = std::move(table);
+    return run;
+}
+
 std::vector<std::string> pointValues(std::uint32_t mask, int variables) {
     std::vector<std::string> values;
     for (int p = 1; p <= variables; ++p) values.push_back(bitOf(mask, p) ? "1" : "0");
@@ -259,8 +276,10 @@ std::string enumerationOutcomeWords(const EnumerationRun& run) {
                                  : "整数最优解";
 }
 
+std::string objectiveText(const EnumerationRun& run) { return linearText(run.data.c, run.model.names); }
+
 std::string filterText(const EnumerationRun& run, const Rational& value) {
-    return linearText(run.data.c, run.model.names) + (run.data.maximise ? " >= " : " <= ") + exact::fractionText(value);
+    return objectiveText(run) + (run.data.maximise ? " >= " : " <= ") + exact::fractionText(value);
 }
 
 }  // namespace orv::integer

@@ -12,6 +12,7 @@
 
 #include "exact/exact_number.h"
 #include "integer/integer_model.h"
+#include "integer/integer_run.h"
 #include "simplex/run_record.h"
 
 namespace orv::integer {
@@ -106,6 +107,10 @@ struct EnumerationRun {
 
 EnumerationRun implicitEnumeration(const IntegerModel& model);
 
+// The same run as an integer run (method Enumeration), as the windows keep and page through it:
+// its outcome, z, values (the first optimum) and summary, and the table itself.
+IntegerRun implicitEnumerationRun(const IntegerModel& model);
+
 // x_p of a point, and the point's values ("0"/"1") in the user's order.
 inline int bitOf(std::uint32_t mask, int position) { return static_cast<int>((mask >> (position - 1)) & 1U); }
 std::vector<std::string> pointValues(std::uint32_t mask, int variables);
@@ -115,7 +120,9 @@ std::vector<std::string> pointChecks(const EnumeratedPoint& point, int constrain
 std::string enumerationWords();
 std::string enumerationName();
 std::string enumerationOutcomeWords(const EnumerationRun& run);
-// The filtering constraint written out: "3x1 - 2x2 + 5x3 >= 5".
+// The objective's terms, "3x1 - 2x2 + 5x3", and the filtering constraint written out:
+// "3x1 - 2x2 + 5x3 >= 5".
+std::string objectiveText(const EnumerationRun& run);
 std::string filterText(const EnumerationRun& run, const Rational& value);
 
 }  // namespace orv::integer

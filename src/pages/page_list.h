@@ -29,6 +29,9 @@ enum class PageKind {
     IntegerNode,        // what became of a node and why
     GomoryCut,          // the derivation of a cut
     IntegerResult,      // an integer run's summary
+    EnumerationOrder,   // implicit enumeration: the variables' order and the first feasible point
+    EnumerationTable,   // a page of rows of the enumeration table (`tableau`: the page, from 0)
+    EnumerationResult,  // implicit enumeration's optimum, or no feasible point
 };
 
 struct Page {

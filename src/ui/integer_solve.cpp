@@ -4,6 +4,7 @@
 
 #include "integer/branch_bound.h"
 #include "integer/gomory.h"
+#include "integer/implicit_enumeration.h"
 #include "ui/integer_method_choice.h"
 
 namespace orv {
@@ -24,7 +25,12 @@ IntegerSolve solveIntegerModel(const std::string& text, MessageSink& sink, const
     }
     const auto deadline = std::chrono::steady_clock::now() + kLongestRun;
     const Method lp = choice.bigM() ? Method::BigM : Method::TwoPhase;
-    if (choice.method() == QStringLiteral("gomory")) {
+    // Implicit enumeration is listed for 0-1 models only; another model chosen with it kept from
+    // before goes to branch and bound, the first of the integer methods.
+    const integer::IntegerModel& model = *checked.model;
+    if (choice.method() == QStringLiteral("enumeration") && model.binaryOnly()) {
+        result.run = std::make_shared<const integer::IntegerRun>(integer::implicitEnumerationRun(model));
+    } else if (choice.method() == QStringLiteral("gomory")) {
         integer::GomoryOptions options;
         options.lpMethod = lp;
         options.deadline = deadline;

@@ -3,6 +3,7 @@
 #include "explain/narration.h"
 #include "integer/integer_explain.h"
 #include "integer/integer_run.h"
+#include "pages/enumeration_pages.h"
 #include "pages/integer_pages.h"
 #include "pages/page_list.h"
 #include "viewer/run_pages.h"
@@ -61,6 +62,9 @@ std::string integerPageWords(const WorkbenchState& state) {
         case PageKind::GomoryCut:
             return page.cut >= 0 ? integer::cutNarration(run, run.cuts[static_cast<std::size_t>(page.cut)]) : std::string();
         case PageKind::IntegerResult: return run.summary;
+        case PageKind::EnumerationOrder:
+        case PageKind::EnumerationTable:
+        case PageKind::EnumerationResult: return run.enumeration ? enumerationPageWords(*run.enumeration, page) : std::string();
         case PageKind::ExactStandardForm:
             if (page.node >= 0) return "结点" + std::to_string(page.node) + "的松弛问题的标准化方程。";
             return "松弛问题（去掉整数要求）的标准化方程。";
