@@ -9,6 +9,7 @@
 #include "common/message_sink.h"
 #include "integer/branch_bound.h"
 #include "integer/gomory.h"
+#include "pages/page_list.h"
 
 namespace {
 
@@ -64,6 +65,55 @@ void gomory(benchmark::State& state) {
     state.counters["cuts"] = static_cast<double>(cuts);
 }
 BENCHMARK(gomory)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// A surface that draws nothing and measures every character alike: the pages' own work, without
+// a font's.
+class NullSurface final : public orv::DrawingSurface {
+public:
+    void clear() override {}
+    double CurrentX() const override { return x_; }
+    double CurrentY() const override { return y_; }
+    void setCurrentX(double x) override { x_ = x; }
+    void setCurrentY(double y) override { y_ = y; }
+    double textWidth(const std::string& text) const override { return 8.0 * static_cast<double>(text.size()); }
+    void print(const std::string& text) override { x_ += textWidth(text); }
+    void printWithLineEnd(const std::string&) override {
+        x_ = 0;
+        y_ += 16;
+    }
+    void lineRelative(double dx, double dy) override {
+        x_ += dx;
+        y_ += dy;
+    }
+    void line(double, double, double x2, double y2) override {
+        x_ = x2;
+        y_ = y2;
+    }
+    void setLineStyle(orv::LineStyle, double) override {}
+    void fillPolygon(const std::vector<orv::PagePoint>&) override {}
+    void setDrawingColor(int, int, int) override {}
+    void setStateLabel(const std::string&) override {}
+
+private:
+    double x_ = 0, y_ = 0;
+};
+
+// Every page of a branch-and-bound run: the tree, each node's equations, tableaux and result.
+void branchAndBoundPages(benchmark::State& state) {
+    const auto model = modelOf(knapsackModel(10, 10, static_cast<unsigned>(state.range(0))));
+    const auto run = orv::integer::branchAndBound(model, orv::integer::BranchBoundOptions{});
+    orv::PageSource source;
+    source.integerRun = &run;
+    NullSurface surface;
+    std::size_t pages = 0;
+    for (auto _ : state) {
+        const auto list = orv::pagesOf(source);
+        for (const auto& page : list) orv::drawPage(source, page, surface);
+        pages = list.size();
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(branchAndBoundPages)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

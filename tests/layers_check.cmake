@@ -2,7 +2,7 @@
 # to the core. This script reads each file's project includes ("folder/file.h") and fails when a
 # folder includes one it must not know. Run: cmake -DSRC=<src folder> -P layers_check.cmake
 cmake_minimum_required(VERSION 3.22)
-set(core common model standard simplex exact integer graph)
+set(core common model standard simplex exact integer graph transport)
 set(allowed_common    common)
 set(allowed_model     common model)
 set(allowed_standard  common standard)
@@ -10,6 +10,7 @@ set(allowed_simplex   common model standard simplex)
 set(allowed_exact     ${core})
 set(allowed_integer   ${core})
 set(allowed_graph     ${core})
+set(allowed_transport ${core})
 set(allowed_explain   ${core} explain)
 # The practice checker reads run records and makes runs; the windows and the CLI ask it.
 set(allowed_practice  ${core} explain practice)
@@ -22,6 +23,12 @@ set(allowed_ui        ${core} explain practice workbench pages viewer ui)
 set(allowed_app       ${core} explain practice workbench pages viewer ui app)
 # Folders that must build without Qt: the core, the pages, the workbench state and the CLI.
 set(qt_free ${core} explain practice pages workbench cli)
+# The assignment problem: its own core beside the exact numbers; what reads runs may read it.
+set(allowed_assignment common exact assignment)
+foreach(reader practice pages cli viewer ui app)
+  list(APPEND allowed_${reader} assignment)
+endforeach()
+list(APPEND qt_free assignment)
 
 if(NOT SRC)
   message(FATAL_ERROR "Pass -DSRC=<the src folder>")

@@ -19,6 +19,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/handout_formats.h"
+#include "assignment/assignment_model.h"
+#include "cli/assignment_output.h"
 #include "common/message_sink.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -27,6 +29,7 @@
 #include "cli/enumeration_output.h"
 #include "cli/integer_output.h"
 #include "cli/terminal_width.h"
+#include "cli/transport_output.h"
 #include "exact/exact_simplex.h"
 #include "explain/narration.h"
 #include "graph/graph.h"
@@ -34,6 +37,7 @@
 #include "model/lp_check.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
+#include "transport/transport_model.h"
 
 namespace orv::cli {
 namespace {
@@ -136,6 +140,8 @@ struct Options {
     double timeLimit = 0.0;  // seconds; 0 = none
     std::optional<std::string> checkPivots;  // "c,r;c,r;...": grade these pivots instead of solving
     std::string graph;       // the SVG file of the graphical method; empty = none
+    std::string start = "vogel";       // a transportation table's initial plan
+    std::string check = "potentials";  // and its check numbers
     std::string path;
     bool bestBound = false;              // integer models: best-bound instead of depth-first
     std::string relaxation = "twophase";  // integer models: how each relaxation is solved
@@ -166,6 +172,10 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                    "grade the pivots \"c,r;c,r;...\" (1-based variable column, 1-based row) against the method, one after another");
     app.add_option("--graph", options.graph, "two-variable models: write the graphical method's picture to this SVG file")
         ->type_name("FILE.svg");
+    app.add_option("--start", options.start, "transportation tables: the initial plan by northwest, leastcost or vogel (default)")
+        ->check(CLI::IsMember({"northwest", "leastcost", "vogel"}));
+    app.add_option("--check", options.check, "transportation tables: check numbers by potentials (default) or loops")
+        ->check(CLI::IsMember({"potentials", "loops"}));
     app.add_option("FILE", options.path, "the model file, or \"-\" for standard input")->required();
     app.footer("exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error;\n"
                "with --check-pivots: 0 every pivot right, 4 a pivot wrong");
@@ -699,6 +709,19 @@ bool checkedOutput(std::ostream& out, std::ostream& err) {
     return false;
 }
 
+// The options of the simplex methods mean nothing to an assignment model, which the Hungarian
+// method solves: asking for them is refused rather than silently ignored.
+std::optional<int> refuseForAssignment(const Options& options, std::ostream& err) {
+    const char* option = options.checkPivots ? "--check-pivots"
+                         : !options.graph.empty() ? "--graph"
+                         : options.method != "hundredths" ? "--method"
+                         : options.bland ? "--bland"
+                                                          : nullptr;
+    if (!option) return std::nullopt;
+    err << "orvessa-cli: " << option << " is for linear models; an assignment model is solved by the Hungarian method\n";
+    return kUsageOrFile;
+}
+
 int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
                   const GraphWriter& writeGraphFile) {
     std::string bytes;
@@ -710,21 +733,10 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
     bytes = std::string();
     errno = 0;
-    if (options.checkPivots) {
-        if (options.format != "text" && options.format != "json") {
-            err << "orvessa-cli: --check-pivots prints text or JSON, not " << options.format << '\n';
-            return kUsageOrFile;
-        }
-        const Method method = options.method == "bigm" ? Method::BigM
-                              : options.method == "twophase" ? Method::TwoPhase
-                                                             : Method::Hundredths;
-        const int status =
-            checkPivots(*options.checkPivots, method, options.bland, options.format == "json", text, out, err);
-        return checkedOutput(out, err) ? status : kUsageOrFile;
-    }
     if (integer::isIntegerText(text)) {
-        if (!options.graph.empty()) {
-            err << "orvessa-cli: --graph draws linear models; this model has an int or bin section\n";
+        if (options.checkPivots || !options.graph.empty()) {
+            err << "orvessa-cli: " << (options.checkPivots ? "--check-pivots" : "--graph")
+                << " does not apply to a model with an int or bin section\n";
             return kUsageOrFile;
         }
         IntegerCliOptions integerOptions;
@@ -738,6 +750,33 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         integerOptions.path = options.path;
         const int status =
             options.method == "enumeration" ? runEnumeration(integerOptions, text, out) : runInteger(integerOptions, text, out);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
+    if (transport::isTransportText(text)) {
+        if (options.checkPivots || !options.graph.empty()) {
+            err << "orvessa-cli: " << (options.checkPivots ? "--check-pivots" : "--graph") << " does not apply to a transportation table\n";
+            return kUsageOrFile;
+        }
+        TransportCliOptions transportOptions{options.format, options.explain, options.start, options.check,
+                                             options.path == "-" ? std::string() : std::filesystem::path(options.path).filename().string()};
+        const int status = runTransport(transportOptions, text, out);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
+    if (assignment::isAssignmentText(text)) {
+        if (const auto status = refuseForAssignment(options, err)) return *status;
+        const int status = runAssignment(text, options.format, options.explain, options.path, out);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
+    if (options.checkPivots) {
+        if (options.format != "text" && options.format != "json") {
+            err << "orvessa-cli: --check-pivots prints text or JSON, not " << options.format << '\n';
+            return kUsageOrFile;
+        }
+        const Method method = options.method == "bigm" ? Method::BigM
+                              : options.method == "twophase" ? Method::TwoPhase
+                                                             : Method::Hundredths;
+        const int status =
+            checkPivots(*options.checkPivots, method, options.bland, options.format == "json", text, out, err);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
     if (options.method == "branchbound" || options.method == "gomory" || options.method == "enumeration") {

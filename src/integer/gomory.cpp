@@ -137,7 +137,7 @@ bool tableauOfBasis(const exact::ExactResult& root, CutTableau& out) {
 // The cut over the user's variables with integer coefficients, "x1 + x2 <= 2", or empty when a
 // column of the cut has no such form.
 std::string userCutText(const std::vector<Affine>& affine, const std::vector<Rational>& f, const Rational& f0,
-                        const std::vector<std::string>& names) {
+                        const std::vector<std::string>& names, GomoryCut& cut) {
     std::vector<Rational> g(names.size(), Rational(0));
     Rational h = f0;
     for (std::size_t j = 0; j < f.size(); ++j) {
@@ -161,6 +161,8 @@ std::string userCutText(const std::vector<Affine>& affine, const std::vector<Rat
         for (auto& v : g) v /= Rational(common);
         h /= Rational(common);
     }
+    cut.userCoefficients = g;
+    cut.userRight = h;
     const bool flip = std::none_of(g.begin(), g.end(), [](const Rational& v) { return sgn(v) > 0; });
     if (flip) {
         for (auto& v : g) v = -v;
@@ -349,7 +351,7 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
             }
             cut.splitText = split + " = " + exact::fractionText(tableau.b[r] - best) + " + " + cut.fraction;
         }
-        cut.userText = userCutText(affine, f, best, model.names);
+        cut.userText = userCutText(affine, f, best, model.names, cut);
         cut.slackColumn = newColumn + 1;
 
         // The cut's row: -f·x + s = -f0, its slack basic; the slack as an affine function too.

@@ -219,8 +219,6 @@ IntegerCheck checkIntegerModel(const std::string& text, MessageSink& sink) {
     IntegerCheck result;
     const RawLines raw = rawLinesOf(text);
     const std::size_t relaxationEnd = raw.firstSection >= 0 ? static_cast<std::size_t>(raw.firstSection) : raw.lines.size();
-    if (raw.firstSection >= 0 && !sectionCharactersFit(raw, sink, result.failure)) return result;
-
     IntegerModel model;
     model.text = text;
     if (raw.firstSection >= 0) {
@@ -230,11 +228,23 @@ IntegerCheck checkIntegerModel(const std::string& text, MessageSink& sink) {
         model.relaxationText = text;
     }
 
-    Class_LP_Check checker(sink);
+    // The checker's boxes are held back until it is known which fault comes first: an illegal
+    // character of the relaxation, then one of the sections, then any other fault.
+    RecordingMessageSink held;
+    Class_LP_Check checker(held);
     checker.setString_in(model.relaxationText);
     checker.check();
-    if (checker.String_out().empty()) {
+    const auto passOn = [&] {
+        for (const auto& m : held.messages) sink.showMessage(m.title, m.text, m.icon);
         result.failure = checker.failure();
+    };
+    if (checker.String_out().empty() && checker.failure() && checker.failure()->id == CheckMessage::E2) {
+        passOn();
+        return result;
+    }
+    if (raw.firstSection >= 0 && !sectionCharactersFit(raw, sink, result.failure)) return result;
+    if (checker.String_out().empty()) {
+        passOn();
         return result;
     }
     model.checked = checker.String_out();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exact/exact_number.h"
 #include "integer/integer_model.h"
 #include "simplex/run_record.h"
 
@@ -66,6 +67,9 @@ struct GomoryCut {
     std::string splitText;
     std::string text;         // the cut over the tableau's columns: "1/3X3 + 2/3X4 >= 2/3"
     std::string userText;     // the same over the user's variables, slacks substituted
+    // Its coefficients and right side there (">=" form), empty when it has no such form.
+    std::vector<exact::Rational> userCoefficients;
+    exact::Rational userRight;
     int slackColumn = 0;      // the new slack's column, 1-based
     int tableau = 0;          // the tableau (of the cut record) the cut row was added to
 };

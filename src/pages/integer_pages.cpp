@@ -19,6 +19,9 @@ constexpr double kBoxPadding = 6.0;
 constexpr double kBoxGap = 16.0;   // between neighbouring boxes of one level
 constexpr double kLevelGap = 40.0;  // between a box's bottom and its children's tops
 constexpr double kWrapWidth = 760.0;
+// The tree page draws the nodes solved first, up to this many: a larger tree would be a picture
+// too wide to read (and to hold); every node keeps its own pages.
+constexpr std::size_t kLargestDrawnTree = 63;
 
 void printAt(DrawingSurface& surface, double x, double y, const std::string& text) {
     surface.setCurrentX(x);
@@ -86,7 +89,15 @@ void box(DrawingSurface& surface, const PageRect& r) {
 }  // namespace
 
 std::vector<PageRect> integerTreeBoxes(const IntegerRun& run, const DrawingSurface& surface) {
-    const std::size_t n = run.nodes.size();
+    // A parent is always solved before its children, so the first nodes form a tree.
+    const std::size_t n = std::min(run.nodes.size(), kLargestDrawnTree);
+    const auto childrenOf = [n](const BranchNode& node) {
+        std::vector<int> kept;
+        for (const int c : node.children) {
+            if (static_cast<std::size_t>(c) < n) kept.push_back(c);
+        }
+        return kept;
+    };
     std::vector<double> width(n, 0.0);
     std::vector<double> height(n, 0.0);
     int deepest = 0;
@@ -115,21 +126,22 @@ std::vector<PageRect> integerTreeBoxes(const IntegerRun& run, const DrawingSurfa
         stack.pop_back();
         const BranchNode& node = run.nodes[static_cast<std::size_t>(id)];
         const auto i = static_cast<std::size_t>(id);
-        if (node.children.empty()) {
+        const std::vector<int> children = childrenOf(node);
+        if (children.empty()) {
             centre[i] = nextLeft + width[i] / 2;
             nextLeft += width[i] + kBoxGap;
             continue;
         }
         if (done) {
-            const double first = centre[static_cast<std::size_t>(node.children.front())];
-            const double last = centre[static_cast<std::size_t>(node.children.back())];
+            const double first = centre[static_cast<std::size_t>(children.front())];
+            const double last = centre[static_cast<std::size_t>(children.back())];
             centre[i] = (first + last) / 2;
             continue;
         }
         stack.push_back({id, true});
-        for (auto it = node.children.rbegin(); it != node.children.rend(); ++it) stack.push_back({*it, false});
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, false});
     }
-    std::vector<PageRect> boxes(n);
+    std::vector<PageRect> boxes(run.nodes.size());
     for (std::size_t i = 0; i < n; ++i) {
         const double top = levelTop[static_cast<std::size_t>(run.nodes[i].depth)];
         const double left = std::max(kPageLeft, centre[i] - width[i] / 2);
@@ -147,7 +159,9 @@ bool isReachedNode(const IntegerRun& run, int node, const std::vector<bool>& rev
 void drawIntegerTreePage(const IntegerRun& run, int current, DrawingSurface& surface, const std::vector<bool>* revealed) {
     surface.setStateLabel(revealed ? "分支定界树（练习）" : "分支定界树");
     const std::vector<PageRect> boxes = integerTreeBoxes(run, surface);
-    const auto shown = [&](int id) { return !revealed || isReachedNode(run, id, *revealed); };
+    const auto shown = [&](int id) {
+        return static_cast<std::size_t>(id) < kLargestDrawnTree && (!revealed || isReachedNode(run, id, *revealed));
+    };
     surface.setDrawingColor(128, 128, 128);
     for (const BranchNode& node : run.nodes) {
         if (node.parent < 0 || !shown(node.id)) continue;
@@ -176,6 +190,10 @@ void drawIntegerTreePage(const IntegerRun& run, int current, DrawingSurface& sur
     double bottom = kPageTop;
     for (const auto& r : boxes) bottom = std::max(bottom, r.bottom);
     std::string legend = revealed ? "练习：说对一个结点的结局后，它的子结点出现在树上" : "红框：最优整数解";
+    if (run.nodes.size() > kLargestDrawnTree) {
+        legend += "；共" + integerText(static_cast<long long>(run.nodes.size())) + "个结点，这里只画出前" +
+                  integerText(static_cast<long long>(kLargestDrawnTree)) + "个，每个结点都有自己的页";
+    }
     if (current >= 0) legend += "；粗框：结点" + integerText(current);
     printAt(surface, kPageLeft, bottom + kLineStep, legend);
 }

@@ -4,10 +4,15 @@
 
 #include "integer/integer_run.h"
 #include "pages/enumeration_pages.h"
+#include "assignment/assignment_narration.h"
+#include "pages/assignment_pages.h"
 #include "pages/exact_pages.h"
+#include "pages/integer_graph_page.h"
 #include "pages/integer_pages.h"
 #include "pages/standard_form_page.h"
 #include "pages/tableau_page.h"
+#include "pages/transport_pages.h"
+#include "transport/transport_method.h"
 
 namespace orv {
 namespace {
@@ -18,6 +23,12 @@ std::vector<Page> exactPagesOf(const RunRecord& record) {
     std::vector<Page> pages{{PageKind::ExactStandardForm}};
     for (int t = 0; t < static_cast<int>(record.tableaux.size()); ++t) pages.push_back({PageKind::ExactTableau, t});
     pages.push_back({PageKind::ExactResult});
+    return pages;
+}
+
+std::vector<Page> transportPagesOf(const transport::TransportRun& run) {
+    std::vector<Page> pages{{PageKind::TransportCosts}};
+    for (int s = 0; s < static_cast<int>(run.steps.size()); ++s) pages.push_back({PageKind::TransportStep, s});
     return pages;
 }
 
@@ -55,6 +66,7 @@ std::vector<Page> integerPagesOf(const integer::IntegerRun& run) {
             pages.push_back({PageKind::ExactTableau, t, -1, -1, true});
         }
     }
+    if (run.model.variables == 2 && integerGraphScene(run)) pages.push_back({PageKind::IntegerGraph});
     pages.push_back({PageKind::IntegerResult});
     return pages;
 }
@@ -75,6 +87,14 @@ bool isTableauPage(PageKind kind) { return kind == PageKind::Tableau || kind == 
 
 std::vector<Page> pagesOf(const PageSource& source) {
     if (source.integerRun) return integerPagesOf(*source.integerRun);
+    if (source.transport) return transportPagesOf(*source.transport);
+    if (source.assignment) {
+        std::vector<Page> pages;
+        for (std::size_t p = 0; p < assignment::pageCount(*source.assignment); ++p) {
+            pages.push_back({PageKind::AssignmentMatrix, static_cast<int>(p)});
+        }
+        return pages;
+    }
     if (isExact(source.record)) return exactPagesOf(*source.record);
     const int held = static_cast<int>(source.tableaux.size()) - kTableauElementOffset;
     return hundredthsPagesOf(std::min(source.iterations, held));
@@ -110,6 +130,7 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
             case PageKind::EnumerationResult:
                 if (run.enumeration) drawEnumerationPage(*run.enumeration, page, surface);
                 return;
+            case PageKind::IntegerGraph: drawIntegerGraphPage(run, surface); return;
             default: break;
         }
         if (const RunRecord* record = recordOf(run, page)) {
@@ -161,7 +182,15 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
         case PageKind::EnumerationOrder:
         case PageKind::EnumerationTable:
         case PageKind::EnumerationResult:
+        case PageKind::IntegerGraph:
             break;  // drawn above, from the integer run
+        case PageKind::AssignmentMatrix:
+            if (source.assignment) drawAssignmentPage(*source.assignment, static_cast<std::size_t>(page.tableau), surface);
+            break;
+        case PageKind::TransportCosts:
+        case PageKind::TransportStep:
+            if (source.transport) drawTransportPage(*source.transport, page.tableau, surface);
+            break;
     }
 }
 

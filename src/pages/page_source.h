@@ -10,16 +10,26 @@
 
 #include "simplex/run_record.h"
 
+namespace orv::transport {
+struct TransportRun;
+}
+
 namespace orv {
 
 namespace integer {
 struct IntegerRun;
+}
+namespace assignment {
+struct AssignmentRun;
 }
 
 struct PageSource {
     // The run's record. An exact method's pages are drawn from it alone; a two-decimal run's
     // pages are drawn from the texts below, as its run wrote them.
     const RunRecord* record = nullptr;
+    // A transportation table's run: its cost table and steps are the pages, and the members
+    // below are not read.
+    const transport::TransportRun* transport = nullptr;
 
     // The two-decimal run: the standard-form string, N and M, the iterations made (the page of
     // the last tableau), the tableau strings and the "k,L" pivot entries, each list after an
@@ -38,6 +48,8 @@ struct PageSource {
     int currentNode = -1;
     // Practice on the tree: the nodes whose fate the student has named right; null shows them all.
     const std::vector<bool>* revealedNodes = nullptr;
+    // An assignment model's run, whose pages are its matrices; the members above are then unused.
+    const assignment::AssignmentRun* assignment = nullptr;
 
     int equationSpacing = 50;  // the standard-form pages' column spacing
     int tableauSpacing = 50;   // the tableau pages' column spacing

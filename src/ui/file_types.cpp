@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "assignment/assignment_model.h"
 #include "integer/integer_model.h"
 
 namespace orv {
@@ -35,6 +36,7 @@ int fileTypeForText(const std::string& text, int current) {
     if (integer::isIntegerText(text)) {
         return integer::isBinaryOnlyText(text) ? kBinaryProgramType : kIntegerProgramType;
     }
+    if (assignment::isAssignmentText(text)) return kAssignmentType;
     // The integer kinds are told by their sections: a text without them is a linear model.
     if (current == kIntegerProgramType || current == kBinaryProgramType) return kLinearProgramType;
     return current;

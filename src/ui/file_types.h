@@ -25,8 +25,10 @@ QStringList openFilters();
 int fileTypeOfPath(const QString& path);
 
 // The kind of file the model text fits, by the detectors of the model kinds: 2 for a text with
-// an `int` section, 3 for one with only a `bin` section. A text that no detector claims is a
+// an `int` section, 3 for one with only a `bin` section, 4 for an assignment model. A text that no
+// detector claims is a
 // linear model: 1, unless `current` is a kind that no detector speaks for yet, which is kept.
+// (A transportation table has no entry in the table; Save As offers its own filter for it.)
 int fileTypeForText(const std::string& text, int current);
 
 }  // namespace orv

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 
+#include "assignment/assignment_model.h"
 #include "common/numbers.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/run_record.h"
@@ -31,6 +32,7 @@
 #include "ui/method_choice.h"
 #include "ui/model_file.h"
 #include "ui/model_guide.h"
+#include "ui/transport_choice.h"
 #include "viewer/frm_disp_table.h"
 #include "viewer/frm_graph.h"
 
@@ -131,6 +133,7 @@ void FrmText::createActions() {
     integerChoice_ = new IntegerMethodChoice(this);
     integerChoice_->addMethod("mnuMethodEnumeration", QStringLiteral("隐枚举法"), QStringLiteral("enumeration"));
     integerChoice_->setVisible(false);
+    transportChoice_ = new TransportChoice(this);
 }
 
 void FrmText::createMenus() {
@@ -142,11 +145,15 @@ void FrmText::createMenus() {
     mnuSolv->setObjectName(QStringLiteral("mnuSolv"));
     mnuSolv->addActions({mnuCheck, mnu21, MnuGuoCheng});
     methodChoice_->addTo(mnuSolv);
+    transportChoice_->addTo(mnuSolv);
+    connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::showMethodsThatFit);
+    // After the table's own items: the Hungarian method's item when the editor holds an assignment.
+    connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::fitSolveMenuToModel);
     integerChoice_->addTo(mnuSolv);
-    // The menu lists the methods that fit the model in the editor.
+    // After the other kinds' own items: an integer model's methods in place of the linear ones.
     connect(mnuSolv, &QMenu::aboutToShow, this, [this] {
         const bool integerModel = integer::isIntegerText(modelText().toStdString());
-        methodChoice_->setVisible(!integerModel);
+        if (integerModel) methodChoice_->setVisible(false);
         integerChoice_->setVisible(integerModel);
         // Implicit enumeration only for a model whose variables are all 0-1.
         integerChoice_->findChild<QAction*>(QStringLiteral("mnuMethodEnumeration"))
@@ -163,8 +170,9 @@ void FrmText::createMenus() {
     MnuShiLi = MnuHelp->addMenu(QStringLiteral("示例模型"));
     MnuShiLi->setObjectName(QStringLiteral("MnuShiLi"));
     const QDir examples(examplesFolder());
-    for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.IP"), QStringLiteral("*.01")}, QDir::Files,
-                                                      QDir::Name)) {
+    for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.asg"), QStringLiteral("*.tp"),
+                                                   QStringLiteral("*.IP"), QStringLiteral("*.01")},
+                                                  QDir::Files, QDir::Name)) {
         QAction* example = MnuShiLi->addAction(name);
         example->setObjectName(QStringLiteral("MnuShiLi_") + QFileInfo(name).completeBaseName());
         const QString path = examples.filePath(name);
@@ -238,7 +246,9 @@ void FrmText::newModel() {
 
 void FrmText::openModel() {
     if (!mayDiscardText()) return;
-    const std::optional<ChosenFile> chosen = chooser().openFile(openFilters(), startFolder());
+    QStringList filters = openFilters();
+    filters.insert(filters.size() - 1, transportFileFilter());
+    const std::optional<ChosenFile> chosen = chooser().openFile(filters, startFolder());
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return;
 
     if (loadModelFile(chosen->path)) rememberFolderOf(chosen->path);
@@ -277,9 +287,9 @@ bool FrmText::saveModelAs() {
     if (text.isEmpty()) return false;
     if (state_.FileType < 1 || state_.FileType > static_cast<int>(fileTypeFilters().size())) return false;
 
-    // The kind that fits the text is proposed, its ending added to a name typed without one.
+    // The text's own kind decides the type proposed, whatever file it came from.
     const int fileType = fileTypeForText(text.toStdString(), state_.FileType);
-    const QString& filter = fileTypeFilters()[static_cast<std::size_t>(fileType - 1)];
+    const QString filter = editorHoldsTable() ? transportFileFilter() : fileTypeFilters()[static_cast<std::size_t>(fileType - 1)];
     const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), QString::fromStdString(state_.CurrentFile));
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
     // A name typed without an ending gets the filter's, or Open would not list the file.
@@ -377,6 +387,14 @@ void FrmText::solve() {
         solveInteger(text);
         return;
     }
+    if (editorHoldsTable()) {
+        solveTransportTable(text);
+        return;
+    }
+    if (assignment::isAssignmentText(text.toStdString())) {
+        solveAssignmentModel(text);
+        return;
+    }
     if (methodChoice_->method() != Method::Hundredths) {
         solveExactly(text);
         return;
@@ -468,6 +486,8 @@ void FrmText::keepExactResults(const RunRecord& record) {
 void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
     state_.Solved_ExactRun.reset();
     state_.Solved_IntegerRun.reset();
+    state_.Solved_AssignmentRun.reset();
+    state_.Solved_TransportRun.reset();
     state_.Solved_Num_FangCheng = pipeline.Num_FangCheng();
     state_.Solved_Num_x_new = pipeline.Num_x_new();
     state_.StepCount = toInt16(leadingNumber(pipeline.LoopTimes()));
@@ -489,6 +509,8 @@ void FrmText::dropResults() {
     state_.Solved_HundredthsRun.reset();
     state_.Solved_IntegerRun.reset();
     state_.StepNode = -1;
+    state_.Solved_AssignmentRun.reset();
+    state_.Solved_TransportRun.reset();
 }
 
 void FrmText::placeCursorOnFault(const CheckFailure& failure) {

@@ -23,6 +23,7 @@ namespace orv {
 class Class_LP_DanChunXingBiao;
 class MethodChoice;
 class IntegerMethodChoice;
+class TransportChoice;
 
 class FrmText : public QMainWindow {
     Q_OBJECT
@@ -85,9 +86,19 @@ private:
     // thread, so that the checker's boxes appear as for the two-decimal method; the run itself
     // goes on a worker thread.
     void solveExactly(const QString& text);
+    // An assignment model, by the Hungarian method (ui/assignment_solve.cpp).
+    void solveAssignmentModel(const QString& text);
+    // The 解算 menu lists the methods that fit the kind of model in the editor.
+    void fitSolveMenuToModel();
     void keepExactResults(const RunRecord& record);
     // Solve for a model with an int or bin section, by the integer method chosen in the menu.
     void solveInteger(const QString& text);
+    // A transportation table: solved by the table method with the menu's start and check
+    // methods; a fault is shown with the cursor on it (frm_text_transport.cpp).
+    bool editorHoldsTable() const;
+    void solveTransportTable(const QString& text);
+    // The 解算 menu shows the methods of the kind of model in the editor.
+    void showMethodsThatFit();
 
     WorkbenchState& state_;
     BoxPresenter boxPresenter_;
@@ -96,6 +107,7 @@ private:
     FileChooser* chooser_ = nullptr;
     MethodChoice* methodChoice_ = nullptr;
     IntegerMethodChoice* integerChoice_ = nullptr;
+    TransportChoice* transportChoice_ = nullptr;
     ExactSolver exactSolver_;
     bool solving_ = false;  // an exact run is going: Solve waits for it
 

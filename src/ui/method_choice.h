@@ -29,7 +29,7 @@ public:
     // Appends a separator, the three methods and the Bland item to the menu.
     void addTo(QMenu* menu) const;
 
-    // Shows or hides the items (they make way for the methods of another kind of model).
+    // Hides the items while the editor holds a model of another kind.
     void setVisible(bool visible);
 
     Method method() const;

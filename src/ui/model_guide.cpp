@@ -1,4 +1,5 @@
 #include "ui/model_guide.h"
+#include "ui/transport_guide.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -50,8 +51,17 @@ QString ModelGuide::pageHtml() {
         "<li>符号行写成 <code>x2 &gt;= 0</code>、<code>x2 &lt;= 5</code>、<code>2x2</code> 或 <code>-x2</code>；</li>"
         "<li>少于四个非空行。</li>"
         "</ul>"
+        "<h3>指派问题（*.asg）</h3>"
+        "<p>第一行只写 <code>min</code>（费用最小）或 <code>max</code>（收益最大），其后每行是矩阵的一行，"
+        "数之间用空格或逗号隔开，可以有小数；<code>M</code> 表示这一对不能指派。程序按匈牙利法求解。</p>"
+        "<pre>min\n4 8 7 15 12\n7 9 17 14 10\n6 9 12 8 7\n6 7 14 6 10\n6 9 12 10 6</pre>"
+        "<p>行数和列数可以不同：程序添加数全为 0 的虚拟行或虚拟列，使之成为方阵，并加以说明。"
+        "求最大时，先用矩阵中最大的数减去每个数，化为求最小。至少要有两行；每行的数要一样多。"
+        "<b>过程</b> 逐页显示行变换、列变换、试指派（◎ 与 Ø）、打√画线和调整后的矩阵；"
+        "<b>练习模式</b> 中由你自己圈0、画线。</p>"
         "<p>写好后选 <b>解算</b>（F5）求解，再选 <b>过程</b>（F6）逐页查看标准型和每张单纯形表。"
-        "<b>帮助 → 示例模型</b> 可以打开随程序提供的例子。</p>");
+        "<b>帮助 → 示例模型</b> 可以打开随程序提供的例子。</p>") +
+           transportGuideHtml();
 }
 
 ModelGuide::ModelGuide(QWidget* parent) : QDialog(parent) {

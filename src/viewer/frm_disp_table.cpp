@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "viewer/assignment_practice_panel.h"
 #include "viewer/export_button.h"
 #include "viewer/marked_area.h"
 #include "viewer/integer_viewer.h"
@@ -26,6 +27,7 @@
 #include "viewer/page_export.h"
 #include "viewer/practice_mode.h"
 #include "viewer/run_pages.h"
+#include "viewer/transport_practice_panel.h"
 #include "viewer/viewer_art.h"
 
 namespace orv {
@@ -121,6 +123,23 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
             }
         });
         layout->addWidget(treePractice);
+    }
+    if (state_.Solved_TransportRun) {
+        // A table has a practice of its own, with the toggle in the linear practice's place.
+        auto* linearToggle = Picture1->findChild<QPushButton*>(QStringLiteral("practiceToggle"));
+        transportPractice_ = new TransportPracticePanel(state_, Picture1, linearToggle->geometry(), this);
+        linearToggle->hide();
+        connect(transportPractice_, &TransportPracticePanel::pageChanged, this, &FrmDispTable::Display_table);
+        canvas_->onClick = [this](QPointF point) { transportPractice_->clickAt(point); };
+        layout->addWidget(transportPractice_);
+    }
+    if (state_.Solved_AssignmentRun) {
+        // So has an assignment run: the zeros to circle and the lines to draw.
+        assignmentPractice_ = new AssignmentPracticePanel(state_, Picture1, this);
+        practice_->toggle()->hide();
+        connect(assignmentPractice_, &AssignmentPracticePanel::pageChanged, this, &FrmDispTable::Display_table);
+        canvas_->onClick = [this](QPointF point) { assignmentPractice_->clickAt(point); };
+        layout->addWidget(assignmentPractice_);
     }
     layout->addWidget(Picture1);
     createKeyPreview();
@@ -227,6 +246,7 @@ void FrmDispTable::showEvent(QShowEvent* event) {
 }
 
 int FrmDispTable::lastPage() const {
+    if (practisingAssignment()) return assignmentPractice_->lastPage();
     if (practice_ && practice_->active()) return practice_->lastPage();
     return lastPageNumber(pagesOf(state_));
 }
@@ -234,14 +254,20 @@ int FrmDispTable::lastPage() const {
 void FrmDispTable::Display_table() {
     noteCurrentNode(state_);
     MarkedAreaSurface page(surface_);
-    if (practice_ && practice_->active()) practice_->drawPage(page);
+    if (transportPractice_) transportPractice_->pageShown();
+    if (practisingAssignment()) assignmentPractice_->drawPage(page);
+    else if (practice_ && practice_->active()) practice_->drawPage(page);
+    else if (transportPractice_ && transportPractice_->active()) transportPractice_->drawPage(page);
     else drawViewerPage(state_, page);
     fitCanvasToPage();
     if (page.firstMark()) scrollToMark(page.firstMark()->toAlignedRect());
     updateButtons();
-    narration_->showPage(practice_ && practice_->active());
+    narration_->showPage((practice_ && practice_->active()) || (transportPractice_ && transportPractice_->active()) ||
+                         practisingAssignment());
     emit pageShown(state_.StepIndex);
 }
+
+bool FrmDispTable::practisingAssignment() const { return assignmentPractice_ && assignmentPractice_->active(); }
 
 void FrmDispTable::showGraph() { openGraphWindow(state_, this, state_.StepIndex, this); }
 

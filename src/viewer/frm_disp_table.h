@@ -14,10 +14,12 @@ class QWidget;
 
 namespace orv {
 
+class AssignmentPracticePanel;
 class ExportButton;
 class NarrationPanel;
 class PageCanvas;
 class PracticeMode;
+class TransportPracticePanel;
 
 class FrmDispTable : public QDialog {
     Q_OBJECT
@@ -72,6 +74,10 @@ private:
     QPushButton* Jin = nullptr;
     ExportButton* exportButton_ = nullptr;
     PracticeMode* practice_ = nullptr;
+    TransportPracticePanel* transportPractice_ = nullptr;  // only for a transportation table
+    AssignmentPracticePanel* assignmentPractice_ = nullptr;  // only for an assignment run
+    // Practice on an assignment run is on.
+    bool practisingAssignment() const;
     NarrationPanel* narration_ = nullptr;
     QPushButton* btnGraph = nullptr;
     QPushButton* btnTree = nullptr;

@@ -62,6 +62,10 @@ std::string integerPageWords(const WorkbenchState& state) {
         case PageKind::GomoryCut:
             return page.cut >= 0 ? integer::cutNarration(run, run.cuts[static_cast<std::size_t>(page.cut)]) : std::string();
         case PageKind::IntegerResult: return run.summary;
+        case PageKind::IntegerGraph:
+            return run.method == integer::IntegerMethod::Gomory
+                       ? "图解法：阴影是松弛问题的可行域，黑点是其中的整数点；虚线是各个割平面，每个割平面切掉松弛问题的最优点而不切掉任何整数点；红点是整数最优解。"
+                       : "图解法：阴影是松弛问题的可行域，黑点是其中的整数点；虚线是各结点分支约束的边界，x ≤ ⌊v⌋ 和 x ≥ ⌊v⌋+1 之间的带状区域里没有整数点，被分支去掉；红点是整数最优解。";
         case PageKind::EnumerationOrder:
         case PageKind::EnumerationTable:
         case PageKind::EnumerationResult: return run.enumeration ? enumerationPageWords(*run.enumeration, page) : std::string();

@@ -17,8 +17,10 @@
 #include <QVBoxLayout>
 
 #include "common/text.h"
+#include "assignment/assignment_narration.h"
 #include "explain/narration.h"
 #include "viewer/integer_viewer.h"
+#include "pages/transport_pages.h"
 #include "viewer/page_qt.h"
 #include "viewer/run_pages.h"
 
@@ -111,7 +113,8 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     toggle_->setCheckable(true);
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
-    toggle_->setEnabled(record() != nullptr || state_.Solved_IntegerRun != nullptr);
+    toggle_->setEnabled(record() != nullptr || state_.Solved_TransportRun || state_.Solved_AssignmentRun ||
+                        state_.Solved_IntegerRun != nullptr);
     connect(toggle_, &QPushButton::toggled, this, &NarrationPanel::setOpen);
 
     auto* layout = new QVBoxLayout(this);
@@ -163,8 +166,16 @@ void NarrationPanel::showPage(bool practising) {
     const bool resultPage = run && currentPage(state_).kind == PageKind::ExactResult;
     QString words;
     QString placeholder;
-    if (practising) {
+    if (state_.Solved_TransportRun && !practising) {
+        words = pageText(transportNarration(*state_.Solved_TransportRun, page));
+    } else if (practising && (state_.Solved_TransportRun || state_.Solved_AssignmentRun)) {
+        placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到答案。");
+    } else if (practising) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
+    } else if (const auto& assigned = state_.Solved_AssignmentRun) {
+        const auto pages = assignment::narrateAssignment(*assigned);
+        const auto index = static_cast<std::size_t>(std::max(0, page + 1));
+        if (index < pages.size()) words = pageText(pages[index]);
     } else if (!run) {
         placeholder = QStringLiteral("这次求解没有说明。");
     } else if (page <= kStandardFormPage) {

@@ -14,6 +14,12 @@ struct RunRecord;  // the core's record of a run; whoever reads it includes simp
 namespace integer {
 struct IntegerRun;  // an integer model's run; whoever reads it includes integer/integer_run.h
 }
+namespace assignment {
+struct AssignmentRun;  // an assignment model's run; see assignment/hungarian.h
+}
+namespace transport {
+struct TransportRun;  // a transportation table's run; see transport/transport_method.h
+}
 
 struct WorkbenchState {
     static constexpr std::int16_t kStartSpacing = 50;
@@ -48,6 +54,12 @@ struct WorkbenchState {
     // and the children of each node whose fate was named right) and hides the fates not yet named.
     bool TreePractice = false;
     std::vector<bool> RevealedNodes;
+    // The run of the last solve when the editor held an assignment model; the viewer then pages
+    // through its matrices instead (page -1 its starting matrix).
+    std::shared_ptr<const assignment::AssignmentRun> Solved_AssignmentRun;
+    // The run of the last solve when the editor held a transportation table: the viewer then pages
+    // through its cost table (page -1) and its steps (pages 0 ..) instead.
+    std::shared_ptr<const transport::TransportRun> Solved_TransportRun;
 };
 
 }  // namespace orv

@@ -62,4 +62,14 @@ expectText "$(pdfText branch)" "分支定界法解题步骤" "分支定界树" "
 "$cli" --method gomory --format latex "$examples/integer_cuts.IP" > cuts.tex
 compile cuts
 expectText "$(pdfText cuts)" "割平面法解题步骤" "割平面1：3/4X3+1/4X4>=3/4" "x2<=1" "目标函数值：2"
+
+# An assignment run: every matrix, its ◎ and √ drawn from the Chinese font.
+"$cli" --format latex "$examples/hungarian_5x5.asg" > hungarian.tex
+compile hungarian
+expectText "$(pdfText hungarian)" "试指派（2）" "打√画线（1）" "◎" "最小总和z=34。"
+
+# A transportation table: every step's table and its words, a forbidden route of a profit table.
+"$cli" --format latex --start northwest "$examples/transport_profit.tp" > transport.tex
+compile transport
+expectText "$(pdfText transport)" "初始方案（西北角法）" "闭回路调整1" "−M" "总利润：325"
 echo "LaTeX handouts compile and read back."

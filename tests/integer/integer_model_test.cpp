@@ -143,6 +143,18 @@ TEST(IntegerSections, RelaxationFaultsAreTheCheckersOwn) {
     }
 }
 
+// Illegal characters are told in the order of the raw lines, the relaxation's first.
+TEST(IntegerSections, IllegalCharactersInLineOrder) {
+    const std::string text = "max z = x1 + x2\r\nwhen\r\nx1 <= 4\tx\r\nx2 <= 3\r\nint\r\n\tx1\r\n";
+    const Checked first = check(text);
+    ASSERT_EQ(first.messages.size(), 1u);
+    EXPECT_EQ(first.messages[0].text, "第3行第8列含有非法字符！");
+    // A fault of another kind in the relaxation comes after an illegal character of a section.
+    const Checked later = check("max z = x1 + x2\r\nwhen\r\nx1 <> 4\r\nx2 <= 3\r\nint\r\n\tx1\r\n");
+    ASSERT_EQ(later.messages.size(), 1u);
+    EXPECT_EQ(later.messages[0].text, "第6行第1列含有非法字符！");
+}
+
 // Without sections the text meets the linear checker unchanged, accepted or refused alike.
 TEST(IntegerSections, TextsWithoutSectionsAreLinear) {
     const std::string texts[] = {kHead, "int\r\nwhen\r\nx1 <= 2\r\nx2 <= 3\r\n", "max z = x1 + x2\r\nint\r\nx1\r\nx2\r\n",

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "integer/branch_bound.h"
 #include "integer/integer_run.h"
 #include "pages/integer_pages.h"
 #include "pages/page_list.h"
 #include "viewer/frm_disp_table.h"
 #include "viewer/integer_viewer.h"
+#include "viewer/page_export.h"
 #include "viewer/run_pages.h"
 #include "../viewer/recording_surface.h"
 #include "ui_test_doubles.h"
@@ -116,6 +118,20 @@ private slots:
             if (page.kind == PageKind::IntegerNode) nodes.push_back(page.node);
         }
         QCOMPARE(nodes, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        // A two-variable model has its picture before the result.
+        QCOMPARE(pages[pages.size() - 2].kind, PageKind::IntegerGraph);
+        {
+            WorkbenchState onGraph = bench.state;
+            onGraph.StepIndex = static_cast<std::int16_t>(kFirstPageNumber + static_cast<int>(pages.size()) - 2);
+            RecordingSurface picture;
+            drawPage(pageSourceOf(onGraph), currentPage(onGraph), picture);
+            QCOMPARE(picture.stateLabel, QStringLiteral("图解法（整数规划）"));
+            QVERIFY(picture.textsAsString().contains(QStringLiteral("红点：整数最优解 (4, 2)，z = 340")));
+            // The branching rows' lines, dashed: x2 = 1, x2 = 2, x1 = 5, x1 = 6, x1 = 4, x2 = 3.
+            int dashed = 0;
+            for (const RecordedLine& line : picture.lines) dashed += line.color == Rgb{200, 120, 0} ? 1 : 0;
+            QCOMPARE(dashed, 6);
+        }
 
         bench.state.StepIndex = kFirstPageNumber;
         FrmDispTable viewer(bench.state);
@@ -176,6 +192,47 @@ private slots:
         QCOMPARE(nodes->itemText(0), QStringLiteral("结点1"));
         QCOMPARE(nodes->itemText(1), QStringLiteral("结点4"));
         QVERIFY(bench.state.RevealedNodes[0]);
+    }
+
+    // Export and print page through the same list: every page of both methods has a size and a
+    // state label of its own.
+    void everyPageExports_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("branch and bound") << kBranch << "mnuMethodBranchBound";
+        QTest::newRow("cuts") << kCuts << "mnuMethodGomory";
+    }
+    void everyPageExports() {
+        QFETCH(QString, text);
+        QFETCH(QString, method);
+        Workbench bench;
+        bench.type(text);
+        bench.action(method.toLatin1().constData())->trigger();
+        bench.trigger("mnuCheck");
+        const int last = lastPageNumber(pagesOf(bench.state));
+        for (int page = kFirstPageNumber; page <= last; ++page) {
+            QVERIFY2(!measuredPageSize(bench.state, page).isEmpty(), qPrintable(QString::number(page)));
+            WorkbenchState on = bench.state;
+            on.StepIndex = static_cast<std::int16_t>(page);
+            RecordingSurface surface;
+            drawViewerPage(on, surface);
+            QVERIFY2(!surface.stateLabel.isEmpty(), qPrintable(QString::number(page)));
+        }
+    }
+
+    // A tree of 2000 nodes (the run stops at the limit) draws its first 63 nodes and says so.
+    void largeTreeDrawsItsFirstNodes() {
+        SilentMessageSink sink;
+        const auto model = integer::checkIntegerModel("max z = x1 + 0x2\r\nwhen\r\n2x1 - 2x2 = 1\r\nx1 <= 1000\r\nint\r\nx1\r\nx2\r\n", sink).model;
+        QVERIFY(model);
+        const integer::IntegerRun run = integer::branchAndBound(*model, integer::BranchBoundOptions{});
+        QCOMPARE(run.nodes.size(), std::size_t{2000});
+        RecordingSurface surface;
+        drawIntegerTreePage(run, -1, surface);
+        QVERIFY(surface.textsAsString().contains(QStringLiteral("共2000个结点，这里只画出前63个")));
+        double right = 0;
+        for (const RecordedText& t : surface.texts) right = std::max(right, t.x + surface.textWidth(t.text));
+        QVERIFY2(right < 20000, qPrintable(QString::number(right)));
     }
 
     void viewerShowsTheCuts() {

@@ -1,0 +1,99 @@
+// Implicit enumeration in the windows: 解算 lists 隐枚举法 for a 0-1 model only, Solve shows its
+// summary, and the step viewer and 说明 page through the order, the table and the result.
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QtTest>
+
+#include "integer/integer_run.h"
+#include "pages/page_list.h"
+#include "viewer/frm_disp_table.h"
+#include "viewer/integer_viewer.h"
+#include "viewer/page_export.h"
+#include "viewer/run_pages.h"
+#include "../viewer/recording_surface.h"
+#include "ui_test_doubles.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+const QString kBinary = QStringLiteral(
+    "max z = 3x1 - 2x2 + 5x3\nwhen\nx1 + 2x2 - x3 <= 2\nx1 + 4x2 + x3 <= 4\nx1 + x2 <= 3\n4x2 + x3 <= 6\nbin\nx1\nx2\nx3");
+
+void openMenu(const Workbench& bench) { emit bench.window.findChild<QMenu*>(QStringLiteral("mnuSolv"))->aboutToShow(); }
+
+}  // namespace
+
+class EnumerationWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() { settings_.reset(); }
+
+    void listedForZeroOneModelsOnly() {
+        Workbench bench;
+        bench.type(kBinary);
+        openMenu(bench);
+        QVERIFY(bench.action("mnuMethodEnumeration")->isVisible());
+        QVERIFY(bench.action("mnuMethodBranchBound")->isVisible());
+        bench.type(QStringLiteral("max z = x1 + x2\nwhen\nx1 <= 4\nx2 <= 3\nint\nx1\nx2"));
+        openMenu(bench);
+        QVERIFY(!bench.action("mnuMethodEnumeration")->isVisible());
+        QVERIFY(bench.action("mnuMethodBranchBound")->isVisible());
+    }
+
+    // The order page, one table page for eight rows, the result; the row that tightens the filter
+    // on its yellow band, × in red, and 说明 telling each row.
+    void solvesAndPagesThroughTheTable() {
+        Workbench bench;
+        bench.type(kBinary);
+        bench.trigger("mnuMethodEnumeration");
+        bench.trigger("mnuCheck");
+        QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
+        QVERIFY2(bench.presenter.shown[0].text.contains(QStringLiteral("求解方法：隐枚举法")), qPrintable(bench.presenter.shown[0].text));
+        QVERIFY(bench.presenter.shown[0].text.contains(QStringLiteral("目标函数值：8")));
+        QVERIFY(bench.processEnabled());
+        QVERIFY(bench.state.Solved_IntegerRun && bench.state.Solved_IntegerRun->enumeration);
+
+        const std::vector<Page> pages = pagesOf(bench.state);
+        QCOMPARE(pages.size(), std::size_t{3});
+        QCOMPARE(pages[0].kind, PageKind::EnumerationOrder);
+        QCOMPARE(pages[1].kind, PageKind::EnumerationTable);
+        QCOMPARE(pages[2].kind, PageKind::EnumerationResult);
+
+        bench.state.StepIndex = kFirstPageNumber + 1;
+        RecordingSurface surface;
+        drawViewerPage(bench.state, surface);
+        QCOMPARE(surface.stateLabel, QStringLiteral("隐枚举表：第1页（共1页）"));
+        QVERIFY(surface.textsAsString().contains(QStringLiteral("点(x2,x1,x3)")));
+        QCOMPARE(surface.polygons.size(), std::size_t{1});  // the one row that beats the filter
+        int red = 0;
+        int crosses = 0;
+        for (const RecordedText& t : surface.texts) {
+            if (t.text == QStringLiteral("×")) {
+                ++crosses;
+                red += t.color.red > 150 && t.color.green == 0 ? 1 : 0;
+            }
+        }
+        QCOMPARE(crosses, 6);
+        QCOMPARE(red, 6);
+        const QString words = QString::fromStdString(integerPageWords(bench.state));
+        QVERIFY2(words.contains(QStringLiteral("过滤条件改为 3x1 - 2x2 + 5x3 >= 8")), qPrintable(words));
+        QCOMPARE(words.count(QLatin1Char('\n')), 7);  // a line per row
+
+        FrmDispTable viewer(bench.state);
+        viewer.Display_table();
+        QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("lbState"))->text(), QStringLiteral("隐枚举表：第1页（共1页）"));
+        for (int page = kFirstPageNumber; page <= lastPageNumber(pages); ++page) {
+            QVERIFY(!measuredPageSize(bench.state, page).isEmpty());
+        }
+    }
+
+private:
+    TestSettingsScope settings_;
+};
+
+QTEST_MAIN(EnumerationWindowTest)
+#include "enumeration_window_test.moc"
