@@ -15,13 +15,16 @@ std::string tuple(const std::vector<std::string>& items) {
 
 std::string atLeast(const EnumerationRun& run) { return run.data.maximise ? "≥" : "≤"; }
 
-// "①" .. "⑳", the constraint lines' marks in the table's heading.
+}  // namespace
+
 std::string circled(int line) {
     static const char* const kMarks[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩",
                                          "⑪", "⑫", "⑬", "⑭", "⑮", "⑯", "⑰", "⑱", "⑲", "⑳"};
     if (line >= 1 && line <= 20) return kMarks[line - 1];
     return "(" + integerText(line) + ")";
 }
+
+namespace {
 
 std::string lineName(int line) { return "约束" + circled(line); }
 

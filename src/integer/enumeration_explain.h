@@ -9,6 +9,8 @@
 
 namespace orv::integer {
 
+// "①" .. "⑳": a constraint line's mark in the table's heading ("(21)" beyond).
+std::string circled(int line);
 // "(x2,x1,x3)": the table's columns, in the enumeration order.
 std::string orderHeading(const EnumerationRun& run);
 // "(0,1,1)": a point written in the enumeration order.
