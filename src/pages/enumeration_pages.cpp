@@ -53,11 +53,16 @@ std::string tableLabel(const EnumerationRun& run, int tablePage) {
     return "隐枚举表：第" + integerText(tablePage + 1) + "页（共" + integerText(tablePages(run)) + "页）";
 }
 
-void drawTablePage(const EnumerationRun& run, int tablePage, DrawingSurface& surface) {
+void drawTablePage(const EnumerationRun& run, int tablePage, int hiddenRow, DrawingSurface& surface) {
     surface.setStateLabel(tableLabel(run, tablePage));
     const auto [from, to] = enumerationRowsOf(run, tablePage);
     std::vector<std::vector<std::string>> rows{tableHeading(run)};
-    for (std::size_t k = from; k < to; ++k) rows.push_back(tableRow(run, k));
+    for (std::size_t k = from; k < to; ++k) {
+        rows.push_back(tableRow(run, k));
+        if (static_cast<int>(k) != hiddenRow) continue;
+        // The checks and the note are the student's to fill; the filter's value stays.
+        for (std::size_t c = 3; c < rows.back().size(); ++c) rows.back()[c] = c + 1 < rows.back().size() ? "?" : "";
+    }
 
     double y = kPageTop;
     y = printParagraph(surface, y, "过滤条件：" + objectiveText(run) + (run.data.maximise ? " ≥ " : " ≤ ") + "过滤值（每个点先与它比较，再依次检验各约束，遇×即止）");
@@ -74,7 +79,12 @@ void drawTablePage(const EnumerationRun& run, int tablePage, DrawingSurface& sur
 
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const double rowTop = top + static_cast<double>(r) * kRowHeight;
-        const bool better = r > 0 && run.points[from + r - 1].better;
+        const bool hidden = r > 0 && static_cast<int>(from + r - 1) == hiddenRow;
+        const bool better = r > 0 && !hidden && run.points[from + r - 1].better;
+        if (hidden) {
+            surface.setDrawingColor(200, 225, 255);
+            surface.fillPolygon({{kPageLeft, rowTop}, {right, rowTop}, {right, rowTop + kRowHeight}, {kPageLeft, rowTop + kRowHeight}});
+        }
         if (better) {
             surface.setDrawingColor(255, 244, 170);
             surface.fillPolygon({{kPageLeft, rowTop}, {right, rowTop}, {right, rowTop + kRowHeight}, {kPageLeft, rowTop + kRowHeight}});
@@ -118,7 +128,7 @@ std::pair<std::size_t, std::size_t> enumerationRowsOf(const EnumerationRun& run,
     return {from, std::min(run.points.size(), from + kEnumerationRowsPerPage)};
 }
 
-void drawEnumerationPage(const EnumerationRun& run, const Page& page, DrawingSurface& surface) {
+void drawEnumerationPage(const EnumerationRun& run, const Page& page, DrawingSurface& surface, int hiddenRow) {
     switch (page.kind) {
         case PageKind::EnumerationOrder: {
             surface.setStateLabel("变量的次序");
@@ -129,7 +139,7 @@ void drawEnumerationPage(const EnumerationRun& run, const Page& page, DrawingSur
             printParagraph(surface, y, firstPointNarration(run));
             return;
         }
-        case PageKind::EnumerationTable: drawTablePage(run, page.tableau, surface); return;
+        case PageKind::EnumerationTable: drawTablePage(run, page.tableau, hiddenRow, surface); return;
         default: break;
     }
     surface.setStateLabel("结果");

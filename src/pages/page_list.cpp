@@ -128,7 +128,7 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
             case PageKind::EnumerationOrder:
             case PageKind::EnumerationTable:
             case PageKind::EnumerationResult:
-                if (run.enumeration) drawEnumerationPage(*run.enumeration, page, surface);
+                if (run.enumeration) drawEnumerationPage(*run.enumeration, page, surface, source.hiddenEnumerationRow);
                 return;
             case PageKind::IntegerGraph: drawIntegerGraphPage(run, surface); return;
             default: break;

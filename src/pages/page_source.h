@@ -48,6 +48,8 @@ struct PageSource {
     int currentNode = -1;
     // Practice on the tree: the nodes whose fate the student has named right; null shows them all.
     const std::vector<bool>* revealedNodes = nullptr;
+    // Practice on the enumeration table: the row whose marks are hidden, -1 none.
+    int hiddenEnumerationRow = -1;
     // An assignment model's run, whose pages are its matrices; the members above are then unused.
     const assignment::AssignmentRun* assignment = nullptr;
 

@@ -18,6 +18,7 @@ PageSource pageSourceOf(const WorkbenchState& state) {
     source.integerRun = state.Solved_IntegerRun.get();
     source.currentNode = state.StepNode;
     source.revealedNodes = state.TreePractice ? &state.RevealedNodes : nullptr;
+    source.hiddenEnumerationRow = state.EnumerationPracticeRow;
     source.assignment = state.Solved_AssignmentRun.get();
     source.equationSpacing = state.DisplaySpacing[0];
     source.tableauSpacing = state.DisplaySpacing[1];

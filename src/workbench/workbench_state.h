@@ -54,6 +54,9 @@ struct WorkbenchState {
     // and the children of each node whose fate was named right) and hides the fates not yet named.
     bool TreePractice = false;
     std::vector<bool> RevealedNodes;
+    // Practice on the enumeration table: the row whose marks the student fills in, hidden on the
+    // table page (-1 none).
+    int EnumerationPracticeRow = -1;
     // The run of the last solve when the editor held an assignment model; the viewer then pages
     // through its matrices instead (page -1 its starting matrix).
     std::shared_ptr<const assignment::AssignmentRun> Solved_AssignmentRun;

@@ -1,6 +1,9 @@
 // Implicit enumeration in the windows: 解算 lists 隐枚举法 for a 0-1 model only, Solve shows its
 // summary, and the step viewer and 说明 page through the order, the table and the result.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QtTest>
@@ -89,6 +92,35 @@ private slots:
         for (int page = kFirstPageNumber; page <= lastPageNumber(pages); ++page) {
             QVERIFY(!measuredPageSize(bench.state, page).isEmpty());
         }
+    }
+
+    // Practice: the chosen row's marks hidden on the page, each mark judged.
+    void practiceJudgesARowsMarks() {
+        Workbench bench;
+        bench.type(kBinary);
+        bench.trigger("mnuMethodEnumeration");
+        bench.trigger("mnuCheck");
+        FrmDispTable viewer(bench.state);
+        viewer.Display_table();
+        auto* toggle = viewer.findChild<QCheckBox*>(QStringLiteral("enumerationPracticeToggle"));
+        QVERIFY(toggle);
+        toggle->setChecked(true);
+        viewer.findChild<QComboBox*>(QStringLiteral("enumerationPracticeRow"))->setCurrentIndex(3);  // (0,1,1), z = 8
+        QCOMPARE(bench.state.EnumerationPracticeRow, 3);
+        QCOMPARE(bench.state.StepIndex, kFirstPageNumber + 1);
+        RecordingSurface surface;
+        drawViewerPage(bench.state, surface);
+        QCOMPARE(surface.polygons.size(), std::size_t{1});  // the blue band; the row's yellow one is hidden too
+        QVERIFY(!surface.textsAsString().contains(QStringLiteral("新的过滤值8")));
+
+        viewer.findChild<QComboBox*>(QStringLiteral("enumerationPracticeMark0"))->setCurrentIndex(1);  // √
+        viewer.findChild<QComboBox*>(QStringLiteral("enumerationPracticeMark1"))->setCurrentIndex(2);  // ×, wrong
+        viewer.findChild<QPushButton*>(QStringLiteral("enumerationPracticeCheck"))->click();
+        const QString verdict = viewer.findChild<QLabel*>(QStringLiteral("enumerationPracticeVerdict"))->text();
+        QVERIFY2(verdict.startsWith(QStringLiteral("5个格子中1个对。")), qPrintable(verdict));
+        QVERIFY2(verdict.contains(QStringLiteral("应为“√”：约束①：左边=0，满足 <= 2。")), qPrintable(verdict));
+        toggle->setChecked(false);
+        QCOMPARE(bench.state.EnumerationPracticeRow, -1);
     }
 
 private:
