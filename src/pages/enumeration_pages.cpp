@@ -50,7 +50,7 @@ int tablePages(const EnumerationRun& run) {
 }
 
 std::string tableLabel(const EnumerationRun& run, int tablePage) {
-    return "隐枚举表：第" + integerText(tablePage + 1) + "页（共" + integerText(tablePages(run)) + "页）";
+    return "隐枚举表：" + integerText(tablePage + 1) + "/" + integerText(tablePages(run));
 }
 
 void drawTablePage(const EnumerationRun& run, int tablePage, int hiddenRow, DrawingSurface& surface) {
@@ -151,13 +151,17 @@ void drawEnumerationPage(const EnumerationRun& run, const Page& page, DrawingSur
     printParagraph(surface, y, resultNarration(run));
 }
 
-std::string enumerationPageWords(const EnumerationRun& run, const Page& page) {
+std::string enumerationPageWords(const EnumerationRun& run, const Page& page, int hiddenRow) {
     switch (page.kind) {
         case PageKind::EnumerationOrder: return orderNarration(run) + "\n" + firstPointNarration(run);
         case PageKind::EnumerationTable: {
             const auto [from, to] = enumerationRowsOf(run, page.tableau);
             std::string words;
-            for (std::size_t k = from; k < to; ++k) words += (k > from ? "\n" : "") + pointNarration(run, k);
+            for (std::size_t k = from; k < to; ++k) {
+                words += k > from ? "\n" : "";
+                words += static_cast<int>(k) == hiddenRow ? "点" + pointInOrder(run, run.points[k].mask) + "：练习中，请先自己判断。"
+                                                          : pointNarration(run, k);
+            }
             return words;
         }
         default: break;

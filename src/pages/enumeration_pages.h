@@ -20,13 +20,13 @@ std::vector<Page> enumerationPagesOf(const integer::EnumerationRun& run);
 // Draws one of those pages. The table page: a column for the point, z, the filter's value, the
 // filter's mark and each constraint's mark, √ in black and × in red, blank where no check was
 // made; a row that tightens the filter on a yellow band in red. State labels "变量的次序",
-// "隐枚举表：第k页（共K页）" and "结果". The marks and note of row `hiddenRow` (practice) are shown
+// "隐枚举表：k/K" and "结果". The marks and note of row `hiddenRow` (practice) are shown
 // as "?" on a blue band.
 void drawEnumerationPage(const integer::EnumerationRun& run, const Page& page, DrawingSurface& surface, int hiddenRow = -1);
 
 // What the page shows, in words, for the 说明 panel: the order and the first point; each row of
-// the table page in turn; the result.
-std::string enumerationPageWords(const integer::EnumerationRun& run, const Page& page);
+// the table page in turn (but for `hiddenRow`, being practised); the result.
+std::string enumerationPageWords(const integer::EnumerationRun& run, const Page& page, int hiddenRow = -1);
 
 // The rows (indices into the run's points) that a table page shows.
 std::pair<std::size_t, std::size_t> enumerationRowsOf(const integer::EnumerationRun& run, int tablePage);

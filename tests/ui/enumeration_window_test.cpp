@@ -69,7 +69,7 @@ private slots:
         bench.state.StepIndex = kFirstPageNumber + 1;
         RecordingSurface surface;
         drawViewerPage(bench.state, surface);
-        QCOMPARE(surface.stateLabel, QStringLiteral("隐枚举表：第1页（共1页）"));
+        QCOMPARE(surface.stateLabel, QStringLiteral("隐枚举表：1/1"));
         QVERIFY(surface.textsAsString().contains(QStringLiteral("点(x2,x1,x3)")));
         QCOMPARE(surface.polygons.size(), std::size_t{1});  // the one row that beats the filter
         int red = 0;
@@ -88,7 +88,7 @@ private slots:
 
         FrmDispTable viewer(bench.state);
         viewer.Display_table();
-        QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("lbState"))->text(), QStringLiteral("隐枚举表：第1页（共1页）"));
+        QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("lbState"))->text(), QStringLiteral("隐枚举表：1/1"));
         for (int page = kFirstPageNumber; page <= lastPageNumber(pages); ++page) {
             QVERIFY(!measuredPageSize(bench.state, page).isEmpty());
         }
@@ -112,6 +112,7 @@ private slots:
         drawViewerPage(bench.state, surface);
         QCOMPARE(surface.polygons.size(), std::size_t{1});  // the blue band; the row's yellow one is hidden too
         QVERIFY(!surface.textsAsString().contains(QStringLiteral("新的过滤值8")));
+        QVERIFY(QString::fromStdString(integerPageWords(bench.state)).contains(QStringLiteral("点(0,1,1)：练习中，请先自己判断。")));
 
         viewer.findChild<QComboBox*>(QStringLiteral("enumerationPracticeMark0"))->setCurrentIndex(1);  // √
         viewer.findChild<QComboBox*>(QStringLiteral("enumerationPracticeMark1"))->setCurrentIndex(2);  // ×, wrong
