@@ -1,6 +1,7 @@
 #include "cli/enumeration_output.h"
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -79,47 +80,70 @@ Json runJson(const EnumerationRun& run, bool explain) {
         json["explain_order"] = orderNarration(run);
         json["explain_first_point"] = firstPointNarration(run);
     }
-    Json points = Json::array();
-    for (std::size_t k = 0; k < run.points.size(); ++k) {
-        const EnumeratedPoint& p = run.points[k];
-        Json item;
-        item["x"] = bitsJson(p.mask, n);
-        item["z_exact"] = fractionText(run.data.z(p.mask));
-        item["filter_exact"] = p.filter < 0 ? Json(nullptr) : Json(fractionText(run.filters[static_cast<std::size_t>(p.filter)]));
-        Json checks = Json::array();
-        for (const auto& c : pointChecks(p, run.data.constraints())) checks.push_back(c.empty() ? Json(nullptr) : Json(c));
-        item["checks"] = checks;
-        item["better"] = p.better;
-        if (explain) item["explain"] = pointNarration(run, k);
-        points.push_back(std::move(item));
-    }
-    json["points"] = points;
     if (explain) json["explain_result"] = resultNarration(run);
     return json;
 }
 
-// The table as lines of text, the columns padded to their widest cell.
-std::vector<std::string> tableLines(const EnumerationRun& run) {
-    std::vector<std::vector<std::string>> rows{tableHeading(run)};
-    for (std::size_t k = 0; k < run.points.size(); ++k) rows.push_back(tableRow(run, k));
+Json pointJson(const EnumerationRun& run, std::size_t k, bool explain) {
+    const EnumeratedPoint& p = run.points[k];
+    Json item;
+    item["x"] = bitsJson(p.mask, run.model.variables);
+    item["z_exact"] = fractionText(run.data.z(p.mask));
+    item["filter_exact"] = p.filter < 0 ? Json(nullptr) : Json(fractionText(run.filters[static_cast<std::size_t>(p.filter)]));
+    Json checks = Json::array();
+    for (const auto& c : pointChecks(p, run.data.constraints())) checks.push_back(c.empty() ? Json(nullptr) : Json(c));
+    item["checks"] = checks;
+    item["better"] = p.better;
+    if (explain) item["explain"] = pointNarration(run, k);
+    return item;
+}
+
+std::string dumped(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
+
+// The object with its "points" last, written a point at a time: a table of 2^20 rows would
+// otherwise be held whole as a JSON tree, many times the size of its text.
+void writeJson(Json json, const EnumerationRun* run, bool explain, std::ostream& out) {
+    json.erase("points");
+    std::string head = dumped(json);
+    head.erase(head.rfind('}'));
+    while (!head.empty() && (head.back() == '\n' || head.back() == ' ')) head.pop_back();
+    out << head << (json.empty() ? "\n" : ",\n") << "  \"points\": [";
+    const std::size_t count = run ? run->points.size() : 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        std::string item = dumped(pointJson(*run, k, explain));
+        std::string indented = "    ";
+        for (const char c : item) {
+            indented += c;
+            if (c == '\n') indented += "    ";
+        }
+        out << (k ? ",\n" : "\n") << indented;
+    }
+    out << (count ? "\n  ]\n}\n" : "]\n}\n");
+}
+
+// The table's rows as text, the columns padded to their widest cell: the rows are made twice,
+// once for the widths and once to be written, so that a table of 2^20 rows is never held whole.
+void forEachTableLine(const EnumerationRun& run, const std::function<void(std::size_t row, const std::string& line)>& write) {
+    const auto rowAt = [&run](std::size_t r) { return r == 0 ? tableHeading(run) : tableRow(run, r - 1); };
+    const std::size_t rows = run.points.size() + 1;
     std::vector<std::size_t> widths;
-    for (const auto& row : rows) {
+    for (std::size_t r = 0; r < rows; ++r) {
+        const auto row = rowAt(r);
         for (std::size_t c = 0; c < row.size(); ++c) {
             if (widths.size() <= c) widths.push_back(0);
             widths[c] = std::max(widths[c], displayWidth(row[c]));
         }
     }
-    std::vector<std::string> lines;
-    for (const auto& row : rows) {
+    for (std::size_t r = 0; r < rows; ++r) {
+        const auto row = rowAt(r);
         std::string line;
         for (std::size_t c = 0; c < row.size(); ++c) {
             line += row[c];
             if (c + 1 < row.size()) line += std::string(widths[c] - displayWidth(row[c]) + 2, ' ');
         }
         while (!line.empty() && line.back() == ' ') line.pop_back();
-        lines.push_back(line);
+        write(r, line);
     }
-    return lines;
 }
 
 void writeText(const EnumerationRun& run, bool explain, std::ostream& out) {
@@ -128,11 +152,10 @@ void writeText(const EnumerationRun& run, bool explain, std::ostream& out) {
     out << "\n变量的次序\n" << orderNarration(run) << '\n';
     out << "\n第一个可行点\n" << firstPointNarration(run) << '\n';
     out << "\n隐枚举表\n";
-    const auto lines = tableLines(run);
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        out << lines[k] << '\n';
-        if (explain && k > 0) out << "  " << pointNarration(run, k - 1) << '\n';
-    }
+    forEachTableLine(run, [&](std::size_t row, const std::string& line) {
+        out << line << '\n';
+        if (explain && row > 0) out << "  " << pointNarration(run, row - 1) << '\n';
+    });
     out << "\n结果\n" << resultNarration(run) << '\n';
 }
 
@@ -148,10 +171,13 @@ Handout handoutOf(const EnumerationRun& run, const std::vector<RecordedMessage>&
     if (!accepted || !run.refusal.empty()) return handout;
     handout.parts.push_back({"变量的次序", {orderNarration(run)}, nullptr});
     handout.parts.push_back({"第一个可行点", {firstPointNarration(run)}, nullptr});
+    std::string heading;
     std::vector<std::string> table;
-    const auto lines = tableLines(run);
-    for (std::size_t k = 1; k < lines.size(); ++k) table.push_back(options.explain ? pointNarration(run, k - 1) : lines[k]);
-    handout.parts.push_back({"隐枚举表：" + lines.front(), table, nullptr});
+    forEachTableLine(run, [&](std::size_t row, const std::string& line) {
+        if (row == 0) heading = line;
+        else table.push_back(options.explain ? pointNarration(run, row - 1) : line);
+    });
+    handout.parts.push_back({"隐枚举表：" + heading, table, nullptr});
     handout.parts.push_back({"结果", {resultNarration(run)}, nullptr});
     return handout;
 }
@@ -176,9 +202,8 @@ int runEnumeration(const IntegerCliOptions& options, const std::string& text, st
             json["z_exact"] = nullptr;
             json["values_exact"] = Json::array();
             json["optima"] = Json::array();
-            json["points"] = Json::array();
         }
-        out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+        writeJson(std::move(json), checked.model && run.refusal.empty() ? &run : nullptr, options.explain, out);
     } else if (options.format == "latex" || options.format == "markdown") {
         const Handout handout = handoutOf(run, sink.messages, options, text, checked.model.has_value());
         out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
