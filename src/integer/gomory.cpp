@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "exact/exact_number.h"
+#include "exact/dual_simplex.h"
 #include "exact/exact_simplex.h"
 #include "model/lp_check.h"
 
@@ -45,94 +46,6 @@ struct Affine {
     std::vector<Rational> x;  // per user variable
     Rational constant;
 };
-
-// The working tableau of the cutting phase: rows over the columns kept (no artificials), the
-// right sides, the basis and the costs of the maximised objective.
-class CutTableau {
-public:
-    std::vector<std::vector<Rational>> t;
-    std::vector<Rational> b;
-    std::vector<int> basis;
-    std::vector<Rational> c;
-
-    int columns() const { return static_cast<int>(c.size()); }
-
-    std::vector<Rational> reduced() const {
-        std::vector<Rational> d = c;
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            const Rational& cb = c[static_cast<std::size_t>(basis[i])];
-            if (sgn(cb) == 0) continue;
-            for (std::size_t j = 0; j < d.size(); ++j) d[j] -= cb * t[i][j];
-        }
-        return d;
-    }
-
-    Rational objective() const {
-        Rational z = 0;
-        for (std::size_t i = 0; i < t.size(); ++i) z += c[static_cast<std::size_t>(basis[i])] * b[i];
-        return z;
-    }
-
-    bool isBasic(int j) const { return std::find(basis.begin(), basis.end(), j) != basis.end(); }
-
-    void pivot(std::size_t row, std::size_t k) {
-        const Rational p = t[row][k];
-        for (auto& v : t[row]) v /= p;
-        b[row] /= p;
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            if (i == row || sgn(t[i][k]) == 0) continue;
-            const Rational f = t[i][k];
-            for (std::size_t j = 0; j < t[i].size(); ++j) t[i][j] -= f * t[row][j];
-            b[i] -= f * b[row];
-        }
-        basis[row] = static_cast<int>(k);
-    }
-
-    RunTableau snapshot() const {
-        RunTableau out;
-        out.rows = static_cast<int>(t.size());
-        out.columns = columns();
-        for (const auto& cost : c) out.costs.push_back(exact::fractionText(cost));
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            std::vector<std::string> row{exact::fractionText(c[static_cast<std::size_t>(basis[i])]), integerText(basis[i] + 1),
-                                         exact::fractionText(b[i])};
-            for (const auto& v : t[i]) row.push_back(exact::fractionText(v));
-            out.cells.push_back(std::move(row));
-        }
-        std::vector<std::string> last{"0", "0", "0"};
-        for (const auto& d : reduced()) last.push_back(exact::fractionText(d));
-        out.cells.push_back(std::move(last));
-        out.objective = exact::fractionText(objective());
-        return out;
-    }
-};
-
-// The final tableau of the relaxation from its standard form and basis: B⁻¹[A | b] over the
-// columns that are not artificial, row i the row of basis[i].
-bool tableauOfBasis(const exact::ExactResult& root, CutTableau& out) {
-    const auto& form = root.form;
-    const auto columns = static_cast<std::size_t>(form.firstArtificial);
-    out.basis = root.finalBasis;
-    out.c.assign(form.c.begin(), form.c.begin() + static_cast<std::ptrdiff_t>(columns));
-    for (const int r : root.finalRows) {
-        const auto& row = form.a[static_cast<std::size_t>(r)];
-        out.t.emplace_back(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(columns));
-        out.b.push_back(form.b[static_cast<std::size_t>(r)]);
-    }
-    for (std::size_t i = 0; i < out.basis.size(); ++i) {
-        const auto k = static_cast<std::size_t>(out.basis[i]);
-        if (k >= columns) return false;
-        std::size_t r = i;
-        while (r < out.t.size() && sgn(out.t[r][k]) == 0) ++r;
-        if (r == out.t.size()) return false;
-        std::swap(out.t[r], out.t[i]);
-        std::swap(out.b[r], out.b[i]);
-        const int keep = out.basis[i];
-        out.pivot(i, k);
-        out.basis[i] = keep;
-    }
-    return true;
-}
 
 // The cut over the user's variables with integer coefficients, "x1 + x2 <= 2", or empty when a
 // column of the cut has no such form.
@@ -270,17 +183,20 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
         default: return finish(Outcome::Limit);
     }
 
-    CutTableau tableau;
-    if (!tableauOfBasis(root, tableau)) {
+    const auto hasArtificial = [](const exact::ExactResult& r) {
+        return std::any_of(r.finalBasis.begin(), r.finalBasis.end(),
+                           [&r](int column) { return column >= r.form.firstArtificial; });
+    };
+    if (hasArtificial(root)) {
         // A Big-M optimum can keep an artificial in its basis at zero; the two-phase method never
         // ends phase II with one.
         lp.method = Method::TwoPhase;
         run.lpMethod = Method::TwoPhase;
         root = exact::solveExact(text, silent, lp);
         run.relaxation = root.record;
-        tableau = CutTableau{};
-        if (!tableauOfBasis(root, tableau)) return finish(Outcome::Limit);
+        if (hasArtificial(root)) return finish(Outcome::Limit);
     }
+    exact::ExactTableau tableau = exact::tableauOfResult(root);
     const auto& form = root.form;
     std::vector<Affine> affine = affineColumns(form, model);
 
@@ -300,9 +216,12 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
         cutting.rhs.push_back(exact::fractionText(form.b[r]));
         cutting.relations.push_back("=");
     }
-    cutting.tableaux.push_back(tableau.snapshot());
+    exact::recordTableau(tableau, cutting);
 
-    int pivots = 0;
+    exact::DualSimplexOptions dual;
+    dual.bland = options.bland;
+    dual.pivotLimit = options.pivotLimit;
+    dual.recordStart = false;  // the tableau with the cut's row is recorded before the steps
     Outcome outcome = Outcome::Optimal;
     while (true) {
         // The row whose b has the largest fractional part; ties go to the first.
@@ -316,7 +235,9 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
             }
         }
         if (row < 0) break;
-        if (static_cast<int>(run.cuts.size()) >= options.cutLimit) {
+        if (static_cast<int>(run.cuts.size()) >= options.cutLimit ||
+            (options.progress && !options.progress(static_cast<int>(run.cuts.size()))) ||
+            (options.deadline && std::chrono::steady_clock::now() >= *options.deadline)) {
             outcome = Outcome::Limit;
             break;
         }
@@ -333,15 +254,15 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
             names.push_back("X" + integerText(j + 1));
             if (tableau.isBasic(j)) continue;
             const auto jj = static_cast<std::size_t>(j);
-            f[jj] = fractionalPart(tableau.t[r][jj]);
-            if (sgn(f[jj]) != 0) cut.terms.push_back({j + 1, exact::fractionText(tableau.t[r][jj]), exact::fractionText(f[jj])});
+            f[jj] = fractionalPart(tableau.a[r][jj]);
+            if (sgn(f[jj]) != 0) cut.terms.push_back({j + 1, exact::fractionText(tableau.a[r][jj]), exact::fractionText(f[jj])});
         }
         cut.text = linearText(f, names) + " >= " + cut.fraction;
-        cut.rowText = linearText(tableau.t[r], names) + " = " + cut.rowB;
+        cut.rowText = linearText(tableau.a[r], names) + " = " + cut.rowB;
         {
             std::string split;
             for (int j = 0; j < newColumn; ++j) {
-                const Rational& a = tableau.t[r][static_cast<std::size_t>(j)];
+                const Rational& a = tableau.a[r][static_cast<std::size_t>(j)];
                 if (sgn(a) == 0) continue;
                 const Rational part = fractionalPart(a);
                 std::string termText = sgn(part) == 0 ? (a == 1 ? std::string() : exact::fractionText(a))
@@ -354,15 +275,8 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
         cut.userText = userCutText(affine, f, best, model.names, cut);
         cut.slackColumn = newColumn + 1;
 
-        // The cut's row: -f·x + s = -f0, its slack basic; the slack as an affine function too.
-        for (auto& cells : tableau.t) cells.push_back(0);
-        std::vector<Rational> cutRow(static_cast<std::size_t>(newColumn) + 1, Rational(0));
-        for (int j = 0; j < newColumn; ++j) cutRow[static_cast<std::size_t>(j)] = -f[static_cast<std::size_t>(j)];
-        cutRow.back() = 1;
-        tableau.t.push_back(cutRow);
-        tableau.b.push_back(-best);
-        tableau.basis.push_back(newColumn);
-        tableau.c.push_back(0);
+        // The cut as a ">=" row: entered as -f·x + s = -f0, its new slack basic.
+        exact::addConstraintRow(tableau, f, ">=", best);
         Affine slack;
         slack.known = true;
         slack.x.assign(model.names.size(), Rational(0));
@@ -381,70 +295,30 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
         affine.push_back(std::move(slack));
         cutting.columnKinds.push_back(ColumnKind::Slack);
         std::vector<std::string> rowText;
-        for (const auto& v : cutRow) rowText.push_back(exact::fractionText(v));
+        for (const auto& v : tableau.a.back()) rowText.push_back(exact::fractionText(v));
         cutting.matrix.push_back(std::move(rowText));
-        cutting.rhs.push_back(exact::fractionText(-best));
+        cutting.rhs.push_back(exact::fractionText(tableau.b.back()));
         cutting.relations.push_back("=");
         cut.tableau = static_cast<int>(cutting.tableaux.size());
         run.cuts.push_back(std::move(cut));
-        cutting.tableaux.push_back(tableau.snapshot());
+        exact::recordTableau(tableau, cutting);
 
         // The dual simplex: the most negative b leaves (ties: the first row); of its negative
         // entries, the column with the smallest Cj-Zj / entry enters (ties: the first column).
-        bool infeasible = false;
-        while (true) {
-            int leave = -1;
-            for (std::size_t i = 0; i < tableau.b.size(); ++i) {
-                if (sgn(tableau.b[i]) < 0 && (leave < 0 || tableau.b[i] < tableau.b[static_cast<std::size_t>(leave)])) {
-                    leave = static_cast<int>(i);
-                }
-            }
-            if (leave < 0) break;
-            if (pivots >= options.pivotLimit ||
-                (options.deadline && std::chrono::steady_clock::now() >= *options.deadline)) {
-                outcome = Outcome::Limit;
-                break;
-            }
-            const auto L = static_cast<std::size_t>(leave);
-            const std::vector<Rational> d = tableau.reduced();
-            int enter = -1;
-            Rational bestRatio;
-            std::vector<std::string> ratios;
-            for (std::size_t j = 0; j < d.size(); ++j) {
-                if (sgn(tableau.t[L][j]) >= 0) {
-                    ratios.push_back("—");
-                    continue;
-                }
-                const Rational ratio = d[j] / tableau.t[L][j];
-                ratios.push_back(exact::fractionText(ratio));
-                if (enter < 0 || ratio < bestRatio) {
-                    enter = static_cast<int>(j);
-                    bestRatio = ratio;
-                }
-            }
-            RunTableau& last = cutting.tableaux.back();
-            run.dualRatios.resize(cutting.tableaux.size());
-            run.dualRatios.back() = ratios;
-            if (enter < 0) {
-                infeasible = true;
-                break;
-            }
-            last.pivot = integerText(enter + 1) + "," + integerText(leave + 1);
-            last.entering = enter + 1;
-            last.leaving = tableau.basis[L] + 1;
-            last.degenerate = sgn(bestRatio) == 0;
-            tableau.pivot(L, static_cast<std::size_t>(enter));
-            ++pivots;
-            cutting.tableaux.push_back(tableau.snapshot());
-        }
-        if (infeasible) {
+        dual.pivotLimit = options.pivotLimit - cutting.pivots;
+        const Outcome step = exact::continueDualSimplex(tableau, cutting, dual);
+        if (step == Outcome::Infeasible) {
             outcome = Outcome::Infeasible;
             break;
         }
-        if (outcome == Outcome::Limit) break;
+        if (step != Outcome::Optimal && step != Outcome::Multiple) {
+            outcome = Outcome::Limit;
+            break;
+        }
     }
 
-    cutting.pivots = pivots;
+    run.dualRatios.assign(cutting.tableaux.size(), {});
+    for (std::size_t t = 0; t < cutting.tableaux.size(); ++t) run.dualRatios[t] = cutting.tableaux[t].dualTheta;
     cutting.columns = tableau.columns();
     for (const auto& cost : tableau.c) cutting.columnCosts.push_back(exact::fractionText(cost));
     for (auto& row : cutting.matrix) row.resize(static_cast<std::size_t>(cutting.columns), "0");

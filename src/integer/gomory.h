@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "integer/integer_model.h"
@@ -18,6 +19,8 @@ struct GomoryOptions {
     int cutLimit = 100;
     int pivotLimit = 5000;  // dual simplex steps over all cuts
     std::optional<std::chrono::steady_clock::time_point> deadline;
+    // Called before each cut with the number of cuts made; false stops the run (Limit).
+    std::function<bool(int cuts)> progress;
 };
 
 // Why the method does not apply to the model (a continuous variable, a coefficient or right

@@ -204,7 +204,7 @@ bool ImplicitEnumerator::next(EnumeratedPoint& point) {
     return true;
 }
 
-EnumerationRun implicitEnumeration(const IntegerModel& model) {
+EnumerationRun implicitEnumeration(const IntegerModel& model, const EnumerationProgress& progress) {
     EnumerationRun run;
     run.model = model;
     run.refusal = refusalOf(model);
@@ -221,7 +221,16 @@ EnumerationRun implicitEnumeration(const IntegerModel& model) {
     ImplicitEnumerator walk(run.data, run.order, filter);
     run.points.reserve(std::size_t{1} << run.order.size());
     EnumeratedPoint point;
-    while (walk.next(point)) run.points.push_back(point);
+    constexpr std::uint64_t kPointsBetweenCalls = 4096;
+    while (walk.next(point)) {
+        run.points.push_back(point);
+        if (progress && walk.checked() % kPointsBetweenCalls == 0 && !progress(static_cast<int>(walk.checked()))) {
+            run.outcome = Outcome::Limit;
+            run.refusal = "计算已取消";
+            run.summary = summaryOf(run);
+            return run;
+        }
+    }
     run.filters = walk.filters();
     if (!run.filters.empty()) {
         run.outcome = Outcome::Optimal;
@@ -236,8 +245,8 @@ EnumerationRun implicitEnumeration(const IntegerModel& model) {
     return run;
 }
 
-IntegerRun implicitEnumerationRun(const IntegerModel& model) {
-    auto table = std::make_shared<EnumerationRun>(implicitEnumeration(model));
+IntegerRun implicitEnumerationRun(const IntegerModel& model, const EnumerationProgress& progress) {
+    auto table = std::make_shared<EnumerationRun>(implicitEnumeration(model, progress));
     IntegerRun run;
     run.method = IntegerMethod::Enumeration;
     run.model = model;

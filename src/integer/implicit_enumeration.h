@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,11 +106,14 @@ struct EnumerationRun {
     std::string summary;                // each line ending with CR LF
 };
 
-EnumerationRun implicitEnumeration(const IntegerModel& model);
+// `progress`, when given, is called every few thousand points with the number checked; false
+// stops the walk (a caller's cancel button): the run then ends with the outcome Limit.
+using EnumerationProgress = std::function<bool(int points)>;
+EnumerationRun implicitEnumeration(const IntegerModel& model, const EnumerationProgress& progress = {});
 
 // The same run as an integer run (method Enumeration), as the windows keep and page through it:
 // its outcome, z, values (the first optimum) and summary, and the table itself.
-IntegerRun implicitEnumerationRun(const IntegerModel& model);
+IntegerRun implicitEnumerationRun(const IntegerModel& model, const EnumerationProgress& progress = {});
 
 // x_p of a point, and the point's values ("0"/"1") in the user's order.
 inline int bitOf(std::uint32_t mask, int position) { return static_cast<int>((mask >> (position - 1)) & 1U); }

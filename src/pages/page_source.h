@@ -19,11 +19,17 @@ namespace orv {
 namespace integer {
 struct IntegerRun;
 }
+namespace goal {
+struct GoalRun;
+}
 namespace assignment {
 struct AssignmentRun;
 }
 
 struct PageSource {
+    // A goal-programming run; when set, the pages are its own and the members below are unused.
+    const goal::GoalRun* goal = nullptr;
+
     // The run's record. An exact method's pages are drawn from it alone; a two-decimal run's
     // pages are drawn from the texts below, as its run wrote them.
     const RunRecord* record = nullptr;
@@ -48,6 +54,8 @@ struct PageSource {
     int currentNode = -1;
     // Practice on the tree: the nodes whose fate the student has named right; null shows them all.
     const std::vector<bool>* revealedNodes = nullptr;
+    // The model text the run solved, for the page of its dual; may be empty.
+    std::string_view modelText;
     // Practice on the enumeration table: the row whose marks are hidden, -1 none.
     int hiddenEnumerationRow = -1;
     // An assignment model's run, whose pages are its matrices; the members above are then unused.

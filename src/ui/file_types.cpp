@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "assignment/assignment_model.h"
+#include "goal/goal_model.h"
 #include "integer/integer_model.h"
 
 namespace orv {
@@ -37,6 +38,7 @@ int fileTypeForText(const std::string& text, int current) {
         return integer::isBinaryOnlyText(text) ? kBinaryProgramType : kIntegerProgramType;
     }
     if (assignment::isAssignmentText(text)) return kAssignmentType;
+    if (goal::isGoalText(text)) return kGoalProgramType;
     // The integer kinds are told by their sections: a text without them is a linear model.
     if (current == kIntegerProgramType || current == kBinaryProgramType) return kLinearProgramType;
     return current;

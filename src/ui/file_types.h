@@ -8,13 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/goal_file_type.h"  // kGoalProgramType
+
 namespace orv {
 
 inline constexpr int kLinearProgramType = 1;
 inline constexpr int kIntegerProgramType = 2;
 inline constexpr int kBinaryProgramType = 3;
 inline constexpr int kAssignmentType = 4;
-inline constexpr int kGoalProgramType = 5;
 
 // The filters in the dialog's own form, "线性规划 (*.lp)", in FileType order.
 const std::array<QString, 5>& fileTypeFilters();

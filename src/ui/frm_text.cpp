@@ -17,6 +17,7 @@
 
 #include "assignment/assignment_model.h"
 #include "common/numbers.h"
+#include "goal/goal_model.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/run_record.h"
 #include "simplex/summary.h"
@@ -24,6 +25,7 @@
 #include "ui/file_reasons.h"
 #include "ui/file_types.h"
 #include "ui/folders.h"
+#include "ui/goal_file_type.h"
 #include "ui/frm_setup.h"
 #include "ui/integer_method_choice.h"
 #include "ui/integer_solve.h"
@@ -123,6 +125,7 @@ void FrmText::createActions() {
     MnuGuoCheng->setEnabled(false);
     MnuTuJie = makeAction("MnuTuJie", QStringLiteral("图解法"), &FrmText::showGraph);
     MnuTuJie->setEnabled(false);
+    MnuDuiOu = makeAction("MnuDuiOu", QStringLiteral("写出对偶问题"), &FrmText::writeDual);
 
     // Present in the menu, but choosing it does nothing.
     MnuAbout = new QAction(QStringLiteral("关于"), this);
@@ -149,6 +152,7 @@ void FrmText::createMenus() {
     connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::showMethodsThatFit);
     // After the table's own items: the Hungarian method's item when the editor holds an assignment.
     connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::fitSolveMenuToModel);
+    connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::fitMethodsToModel);
     integerChoice_->addTo(mnuSolv);
     // After the other kinds' own items: an integer model's methods in place of the linear ones.
     connect(mnuSolv, &QMenu::aboutToShow, this, [this] {
@@ -162,6 +166,7 @@ void FrmText::createMenus() {
     // The graph comes after the method items: it shows whichever run the chosen method made.
     mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnu23"));
     mnuSolv->addAction(MnuTuJie);
+    mnuSolv->addAction(MnuDuiOu);
 
     MnuHelp = menuBar()->addMenu(QStringLiteral("帮助"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
@@ -171,7 +176,7 @@ void FrmText::createMenus() {
     MnuShiLi->setObjectName(QStringLiteral("MnuShiLi"));
     const QDir examples(examplesFolder());
     for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.asg"), QStringLiteral("*.tp"),
-                                                   QStringLiteral("*.IP"), QStringLiteral("*.01")},
+                                                   QStringLiteral("*.OP"), QStringLiteral("*.IP"), QStringLiteral("*.01")},
                                                   QDir::Files, QDir::Name)) {
         QAction* example = MnuShiLi->addAction(name);
         example->setObjectName(QStringLiteral("MnuShiLi_") + QFileInfo(name).completeBaseName());
@@ -372,7 +377,13 @@ void FrmText::showProcess() {
 }
 
 // The picture of the last solve, its final tableau's point highlighted.
-void FrmText::showGraph() { openGraphWindow(state_, this, state_.StepCount); }
+void FrmText::showGraph() {
+    if (state_.Solved_GoalRun) {
+        showGoalGraph();
+        return;
+    }
+    openGraphWindow(state_, this, state_.StepCount);
+}
 
 // --- Solve -------------------------------------------------------------------------------
 
@@ -385,6 +396,10 @@ void FrmText::solve() {
     }
     if (integer::isIntegerText(text.toStdString())) {
         solveInteger(text);
+        return;
+    }
+    if (goal::isGoalText(text.toStdString())) {
+        solveGoalModel(text);
         return;
     }
     if (editorHoldsTable()) {
@@ -458,8 +473,13 @@ void FrmText::solveExactly(const QString& text) {
 }
 
 void FrmText::solveInteger(const QString& text) {
+    if (solving_) return;
     PresenterSink sink(presenter());
-    const IntegerSolve result = solveIntegerModel(text.toStdString(), sink, *integerChoice_);
+    solving_ = true;
+    const IntegerSolve result = solveIntegerModel(this, text.toStdString(), sink, *integerChoice_);
+    solving_ = false;
+    // Cancelled: the last solve's results stay as they were.
+    if (result.cancelled) return;
     dropResults();
     if (!result.run) {
         if (result.failure) placeCursorOnFault(*result.failure);
@@ -486,6 +506,7 @@ void FrmText::keepExactResults(const RunRecord& record) {
 void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
     state_.Solved_ExactRun.reset();
     state_.Solved_IntegerRun.reset();
+    state_.Solved_GoalRun.reset();
     state_.Solved_AssignmentRun.reset();
     state_.Solved_TransportRun.reset();
     state_.Solved_Num_FangCheng = pipeline.Num_FangCheng();
@@ -509,6 +530,7 @@ void FrmText::dropResults() {
     state_.Solved_HundredthsRun.reset();
     state_.Solved_IntegerRun.reset();
     state_.StepNode = -1;
+    state_.Solved_GoalRun.reset();
     state_.Solved_AssignmentRun.reset();
     state_.Solved_TransportRun.reset();
 }

@@ -59,6 +59,9 @@ public slots:
     // Opens a shipped example as Open would open it, asking first about unsaved changes.
     void openExample(const QString& path);
     void showGraph();
+    // Replaces the model in the editor by its dual, after asking (written out in the model
+    // language, so that it can be solved and saved as any model).
+    void writeDual();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,6 +96,14 @@ private:
     void keepExactResults(const RunRecord& record);
     // Solve for a model with an int or bin section, by the integer method chosen in the menu.
     void solveInteger(const QString& text);
+    // Solve a goal-programming model: its faults in a box with the cursor on them, else its run
+    // and summary; the pages go to the step viewer.
+    void solveGoalModel(const QString& text);
+    // 图解法 of a goal run: the step viewer opened at its first graph page.
+    void showGoalGraph();
+    // As the 解算 menu opens: the linear methods' items are off while the editor holds a goal
+    // model, which has a method of its own (Bland's rule still applies to it).
+    void fitMethodsToModel();
     // A transportation table: solved by the table method with the menu's start and check
     // methods; a fault is shown with the cursor on it (frm_text_transport.cpp).
     bool editorHoldsTable() const;
@@ -129,6 +140,7 @@ private:
     QAction* mnu21 = nullptr;
     QAction* MnuGuoCheng = nullptr;
     QAction* MnuTuJie = nullptr;
+    QAction* MnuDuiOu = nullptr;
     QAction* MnuAbout = nullptr;
     QAction* MnuXieFa = nullptr;
     QMenu* MnuShiLi = nullptr;

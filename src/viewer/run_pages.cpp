@@ -7,6 +7,7 @@ namespace orv {
 
 PageSource pageSourceOf(const WorkbenchState& state) {
     PageSource source;
+    source.goal = state.Solved_GoalRun.get();
     source.record = state.Solved_ExactRun ? state.Solved_ExactRun.get() : state.Solved_HundredthsRun.get();
     source.transport = state.Solved_TransportRun.get();
     source.standardForm = state.Solved_String_BiaoZhun;
@@ -18,6 +19,7 @@ PageSource pageSourceOf(const WorkbenchState& state) {
     source.integerRun = state.Solved_IntegerRun.get();
     source.currentNode = state.StepNode;
     source.revealedNodes = state.TreePractice ? &state.RevealedNodes : nullptr;
+    source.modelText = state.Solved_ModelText;
     source.hiddenEnumerationRow = state.EnumerationPracticeRow;
     source.assignment = state.Solved_AssignmentRun.get();
     source.equationSpacing = state.DisplaySpacing[0];

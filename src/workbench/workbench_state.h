@@ -14,6 +14,9 @@ struct RunRecord;  // the core's record of a run; whoever reads it includes simp
 namespace integer {
 struct IntegerRun;  // an integer model's run; whoever reads it includes integer/integer_run.h
 }
+namespace goal {
+struct GoalRun;  // a goal-programming run; whoever reads it includes goal/goal_method.h
+}
 namespace assignment {
 struct AssignmentRun;  // an assignment model's run; see assignment/hungarian.h
 }
@@ -54,6 +57,9 @@ struct WorkbenchState {
     // and the children of each node whose fate was named right) and hides the fates not yet named.
     bool TreePractice = false;
     std::vector<bool> RevealedNodes;
+    // The run of the last solve when the editor held a goal-programming model; the viewer then
+    // draws its pages, and the members above stay empty.
+    std::shared_ptr<const goal::GoalRun> Solved_GoalRun;
     // Practice on the enumeration table: the row whose marks the student fills in, hidden on the
     // table page (-1 none).
     int EnumerationPracticeRow = -1;

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "integer/branch_bound.h"
@@ -88,6 +90,33 @@ private slots:
         bench.type(QStringLiteral("max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16\n4x2 <= 12"));
         bench.trigger("mnuCheck");
         QVERIFY(!bench.state.Solved_IntegerRun);
+    }
+
+    // A long run shows its progress and can be cancelled; the last solve's results stay.
+    void longRunCanBeCancelled() {
+        Workbench bench;
+        bench.type(kBranch);
+        bench.trigger("mnuCheck");
+        const auto before = bench.state.Solved_IntegerRun;
+        QVERIFY(before);
+        bench.presenter.shown.clear();
+        // A dive through nodes of many rows that stops only at the node limit, well past half a second.
+        bench.type(QStringLiteral("max z = 9x1 + 0x2 + 8x3 + 7x4\nwhen\n-2x1 + 2x2 + 6x3 - x4 <= 21\n-3x1 + 4x2 + 6x4 <= 2.75\n"
+                                  "5x1 - 2x2 + 4x4 <= -1.5\nx1 <= 5\nx2 <= 5\nx4 <= 7\nbut\nx2 <= 0\nx4 <= 0\nint\nx1\nx2\nx3\nx4"));
+        bool sawDialog = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &bench.window, [&] {
+            if (auto* dialog = bench.window.findChild<QProgressDialog*>(); dialog && dialog->isVisible()) {
+                sawDialog = dialog->labelText().startsWith(QStringLiteral("正在计算……已解结点"));
+                if (auto* cancel = dialog->findChild<QPushButton*>()) cancel->click();
+            }
+        });
+        poll.start(50);
+        bench.trigger("mnuCheck");
+        poll.stop();
+        QVERIFY(sawDialog);
+        QVERIFY2(bench.presenter.shown.empty(), qPrintable(bench.presenter.shown[0].text));
+        QCOMPARE(bench.state.Solved_IntegerRun, before);
     }
 
     void sectionFaultPutsTheCursorOnIt() {

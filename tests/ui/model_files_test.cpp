@@ -511,7 +511,7 @@ void ModelFilesTest::openOffersAllFiles() {
     const QString file = path("model.txt");
     writeFile(file, "max z = x1 + x2\r\n");
     Workbench bench;
-    bench.chooser.openAnswers = {ChosenFile{file, 4}};  // found through 所有文件
+    bench.chooser.openAnswers = {ChosenFile{file, 5}};  // found through 所有文件
     bench.trigger("mnuOpen");
 
     QCOMPARE(bench.chooser.openCalls.size(), std::size_t{1});
