@@ -159,6 +159,19 @@ void writeText(const EnumerationRun& run, bool explain, std::ostream& out) {
     out << "\n结果\n" << resultNarration(run) << '\n';
 }
 
+// The LaTeX handout's fonts have no circled digits and no "≥", "≤": they are written as "(1)",
+// ">=" and "<=" there.
+std::string forLatex(std::string text) {
+    const auto replaceAll = [&text](const std::string& from, const std::string& to) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    };
+    replaceAll("≥", ">=");
+    replaceAll("≤", "<=");
+    constexpr int kCircledDigits = 20;
+    for (int line = 1; line <= kCircledDigits; ++line) replaceAll(circled(line), "(" + integerText(line) + ")");
+    return text;
+}
+
 Handout handoutOf(const EnumerationRun& run, const std::vector<RecordedMessage>& messages, const IntegerCliOptions& options,
                   const std::string& text, bool accepted) {
     Handout handout;
@@ -171,14 +184,26 @@ Handout handoutOf(const EnumerationRun& run, const std::vector<RecordedMessage>&
     if (!accepted || !run.refusal.empty()) return handout;
     handout.parts.push_back({"变量的次序", {orderNarration(run)}, nullptr});
     handout.parts.push_back({"第一个可行点", {firstPointNarration(run)}, nullptr});
-    std::string heading;
+    // A handout's lines are set in a proportional font, where padding cannot align the columns:
+    // the cells are parted by bars instead, an empty cell kept as a wide blank.
+    const auto barred = [](const std::vector<std::string>& cells) {
+        std::string line;
+        for (std::size_t c = 0; c < cells.size(); ++c) line += (c ? " ｜ " : "") + (cells[c].empty() ? std::string("　") : cells[c]);
+        return line;
+    };
     std::vector<std::string> table;
-    forEachTableLine(run, [&](std::size_t row, const std::string& line) {
-        if (row == 0) heading = line;
-        else table.push_back(options.explain ? pointNarration(run, row - 1) : line);
-    });
-    handout.parts.push_back({"隐枚举表：" + heading, table, nullptr});
-    handout.parts.push_back({"结果", {resultNarration(run)}, nullptr});
+    for (std::size_t k = 0; k < run.points.size(); ++k) {
+        table.push_back(barred(tableRow(run, k)));
+        if (options.explain) table.push_back(pointNarration(run, k));
+    }
+    handout.parts.push_back({"隐枚举表：" + barred(tableHeading(run)), table, nullptr});
+    handout.parts.push_back({"结论", {resultNarration(run)}, nullptr});
+    if (options.format == "latex") {
+        for (auto& part : handout.parts) {
+            part.heading = forLatex(part.heading);
+            for (auto& line : part.lines) line = forLatex(line);
+        }
+    }
     return handout;
 }
 
