@@ -51,6 +51,10 @@ struct Verdict {
     // One or two sentences in Simplified Chinese with the numbers of the tableau, starting with
     // "正确：", "可以：" (a tie broken the other way) or "错误：".
     std::string text;
+    // The same verdict for a student still looking for the pivot: it says what is wrong with the
+    // click and does not name the run's own column or row, which the hints give step by step.
+    // Equal to `text` where that names neither.
+    std::string withoutAnswer;
 
     bool accepted() const { return fault == Fault::None || fault == Fault::TieOtherWay; }
 };
