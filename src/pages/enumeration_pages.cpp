@@ -46,7 +46,8 @@ double printParagraph(DrawingSurface& surface, double y, const std::string& text
 
 int tablePages(const EnumerationRun& run) {
     const auto rows = static_cast<int>(run.points.size());
-    return std::max(1, (rows + kEnumerationRowsPerPage - 1) / kEnumerationRowsPerPage);
+    const int perPage = enumerationRowsPerPage(run);
+    return std::max(1, (rows + perPage - 1) / perPage);
 }
 
 std::string tableLabel(const EnumerationRun& run, int tablePage) {
@@ -123,9 +124,15 @@ std::vector<Page> enumerationPagesOf(const EnumerationRun& run) {
     return pages;
 }
 
+int enumerationRowsPerPage(const EnumerationRun& run) {
+    constexpr std::size_t kRowsOfSmallPages = std::size_t{1} << 18;
+    return run.points.size() > kRowsOfSmallPages ? 64 : 16;
+}
+
 std::pair<std::size_t, std::size_t> enumerationRowsOf(const EnumerationRun& run, int tablePage) {
-    const std::size_t from = std::min(run.points.size(), static_cast<std::size_t>(std::max(0, tablePage)) * kEnumerationRowsPerPage);
-    return {from, std::min(run.points.size(), from + kEnumerationRowsPerPage)};
+    const auto perPage = static_cast<std::size_t>(enumerationRowsPerPage(run));
+    const std::size_t from = std::min(run.points.size(), static_cast<std::size_t>(std::max(0, tablePage)) * perPage);
+    return {from, std::min(run.points.size(), from + perPage)};
 }
 
 void drawEnumerationPage(const EnumerationRun& run, const Page& page, DrawingSurface& surface, int hiddenRow) {

@@ -11,8 +11,9 @@
 
 namespace orv {
 
-// Rows of the table on one page.
-inline constexpr int kEnumerationRowsPerPage = 16;
+// Rows of the table on one page: 16, or 64 for a table of more than 2^18 rows, so that the
+// viewer's page numbers (16 bits) reach every page.
+int enumerationRowsPerPage(const integer::EnumerationRun& run);
 
 // The order page, the table's pages (`tableau`: the page of the table, from 0) and the result.
 std::vector<Page> enumerationPagesOf(const integer::EnumerationRun& run);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "integer/enumeration_explain.h"
@@ -29,11 +30,15 @@ EnumerationPracticePanel::EnumerationPracticePanel(WorkbenchState& state, QWidge
     column->addLayout(row);
     toggle_ = new QCheckBox(QStringLiteral("练习隐枚举"), this);
     toggle_->setObjectName(QStringLiteral("enumerationPracticeToggle"));
-    rows_ = new QComboBox(this);
+    rows_ = new QSpinBox(this);
     rows_->setObjectName(QStringLiteral("enumerationPracticeRow"));
+    point_ = new QLabel(this);
+    point_->setObjectName(QStringLiteral("enumerationPracticePoint"));
     row->addWidget(toggle_);
-    row->addWidget(new QLabel(QStringLiteral("点"), this));
+    row->addWidget(new QLabel(QStringLiteral("第"), this));
     row->addWidget(rows_);
+    row->addWidget(new QLabel(QStringLiteral("行"), this));
+    row->addWidget(point_);
     const integer::EnumerationRun* run = tableOf(state_);
     const int checks = run ? run->data.constraints() + 1 : 0;
     for (int c = 0; c < checks; ++c) {
@@ -54,13 +59,9 @@ EnumerationPracticePanel::EnumerationPracticePanel(WorkbenchState& state, QWidge
     verdict_->setWordWrap(true);
     column->addWidget(verdict_);
 
-    if (run) {
-        for (std::size_t k = 0; k < run->points.size(); ++k) {
-            rows_->addItem(QString::number(k + 1) + QStringLiteral("：") + QString::fromStdString(integer::pointInOrder(*run, run->points[k].mask)));
-        }
-    }
+    rows_->setRange(1, run ? std::max<int>(1, static_cast<int>(run->points.size())) : 1);
     connect(toggle_, &QCheckBox::toggled, this, &EnumerationPracticePanel::setPractising);
-    connect(rows_, &QComboBox::currentIndexChanged, this, &EnumerationPracticePanel::chooseRow);
+    connect(rows_, &QSpinBox::valueChanged, this, &EnumerationPracticePanel::chooseRow);
     connect(check_, &QPushButton::clicked, this, &EnumerationPracticePanel::judge);
     setPractising(false);
 }
@@ -69,12 +70,14 @@ EnumerationPracticePanel::~EnumerationPracticePanel() { state_.EnumerationPracti
 
 QString EnumerationPracticePanel::verdict() const { return verdict_->text(); }
 
+int EnumerationPracticePanel::row() const { return rows_->value() - 1; }
+
 void EnumerationPracticePanel::setPractising(bool on) {
     rows_->setEnabled(on);
     for (QComboBox* mark : marks_) mark->setEnabled(on);
     check_->setEnabled(on);
     verdict_->clear();
-    state_.EnumerationPracticeRow = on ? rows_->currentIndex() : -1;
+    state_.EnumerationPracticeRow = on ? row() : -1;
     chooseRow();
 }
 
@@ -83,18 +86,20 @@ void EnumerationPracticePanel::chooseRow() {
     if (!run) return;
     verdict_->clear();
     for (QComboBox* mark : marks_) mark->setCurrentIndex(0);
-    if (toggle_->isChecked()) state_.EnumerationPracticeRow = rows_->currentIndex();
+    if (static_cast<std::size_t>(row()) < run->points.size()) {
+        point_->setText(QString::fromStdString(integer::orderHeading(*run) + "=" + integer::pointInOrder(*run, run->points[static_cast<std::size_t>(row())].mask)));
+    }
+    if (toggle_->isChecked()) state_.EnumerationPracticeRow = row();
     // The order page is the first; the table pages follow it.
-    const int row = std::max(0, rows_->currentIndex());
-    emit rowChanged(kFirstPageNumber + 1 + row / kEnumerationRowsPerPage);
+    emit rowChanged(kFirstPageNumber + 1 + row() / enumerationRowsPerPage(*run));
 }
 
 void EnumerationPracticePanel::judge() {
     const integer::EnumerationRun* run = tableOf(state_);
-    if (!run || rows_->currentIndex() < 0) return;
+    if (!run) return;
     std::vector<std::string> marks;
     for (const QComboBox* mark : marks_) marks.push_back(mark->currentText().toStdString());
-    const auto verdicts = integer::judgeRowMarks(*run, static_cast<std::size_t>(rows_->currentIndex()), marks);
+    const auto verdicts = integer::judgeRowMarks(*run, static_cast<std::size_t>(row()), marks);
     verdict_->setText(QString::fromStdString(integer::rowVerdictText(verdicts)));
 }
 

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 
 namespace orv {
 
@@ -37,7 +38,10 @@ private:
 
     WorkbenchState& state_;
     QCheckBox* toggle_ = nullptr;
-    QComboBox* rows_ = nullptr;
+    // The row by its number from 1 (a table may have 2^20 rows) and the point it stands for.
+    QSpinBox* rows_ = nullptr;
+    QLabel* point_ = nullptr;
+    int row() const;  // from 0
     std::vector<QComboBox*> marks_;
     QPushButton* check_ = nullptr;
     QLabel* verdict_ = nullptr;

@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QLabel>
 #include <QMenu>
 #include <QtTest>
 
+#include "integer/implicit_enumeration.h"
 #include "integer/integer_run.h"
 #include "pages/page_list.h"
 #include "viewer/frm_disp_table.h"
@@ -105,7 +107,8 @@ private slots:
         auto* toggle = viewer.findChild<QCheckBox*>(QStringLiteral("enumerationPracticeToggle"));
         QVERIFY(toggle);
         toggle->setChecked(true);
-        viewer.findChild<QComboBox*>(QStringLiteral("enumerationPracticeRow"))->setCurrentIndex(3);  // (0,1,1), z = 8
+        viewer.findChild<QSpinBox*>(QStringLiteral("enumerationPracticeRow"))->setValue(4);  // (0,1,1), z = 8
+        QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("enumerationPracticePoint"))->text(), QStringLiteral("(x2,x1,x3)=(0,1,1)"));
         QCOMPARE(bench.state.EnumerationPracticeRow, 3);
         QCOMPARE(bench.state.StepIndex, kFirstPageNumber + 1);
         RecordingSurface surface;
@@ -122,6 +125,28 @@ private slots:
         QVERIFY2(verdict.contains(QStringLiteral("应为“√”：约束①：左边=0，满足 <= 2。")), qPrintable(verdict));
         toggle->setChecked(false);
         QCOMPARE(bench.state.EnumerationPracticeRow, -1);
+    }
+
+    // The widest table the method takes, 2^20 rows, pages and practises like a small one.
+    void widestTablePages() {
+        std::string text = "max z = x1";
+        for (int j = 2; j <= 20; ++j) text += " + x" + std::to_string(j);
+        text += "\r\nwhen\r\nx1 + x2 <= 1\r\nx3 + x4 >= 1\r\nbin\r\n";
+        for (int j = 1; j <= 20; ++j) text += "x" + std::to_string(j) + "\r\n";
+        SilentMessageSink sink;
+        const auto model = integer::checkIntegerModel(text, sink).model;
+        QVERIFY(model);
+        Workbench bench;
+        bench.state.Solved_IntegerRun = std::make_shared<const integer::IntegerRun>(integer::implicitEnumerationRun(*model));
+        const std::vector<Page> pages = pagesOf(bench.state);
+        QCOMPARE(pages.size(), std::size_t{1 + 16384 + 1});  // 64 rows a page
+        bench.state.StepIndex = static_cast<std::int16_t>(lastPageNumber(pages));
+        FrmDispTable viewer(bench.state);
+        viewer.Display_table();
+        QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("lbState"))->text(), QStringLiteral("结果"));
+        viewer.findChild<QCheckBox*>(QStringLiteral("enumerationPracticeToggle"))->setChecked(true);
+        viewer.findChild<QSpinBox*>(QStringLiteral("enumerationPracticeRow"))->setValue(1048576);
+        QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("lbState"))->text(), QStringLiteral("隐枚举表：16384/16384"));
     }
 
 private:
