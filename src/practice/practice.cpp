@@ -444,8 +444,10 @@ EntryCheck checkPivotRowEntry(const RunRecord& record, std::size_t index, int fi
     return check;
 }
 
-PracticeSession::PracticeSession(std::string modelText, Method method, bool bland, MessageSink& sink)
-    : modelText_(std::move(modelText)), method_(method), bland_(method != Method::Hundredths && bland) {
+PracticeSession::PracticeSession(std::string modelText, Method method, bool bland, MessageSink& sink,
+                                 std::optional<std::chrono::steady_clock::time_point> deadline)
+    : modelText_(std::move(modelText)), method_(method), bland_(method != Method::Hundredths && bland),
+      deadline_(deadline) {
     solve(sink);
     skipStepsWithoutPivot();
 }
@@ -464,6 +466,7 @@ void PracticeSession::solve(MessageSink& sink) {
     options.method = method_;
     options.bland = bland_;
     options.prescribedPivots = accepted_;
+    options.deadline = deadline_;
     auto result = exact::solveExact(modelText_, sink, options);
     rejected_ = result.rejected;
     record_ = std::move(result.record);

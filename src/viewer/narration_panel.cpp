@@ -92,6 +92,7 @@ QString sensitivityWords(const RunRecord& record) {
         QStringLiteral("-∞、+∞表示这一端没有限制，这一端用圆括号。分数后“≈”的小数保留%1位有效数字。")
             .arg(exact::kDecimalDigits),
     };
+    if (!record.sensitivityNote.empty()) lines << pageText(record.sensitivityNote);
     for (std::size_t i = 0; i < record.rowSensitivity.size(); ++i)
         lines << rowLabel(static_cast<int>(i) + 1) + QStringLiteral("：") + pageText(exact::rowSourceSentence(record.rowSensitivity[i]));
     for (std::size_t k = 0; k < record.variableSensitivity.size(); ++k)

@@ -244,6 +244,20 @@ void NarrationPanelTest::sensitivityTableOnTheResultPageOnly() {
     QVERIFY(beside.contains(QRect(variables->mapTo(&viewer, QPoint(0, 0)), variables->size())));
     QTest::keyClick(&viewer, Qt::Key_Left);
     QVERIFY(!rows->isVisible() && !variables->isVisible());
+
+    // A Big-M optimum with an artificial basic at zero: the panel says where its prices come from
+    // and that they are one set of several.
+    const char* const artificialLeft = "max z = 3x1 + 2x2\r\nwhen\r\nx1 + x2 <= 4\r\n-x1 >= 0\r\n";
+    WorkbenchState second = exactRun(artificialLeft);
+    QVERIFY(!second.Solved_ExactRun->sensitivityNote.empty());
+    FrmDispTable other(second);
+    open(second, other);
+    toggle(other)->click();
+    for (int page = -1; page < static_cast<int>(second.Solved_ExactRun->tableaux.size()); ++page) {
+        QTest::keyClick(&other, Qt::Key_Right);
+    }
+    QCOMPARE(other.findChild<QLabel*>(QStringLiteral("lbState"))->text(), QStringLiteral("结果"));
+    QVERIFY(text(other)->toPlainText().contains(QString::fromStdString(second.Solved_ExactRun->sensitivityNote)));
 }
 
 // The words would give the pivot away while the student looks for it.
