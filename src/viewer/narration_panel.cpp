@@ -18,6 +18,7 @@
 
 #include "common/text.h"
 #include "assignment/assignment_narration.h"
+#include "exact/readable.h"
 #include "explain/dual_narration.h"
 #include "explain/narration.h"
 #include "viewer/integer_viewer.h"
@@ -37,17 +38,8 @@ constexpr int kSentenceGap = 6;
 constexpr int kTableRowsShown = 5;
 constexpr int kStandardFormPage = -1;
 
-QString rangeText(const SensitivityItem& item) {
-    return QStringLiteral("[%1, %2]").arg(item.low ? pageText(*item.low) : QStringLiteral("-∞"),
-                                          item.high ? pageText(*item.high) : QStringLiteral("+∞"));
-}
-
-// x1, x2 ... as the user wrote them, as the result page names them; a model numbered by row and
-// column lists its variables by position.
-QString variableLabel(const RunRecord& record, int position) {
-    if (pieceOrEmpty(splitKeepEmpty(record.checked, "/"), 1) == "11") return QStringLiteral("第%1个变量").arg(position);
-    return QStringLiteral("x%1").arg(position);
-}
+// x1, x2 ... as the user wrote them, as the result page names them.
+QString variableLabel(const RunRecord& record, int position) { return pageText(exact::userVariableName(record, position)); }
 
 QString rowLabel(int line) { return QStringLiteral("第%1行").arg(line); }
 
@@ -65,14 +57,16 @@ QTableWidget* sensitivityTable(const QString& name, const QStringList& heading, 
     return table;
 }
 
-void fillTable(QTableWidget& table, const std::vector<SensitivityItem>& items, const std::function<QString(int)>& label) {
+void fillTable(QTableWidget& table, const std::vector<SensitivityItem>& items, const std::function<QString(int)>& label,
+               std::string (*sentence)(const SensitivityItem&)) {
     table.setRowCount(static_cast<int>(items.size()));
     for (int r = 0; r < table.rowCount(); ++r) {
         const SensitivityItem& item = items[static_cast<std::size_t>(r)];
-        const QStringList cells{label(r + 1), pageText(item.rate), pageText(item.current), rangeText(item)};
+        const QStringList cells{label(r + 1), pageText(exact::withDecimal(item.rate)), pageText(exact::withDecimal(item.current)),
+                                pageText(exact::rangeText(item))};
         for (int c = 0; c < cells.size(); ++c) {
             auto* cell = new QTableWidgetItem(cells[c]);
-            cell->setToolTip(pageText(item.source));
+            cell->setToolTip(pageText(sentence(item)));
             table.setItem(r, c, cell);
         }
     }
@@ -95,13 +89,15 @@ QString sensitivityWords(const RunRecord& record) {
         QStringLiteral("最终表是最优表。灵敏度分析看最终基在什么范围内保持最优，下面每一项都取自最终表。"),
         QStringLiteral("影子价格：约束的右端值增加一个单位时，最优目标函数值的变化；右端值在“右端值范围”内变动时，最终基保持最优。"),
         QStringLiteral("检验数：变量从它的值增加一个单位时，目标函数值的变化；价值系数在“价值系数范围”内变动时，最终基保持最优。"),
-        QStringLiteral("-∞、+∞表示这一端没有限制。"),
+        QStringLiteral("-∞、+∞表示这一端没有限制，这一端用圆括号。分数后“≈”的小数保留%1位有效数字。")
+            .arg(exact::kDecimalDigits),
     };
+    if (!record.sensitivityNote.empty()) lines << pageText(record.sensitivityNote);
     for (std::size_t i = 0; i < record.rowSensitivity.size(); ++i)
-        lines << rowLabel(static_cast<int>(i) + 1) + QStringLiteral("：") + pageText(record.rowSensitivity[i].source);
+        lines << rowLabel(static_cast<int>(i) + 1) + QStringLiteral("：") + pageText(exact::rowSourceSentence(record.rowSensitivity[i]));
     for (std::size_t k = 0; k < record.variableSensitivity.size(); ++k)
         lines << variableLabel(record, static_cast<int>(k) + 1) + QStringLiteral("：") +
-                     pageText(record.variableSensitivity[k].source);
+                     pageText(exact::variableSourceSentence(record.variableSensitivity[k]));
     return lines.join(u'\n');
 }
 
@@ -220,9 +216,9 @@ void NarrationPanel::showPage(bool practising) {
 }
 
 void NarrationPanel::showSensitivity(const RunRecord* run) {
-    fillTable(*rowTable_, run ? run->rowSensitivity : std::vector<SensitivityItem>(), rowLabel);
+    fillTable(*rowTable_, run ? run->rowSensitivity : std::vector<SensitivityItem>(), rowLabel, exact::rowSourceSentence);
     fillTable(*variableTable_, run ? run->variableSensitivity : std::vector<SensitivityItem>(),
-              [run](int position) { return variableLabel(*run, position); });
+              [run](int position) { return variableLabel(*run, position); }, exact::variableSourceSentence);
     sensitivityTitle_->setVisible(rowTable_->isVisibleTo(this) || variableTable_->isVisibleTo(this));
 }
 
