@@ -76,9 +76,9 @@ std::string kindWords(unsigned kinds) {
 bool methodFits(ModelKind kind, const std::string& method) {
     constexpr std::array<std::string_view, 4> linear{"hundredths", "bigm", "twophase", "dual"};
     // An integer model's bigm or twophase names how its relaxations are solved.
-    constexpr std::array<std::string_view, 4> integer{"branchbound", "gomory", "bigm", "twophase"};
-    const auto& fitting = kind == ModelKind::Integer ? integer : linear;
-    return std::find(fitting.begin(), fitting.end(), method) != fitting.end();
+    constexpr std::array<std::string_view, 5> integer{"branchbound", "gomory", "enumeration", "bigm", "twophase"};
+    if (kind == ModelKind::Integer) return std::find(integer.begin(), integer.end(), method) != integer.end();
+    return std::find(linear.begin(), linear.end(), method) != linear.end();
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ std::optional<std::string> refusedOption(ModelKind kind, const std::vector<std::
                 return "--method " + method + " needs an integer model (an int or bin section after the constraints)";
             }
             return "--method " + method + " does not apply to " + std::string(phrase) +
-                   ": use branchbound or gomory (bigm or twophase for its relaxations)";
+                   ": use branchbound, gomory or enumeration (bigm or twophase for its relaxations)";
         }
     }
     return std::nullopt;

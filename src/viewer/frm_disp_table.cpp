@@ -19,8 +19,10 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "integer/integer_run.h"
 #include "viewer/assignment_practice_panel.h"
 #include "viewer/export_button.h"
+#include "viewer/enumeration_practice_panel.h"
 #include "viewer/marked_area.h"
 #include "viewer/integer_viewer.h"
 #include "viewer/narration_panel.h"
@@ -71,9 +73,8 @@ void keepClearOfLabel(QWidget& strip, const QLabel& label) {
     const char* const kHome = "homeX";
     std::vector<QWidget*> between;
     for (QWidget* child : strip.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child == &label || !qobject_cast<QPushButton*>(child)) continue;
-        // A hidden button (the linear 练习模式 where a kind has its own in the same place) takes no room.
-        if (child->isHidden()) continue;
+        // A hidden button takes no room: the practice toggles of the other kinds of run share one place.
+        if (child == &label || !qobject_cast<QPushButton*>(child) || !child->isVisibleTo(&strip)) continue;
         if (!child->property(kHome).isValid()) child->setProperty(kHome, child->x());
         const int home = child->property(kHome).toInt();
         if (home > label.x()) between.push_back(child);
@@ -159,6 +160,14 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
             }
         });
         layout->addWidget(treePractice);
+    }
+    if (state_.Solved_IntegerRun && state_.Solved_IntegerRun->enumeration && state_.Solved_IntegerRun->refusal.empty()) {
+        auto* enumerationPractice = new EnumerationPracticePanel(state_, this);
+        connect(enumerationPractice, &EnumerationPracticePanel::rowChanged, this, [this](int page) {
+            state_.StepIndex = static_cast<std::int16_t>(page);
+            Display_table();
+        });
+        layout->addWidget(enumerationPractice);
     }
     if (state_.Solved_TransportRun) {
         // A table has a practice of its own, with the toggle in the linear practice's place.

@@ -17,7 +17,7 @@ namespace {
 // The menu's method items of every kind; the 解算 and 过程 items are the same for all.
 const QStringList kMethodItems{
     "mnuMethodHundredths", "mnuMethodBigM",      "mnuMethodTwoPhase", "mnuMethodDual",       "mnuBland",
-    "MnuDuiOu",            "mnuMethodBranchBound", "mnuMethodGomory", "mnuBestBound",        "mnuRelaxationBigM",
+    "MnuDuiOu",            "mnuMethodBranchBound", "mnuMethodGomory", "mnuMethodEnumeration", "mnuBestBound",        "mnuRelaxationBigM",
     "mnuMethodHungarian",  "mnuStartNorthWest",  "mnuStartLeastCost", "mnuStartVogel",       "mnuCheckPotentials",
     "mnuCheckLoops",
 };
@@ -51,6 +51,9 @@ private slots:
         // Bland's rule is for the exact methods: offered once one of them is chosen.
         const QStringList linear{"mnuMethodHundredths", "mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodDual", "MnuDuiOu"};
         const QStringList integer{"mnuMethodBranchBound", "mnuMethodGomory", "mnuBestBound", "mnuRelaxationBigM"};
+        // Implicit enumeration is for a model whose variables are all 0-1.
+        const QStringList binary{"mnuMethodBranchBound", "mnuMethodGomory", "mnuMethodEnumeration", "mnuBestBound",
+                                 "mnuRelaxationBigM"};
         const QStringList transport{"mnuStartNorthWest", "mnuStartLeastCost", "mnuStartVogel", "mnuCheckPotentials",
                                     "mnuCheckLoops"};
         struct Case {
@@ -61,6 +64,7 @@ private slots:
         const std::vector<Case> cases{
             {"linear", "max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16", linear},
             {"integer", "max z = x1 + x2\nwhen\n-x1 + x2 <= 1\n3x1 + x2 <= 4\nint\nx1\nx2", integer},
+            {"0-1", "max z = 3x1 - 2x2 + 5x3\nwhen\nx1 + 2x2 - x3 <= 2\nx1 + x2 <= 3\nbin\nx1\nx2\nx3", binary},
             {"assignment", "min\n4 8 7\n7 9 17\n6 9 12", {"mnuMethodHungarian (chosen)"}},
             {"transport", "min\n3 11 | 7\n1 9 | 4\n5 6", transport},
             // The goal method is the only one; Bland's rule applies to its pivots too.
