@@ -25,12 +25,23 @@ window.orvessa = app;
 
 function startWorker() {
   app.worker = new Worker('worker.js');
-  app.workerReady = new Promise((resolve) => {
+  let failed;
+  app.workerReady = new Promise((resolve, reject) => {
+    failed = reject;
     app.worker.addEventListener('message', function first(event) {
       if (event.data.type !== 'ready') return;
       app.worker.removeEventListener('message', first);
       resolve();
     });
+  });
+  app.workerReady.catch(() => {});  // reported by the request that waits for it
+  // A worker that cannot load (a file missing, a browser without WebAssembly) fails every request.
+  app.worker.addEventListener('error', (event) => {
+    event.preventDefault();
+    const error = new Error(`无法载入解算程序：${event.message || '未知错误'}`);
+    failed(error);
+    for (const waiting of app.pending.values()) waiting.reject(error);
+    app.pending.clear();
   });
   app.worker.addEventListener('message', (event) => {
     const m = event.data;

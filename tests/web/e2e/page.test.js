@@ -151,5 +151,6 @@ test('a rejected model shows the checker\'s message and no pages', async () => {
   await page.waitForSelector('#message[open]');
   assert.notEqual((await page.textContent('#message-text')).trim(), '');
   await page.click('#message-ok');
-  assert.equal(await page.isHidden('#viewer'), true);
+  await page.waitForSelector('#viewer', { state: 'hidden' });
+  assert.equal(await page.textContent('#summary'), '');
 });
