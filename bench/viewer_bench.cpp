@@ -10,8 +10,9 @@
 #include "workbench/workbench_state.h"
 #include "common/numbers.h"
 #include "viewer/image_surface.h"
-#include "viewer/standard_form_page.h"
-#include "viewer/tableau_page.h"
+#include "pages/standard_form_page.h"
+#include "viewer/run_pages.h"
+#include "pages/tableau_page.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ BENCHMARK(BM_StandardFormPageLargestRun)->Unit(benchmark::kMillisecond);
 // (compare the files of two builds with ImageMagick's `compare -metric AE`).
 int dumpPages(const char* prefix) {
     orv::WorkbenchState state = largestRun();
-    const auto dump = [&](auto page, int step, const std::string& name) {
+    const auto dump = [&](void (*page)(const orv::WorkbenchState&, orv::DrawingSurface&), int step, const std::string& name) {
         state.StepIndex = static_cast<std::int16_t>(step);
         orv::ImageSurface surface;
         surface.setDrawingColor(0, 0, 0);

@@ -7,6 +7,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "pages/page_list.h"
 
 namespace orv::cli {
 namespace {
@@ -413,7 +414,8 @@ std::string latexHandout(const Handout& handout) {
         for (std::size_t r = 0; r < rows.size(); ++r) equations.push_back(latexEquation(rows[r], r == 0));
         if (const std::string note = artificialsNote(record); !note.empty()) equations.push_back(latexLine(note));
         out += latexLines(equations);
-        for (std::size_t t = 0; t < record.tableaux.size(); ++t) out += '\n' + latexTableau(tableauOf(record, t));
+        for (const Page& page : pagesOf(record))
+            if (isTableauPage(page.kind)) out += '\n' + latexTableau(tableauOf(record, static_cast<std::size_t>(page.tableau)));
         out += "\n\\subsection*{" + kResultHeading + "}\n";
         std::vector<std::string> summary;
         for (const auto& line : linesOf(record.summary)) summary.push_back(latexLine(line));
@@ -442,7 +444,8 @@ std::string markdownHandout(const Handout& handout) {
         for (std::size_t r = 0; r < rows.size(); ++r) equations.push_back(markdownEquation(rows[r], r == 0));
         if (const std::string note = artificialsNote(record); !note.empty()) equations.push_back(note);
         out += "\n## " + kStandardFormHeading + "\n\n" + codeBlock(equations);
-        for (std::size_t t = 0; t < record.tableaux.size(); ++t) out += '\n' + markdownTableau(tableauOf(record, t));
+        for (const Page& page : pagesOf(record))
+            if (isTableauPage(page.kind)) out += '\n' + markdownTableau(tableauOf(record, static_cast<std::size_t>(page.tableau)));
         out += "\n## " + kResultHeading + "\n\n" + markdownList(linesOf(record.summary));
     }
     return out;

@@ -37,6 +37,10 @@ struct RunTableau {
     // The ratio test for the entering column, one text per row: b / a where a > 0, "—" elsewhere.
     // Empty when no column enters.
     std::vector<std::string> theta;
+    // The dual simplex method's ratio test: the row (1-based) that leaves, and one text per column,
+    // (Cj-Zj) / a where the row's entry a < 0, "—" elsewhere. 0 and empty when no row leaves so.
+    int dualRow = 0;
+    std::vector<std::string> dualTheta;
     bool degenerate = false;  // the pivot's ratio is 0: the basis changes, the point does not
     int droppedRow = 0;       // a redundant row removed to make the next tableau (1-based), 0 none
     bool endsPhase = false;   // phase I ends here; the next tableau starts phase II

@@ -248,7 +248,7 @@ bool FrmText::loadModelFile(const QString& path) {
     }
     // Whichever filter found it, the file is read as a linear programming model.
     state_.FileType = kLinearProgramType;
-    state_.CurrentFile = path;
+    state_.CurrentFile = path.toStdString();
     putTextInEditor(lines.join(u'\n'));
     setWindowTitle(kTitle + path);
     MnuGuoCheng->setEnabled(false);
@@ -259,8 +259,8 @@ bool FrmText::loadModelFile(const QString& path) {
 bool FrmText::saveModel() {
     const QString text = trimmedOfBlanks(modelText());
     if (text.isEmpty()) return false;
-    if (state_.CurrentFile.isEmpty()) return saveModelAs();
-    return mSaveIntoFile(state_.CurrentFile, text);
+    if (state_.CurrentFile.empty()) return saveModelAs();
+    return mSaveIntoFile(QString::fromStdString(state_.CurrentFile), text);
 }
 
 bool FrmText::saveModelAs() {
@@ -269,7 +269,7 @@ bool FrmText::saveModelAs() {
     if (state_.FileType < 1 || state_.FileType > static_cast<int>(kFileTypeFilters.size())) return false;
 
     const QString& filter = kFileTypeFilters[static_cast<std::size_t>(state_.FileType - 1)];
-    const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), state_.CurrentFile);
+    const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), QString::fromStdString(state_.CurrentFile));
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
     // A name typed without an ending gets the filter's, or Open would not list the file.
     const QString path = withFilterEnding(chosen->path, filter);
@@ -278,7 +278,7 @@ bool FrmText::saveModelAs() {
         return false;
     if (!mSaveIntoFile(path, text)) return false;
     rememberFolderOf(path);
-    state_.CurrentFile = path;
+    state_.CurrentFile = path.toStdString();
     return true;
 }
 

@@ -69,8 +69,8 @@ QAction* ExportButton::addCommand(const char* objectName, const QString& text, v
 }
 
 QString ExportButton::presetPath(const QString& suffix) const {
-    if (state_.CurrentFile.isEmpty()) return QDir::current().filePath(kUnnamedRun + suffix);
-    const QFileInfo model(state_.CurrentFile);
+    if (state_.CurrentFile.empty()) return QDir::current().filePath(kUnnamedRun + suffix);
+    const QFileInfo model(QString::fromStdString(state_.CurrentFile));
     return model.dir().filePath(model.completeBaseName() + suffix);
 }
 

@@ -17,13 +17,13 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "viewer/exact_pages.h"
 #include "viewer/export_button.h"
 #include "viewer/marked_area.h"
 #include "viewer/narration_panel.h"
 #include "viewer/frm_graph.h"
 #include "viewer/page_export.h"
 #include "viewer/practice_mode.h"
+#include "viewer/run_pages.h"
 #include "viewer/viewer_art.h"
 
 namespace orv {
@@ -41,9 +41,7 @@ constexpr QRect kForwardButtonPlace{534, 0, 49, 19};
 constexpr QRect kExportButtonPlace{600, 0, 60, 19};
 // Between <-- and the state label, the one gap the specified controls, practice and export leave.
 constexpr QRect kGraphButtonPlace{252, 0, 50, 19};
-// The record holds tableau t at element t + 1 after an empty element 0.
-constexpr int kTableauElementOffset = 2;
-constexpr int kStandardFormPage = -1;
+constexpr int kStandardFormPage = kFirstPageNumber;
 // The window may shrink until the strip's buttons would leave it; the page keeps this much.
 constexpr int kMinimumPageHeight = 60;
 // Room kept around a red mark that the view scrolls to.
@@ -202,9 +200,7 @@ void FrmDispTable::showEvent(QShowEvent* event) {
 
 int FrmDispTable::lastPage() const {
     if (practice_ && practice_->active()) return practice_->lastPage();
-    if (state_.Solved_ExactRun) return exactResultPage(*state_.Solved_ExactRun);
-    const int held = static_cast<int>(state_.Solved_String_Tables.size()) - kTableauElementOffset;
-    return std::max(kStandardFormPage, std::min<int>(state_.StepCount, held));
+    return lastPageNumber(pagesOf(state_));
 }
 
 void FrmDispTable::Display_table() {

@@ -27,9 +27,10 @@ public:
     // Clears the surface and draws the page of StepIndex.
     void Display_table();
 
-    // The last page that paging can reach: StepCount, or less when the record holds fewer
-    // tableaux; -1 when it holds none, so that only the standard-form page is shown. For an
-    // exact run, the result page after its last tableau.
+    // The last page that paging can reach: the last of the run's list of pages (for a two-decimal
+    // run StepCount, or less when the record holds fewer tableaux; -1 when it holds none, so that
+    // only the standard-form page is shown; for an exact run, the result page after its last
+    // tableau), or the practice's own last page while the student practises.
     int lastPage() const;
 
     // The graphical method's window follows the viewer through this signal.

@@ -8,7 +8,7 @@
 #include <QDialog>
 
 #include "workbench/workbench_state.h"
-#include "viewer/graph_page.h"
+#include "pages/graph_page.h"
 #include "viewer/image_surface.h"
 
 class QLabel;

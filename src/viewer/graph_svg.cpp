@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include "viewer/graph_page.h"
+#include "pages/graph_page.h"
 #include "viewer/image_surface.h"
 #include "viewer/painter_surface.h"
 

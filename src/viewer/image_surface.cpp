@@ -10,6 +10,7 @@
 #include <QPolygonF>
 
 #include "viewer/fonts.h"
+#include "viewer/page_qt.h"
 
 namespace orv {
 namespace {
@@ -30,7 +31,7 @@ constexpr std::size_t kDrawnAreaLimit = 1 << 16;
 // Room left and right of a text's advance for glyphs that reach past it.
 constexpr int kSpritePad = 2;
 // Bounds of the caches; a page of the largest run needs a few hundred entries.
-constexpr qsizetype kCachedTextLimit = 8192;
+constexpr std::size_t kCachedTextLimit = 8192;
 // A dashed line: dash and gap, in line widths.
 constexpr double kDash = 6.0;
 constexpr double kDashGap = 4.0;
@@ -145,19 +146,19 @@ QPen ImageSurface::pen() const {
     return pen;
 }
 
-double ImageSurface::textWidth(const QString& text) const {
-    auto found = widths_.constFind(text);
-    if (found != widths_.constEnd()) return *found;
+double ImageSurface::textWidth(const std::string& text) const {
+    auto found = widths_.find(text);
+    if (found != widths_.end()) return found->second;
     if (widths_.size() >= kCachedTextLimit) widths_.clear();
-    return *widths_.insert(text, metrics_.horizontalAdvance(text));
+    return widths_.emplace(text, metrics_.horizontalAdvance(pageText(text))).first->second;
 }
 
-const ImageSurface::Sprite& ImageSurface::sprite(const QString& text) {
+const ImageSurface::Sprite& ImageSurface::sprite(const std::string& text) {
     // Only a new colour adds to sprites_, so the pointer stays valid until the colour changes.
     if (!spritesOfColor_) spritesOfColor_ = &sprites_[color_.rgb()];
-    QHash<QString, Sprite>& ofColor = *spritesOfColor_;
-    auto found = ofColor.constFind(text);
-    if (found != ofColor.constEnd()) return *found;
+    std::unordered_map<std::string, Sprite>& ofColor = *spritesOfColor_;
+    auto found = ofColor.find(text);
+    if (found != ofColor.end()) return found->second;
     if (ofColor.size() >= kCachedTextLimit) ofColor.clear();
     const double advance = textWidth(text);
     const int width = static_cast<int>(std::ceil(advance)) + 2 * kSpritePad;
@@ -168,7 +169,7 @@ const ImageSurface::Sprite& ImageSurface::sprite(const QString& text) {
         onSprite.setFont(font_);
         onSprite.setPen(color_);
         onSprite.setRenderHint(QPainter::TextAntialiasing, true);
-        onSprite.drawText(QPoint(kSpritePad, ascent_), text);
+        onSprite.drawText(QPoint(kSpritePad, ascent_), pageText(text));
     }
     // Copying only the glyphs' pixels, not the transparent rest of the line, halves the work of
     // drawing and of clearing a page.
@@ -189,10 +190,10 @@ const ImageSurface::Sprite& ImageSurface::sprite(const QString& text) {
         cut = {rendered.copy(glyphs), glyphs.topLeft() - QPoint(kSpritePad, 0)};
     }
     cut.width = advance;
-    return *ofColor.insert(text, std::move(cut));
+    return ofColor.emplace(text, std::move(cut)).first->second;
 }
 
-void ImageSurface::print(const QString& text) {
+void ImageSurface::print(const std::string& text) {
     const Sprite& rendered = sprite(text);
     if (!rendered.glyphs.isNull()) {
         // A text starts on the pixel nearest to its fractional left edge, and its baseline lies
@@ -204,7 +205,7 @@ void ImageSurface::print(const QString& text) {
     currentX_ += rendered.width;
 }
 
-void ImageSurface::printWithLineEnd(const QString& text) {
+void ImageSurface::printWithLineEnd(const std::string& text) {
     print(text);
     currentX_ = 0.0;
     currentY_ += lineHeight_;
@@ -242,12 +243,12 @@ void ImageSurface::setLineStyle(LineStyle style, double width) {
     if (painter_) painter_->setPen(pen());
 }
 
-void ImageSurface::fillPolygon(const std::vector<QPointF>& corners) {
+void ImageSurface::fillPolygon(const std::vector<PagePoint>& corners) {
     if (corners.size() < 3) return;
     QPolygonF polygon;
-    for (const QPointF& c : corners) {
-        polygon << QPointF(std::clamp(c.x(), -double(kLargestSide), double(kLargestSide)),
-                           std::clamp(c.y(), -double(kLargestSide), double(kLargestSide)));
+    for (const PagePoint& c : corners) {
+        polygon << QPointF(std::clamp(c.x, -double(kLargestSide), double(kLargestSide)),
+                           std::clamp(c.y, -double(kLargestSide), double(kLargestSide)));
     }
     noteInk(polygon.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1));
     QPainter& p = painter();
@@ -260,9 +261,9 @@ void ImageSurface::fillPolygon(const std::vector<QPointF>& corners) {
     p.setPen(pen());
 }
 
-void ImageSurface::setStateLabel(const QString& text) {
-    stateLabel_ = text;
-    if (stateLabelListener_) stateLabelListener_(text);
+void ImageSurface::setStateLabel(const std::string& text) {
+    stateLabel_ = pageText(text);
+    if (stateLabelListener_) stateLabelListener_(stateLabel_);
 }
 
 void ImageSurface::setStateLabelListener(std::function<void(const QString&)> listener) {

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QColor>
@@ -16,7 +18,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 namespace orv {
 
@@ -37,15 +39,15 @@ public:
     double CurrentY() const override { return currentY_; }
     void setCurrentX(double x) override { currentX_ = x; }
     void setCurrentY(double y) override { currentY_ = y; }
-    double textWidth(const QString& text) const override;
-    void print(const QString& text) override;
-    void printWithLineEnd(const QString& text) override;
+    double textWidth(const std::string& text) const override;
+    void print(const std::string& text) override;
+    void printWithLineEnd(const std::string& text) override;
     void lineRelative(double dx, double dy) override;
     void line(double x1, double y1, double x2, double y2) override;
     void setLineStyle(LineStyle style, double width) override;
-    void fillPolygon(const std::vector<QPointF>& corners) override;
+    void fillPolygon(const std::vector<PagePoint>& corners) override;
     void setDrawingColor(int red, int green, int blue) override;
-    void setStateLabel(const QString& text) override;
+    void setStateLabel(const std::string& text) override;
 
     // The picture as drawn so far. The image may be larger than what was drawn; the part outside
     // drawnExtent() is white.
@@ -74,7 +76,7 @@ private:
         QPoint offset;  // of the glyphs from the text's top-left corner
         double width = 0.0;  // the text's advance
     };
-    const Sprite& sprite(const QString& text);
+    const Sprite& sprite(const std::string& text);
 
     QFont font_;
     QFontMetricsF metrics_;
@@ -94,9 +96,10 @@ private:
 
     // A page repeats few distinct texts (0, 1, X1 ...) many times over, and rendering and
     // measuring a text costs far more than copying and looking it up.
-    mutable QHash<QString, double> widths_;
-    QHash<QRgb, QHash<QString, Sprite>> sprites_;
-    QHash<QString, Sprite>* spritesOfColor_ = nullptr;  // those of color_, once looked up
+    // Keyed by the pages' own UTF-8 texts, so that a text seen before is not converted again.
+    mutable std::unordered_map<std::string, double> widths_;
+    QHash<QRgb, std::unordered_map<std::string, Sprite>> sprites_;
+    std::unordered_map<std::string, Sprite>* spritesOfColor_ = nullptr;  // those of color_, once looked up
     // What was drawn since the last clear, so that clearing whitens only that, not a whole page
     // of white; past the limit, clear whitens everything up to the drawn extent.
     std::vector<QRect> drawnAreas_;

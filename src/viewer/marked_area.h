@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QRectF>
 
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 namespace orv {
 
@@ -30,27 +32,27 @@ public:
     double CurrentY() const override { return target_.CurrentY(); }
     void setCurrentX(double x) override { target_.setCurrentX(x); }
     void setCurrentY(double y) override { target_.setCurrentY(y); }
-    double textWidth(const QString& text) const override { return target_.textWidth(text); }
-    void print(const QString& text) override {
+    double textWidth(const std::string& text) const override { return target_.textWidth(text); }
+    void print(const std::string& text) override {
         note(text);
         target_.print(text);
     }
-    void printWithLineEnd(const QString& text) override {
+    void printWithLineEnd(const std::string& text) override {
         note(text);
         target_.printWithLineEnd(text);
     }
     void lineRelative(double dx, double dy) override { target_.lineRelative(dx, dy); }
     void line(double x1, double y1, double x2, double y2) override { target_.line(x1, y1, x2, y2); }
     void setLineStyle(LineStyle style, double width) override { target_.setLineStyle(style, width); }
-    void fillPolygon(const std::vector<QPointF>& corners) override { target_.fillPolygon(corners); }
+    void fillPolygon(const std::vector<PagePoint>& corners) override { target_.fillPolygon(corners); }
     void setDrawingColor(int red, int green, int blue) override {
         coloured_ = red != 0 || green != 0 || blue != 0;
         target_.setDrawingColor(red, green, blue);
     }
-    void setStateLabel(const QString& text) override { target_.setStateLabel(text); }
+    void setStateLabel(const std::string& text) override { target_.setStateLabel(text); }
 
 private:
-    void note(const QString& text) {
+    void note(const std::string& text) {
         if (!coloured_ || firstMark_) return;
         firstMark_ = QRectF(target_.CurrentX(), target_.CurrentY(), std::max(1.0, target_.textWidth(text)), kTextHeight);
     }

@@ -18,8 +18,8 @@
 
 #include "common/text.h"
 #include "explain/narration.h"
-#include "viewer/exact_pages.h"
-#include "viewer/record_pieces.h"
+#include "viewer/page_qt.h"
+#include "viewer/run_pages.h"
 
 namespace orv {
 namespace {
@@ -153,6 +153,7 @@ void NarrationPanel::showPage(bool practising) {
         narrated_ = run;
     }
     const int page = state_.StepIndex;
+    const bool resultPage = run && currentPage(state_).kind == PageKind::ExactResult;
     QString words;
     QString placeholder;
     if (practising) {
@@ -163,7 +164,7 @@ void NarrationPanel::showPage(bool practising) {
         placeholder = QStringLiteral("标准化方程没有说明。向后翻页，每张单纯形表旁都有这一步的说明。");
     } else if (page < static_cast<int>(pages_.size())) {
         words = pageText(pages_[static_cast<std::size_t>(page)]);
-    } else if (state_.Solved_ExactRun && page == exactResultPage(*run)) {
+    } else if (resultPage) {
         if (!run->rowSensitivity.empty() || !run->variableSensitivity.empty()) words = sensitivityWords(*run);
         else if (!pages_.empty()) words = pageText(pages_.back());
     }
@@ -175,7 +176,6 @@ void NarrationPanel::showPage(bool practising) {
     gap.setBottomMargin(kSentenceGap);
     all.mergeBlockFormat(gap);
 
-    const bool resultPage = run && state_.Solved_ExactRun && page == exactResultPage(*run);
     showSensitivity(resultPage ? run : nullptr);
 }
 

@@ -11,15 +11,13 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include "viewer/exact_pages.h"
+#include "viewer/page_qt.h"
 #include "viewer/painter_surface.h"
-#include "viewer/standard_form_page.h"
-#include "viewer/tableau_page.h"
+#include "viewer/run_pages.h"
 
 namespace orv {
 namespace {
 
-constexpr int kStandardFormPage = -1;
 constexpr double kSheetMarginMm = 15.0;
 // A page smaller than the sheet grows to at most this many times its size on a 96-dpi screen:
 // a two-line page blown up to the whole sheet would not look like the same handout.
@@ -38,14 +36,8 @@ QSize withMargin(const QRectF& drawn) {
 }  // namespace
 
 void drawViewerPage(const WorkbenchState& state, DrawingSurface& surface) {
-    surface.clear();
-    surface.setDrawingColor(0, 0, 0);
-    if (state.Solved_ExactRun)
-        drawExactPage(state, surface);
-    else if (state.StepIndex <= kStandardFormPage)
-        Display_BiaoZhunFangCheng(state, surface);
-    else
-        drawTableauPage(state, surface);
+    const PageSource source = pageSourceOf(state);
+    drawPage(source, pageNumbered(pagesOf(source), state.StepIndex), surface);
 }
 
 QSize measuredPageSize(const WorkbenchState& state, int page) {
@@ -69,8 +61,9 @@ bool paintAllPages(const WorkbenchState& state, int lastPage, QPagedPaintDevice&
     const QSizeF printable(device.width(), device.height());
     const double natural = device.logicalDpiX() / kScreenDpi;
     WorkbenchState onPage = state;
-    for (int page = kStandardFormPage; page <= lastPage; ++page) {
-        if (page > kStandardFormPage && !device.newPage()) return false;
+    const int last = std::min(lastPage, lastPageNumber(pagesOf(state)));
+    for (int page = kFirstPageNumber; page <= last; ++page) {
+        if (page > kFirstPageNumber && !device.newPage()) return false;
         onPage.StepIndex = static_cast<std::int16_t>(page);
         const QSize size = measuredPageSize(state, page);
         const double scale = std::min({printable.width() / size.width(), printable.height() / size.height(),
@@ -80,7 +73,7 @@ bool paintAllPages(const WorkbenchState& state, int lastPage, QPagedPaintDevice&
         PainterSurface surface(&painter);
         drawViewerPage(onPage, surface);
         // The viewer shows the title in its strip; on paper it heads the page.
-        const QString title = surface.stateLabel();
+        const std::string title = utf8(surface.stateLabel());
         surface.setCurrentX(kTitleX);
         surface.setCurrentY(kTitleY);
         surface.print(title);

@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "workbench/workbench_state.h"
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 class QPagedPaintDevice;
 
@@ -23,9 +23,7 @@ inline constexpr double kScreenDpi = 96.0;
 // A PNG has twice as many pixels each way as the page on screen.
 inline constexpr int kPngScale = 2;
 
-// Draws the page of state.StepIndex as the viewer shows it: the surface cleared, black, then the
-// standard-form page for -1 and the tableau page otherwise; an exact run's own pages when the
-// workbench holds one.
+// Draws the page of state.StepIndex from the state's list of pages as the viewer shows it.
 void drawViewerPage(const WorkbenchState& state, DrawingSurface& surface);
 
 // The size of `page` (-1 standard form, 0 on tableaux): what it draws plus the margin.
@@ -34,7 +32,7 @@ QSize measuredPageSize(const WorkbenchState& state, int page);
 // A4 landscape with margins, the layout of the PDF and the printer's first choice.
 QPageLayout handoutPageLayout();
 
-// Pages -1 to lastPage, each on a device page of its own, each scaled to fit the printable area
+// Pages -1 to lastPage of the list, each on a device page of its own, each scaled to fit the printable area
 // (small pages are enlarged only a little) with its title above it. False when the device
 // cannot be painted on.
 bool paintAllPages(const WorkbenchState& state, int lastPage, QPagedPaintDevice& device);

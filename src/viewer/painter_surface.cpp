@@ -10,13 +10,14 @@
 #include <QPolygonF>
 
 #include "viewer/image_surface.h"
+#include "viewer/page_qt.h"
 
 namespace orv {
 namespace {
 
 // One pixel of the page: the width of the viewer's rules, scaled with the page like its texts.
 constexpr double kRuleWidth = 1.0;
-constexpr qsizetype kCachedTextLimit = 8192;
+constexpr std::size_t kCachedTextLimit = 8192;
 // A dashed line: dash and gap, in line widths, as on the viewer's image.
 constexpr double kDash = 6.0;
 constexpr double kDashGap = 4.0;
@@ -58,24 +59,25 @@ void PainterSurface::clear() {
     if (painter_) applyPen();
 }
 
-double PainterSurface::textWidth(const QString& text) const {
-    auto found = widths_.constFind(text);
-    if (found != widths_.constEnd()) return *found;
+double PainterSurface::textWidth(const std::string& text) const {
+    auto found = widths_.find(text);
+    if (found != widths_.end()) return found->second;
     if (widths_.size() >= kCachedTextLimit) widths_.clear();
-    return *widths_.insert(text, metrics_.horizontalAdvance(text));
+    return widths_.emplace(text, metrics_.horizontalAdvance(pageText(text))).first->second;
 }
 
-void PainterSurface::print(const QString& text) {
+void PainterSurface::print(const std::string& text) {
     const double width = textWidth(text);
-    if (!text.trimmed().isEmpty()) {
+    const QString shown = pageText(text);
+    if (!shown.trimmed().isEmpty()) {
         noteInk(QRectF(currentX_, currentY_, width, lineHeight_));
         // The baseline lies one ascent below the top, as on the viewer's image.
-        if (painter_) painter_->drawText(QPointF(currentX_, currentY_ + ascent_), text);
+        if (painter_) painter_->drawText(QPointF(currentX_, currentY_ + ascent_), shown);
     }
     currentX_ += width;
 }
 
-void PainterSurface::printWithLineEnd(const QString& text) {
+void PainterSurface::printWithLineEnd(const std::string& text) {
     print(text);
     currentX_ = 0.0;
     currentY_ += lineHeight_;
@@ -103,10 +105,10 @@ void PainterSurface::setLineStyle(LineStyle style, double width) {
     if (painter_) applyPen();
 }
 
-void PainterSurface::fillPolygon(const std::vector<QPointF>& corners) {
+void PainterSurface::fillPolygon(const std::vector<PagePoint>& corners) {
     if (corners.size() < 3) return;
     QPolygonF polygon;
-    for (const QPointF& c : corners) polygon << c;
+    for (const PagePoint& c : corners) polygon << qtPoint(c);
     noteInk(polygon.boundingRect());
     if (!painter_) return;
     const bool smooth = painter_->testRenderHint(QPainter::Antialiasing);
@@ -119,6 +121,6 @@ void PainterSurface::fillPolygon(const std::vector<QPointF>& corners) {
     applyPen();
 }
 
-void PainterSurface::setStateLabel(const QString& text) { stateLabel_ = text; }
+void PainterSurface::setStateLabel(const std::string& text) { stateLabel_ = pageText(text); }
 
 }  // namespace orv

@@ -5,6 +5,9 @@
 // viewer; the painter's transform alone decides how large they come out.
 #pragma once
 
+#include <string>
+#include <unordered_map>
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,7 +15,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 class QPainter;
 
@@ -32,15 +35,15 @@ public:
     double CurrentY() const override { return currentY_; }
     void setCurrentX(double x) override { currentX_ = x; }
     void setCurrentY(double y) override { currentY_ = y; }
-    double textWidth(const QString& text) const override;
-    void print(const QString& text) override;
-    void printWithLineEnd(const QString& text) override;
+    double textWidth(const std::string& text) const override;
+    void print(const std::string& text) override;
+    void printWithLineEnd(const std::string& text) override;
     void lineRelative(double dx, double dy) override;
     void line(double x1, double y1, double x2, double y2) override;
     void setLineStyle(LineStyle style, double width) override;
-    void fillPolygon(const std::vector<QPointF>& corners) override;
+    void fillPolygon(const std::vector<PagePoint>& corners) override;
     void setDrawingColor(int red, int green, int blue) override;
-    void setStateLabel(const QString& text) override;
+    void setStateLabel(const std::string& text) override;
 
     // The box of every text line and rule drawn since the last clear, in page pixels.
     QRectF drawnBounds() const { return bounds_; }
@@ -63,7 +66,7 @@ private:
     double currentY_ = 0.0;
     QRectF bounds_;
     QString stateLabel_;
-    mutable QHash<QString, double> widths_;
+    mutable std::unordered_map<std::string, double> widths_;
 };
 
 }  // namespace orv

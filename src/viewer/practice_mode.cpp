@@ -17,7 +17,8 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "viewer/page_export.h"
-#include "viewer/record_pieces.h"
+#include "viewer/page_qt.h"
+#include "viewer/run_pages.h"
 
 namespace orv {
 namespace {
@@ -147,8 +148,7 @@ void PracticeMode::start(bool on) {
         verdict_->setText(QStringLiteral("请在本表中点击你选的主元。"));
         showTableauBeingWorkedOn();
     } else {
-        const int last = state_.Solved_ExactRun ? exactResultPage(*state_.Solved_ExactRun) : state_.StepCount;
-        state_.StepIndex = static_cast<std::int16_t>(std::min<int>(state_.StepIndex, last));
+        state_.StepIndex = static_cast<std::int16_t>(std::min<int>(state_.StepIndex, lastPageNumber(pagesOf(state_))));
     }
     setVisible(on);
     emit pageChanged();
@@ -220,7 +220,7 @@ void PracticeMode::drawPage(DrawingSurface& surface) {
     // A red frame round the cell of the wrong try.
     QRectF cell;
     if (exactRun()) {
-        cell = cells_.cellRect(wrongCell_->first, wrongCell_->second);
+        cell = qtRect(cells_.cellRect(wrongCell_->first, wrongCell_->second));
     } else {
         const double spacing = state_.DisplaySpacing[1];
         cell = QRectF(kLeftEdge + (wrongCell_->first + kFirstVariableCentre - 0.5) * spacing,
@@ -244,7 +244,7 @@ void PracticeMode::clickAt(QPointF point) {
     if (!exactRun())
         cell = tableauCellAt(state_, point);
     else if (cellsPage_ == state_.StepIndex)
-        cell = cells_.cellAt(point);
+        cell = cells_.cellAt(pagePoint(point));
     if (!cell) return;
     const practice::Verdict verdict = session_->propose(cell->first, cell->second);
     QString text = QString::fromStdString(verdict.text);

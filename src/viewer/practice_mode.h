@@ -15,8 +15,8 @@
 #include <QWidget>
 
 #include "practice/practice.h"
-#include "viewer/drawing_surface.h"
-#include "viewer/exact_pages.h"
+#include "pages/drawing_surface.h"
+#include "pages/exact_pages.h"
 #include "workbench/workbench_state.h"
 
 class QLabel;

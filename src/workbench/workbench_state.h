@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <QString>
-
 namespace orv {
 
 struct RunRecord;  // the core's record of a run; whoever reads it includes simplex/run_record.h
@@ -18,7 +16,7 @@ struct WorkbenchState {
     static constexpr std::int16_t kStartSpacing = 50;
 
     std::int16_t FileType = 0;         // index into the file-type table; 0 = no kind known
-    QString CurrentFile;               // full path of the editor's file; empty = none
+    std::string CurrentFile;           // full path of the editor's file, UTF-8; empty = none
     std::int16_t StepIndex = 0;        // page of the step viewer: -1 standard form, 0.. tableaux
     std::int16_t StepCount = 0;        // iterations of the last solve = last tableau page
     std::array<std::int16_t, 2> DisplaySpacing{kStartSpacing, kStartSpacing};  // [0] equations, [1] tableaux

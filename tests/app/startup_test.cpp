@@ -29,7 +29,7 @@ void StartupTest::stateAndWindowRightAfterStart() {
     QCOMPARE(state.DisplaySpacing[0], 50);
     QCOMPARE(state.DisplaySpacing[1], 50);
     QCOMPARE(state.FileType, 1);
-    QVERIFY(state.CurrentFile.isEmpty());
+    QVERIFY(state.CurrentFile.empty());
     QCOMPARE(state.StepIndex, 0);
     QCOMPARE(state.StepCount, 0);
     QVERIFY(state.Solved_String_BiaoZhun.empty());

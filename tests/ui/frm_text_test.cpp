@@ -116,7 +116,7 @@ void FrmTextTest::makeUpAtStart() {
     QVERIFY(!bench.window.windowIcon().isNull());
 
     QCOMPARE(bench.state.FileType, 1);
-    QVERIFY(bench.state.CurrentFile.isEmpty());
+    QVERIFY(bench.state.CurrentFile.empty());
     QVERIFY(!bench.processEnabled());
 
     QPlainTextEdit* editor = bench.editor();
@@ -232,8 +232,8 @@ void FrmTextTest::examplesOpenFromTheHelpMenu() {
     QCOMPARE(bench.presenter.questions, 2);
     QCOMPARE(bench.editor()->toPlainText(), kProduction);
     const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("examples/production.lp"));
-    QCOMPARE(QFileInfo(bench.state.CurrentFile), QFileInfo(file));
-    QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）") + bench.state.CurrentFile);
+    QCOMPARE(QFileInfo(QString::fromStdString(bench.state.CurrentFile)), QFileInfo(file));
+    QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）") + QString::fromStdString(bench.state.CurrentFile));
     QVERIFY(bench.chooser.openCalls.empty());  // no dialog
 
     bench.trigger("mnuCheck");

@@ -118,7 +118,7 @@ void ModelFilesTest::openSplitsLines() {
     QVERIFY(bench.presenter.shown.empty());
     QCOMPARE(bench.editor()->toPlainText(), editorText);
     QVERIFY(!bench.editor()->document()->isModified());
-    QCOMPARE(bench.state.CurrentFile, file);
+    QCOMPARE(QString::fromStdString(bench.state.CurrentFile), file);
     QCOMPARE(bench.state.FileType, 1);
     QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）") + file);
     QVERIFY(!bench.processEnabled());
@@ -167,7 +167,7 @@ void ModelFilesTest::saveAfterNewGoesThroughSaveAs() {
     bench.chooser.openAnswers = {ChosenFile{opened, 1}};
     bench.trigger("mnuOpen");
     bench.trigger("mnuNew");
-    QVERIFY(bench.state.CurrentFile.isEmpty());
+    QVERIFY(bench.state.CurrentFile.empty());
     QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）"));
 
     typeMore(bench, QStringLiteral("first"));
@@ -175,7 +175,7 @@ void ModelFilesTest::saveAfterNewGoesThroughSaveAs() {
     bench.trigger("mnuSave");
     QCOMPARE(bench.chooser.saveCalls.size(), std::size_t{1});
     QCOMPARE(bench.chooser.saveCalls[0].preset, QString());
-    QCOMPARE(bench.state.CurrentFile, named);
+    QCOMPARE(QString::fromStdString(bench.state.CurrentFile), named);
     QCOMPARE(contentsOf(named), QByteArray("first\r\n"));
     QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）"));  // Save As keeps it
 
@@ -207,21 +207,21 @@ void ModelFilesTest::saveAsOffersTheFileTypeAndCurrentFile() {
     Workbench bench;
     bench.type(QStringLiteral("model"));
     bench.state.FileType = static_cast<std::int16_t>(fileType);
-    bench.state.CurrentFile = current;
+    bench.state.CurrentFile = current.toStdString();
     bench.chooser.saveAnswers = {ChosenFile{target, 1}};
     bench.trigger("mnuSaveAs");
 
     if (filter.isEmpty()) {
         QVERIFY(bench.chooser.saveCalls.empty());
         QVERIFY(!QFile::exists(target));
-        QCOMPARE(bench.state.CurrentFile, current);
+        QCOMPARE(QString::fromStdString(bench.state.CurrentFile), current);
         return;
     }
     QCOMPARE(bench.chooser.saveCalls.size(), std::size_t{1});
     QCOMPARE(bench.chooser.saveCalls[0].filters, QStringList{filter});
     QCOMPARE(bench.chooser.saveCalls[0].folder, examplesFolder());
     QCOMPARE(bench.chooser.saveCalls[0].preset, current);
-    QCOMPARE(bench.state.CurrentFile, target);
+    QCOMPARE(QString::fromStdString(bench.state.CurrentFile), target);
     QCOMPARE(contentsOf(target), QByteArray("model\r\n"));
     QFile::remove(target);
 }
@@ -251,7 +251,7 @@ void ModelFilesTest::cancelledDialogsChangeNothing() {
     bench.trigger("mnuSaveAs");
     bench.trigger("mnuSaveAs");
     QCOMPARE(bench.editor()->toPlainText(), QStringLiteral("text"));
-    QVERIFY(bench.state.CurrentFile.isEmpty());
+    QVERIFY(bench.state.CurrentFile.empty());
     QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）"));
     QVERIFY(bench.presenter.shown.empty());
 }
@@ -305,7 +305,7 @@ void ModelFilesTest::unsavedChanges() {
     } else {
         const QString expected = !goesOn ? QStringLiteral("old edited") : command == "New" ? QString() : "other";
         QCOMPARE(bench.editor()->toPlainText(), expected);
-        QCOMPARE(bench.state.CurrentFile, !goesOn ? file : command == "New" ? QString() : other);
+        QCOMPARE(QString::fromStdString(bench.state.CurrentFile), !goesOn ? file : command == "New" ? QString() : other);
     }
 }
 
@@ -353,7 +353,7 @@ void ModelFilesTest::failedOpenChangesNothing() {
     bench.type(kProductionForFiles());
     bench.trigger("mnuCheck");
     bench.presenter.shown.clear();
-    bench.state.CurrentFile = QStringLiteral("/elsewhere/model.lp");
+    bench.state.CurrentFile = "/elsewhere/model.lp";
     bench.chooser.openAnswers = {ChosenFile{file, 1}};
     bench.trigger("mnuOpen");
 
@@ -363,7 +363,7 @@ void ModelFilesTest::failedOpenChangesNothing() {
     QVERIFY2(bench.presenter.shown[0].text.contains(file), qPrintable(bench.presenter.shown[0].text));
     QVERIFY2(bench.presenter.shown[0].text.contains(reason), qPrintable(bench.presenter.shown[0].text));
     QCOMPARE(bench.editor()->toPlainText(), kProductionForFiles());
-    QCOMPARE(bench.state.CurrentFile, QStringLiteral("/elsewhere/model.lp"));
+    QCOMPARE(QString::fromStdString(bench.state.CurrentFile), QStringLiteral("/elsewhere/model.lp"));
     QCOMPARE(bench.state.FileType, 1);
     QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）"));
     QVERIFY(bench.processEnabled());
@@ -392,8 +392,8 @@ void ModelFilesTest::failedWriteKeepsEverything() {
     bench.chooser.openAnswers = {ChosenFile{opened, 1}};
     bench.trigger("mnuOpen");
     typeMore(bench, QStringLiteral(" edited"));
-    if (command == "mnuSave") bench.state.CurrentFile = file;
-    const QString currentBefore = bench.state.CurrentFile;
+    if (command == "mnuSave") bench.state.CurrentFile = file.toStdString();
+    const QString currentBefore = QString::fromStdString(bench.state.CurrentFile);
     bench.chooser.saveAnswers = {ChosenFile{file, 1}};
     bench.trigger(command.toLatin1().constData());
 
@@ -402,7 +402,7 @@ void ModelFilesTest::failedWriteKeepsEverything() {
     QCOMPARE(shown.title, QStringLiteral("错误"));
     QCOMPARE(shown.icon, MessageIcon::Error);
     QVERIFY2(shown.text.contains(file) && shown.text.split(u'\n').value(1).size() > 0, qPrintable(shown.text));
-    QCOMPARE(bench.state.CurrentFile, currentBefore);
+    QCOMPARE(QString::fromStdString(bench.state.CurrentFile), currentBefore);
     QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）") + opened);
     QCOMPARE(contentsOf(opened), QByteArray("old\r\n"));
     QCOMPARE(contentsOf(path("plain.txt")), QByteArray("plain\r\n"));
@@ -465,7 +465,7 @@ void ModelFilesTest::saveAsAddsTheEnding() {
     bench.chooser.saveAnswers = {ChosenFile{folder_.filePath(typed), 1}};
     bench.trigger("mnuSaveAs");
 
-    QCOMPARE(bench.state.CurrentFile, folder_.filePath(written));
+    QCOMPARE(QString::fromStdString(bench.state.CurrentFile), folder_.filePath(written));
     QCOMPARE(contentsOf(folder_.filePath(written)), QByteArray("model\r\n"));
     if (typed != written) QVERIFY(!QFileInfo::exists(folder_.filePath(typed)) || QFileInfo(folder_.filePath(typed)).isDir());
     QVERIFY(bench.presenter.replaceQuestions.empty());
@@ -496,7 +496,7 @@ void ModelFilesTest::saveAsAsksBeforeReplacing() {
     QCOMPARE(bench.presenter.replaceQuestions.size(), std::size_t{1});
     QVERIFY2(bench.presenter.replaceQuestions[0].contains(existing), qPrintable(bench.presenter.replaceQuestions[0]));
     QCOMPARE(contentsOf(existing), replace ? QByteArray("new\r\n") : QByteArray("old\r\n"));
-    QCOMPARE(bench.state.CurrentFile, replace ? existing : QString());
+    QCOMPARE(QString::fromStdString(bench.state.CurrentFile), replace ? existing : QString());
     QCOMPARE(bench.editor()->document()->isModified(), !replace);
 }
 
@@ -510,7 +510,7 @@ void ModelFilesTest::openOffersAllFiles() {
     QCOMPARE(bench.chooser.openCalls.size(), std::size_t{1});
     QCOMPARE(bench.chooser.openCalls[0].filters, (QStringList{"线性规划 (*.lp)", "所有文件 (*)"}));
     QCOMPARE(bench.state.FileType, 1);  // read as a linear programming model all the same
-    QCOMPARE(bench.state.CurrentFile, file);
+    QCOMPARE(QString::fromStdString(bench.state.CurrentFile), file);
     QCOMPARE(bench.editor()->toPlainText(), QStringLiteral("max z = x1 + x2"));
 }
 

@@ -8,7 +8,8 @@
 
 #include "exact/exact_simplex.h"
 #include "recording_surface.h"
-#include "viewer/exact_pages.h"
+#include "pages/exact_pages.h"
+#include "viewer/run_pages.h"
 
 using orv::Method;
 using orv::RunRecord;
@@ -310,9 +311,9 @@ void ExactPagesTest::cellsStandWhereTheirTextsAre() {
     QCOMPARE(static_cast<int>(headingCentres.size()), t.columns);
     int found = 0;
     for (const auto& text : surface.texts) {
-        const QPointF middle(centreOf(surface, text), text.y + RecordingSurface::kLineHeight / 2);
+        const orv::PagePoint middle{centreOf(surface, text), text.y + RecordingSurface::kLineHeight / 2};
         const int row = text.y >= 125 ? static_cast<int>((text.y - 125) / 35) + 1 : 0;
-        const auto column = std::find(headingCentres.begin(), headingCentres.end(), middle.x());
+        const auto column = std::find(headingCentres.begin(), headingCentres.end(), middle.x);
         std::optional<std::pair<int, int>> expected;
         if (row >= 1 && row <= t.rows && column != headingCentres.end()) {
             expected = std::make_pair(static_cast<int>(column - headingCentres.begin()) + 1, row);

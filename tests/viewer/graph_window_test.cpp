@@ -16,8 +16,9 @@
 #include "simplex/lp_danchunxingbiao.h"
 #include "viewer/frm_disp_table.h"
 #include "viewer/frm_graph.h"
-#include "viewer/graph_page.h"
+#include "pages/graph_page.h"
 #include "viewer/graph_svg.h"
+#include "viewer/page_qt.h"
 
 using orv::FrmDispTable;
 using orv::FrmGraph;
@@ -27,6 +28,9 @@ using orv::test::RecordingSurface;
 using orv::test::Rgb;
 
 namespace {
+
+// Where the picture puts a point of the plane, as a Qt point.
+QPointF placeOf(const GraphScene& scene, const orv::graph::Point& point) { return orv::qtPoint(orv::graphPlace(scene, point)); }
 
 const std::string kWorkedExample = "max z = 2x1 + 3x2\r\nwhen\r\nx1 + 2x2 <= 8\r\n4x1 <= 16\r\n4x2 <= 12\r\n";
 
@@ -90,7 +94,7 @@ void GraphWindowTest::workedExampleOnTheRecordingSurface() {
     QCOMPARE(shaded.size(), std::size_t(1));
     QCOMPARE(shaded[0].size(), std::size_t(5));
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {4, 0}, {4, 2}, {2, 3}, {0, 3}}) {
-        const QPointF place = orv::graphPlace(scene, {x, y});
+        const QPointF place = placeOf(scene, {x, y});
         QVERIFY2(std::any_of(shaded[0].begin(), shaded[0].end(), [&](QPointF c) { return near(c, place); }),
                  qPrintable(QStringLiteral("corner (%1,%2)").arg(x).arg(y)));
     }
@@ -110,9 +114,9 @@ void GraphWindowTest::workedExampleOnTheRecordingSurface() {
     const auto dashed = std::find_if(surface.lines.begin(), surface.lines.end(),
                                      [](const auto& l) { return l.style == orv::LineStyle::Dashed; });
     QVERIFY(dashed != surface.lines.end());
-    const QPointF origin = orv::graphPlace(scene, {0, 0});
-    const QPointF unitX = orv::graphPlace(scene, {1, 0}) - origin;
-    const QPointF unitY = orv::graphPlace(scene, {0, 1}) - origin;
+    const QPointF origin = placeOf(scene, {0, 0});
+    const QPointF unitX = placeOf(scene, {1, 0}) - origin;
+    const QPointF unitY = placeOf(scene, {0, 1}) - origin;
     for (const QPointF end : {QPointF(dashed->x1, dashed->y1), QPointF(dashed->x2, dashed->y2)}) {
         const double x1 = (end.x() - origin.x()) / unitX.x();
         const double x2 = (end.y() - origin.y()) / unitY.y();
@@ -125,8 +129,8 @@ void GraphWindowTest::workedExampleOnTheRecordingSurface() {
                                         [&](const auto& p) { return p.color == color; });
         return found == surface.polygons.end() ? QPointF(-1, -1) : centreOf(found->corners);
     };
-    QVERIFY(near(disc(kOptimum), orv::graphPlace(scene, {4, 2})));
-    QVERIFY(near(disc(kHighlight), orv::graphPlace(scene, {2, 3})));
+    QVERIFY(near(disc(kOptimum), placeOf(scene, {4, 2})));
+    QVERIFY(near(disc(kHighlight), placeOf(scene, {2, 3})));
 
     // No highlight on the standard-form page.
     surface.clear();
@@ -182,7 +186,7 @@ void GraphWindowTest::windowFollowsTheViewersPage() {
     QTest::keyClick(&viewer, Qt::Key_Left);
     QCOMPARE(graph->highlighted(), 2);
     // The picture shows it: the highlight's orange around the point (2, 3).
-    const QPointF at = orv::graphPlace(graph->scene(), {2, 3});
+    const QPointF at = placeOf(graph->scene(), {2, 3});
     const QRgb pixel = graph->image().pixel(at.toPoint() + QPoint(7, 0));
     QVERIFY2(qRed(pixel) > 240 && qGreen(pixel) > 150 && qGreen(pixel) < 190 && qBlue(pixel) < 40,
              qPrintable(QString::number(pixel, 16)));

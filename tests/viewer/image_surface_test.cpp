@@ -43,8 +43,8 @@ private slots:
 void ImageSurfaceTest::currentPointFollowsTheOperations() {
     ImageSurface surface;
     QVERIFY(surface.lineHeight() > 0);
-    const QString text = QStringLiteral("Cj-Zj 基");
-    QVERIFY(surface.textWidth(text) > surface.textWidth(QStringLiteral("Cj-Zj")));
+    const std::string text = "Cj-Zj 基";
+    QVERIFY(surface.textWidth(text) > surface.textWidth("Cj-Zj"));
     surface.setCurrentX(10.5);
     surface.setCurrentY(20.0);
     surface.print(text);
@@ -77,7 +77,7 @@ void ImageSurfaceTest::textHangsFromItsTopLeftCorner() {
     QFETCH(double, x);
     QFETCH(int, shift);
     constexpr double kTop = 40.0;
-    const QString text = QStringLiteral("X8");
+    const std::string text = "X8";
     ImageSurface reference;
     reference.setCurrentX(100.0);
     reference.setCurrentY(kTop);
@@ -106,7 +106,7 @@ void ImageSurfaceTest::clearLeavesNothing() {
         surface.setCurrentX(k % 50 * 20.0);
         surface.setCurrentY(k / 50 % 40 * 20.0);
         surface.setDrawingColor(k % 2 ? 255 : 0, 0, 0);
-        surface.print(QString::number(k % 97));
+        surface.print(std::to_string(k % 97));
     }
     surface.line(0.0, 900.0, 1200.0, 900.0);
     QVERIFY(!allWhite(surface.image()));

@@ -166,7 +166,7 @@ void PageExportTest::exportButtonBesideTheSpecifiedControls() {
 
 void PageExportTest::pdfHasOnePagePerViewerPageWithItsNumbers() {
     WorkbenchState state = orv::test::exampleRun();
-    state.CurrentFile = folder_.filePath(QStringLiteral("production.lp"));
+    state.CurrentFile = folder_.filePath(QStringLiteral("production.lp")).toStdString();
     Viewer viewer(state);
     const QString path = folder_.filePath(QStringLiteral("run.pdf"));
     viewer.dialogs->answer = path;

@@ -10,8 +10,10 @@
 #include "exact/exact_simplex.h"
 #include "recording_surface.h"
 #include "viewer/frm_disp_table.h"
+#include "viewer/page_qt.h"
 #include "viewer/practice_mode.h"
-#include "viewer/tableau_page.h"
+#include "pages/tableau_page.h"
+#include "viewer/run_pages.h"
 
 using orv::FrmDispTable;
 using orv::WorkbenchState;
@@ -60,7 +62,7 @@ struct Viewer {
     }
     // A click in the middle of cell (column, row) of the exact tableau on show, where its page put it.
     void clickCell(int column, int row) {
-        const QRectF cell = practice->currentCells().cellRect(column, row);
+        const QRectF cell = orv::qtRect(practice->currentCells().cellRect(column, row));
         QVERIFY(!cell.isEmpty());
         QTest::mouseClick(canvas, Qt::LeftButton, {}, cell.center().toPoint());
     }

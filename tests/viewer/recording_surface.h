@@ -1,13 +1,16 @@
 // A drawing surface for tests: fixed text metrics and a record of every text and line with its
-// coordinates and colour, so that a page can be checked to the pixel without a font.
+// coordinates and colour, so that a page can be checked to the pixel without a font. The pages'
+// UTF-8 texts and points are kept as Qt's types, which the checks compare with.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 namespace orv::test {
 
@@ -52,16 +55,18 @@ public:
     double CurrentY() const override { return y_; }
     void setCurrentX(double x) override { x_ = x; }
     void setCurrentY(double y) override { y_ = y; }
-    double textWidth(const QString& text) const override {
+    double textWidth(const std::string& text) const override { return textWidth(QString::fromStdString(text)); }
+    double textWidth(const QString& text) const {
         double width = 0.0;
         for (QChar c : text) width += c.unicode() < 0x80 ? kAsciiWidth : kOtherWidth;
         return width;
     }
-    void print(const QString& text) override {
-        texts.push_back({text, x_, y_, color_});
-        x_ += textWidth(text);
+    void print(const std::string& text) override {
+        const QString shown = QString::fromStdString(text);
+        texts.push_back({shown, x_, y_, color_});
+        x_ += textWidth(shown);
     }
-    void printWithLineEnd(const QString& text) override {
+    void printWithLineEnd(const std::string& text) override {
         print(text);
         x_ = 0.0;
         y_ += kLineHeight;
@@ -76,9 +81,13 @@ public:
         style_ = style;
         width_ = width;
     }
-    void fillPolygon(const std::vector<QPointF>& corners) override { polygons.push_back({corners, color_}); }
+    void fillPolygon(const std::vector<PagePoint>& corners) override {
+        RecordedPolygon polygon{{}, color_};
+        for (const PagePoint& c : corners) polygon.corners.emplace_back(c.x, c.y);
+        polygons.push_back(std::move(polygon));
+    }
     void setDrawingColor(int red, int green, int blue) override { color_ = {red, green, blue}; }
-    void setStateLabel(const QString& text) override { stateLabel = text; }
+    void setStateLabel(const std::string& text) override { stateLabel = QString::fromStdString(text); }
 
     // "text@x,y" for each text, in drawing order; red texts end in "!red".
     QString textsAsString() const {

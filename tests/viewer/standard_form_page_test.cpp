@@ -3,7 +3,8 @@
 #include <QTest>
 
 #include "recording_surface.h"
-#include "viewer/standard_form_page.h"
+#include "pages/standard_form_page.h"
+#include "viewer/run_pages.h"
 
 using orv::WorkbenchState;
 using orv::test::RecordingSurface;

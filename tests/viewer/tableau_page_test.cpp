@@ -4,7 +4,8 @@
 
 #include "example_run.h"
 #include "recording_surface.h"
-#include "viewer/tableau_page.h"
+#include "pages/tableau_page.h"
+#include "viewer/run_pages.h"
 
 using orv::WorkbenchState;
 using orv::test::RecordingSurface;

@@ -7,12 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include <QPointF>
-#include <QRectF>
-
 #include "simplex/run_record.h"
-#include "viewer/drawing_surface.h"
-#include "workbench/workbench_state.h"
+#include "pages/drawing_surface.h"
 
 namespace orv {
 
@@ -20,11 +16,7 @@ namespace orv {
 // the result page T.
 int exactResultPage(const RunRecord& record);
 
-// Draws page StepIndex of the exact run that the workbench holds, with the spacings of 设定, and
-// sets the state label: "标准化方程", "单纯形表：n" or "结果".
-void drawExactPage(const WorkbenchState& state, DrawingSurface& surface);
-
-// The three kinds of page on their own, for whoever draws a page outside the viewer.
+// The three kinds of page, each setting the state label: "标准化方程", "单纯形表：n" or "结果".
 void drawExactStandardFormPage(const RunRecord& record, int spacing, DrawingSurface& surface);
 void drawExactTableauPage(const RunRecord& record, int tableau, int spacing, DrawingSurface& surface);
 void drawExactResultPage(const RunRecord& record, DrawingSurface& surface);
@@ -39,9 +31,9 @@ struct ExactTableauCells {
     std::vector<double> rowBottom;    // ... and ends here
 
     // The cell (variable column, row; both 1-based) under the point, if any.
-    std::optional<std::pair<int, int>> cellAt(QPointF point) const;
+    std::optional<std::pair<int, int>> cellAt(PagePoint point) const;
     // The band of cell (column, row); empty when there is no such cell.
-    QRectF cellRect(int column, int row) const;
+    PageRect cellRect(int column, int row) const;
 };
 
 ExactTableauCells exactTableauCells(const RunRecord& record, int tableau, int spacing, const DrawingSurface& surface);

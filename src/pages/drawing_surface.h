@@ -1,15 +1,29 @@
 // What a page of the step viewer may do with the surface it is drawn on: a current point, text
 // printing and measuring, straight lines (solid or dashed, of a width), filled polygons, one
 // drawing colour, and the viewer's state label. Pages and pictures draw through this interface
-// only, so they can be drawn on an image for the window, into a file, or on a recording for tests.
+// only, so they can be drawn on an image for the window, into a file, on a recording for tests,
+// or by anything else that can put a text and a line on a screen. Texts are UTF-8; coordinates
+// are pixels, x to the right and y downwards.
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include <QPointF>
-#include <QString>
-
 namespace orv {
+
+struct PagePoint {
+    double x = 0.0;
+    double y = 0.0;
+    bool operator==(const PagePoint&) const = default;
+};
+
+// A box of the page; its edges belong to it.
+struct PageRect {
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+    bool isEmpty() const { return !(left < right) || !(top < bottom); }
+    bool contains(PagePoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+    bool operator==(const PageRect&) const = default;
+};
 
 enum class LineStyle { Solid, Dashed };
 
@@ -27,14 +41,14 @@ public:
     virtual void setCurrentY(double y) = 0;
 
     // Width in pixels of the text in the surface's one font.
-    virtual double textWidth(const QString& text) const = 0;
+    virtual double textWidth(const std::string& text) const = 0;
 
     // Draws the text with its top-left corner at the current point; CurrentX advances by the
     // text's width.
-    virtual void print(const QString& text) = 0;
+    virtual void print(const std::string& text) = 0;
 
     // As print, then CurrentX becomes 0 and CurrentY moves down by one text line of the font.
-    virtual void printWithLineEnd(const QString& text) = 0;
+    virtual void printWithLineEnd(const std::string& text) = 0;
 
     // A one-pixel line from the current point by (dx, dy); the current point moves to its end.
     virtual void lineRelative(double dx, double dy) = 0;
@@ -47,13 +61,13 @@ public:
     virtual void setLineStyle(LineStyle style, double width) = 0;
 
     // Fills the polygon with the drawing colour, without an outline; the current point stays.
-    virtual void fillPolygon(const std::vector<QPointF>& corners) = 0;
+    virtual void fillPolygon(const std::vector<PagePoint>& corners) = 0;
 
     // Colour of the texts, lines and polygons drawn after this call; each component 0 to 255.
     virtual void setDrawingColor(int red, int green, int blue) = 0;
 
     // Replaces the caption of the viewer's state label.
-    virtual void setStateLabel(const QString& text) = 0;
+    virtual void setStateLabel(const std::string& text) = 0;
 };
 
 }  // namespace orv

@@ -1,8 +1,9 @@
-#include "viewer/graph_page.h"
+#include "pages/graph_page.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -73,8 +74,8 @@ struct View {
     double kx = 1, ky = 1;
     double stepX = 1, stepY = 1;
 
-    QPointF at(DataPoint p) const { return {kPlotLeft + (p.x - x0) * kx, kPlotBottom - (p.y - y0) * ky}; }
-    QPointF at(const Point& p) const { return at(valueOf(p)); }
+    PagePoint at(DataPoint p) const { return {kPlotLeft + (p.x - x0) * kx, kPlotBottom - (p.y - y0) * ky}; }
+    PagePoint at(const Point& p) const { return at(valueOf(p)); }
     bool inside(DataPoint p, double slack) const {
         return p.x >= x0 - slack && p.x <= x1 + slack && p.y >= y0 - slack && p.y <= y1 + slack;
     }
@@ -178,75 +179,76 @@ std::optional<std::pair<DataPoint, DataPoint>> lineAcross(double a1, double a2, 
     return clipSegment({foot.x - ux * far, foot.y - uy * far}, {foot.x + ux * far, foot.y + uy * far}, v);
 }
 
-void line(DrawingSurface& s, QPointF p, QPointF q) { s.line(p.x(), p.y(), q.x(), q.y()); }
+void line(DrawingSurface& s, PagePoint p, PagePoint q) { s.line(p.x, p.y, q.x, q.y); }
 
-void disc(DrawingSurface& s, QPointF centre, double radius) {
-    std::vector<QPointF> corners;
+void disc(DrawingSurface& s, PagePoint centre, double radius) {
+    std::vector<PagePoint> corners;
     for (int i = 0; i < kDiscSides; ++i) {
         const double angle = 2 * M_PI * i / kDiscSides;
-        corners.emplace_back(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+        corners.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
     }
     s.fillPolygon(corners);
 }
 
 // A line from p to q with a filled head at q.
-void arrow(DrawingSurface& s, QPointF p, QPointF q) {
-    const double dx = q.x() - p.x(), dy = q.y() - p.y(), length = std::hypot(dx, dy);
+void arrow(DrawingSurface& s, PagePoint p, PagePoint q) {
+    const double dx = q.x - p.x, dy = q.y - p.y, length = std::hypot(dx, dy);
     if (length < 1) return;
     const double ux = dx / length, uy = dy / length;
-    const QPointF neck(q.x() - ux * kArrowHead, q.y() - uy * kArrowHead);
+    const PagePoint neck{q.x - ux * kArrowHead, q.y - uy * kArrowHead};
     line(s, p, neck);
-    s.fillPolygon({q, QPointF(neck.x() - uy * kArrowHead / 2, neck.y() + ux * kArrowHead / 2),
-                   QPointF(neck.x() + uy * kArrowHead / 2, neck.y() - ux * kArrowHead / 2)});
+    s.fillPolygon({q, PagePoint{neck.x - uy * kArrowHead / 2, neck.y + ux * kArrowHead / 2},
+                   PagePoint{neck.x + uy * kArrowHead / 2, neck.y - ux * kArrowHead / 2}});
 }
 
-void printAt(DrawingSurface& s, double x, double y, const QString& text) {
+void printAt(DrawingSurface& s, double x, double y, const std::string& text) {
     s.setCurrentX(x);
     s.setCurrentY(y);
     s.print(text);
 }
 
 // A text beside a point, moved into the plot area where it would leave it.
-void printInside(DrawingSurface& s, QPointF at, const QString& text) {
+void printInside(DrawingSurface& s, PagePoint at, const std::string& text) {
     const double width = s.textWidth(text);
-    const double x = std::clamp(at.x(), kPlotLeft + 2, kPlotRight - width - 2);
-    const double y = std::clamp(at.y(), kPlotTop + 2, kPlotBottom - kTextHeight - 2);
+    const double x = std::clamp(at.x, kPlotLeft + 2, kPlotRight - width - 2);
+    const double y = std::clamp(at.y, kPlotTop + 2, kPlotBottom - kTextHeight - 2);
     printAt(s, x, y, text);
 }
 
-QString numberText(double v, double step) {
+std::string numberText(double v, double step) {
     const double rounded = std::round(v / step) * step;
-    if (std::abs(rounded) < step * 1e-6) return QStringLiteral("0");
-    return QString::number(rounded, 'g', 8);
+    if (std::abs(rounded) < step * 1e-6) return "0";
+    // Eight significant digits, in the shortest of the plain and the exponent forms.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.8g", rounded);
+    return text;
 }
 
-QString fraction(const graph::Rational& r) { return QString::fromStdString(exact::fractionText(r)); }
+std::string fraction(const graph::Rational& r) { return exact::fractionText(r); }
 
-QString pointText(const Point& p) { return QStringLiteral("(%1, %2)").arg(fraction(p.x), fraction(p.y)); }
+std::string pointText(const Point& p) { return "(" + fraction(p.x) + ", " + fraction(p.y) + ")"; }
 
-QString outcomeText(const GraphScene& scene) {
+std::string outcomeText(const GraphScene& scene) {
     const auto& names = scene.model.names;
     const auto& o = scene.optimum;
-    const QString z = o.points.empty() ? QString() : QStringLiteral("，z = ") + fraction(o.value);
-    QString region = scene.region.kind == RegionKind::Unbounded ? QStringLiteral("可行域无界；") : QString();
+    const std::string z = o.points.empty() ? std::string() : "，z = " + fraction(o.value);
+    const std::string region = scene.region.kind == RegionKind::Unbounded ? "可行域无界；" : "";
     switch (o.kind) {
         case OptimumKind::None:
-            return QStringLiteral("可行域为空：无可行解");
+            return "可行域为空：无可行解";
         case OptimumKind::Unbounded:
-            return region + QStringLiteral("目标函数可以无限改进：无界解");
+            return region + "目标函数可以无限改进：无界解";
         case OptimumKind::Vertex:
-            return region + QStringLiteral("最优解：%1 = %2，%3 = %4")
-                                .arg(QString::fromStdString(names[0]), fraction(o.points[0].x),
-                                     QString::fromStdString(names[1]), fraction(o.points[0].y)) +
-                   z;
+            return region + "最优解：" + names[0] + " = " + fraction(o.points[0].x) + "，" + names[1] + " = " +
+                   fraction(o.points[0].y) + z;
         case OptimumKind::Edge:
-            return region + QStringLiteral("无穷多最优解：线段 %1—%2 上的每一点").arg(pointText(o.points[0]), pointText(o.points[1])) + z;
+            return region + "无穷多最优解：线段 " + pointText(o.points[0]) + "—" + pointText(o.points[1]) + " 上的每一点" + z;
         case OptimumKind::Ray:
-            return region + QStringLiteral("无穷多最优解：从 %1 出发的射线上的每一点").arg(pointText(o.points[0])) + z;
+            return region + "无穷多最优解：从 " + pointText(o.points[0]) + " 出发的射线上的每一点" + z;
         case OptimumKind::Line:
-            return region + QStringLiteral("无穷多最优解：过 %1 的直线上的每一点").arg(pointText(o.points[0])) + z;
+            return region + "无穷多最优解：过 " + pointText(o.points[0]) + " 的直线上的每一点" + z;
         case OptimumKind::Everywhere:
-            return region + QStringLiteral("目标函数为常数：可行域中每一点都是最优解") + z;
+            return region + "目标函数为常数：可行域中每一点都是最优解" + z;
     }
     return {};
 }
@@ -261,11 +263,11 @@ bool onBoxSide(DataPoint p, DataPoint q, const View& v) {
 void drawGrid(DrawingSurface& s, const View& v) {
     color(s, kGrid);
     for (double k = std::ceil(v.x0 / v.stepX); k * v.stepX <= v.x1; ++k) {
-        const double x = v.at(DataPoint{k * v.stepX, 0}).x();
+        const double x = v.at(DataPoint{k * v.stepX, 0}).x;
         s.line(x, kPlotTop, x, kPlotBottom);
     }
     for (double k = std::ceil(v.y0 / v.stepY); k * v.stepY <= v.y1; ++k) {
-        const double y = v.at(DataPoint{0, k * v.stepY}).y();
+        const double y = v.at(DataPoint{0, k * v.stepY}).y;
         s.line(kPlotLeft, y, kPlotRight, y);
     }
 }
@@ -273,7 +275,7 @@ void drawGrid(DrawingSurface& s, const View& v) {
 void drawRegion(DrawingSurface& s, const GraphScene& scene, const View& v) {
     const auto polygon = graph::clippedRegion(scene.model, graph::Rational(v.x0), graph::Rational(v.x1),
                                               graph::Rational(v.y0), graph::Rational(v.y1));
-    std::vector<QPointF> corners;
+    std::vector<PagePoint> corners;
     std::vector<DataPoint> data;
     for (const Point& p : polygon) {
         corners.push_back(v.at(p));
@@ -281,9 +283,9 @@ void drawRegion(DrawingSurface& s, const GraphScene& scene, const View& v) {
     }
     double area = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const QPointF& p = corners[i];
-        const QPointF& q = corners[(i + 1) % corners.size()];
-        area += p.x() * q.y() - q.x() * p.y();
+        const PagePoint& p = corners[i];
+        const PagePoint& q = corners[(i + 1) % corners.size()];
+        area += p.x * q.y - q.x * p.y;
     }
     if (corners.size() >= 3 && std::abs(area) > 1.0) {
         color(s, kRegion);
@@ -299,8 +301,8 @@ void drawRegion(DrawingSurface& s, const GraphScene& scene, const View& v) {
         // A segment or a point: an "=" row leaves no area to shade.
         color(s, kRegionEdge);
         s.setLineStyle(LineStyle::Solid, 5);
-        const auto [low, high] = std::minmax_element(corners.begin(), corners.end(), [](QPointF a, QPointF b) {
-            return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y();
+        const auto [low, high] = std::minmax_element(corners.begin(), corners.end(), [](PagePoint a, PagePoint b) {
+            return a.x != b.x ? a.x < b.x : a.y < b.y;
         });
         if (corners.size() == 1) disc(s, corners[0], kPointRadius + 1);
         else line(s, *low, *high);
@@ -315,40 +317,40 @@ void drawConstraints(DrawingSurface& s, const GraphScene& scene, const View& v) 
         if (!across) continue;
         color(s, kConstraintColors[i % kConstraintColors.size()]);
         s.setLineStyle(LineStyle::Solid, c.relation == graph::Relation::Equal ? 2 : 1);
-        const QPointF p = v.at(across->first), q = v.at(across->second);
+        const PagePoint p = v.at(across->first), q = v.at(across->second);
         line(s, p, q);
         // The label near the upper end, a little inside the view.
-        const QPointF top = p.y() < q.y() || (p.y() == q.y() && p.x() > q.x()) ? p : q;
-        const QPointF other = top == p ? q : p;
+        const PagePoint top = p.y < q.y || (p.y == q.y && p.x > q.x) ? p : q;
+        const PagePoint other = top == p ? q : p;
         const double share = 0.08 + 0.1 * static_cast<double>(i % 3);
-        const QPointF at(top.x() + (other.x() - top.x()) * share + 6, top.y() + (other.y() - top.y()) * share - kTextHeight);
-        printInside(s, at, QString::fromStdString(c.label));
+        const PagePoint at{top.x + (other.x - top.x) * share + 6, top.y + (other.y - top.y) * share - kTextHeight};
+        printInside(s, at, c.label);
     }
     s.setLineStyle(LineStyle::Solid, 1);
 }
 
 void drawAxes(DrawingSurface& s, const GraphScene& scene, const View& v) {
     color(s, kBlack);
-    const double axisY = v.at(DataPoint{0, std::clamp(0.0, v.y0, v.y1)}).y();
-    const double axisX = v.at(DataPoint{std::clamp(0.0, v.x0, v.x1), 0}).x();
+    const double axisY = v.at(DataPoint{0, std::clamp(0.0, v.y0, v.y1)}).y;
+    const double axisX = v.at(DataPoint{std::clamp(0.0, v.x0, v.x1), 0}).x;
     arrow(s, {kPlotLeft, axisY}, {kPlotRight + 14, axisY});
     arrow(s, {axisX, kPlotBottom}, {axisX, kPlotTop - 14});
-    const QString xName = QString::fromStdString(scene.model.names[0]);
-    const QString yName = QString::fromStdString(scene.model.names[1]);
+    const std::string& xName = scene.model.names[0];
+    const std::string& yName = scene.model.names[1];
     printAt(s, kPlotRight + 14 - s.textWidth(xName), axisY + 6, xName);
     printAt(s, axisX + 8, kPlotTop - 20, yName);
     for (double k = std::ceil(v.x0 / v.stepX); k * v.stepX <= v.x1; ++k) {
-        const double x = v.at(DataPoint{k * v.stepX, 0}).x();
+        const double x = v.at(DataPoint{k * v.stepX, 0}).x;
         s.line(x, axisY - kTickLength, x, axisY + kTickLength);
-        const QString text = numberText(k * v.stepX, v.stepX);
-        if (text == QLatin1String("0") && axisX == x) continue;
+        const std::string text = numberText(k * v.stepX, v.stepX);
+        if (text == "0" && axisX == x) continue;
         printAt(s, x - s.textWidth(text) / 2, axisY + kTickLength + 2, text);
     }
     for (double k = std::ceil(v.y0 / v.stepY); k * v.stepY <= v.y1; ++k) {
-        const double y = v.at(DataPoint{0, k * v.stepY}).y();
+        const double y = v.at(DataPoint{0, k * v.stepY}).y;
         s.line(axisX - kTickLength, y, axisX + kTickLength, y);
-        const QString text = numberText(k * v.stepY, v.stepY);
-        if (text == QLatin1String("0") && axisY == y) {
+        const std::string text = numberText(k * v.stepY, v.stepY);
+        if (text == "0" && axisY == y) {
             printAt(s, axisX - s.textWidth(text) - 5, axisY + 3, text);
             continue;
         }
@@ -379,14 +381,14 @@ void drawObjective(DrawingSurface& s, const GraphScene& scene, const View& v) {
     double dx = scene.model.sense * c1 * v.ky, dy = -scene.model.sense * c2 * v.kx;
     const double length = std::hypot(dx, dy);
     dx /= length, dy /= length;
-    const QPointF from = v.at(through);
-    const QPointF to(from.x() + dx * kImproveArrow, from.y() + dy * kImproveArrow);
+    const PagePoint from = v.at(through);
+    const PagePoint to{from.x + dx * kImproveArrow, from.y + dy * kImproveArrow};
     color(s, kImprove);
     s.setLineStyle(LineStyle::Solid, 2);
     arrow(s, from, to);
     s.setLineStyle(LineStyle::Solid, 1);
-    printInside(s, QPointF(to.x() + (dx >= 0 ? 4 : -4 - s.textWidth(QStringLiteral("z"))), to.y() - kTextHeight / 2),
-                scene.model.sense > 0 ? QStringLiteral("z 增大") : QStringLiteral("z 减小"));
+    printInside(s, PagePoint{to.x + (dx >= 0 ? 4 : -4 - s.textWidth("z")), to.y - kTextHeight / 2},
+                scene.model.sense > 0 ? "z 增大" : "z 减小");
 }
 
 void drawOptimum(DrawingSurface& s, const GraphScene& scene, const View& v) {
@@ -424,23 +426,23 @@ void drawRun(DrawingSurface& s, const GraphScene& scene, const View& v, int high
     s.setLineStyle(LineStyle::Solid, 2);
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (points[i] == points[i - 1]) continue;
-        const QPointF p = v.at(points[i - 1]), q = v.at(points[i]);
-        const double length = std::hypot(q.x() - p.x(), q.y() - p.y());
+        const PagePoint p = v.at(points[i - 1]), q = v.at(points[i]);
+        const double length = std::hypot(q.x - p.x, q.y - p.y);
         if (length <= 2 * kPointRadius + kArrowHead) continue;
-        const double ux = (q.x() - p.x()) / length, uy = (q.y() - p.y()) / length;
+        const double ux = (q.x - p.x) / length, uy = (q.y - p.y) / length;
         const double gap = kPointRadius + 2;
-        arrow(s, {p.x() + ux * gap, p.y() + uy * gap}, {q.x() - ux * gap, q.y() - uy * gap});
+        arrow(s, {p.x + ux * gap, p.y + uy * gap}, {q.x - ux * gap, q.y - uy * gap});
     }
     s.setLineStyle(LineStyle::Solid, 1);
 
     // One label for each place: the numbers of every tableau standing there.
-    std::vector<std::pair<Point, QString>> places;
+    std::vector<std::pair<Point, std::string>> places;
     for (std::size_t i = 0; i < points.size(); ++i) {
         auto found = std::find_if(places.begin(), places.end(), [&](const auto& place) { return place.first == points[i]; });
         if (found == places.end()) {
-            places.emplace_back(points[i], QString::number(i));
+            places.emplace_back(points[i], std::to_string(i));
         } else {
-            found->second += QLatin1Char(',') + QString::number(i);
+            found->second += "," + std::to_string(i);
         }
     }
     const bool lit = highlighted >= 0 && highlighted < static_cast<int>(points.size());
@@ -449,11 +451,11 @@ void drawRun(DrawingSurface& s, const GraphScene& scene, const View& v, int high
         disc(s, v.at(points[static_cast<std::size_t>(highlighted)]), kHighlightRadius);
     }
     for (const auto& [point, label] : places) {
-        const QPointF at = v.at(point);
+        const PagePoint at = v.at(point);
         color(s, kPath);
         disc(s, at, kPointRadius);
         color(s, lit && point == points[static_cast<std::size_t>(highlighted)] ? kHighlightText : kPath);
-        printAt(s, at.x() + 7, at.y() - kTextHeight - 3, label);
+        printAt(s, at.x + 7, at.y - kTextHeight - 3, label);
     }
 }
 
@@ -470,19 +472,17 @@ std::optional<GraphScene> graphSceneOf(const std::string& modelText, const RunRe
     return scene;
 }
 
-QPointF graphPlace(const GraphScene& scene, const graph::Point& point) { return viewOf(scene).at(point); }
+PagePoint graphPlace(const GraphScene& scene, const graph::Point& point) { return viewOf(scene).at(point); }
 
-QString highlightCaption(const GraphScene& scene, int highlighted) {
+std::string highlightCaption(const GraphScene& scene, int highlighted) {
     if (highlighted < 0 || highlighted >= static_cast<int>(scene.points.size())) return {};
     const Point& p = scene.points[static_cast<std::size_t>(highlighted)];
     const auto conditions = graph::conditionsOf(scene.model);
     const bool feasible = std::all_of(conditions.begin(), conditions.end(),
                                       [&](const graph::Constraint& c) { return graph::satisfies(c, p); });
-    return QStringLiteral("单纯形表 %1：(%2, %3) = %4，z = %5%6")
-        .arg(highlighted)
-        .arg(QString::fromStdString(scene.model.names[0]), QString::fromStdString(scene.model.names[1]), pointText(p),
-             fraction(graph::objectiveAt(scene.model, p)),
-             feasible ? QString() : QStringLiteral("（不在可行域内）"));
+    return "单纯形表 " + std::to_string(highlighted) + "：(" + scene.model.names[0] + ", " + scene.model.names[1] +
+           ") = " + pointText(p) + "，z = " + fraction(graph::objectiveAt(scene.model, p)) +
+           (feasible ? "" : "（不在可行域内）");
 }
 
 void drawGraph(const GraphScene& scene, int highlighted, DrawingSurface& surface) {
@@ -497,12 +497,12 @@ void drawGraph(const GraphScene& scene, int highlighted, DrawingSurface& surface
     drawRun(surface, scene, view, highlighted);
 
     color(surface, kBlack);
-    printAt(surface, kTextX, kTitleY, QStringLiteral("图解法：") + QString::fromStdString(scene.model.objectiveLabel));
+    printAt(surface, kTextX, kTitleY, "图解法：" + scene.model.objectiveLabel);
     const bool failed = scene.optimum.kind == OptimumKind::None || scene.optimum.kind == OptimumKind::Unbounded;
     color(surface, failed ? kOptimum : kOutcome);
     printAt(surface, kTextX, kOutcomeY, outcomeText(scene));
     if (scene.optimum.kind == OptimumKind::None) {
-        const QString text = QStringLiteral("无可行解：没有同时满足所有约束的点");
+        const std::string text = "无可行解：没有同时满足所有约束的点";
         printAt(surface, (kPlotLeft + kPlotRight - surface.textWidth(text)) / 2, (kPlotTop + kPlotBottom) / 2, text);
     }
     color(surface, kHighlightText);

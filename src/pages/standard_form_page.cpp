@@ -1,4 +1,4 @@
-#include "viewer/standard_form_page.h"
+#include "pages/standard_form_page.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,7 +9,6 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
-#include "viewer/record_pieces.h"
 
 namespace orv {
 namespace {
@@ -21,12 +20,12 @@ constexpr double kLineGap = 10.0;
 constexpr double kSignOffset = 2.0;  // a sign starts this far right of the previous column's end
 constexpr std::size_t kObjectivePiece = 2;
 
-const QString kTitle = QStringLiteral("标准化方程");
-const QString kObjectiveStart = QStringLiteral("Max Z =");
-const QString kPlus = QStringLiteral("+");
-const QString kFullWidthMinus = QStringLiteral("－");
-const QString kMinus = QStringLiteral("-");
-const QString kEquals = QStringLiteral(" = ");
+const std::string kTitle = "标准化方程";
+const std::string kObjectiveStart = "Max Z =";
+const std::string kPlus = "+";
+const std::string kFullWidthMinus = "－";
+const std::string kMinus = "-";
+const std::string kEquals = " = ";
 
 enum class Line { Objective, Constraint };
 
@@ -35,7 +34,7 @@ public:
     EquationWriter(DrawingSurface& surface, int spacing, int n) : surface_(surface), spacing_(spacing) {
         names_.reserve(static_cast<std::size_t>(std::max(n, 0)) + 1);
         names_.emplace_back();
-        for (int i = 1; i <= n; ++i) names_.push_back(QStringLiteral("X") + pageText(integerText(i)));
+        for (int i = 1; i <= n; ++i) names_.push_back("X" + integerText(i));
     }
 
     double columnEnd(int i) const { return kFirstColumnLeft + static_cast<double>(i) * spacing_; }
@@ -52,7 +51,7 @@ public:
             printAt(columnRight - t.measuredWidth, t.written);
             return;
         }
-        const QString& sign = t.value > 0.0 ? kPlus : t.value == -1.0 && line == Line::Objective ? kMinus : kFullWidthMinus;
+        const std::string& sign = t.value > 0.0 ? kPlus : t.value == -1.0 && line == Line::Objective ? kMinus : kFullWidthMinus;
         printAt(columnEnd(i - 1) + kSignOffset, sign);
         printAt(columnEnd(i) - t.measuredWidth, t.written);
     }
@@ -66,7 +65,7 @@ private:
     // (the field as recorded, or the sign and name for a coefficient of one, is measured).
     struct Term {
         double value = 0.0;
-        QString written;
+        std::string written;
         double measuredWidth = 0.0;
     };
 
@@ -90,40 +89,40 @@ private:
         const double v = leadingNumber(field);
         t.value = v;
         if (v == 0.0) return t;
-        const QString& name = names_[static_cast<std::size_t>(i)];
+        const std::string& name = names_[static_cast<std::size_t>(i)];
         if (v > 0.0) {
-            t.written = v == 1.0 ? name : pageText(numberText(v)) + name;
-            const QString measured = v == 1.0 ? name : pageText(field) + name;
+            t.written = v == 1.0 ? name : numberText(v) + name;
+            const std::string measured = v == 1.0 ? name : std::string(field) + name;
             t.measuredWidth = surface_.textWidth(i == 1 ? measured : kPlus + measured);
             return t;
         }
-        t.measuredWidth = surface_.textWidth(v == -1.0 ? kMinus + name : pageText(field) + name);
+        t.measuredWidth = surface_.textWidth(v == -1.0 ? kMinus + name : std::string(field) + name);
         if (i == 1)
-            t.written = v == -1.0 ? kMinus + name : pageText(numberText(v)) + name;
+            t.written = v == -1.0 ? kMinus + name : numberText(v) + name;
         else
-            t.written = v == -1.0 ? name : pageText(numberText(-v)) + name;
+            t.written = v == -1.0 ? name : numberText(-v) + name;
         return t;
     }
 
-    void printAt(double x, const QString& text) {
+    void printAt(double x, const std::string& text) {
         surface_.setCurrentX(x);
         surface_.print(text);
     }
 
     DrawingSurface& surface_;
     int spacing_;
-    std::vector<QString> names_;  // "X1" ... "Xn", at their column
+    std::vector<std::string> names_;  // "X1" ... "Xn", at their column
     std::unordered_map<TermKey, Term, TermKeyHash> terms_;
 };
 
 }  // namespace
 
-void Display_BiaoZhunFangCheng(const WorkbenchState& state, DrawingSurface& surface) {
+void Display_BiaoZhunFangCheng(const PageSource& source, DrawingSurface& surface) {
     surface.setStateLabel(kTitle);
-    const int n = state.Solved_Num_x_new;
-    const int m = state.Solved_Num_FangCheng;
-    EquationWriter writer(surface, state.DisplaySpacing[0], n);
-    const std::vector<std::string_view> pieces = splitViewsKeepEmpty(state.Solved_String_BiaoZhun, "/");
+    const int n = source.variables;
+    const int m = source.rows;
+    EquationWriter writer(surface, source.equationSpacing, n);
+    const std::vector<std::string_view> pieces = splitViewsKeepEmpty(source.standardForm, "/");
 
     surface.setCurrentX(kPageLeft);
     surface.setCurrentY(kPageTop);
@@ -137,7 +136,7 @@ void Display_BiaoZhunFangCheng(const WorkbenchState& state, DrawingSurface& surf
             splitViewsKeepEmpty(pieceOrEmpty(pieces, static_cast<long long>(kObjectivePiece) + r), ",");
         writer.terms(fields, n, Line::Constraint);
         surface.setCurrentX(writer.columnEnd(n));
-        surface.printWithLineEnd(kEquals + pageText(pieceOrEmpty(fields, static_cast<long long>(n) + 1)));
+        surface.printWithLineEnd(kEquals + std::string(pieceOrEmpty(fields, static_cast<long long>(n) + 1)));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "viewer/exact_pages.h"
+#include "pages/exact_pages.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,7 +9,6 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "exact/exact_simplex.h"
-#include "viewer/record_pieces.h"
 
 namespace orv {
 namespace {
@@ -27,15 +26,15 @@ constexpr Rgb kMarkRed{255, 0, 0};
 
 void setColor(DrawingSurface& surface, Rgb c) { surface.setDrawingColor(c.red, c.green, c.blue); }
 
-void printAt(DrawingSurface& surface, double x, double y, const QString& text) {
+void printAt(DrawingSurface& surface, double x, double y, const std::string& text) {
     surface.setCurrentX(x);
     surface.setCurrentY(y);
     surface.print(text);
 }
 
-QString nameOf(const RunRecord& record, int column) { return pageText(columnName(record, column)); }
+std::string nameOf(const RunRecord& record, int column) { return columnName(record, column); }
 
-QString bracketed(const QString& text) { return QStringLiteral("[") + text + QStringLiteral("]"); }
+std::string bracketed(const std::string& text) { return "[" + text + "]"; }
 
 template <typename T>
 const T* at(const std::vector<T>& items, long long index) {
@@ -56,20 +55,20 @@ constexpr double kSignOffset = 2.0;   // a sign starts this far right of the pre
 constexpr double kTermGap = 4.0;      // at least this much between a sign and its term
 constexpr double kHeadingGap = 6.0;   // between "Max Z =" and the first term of the objective
 
-const QString kStandardFormTitle = QStringLiteral("标准化方程");
-const QString kObjectiveStart = QStringLiteral("Max Z =");
-const QString kPlus = QStringLiteral("+");
-const QString kFullWidthMinus = QStringLiteral("－");
-const QString kEquals = QStringLiteral(" = ");
+const std::string kStandardFormTitle = "标准化方程";
+const std::string kObjectiveStart = "Max Z =";
+const std::string kPlus = "+";
+const std::string kFullWidthMinus = "－";
+const std::string kEquals = " = ";
 
 // One term of an equation: its sign apart, as the two-decimal page draws it, and the term. A
 // compound coefficient (a + bM) stands in parentheses; a coefficient 1 is not written.
 struct Term {
-    QString sign;
-    QString text;
+    std::string sign;
+    std::string text;
 };
 
-Term termOf(const std::string& coefficient, const QString& name, bool first) {
+Term termOf(const std::string& coefficient, const std::string& name, bool first) {
     std::string magnitude = coefficient;
     bool negative = !magnitude.empty() && magnitude[0] == '-';
     const bool compound = magnitude.find_first_of("+-", 1) != std::string::npos;
@@ -81,20 +80,20 @@ Term termOf(const std::string& coefficient, const QString& name, bool first) {
     }
     if (magnitude == "1") magnitude.clear();
     Term term;
-    term.text = pageText(magnitude) + name;
+    term.text = magnitude + name;
     if (first)
-        term.text = (negative ? QStringLiteral("-") : QString()) + term.text;
+        term.text = (negative ? "-" : "") + term.text;
     else
         term.sign = negative ? kFullWidthMinus : kPlus;
     return term;
 }
 
 // "-A5 - A6": the phase I objective, written as one text.
-QString phaseOneObjective(const RunRecord& record) {
-    QString text;
+std::string phaseOneObjective(const RunRecord& record) {
+    std::string text;
     for (int j = 1; j <= record.columns; ++j) {
         if (!isArtificial(record, j)) continue;
-        text += (text.isEmpty() ? QStringLiteral("-") : QStringLiteral(" - ")) + nameOf(record, j);
+        text += (text.empty() ? "-" : " - ") + nameOf(record, j);
     }
     return text;
 }
@@ -113,12 +112,12 @@ constexpr int kBasisColumn = 1;
 constexpr int kBColumn = 2;
 constexpr int kFirstVariableColumn = 3;
 
-const QString kTableauTitle = QStringLiteral("单纯形表：");
-const QString kCostLabel = QStringLiteral("Cj->");
-const QString kReducedCostLabel = QStringLiteral("Cj-Zj");
+const std::string kTableauTitle = "单纯形表：";
+const std::string kCostLabel = "Cj->";
+const std::string kReducedCostLabel = "Cj-Zj";
 
 struct GridCell {
-    QString text;
+    std::string text;
     bool red = false;
 };
 
@@ -149,28 +148,28 @@ TableauGrid gridOf(const RunRecord& record, std::size_t index) {
     const auto newRow = [&] { return std::vector<GridCell>(static_cast<std::size_t>(grid.columns)); };
     const auto cellText = [&](int row, int field) {
         const std::vector<std::string>* fields = at(t.cells, row);
-        return fields ? pageText(textAt(*fields, field)) : QString();
+        return fields ? textAt(*fields, field) : std::string();
     };
     const auto variable = [](int j) { return static_cast<std::size_t>(kFirstVariableColumn + j - 1); };
 
     std::vector<GridCell> costs = newRow();
     std::vector<GridCell> headings = newRow();
     costs[kBasisColumn].text = kCostLabel;
-    headings[kCbColumn].text = QStringLiteral("CB");
-    headings[kBasisColumn].text = QStringLiteral("基");
-    headings[kBColumn].text = QStringLiteral("b");
+    headings[kCbColumn].text = "CB";
+    headings[kBasisColumn].text = "基";
+    headings[kBColumn].text = "b";
     for (int j = 1; j <= n; ++j) {
-        costs[variable(j)].text = pageText(textAt(t.costs, j - 1));
+        costs[variable(j)].text = textAt(t.costs, j - 1);
         headings[variable(j)].text = nameOf(record, j);
     }
-    if (grid.theta) headings.back().text = QStringLiteral("θ");
+    if (grid.theta) headings.back().text = "θ";
     grid.rows.push_back(std::move(costs));
     grid.rows.push_back(std::move(headings));
 
     for (int i = 1; i <= t.rows; ++i) {
         std::vector<GridCell> row = newRow();
         row[kCbColumn].text = cellText(i - 1, 0);
-        row[kBasisColumn].text = nameOf(record, toInt16(leadingNumber(cellText(i - 1, 1).toStdString())));
+        row[kBasisColumn].text = nameOf(record, toInt16(leadingNumber(cellText(i - 1, 1))));
         row[kBColumn].text = cellText(i - 1, 2);
         for (int j = 1; j <= n; ++j) {
             GridCell& cell = row[variable(j)];
@@ -180,7 +179,7 @@ TableauGrid gridOf(const RunRecord& record, std::size_t index) {
                 cell.red = true;
             }
         }
-        if (grid.theta) row.back().text = pageText(textAt(t.theta, i - 1));
+        if (grid.theta) row.back().text = textAt(t.theta, i - 1);
         grid.rows.push_back(std::move(row));
     }
 
@@ -217,8 +216,8 @@ ColumnPlaces placesOf(const TableauGrid& grid, int spacing, const DrawingSurface
     for (int c = 0; c < grid.columns; ++c) {
         double width = spacing;
         for (const auto& row : grid.rows) {
-            const QString& text = row[static_cast<std::size_t>(c)].text;
-            if (!text.isEmpty()) width = std::max(width, surface.textWidth(text) + kCellPadding);
+            const std::string& text = row[static_cast<std::size_t>(c)].text;
+            if (!text.empty()) width = std::max(width, surface.textWidth(text) + kCellPadding);
         }
         places.left.push_back(x);
         places.width.push_back(width);
@@ -233,15 +232,15 @@ ColumnPlaces placesOf(const TableauGrid& grid, int spacing, const DrawingSurface
 double gridRowTop(std::size_t r) { return kPageTop + static_cast<double>(r) * (kRuleToText + kTextToNext); }
 constexpr std::size_t kFirstConstraintGridRow = 2;
 
-void printCentred(DrawingSurface& surface, double cx, const QString& text) {
+void printCentred(DrawingSurface& surface, double cx, const std::string& text) {
     // Half a width in single precision, as the two-decimal page places its texts.
     const float half = static_cast<float>(surface.textWidth(text)) / 2.0f;
     surface.setCurrentX(cx - static_cast<double>(half));
     surface.print(text);
 }
 
-QString phaseName(int phase) {
-    return phase == 1 ? QStringLiteral("第一阶段") : phase == 2 ? QStringLiteral("第二阶段") : QString();
+std::string phaseName(int phase) {
+    return phase == 1 ? "第一阶段" : phase == 2 ? "第二阶段" : "";
 }
 
 // --- Result -----------------------------------------------------------------------------------
@@ -250,30 +249,30 @@ constexpr double kResultStep = 30.0;
 constexpr double kResultIndent = 80.0;
 constexpr double kSectionGap = 10.0;
 
-const QString kResultTitle = QStringLiteral("结果");
+const std::string kResultTitle = "结果";
 const std::string kOutcomeLabel = "解的情况：";
 
-QString methodWords(const RunRecord& record) {
-    QString words = record.method == Method::BigM ? QStringLiteral("大M法（精确分数）") : QStringLiteral("两阶段法（精确分数）");
-    if (record.bland) words += QStringLiteral("，Bland规则（防止循环）");
+std::string methodWords(const RunRecord& record) {
+    std::string words = record.method == Method::BigM ? "大M法（精确分数）" : "两阶段法（精确分数）";
+    if (record.bland) words += "，Bland规则（防止循环）";
     return words;
 }
 
 // The summary's outcome line, so that the page and the summary box say the same; the bare words
 // for a record without one.
-QString outcomeLine(const RunRecord& record) {
+std::string outcomeLine(const RunRecord& record) {
     for (const std::string& line : splitKeepEmpty(record.summary, "\r\n")) {
-        if (line.rfind(kOutcomeLabel, 0) == 0) return pageText(line);
+        if (line.rfind(kOutcomeLabel, 0) == 0) return line;
     }
-    return pageText(kOutcomeLabel + exact::outcomeWords(record.outcome));
+    return kOutcomeLabel + exact::outcomeWords(record.outcome);
 }
 
 // x1, x2 ... as the user wrote them; a model numbered by row and column lists its variables by
 // position.
-QString variableName(const RunRecord& record, int position) {
+std::string variableName(const RunRecord& record, int position) {
     const std::vector<std::string> header = splitKeepEmpty(record.checked, "/");
-    if (pieceOrEmpty(header, 1) == "11") return QStringLiteral("第%1个变量").arg(position);
-    return QStringLiteral("x%1").arg(position);
+    if (pieceOrEmpty(header, 1) == "11") return "第" + integerText(position) + "个变量";
+    return "x" + integerText(position);
 }
 
 }  // namespace
@@ -305,15 +304,15 @@ void drawExactStandardFormPage(const RunRecord& record, int spacing, DrawingSurf
         double width = spacing;
         for (const auto& terms : lines) {
             const Term& term = terms[static_cast<std::size_t>(j - 1)];
-            if (term.text.isEmpty()) continue;
-            const double sign = term.sign.isEmpty() ? 0.0 : surface.textWidth(term.sign) + kTermGap;
+            if (term.text.empty()) continue;
+            const double sign = term.sign.empty() ? 0.0 : surface.textWidth(term.sign) + kTermGap;
             width = std::max(width, kSignOffset + sign + surface.textWidth(term.text));
         }
         if (j == 1) {
             // The objective's first term keeps clear of "Max Z =".
-            const QString& first = lines.front().front().text;
+            const std::string& first = lines.front().front().text;
             const double start = kPageLeft + surface.textWidth(kObjectiveStart) + kHeadingGap;
-            if (!first.isEmpty()) width = std::max(width, start + surface.textWidth(first) - kFirstColumnLeft);
+            if (!first.empty()) width = std::max(width, start + surface.textWidth(first) - kFirstColumnLeft);
         }
         right[static_cast<std::size_t>(j)] = right[static_cast<std::size_t>(j - 1)] + width;
     }
@@ -322,9 +321,9 @@ void drawExactStandardFormPage(const RunRecord& record, int spacing, DrawingSurf
         const double y = surface.CurrentY();
         for (int j = 1; j <= n; ++j) {
             const Term& term = terms[static_cast<std::size_t>(j - 1)];
-            if (term.text.isEmpty()) continue;
+            if (term.text.empty()) continue;
             const double end = right[static_cast<std::size_t>(j)];
-            if (!term.sign.isEmpty()) printAt(surface, right[static_cast<std::size_t>(j - 1)] + kSignOffset, y, term.sign);
+            if (!term.sign.empty()) printAt(surface, right[static_cast<std::size_t>(j - 1)] + kSignOffset, y, term.sign);
             printAt(surface, end - surface.textWidth(term.text), y, term.text);
         }
     };
@@ -336,33 +335,33 @@ void drawExactStandardFormPage(const RunRecord& record, int spacing, DrawingSurf
         surface.setCurrentY(surface.CurrentY() + kLineGap);
         drawTerms(lines[r + 1]);
         surface.setCurrentX(right[static_cast<std::size_t>(n)]);
-        surface.printWithLineEnd(kEquals + pageText(textAt(record.rhs, static_cast<long long>(r))));
+        surface.printWithLineEnd(kEquals + textAt(record.rhs, static_cast<long long>(r)));
     }
 
-    QString artificials;
+    std::string artificials;
     for (int j = 1; j <= n; ++j) {
-        if (isArtificial(record, j)) artificials += (artificials.isEmpty() ? QString() : QStringLiteral("、")) + nameOf(record, j);
+        if (isArtificial(record, j)) artificials += (artificials.empty() ? "" : "、") + nameOf(record, j);
     }
-    if (artificials.isEmpty()) return;
+    if (artificials.empty()) return;
     surface.setCurrentY(surface.CurrentY() + kLineGap);
     surface.setCurrentX(kPageLeft);
-    surface.printWithLineEnd(QStringLiteral("（") + artificials + QStringLiteral(" 为人工变量）"));
+    surface.printWithLineEnd("（" + artificials + " 为人工变量）");
     if (record.method == Method::TwoPhase) {
         surface.setCurrentY(surface.CurrentY() + kLineGap);
         surface.setCurrentX(kPageLeft);
-        surface.printWithLineEnd(QStringLiteral("第一阶段的目标函数：Max W = ") + phaseOneObjective(record));
+        surface.printWithLineEnd("第一阶段的目标函数：Max W = " + phaseOneObjective(record));
     }
 }
 
 void drawExactTableauPage(const RunRecord& record, int tableau, int spacing, DrawingSurface& surface) {
-    surface.setStateLabel(kTableauTitle + QString::number(tableau));
+    surface.setStateLabel(kTableauTitle + integerText(tableau));
     if (tableau < 0 || tableau >= static_cast<int>(record.tableaux.size())) return;
     const RunTableau& t = record.tableaux[static_cast<std::size_t>(tableau)];
     const TableauGrid grid = gridOf(record, static_cast<std::size_t>(tableau));
     const ColumnPlaces places = placesOf(grid, spacing, surface);
 
-    const QString phase = phaseName(t.phase);
-    if (!phase.isEmpty()) printAt(surface, kPageLeft, kPageTop - kPhaseAbove, phase);
+    const std::string phase = phaseName(t.phase);
+    if (!phase.empty()) printAt(surface, kPageLeft, kPageTop - kPhaseAbove, phase);
 
     const auto rule = [&] {
         surface.setCurrentX(kPageLeft);
@@ -371,7 +370,7 @@ void drawExactTableauPage(const RunRecord& record, int tableau, int spacing, Dra
     const auto drawRow = [&](const std::vector<GridCell>& row) {
         for (int c = 0; c < grid.columns; ++c) {
             const GridCell& cell = row[static_cast<std::size_t>(c)];
-            if (cell.text.isEmpty()) continue;
+            if (cell.text.empty()) continue;
             if (cell.red) setColor(surface, kMarkRed);
             printCentred(surface, places.centre(c), cell.text);
             if (cell.red) setColor(surface, kBlack);
@@ -401,34 +400,34 @@ void drawExactTableauPage(const RunRecord& record, int tableau, int spacing, Dra
         surface.line(thetaRule, kPageTop, thetaRule, bottom);
     }
 
-    std::vector<QString> notes;
-    if (t.degenerate) notes.push_back(QStringLiteral("（退化的换基：θ = 0）"));
-    if (t.droppedRow > 0) notes.push_back(QStringLiteral("（第%1行是多余的方程，删去）").arg(t.droppedRow));
-    if (t.endsPhase) notes.push_back(QStringLiteral("（第一阶段结束，去掉人工变量，换成原目标函数进入第二阶段）"));
+    std::vector<std::string> notes;
+    if (t.degenerate) notes.push_back("（退化的换基：θ = 0）");
+    if (t.droppedRow > 0) notes.push_back("（第" + integerText(t.droppedRow) + "行是多余的方程，删去）");
+    if (t.endsPhase) notes.push_back("（第一阶段结束，去掉人工变量，换成原目标函数进入第二阶段）");
     double y = bottom + kNoteGap;
-    for (const QString& note : notes) {
+    for (const std::string& note : notes) {
         printAt(surface, kPageLeft, y, note);
         y += kNoteStep;
     }
 }
 
-std::optional<std::pair<int, int>> ExactTableauCells::cellAt(QPointF point) const {
+std::optional<std::pair<int, int>> ExactTableauCells::cellAt(PagePoint point) const {
     int column = 0;
     for (std::size_t j = 0; j < columnLeft.size(); ++j)
-        if (point.x() >= columnLeft[j] && point.x() < columnRight[j]) column = static_cast<int>(j) + 1;
+        if (point.x >= columnLeft[j] && point.x < columnRight[j]) column = static_cast<int>(j) + 1;
     int row = 0;
     for (std::size_t i = 0; i < rowTop.size(); ++i)
-        if (point.y() >= rowTop[i] && point.y() < rowBottom[i]) row = static_cast<int>(i) + 1;
+        if (point.y >= rowTop[i] && point.y < rowBottom[i]) row = static_cast<int>(i) + 1;
     if (column == 0 || row == 0) return std::nullopt;
     return std::make_pair(column, row);
 }
 
-QRectF ExactTableauCells::cellRect(int column, int row) const {
+PageRect ExactTableauCells::cellRect(int column, int row) const {
     if (column < 1 || column > static_cast<int>(columnLeft.size()) || row < 1 || row > static_cast<int>(rowTop.size()))
         return {};
     const auto j = static_cast<std::size_t>(column - 1);
     const auto i = static_cast<std::size_t>(row - 1);
-    return QRectF(QPointF(columnLeft[j], rowTop[i]), QPointF(columnRight[j], rowBottom[i]));
+    return {columnLeft[j], rowTop[i], columnRight[j], rowBottom[i]};
 }
 
 ExactTableauCells exactTableauCells(const RunRecord& record, int tableau, int spacing, const DrawingSurface& surface) {
@@ -453,49 +452,35 @@ ExactTableauCells exactTableauCells(const RunRecord& record, int tableau, int sp
 void drawExactResultPage(const RunRecord& record, DrawingSurface& surface) {
     surface.setStateLabel(kResultTitle);
     double y = kPageTop;
-    const auto lineAt = [&](double x, const QString& text) {
+    const auto lineAt = [&](double x, const std::string& text) {
         printAt(surface, x, y, text);
         y += kResultStep;
     };
 
-    lineAt(kPageLeft, QStringLiteral("计算方法：") + methodWords(record));
+    lineAt(kPageLeft, "计算方法：" + methodWords(record));
     lineAt(kPageLeft, outcomeLine(record));
     const bool shown = record.outcomeColumn > 0 &&
                        (record.outcome == Outcome::Multiple || record.outcome == Outcome::Unbounded);
     if (shown && !record.tableaux.empty()) {
-        lineAt(kPageLeft, QStringLiteral("（见“单纯形表：%1”中标红的%2列检验数）")
-                              .arg(static_cast<int>(record.tableaux.size()) - 1)
-                              .arg(nameOf(record, record.outcomeColumn)));
+        lineAt(kPageLeft, "（见“单纯形表：" + integerText(static_cast<long long>(record.tableaux.size()) - 1) + "”中标红的" +
+                              nameOf(record, record.outcomeColumn) + "列检验数）");
     }
     const bool optimum = record.outcome == Outcome::Optimal || record.outcome == Outcome::Multiple;
     if (!optimum) return;
 
     y += kSectionGap;
-    lineAt(kPageLeft, QStringLiteral("变量值："));
+    lineAt(kPageLeft, "变量值：");
     for (std::size_t k = 0; k < record.values.size(); ++k)
-        lineAt(kResultIndent, variableName(record, static_cast<int>(k) + 1) + QStringLiteral(" = ") + pageText(record.values[k]));
+        lineAt(kResultIndent, variableName(record, static_cast<int>(k) + 1) + " = " + record.values[k]);
 
     y += kSectionGap;
-    lineAt(kPageLeft, QStringLiteral("目标函数值：") + pageText(record.checked.substr(0, 3)) + QStringLiteral(" z = ") +
-                          pageText(record.z));
+    lineAt(kPageLeft, "目标函数值：" + record.checked.substr(0, 3) + " z = " + record.z);
 
     if (record.duals.empty()) return;
     y += kSectionGap;
-    lineAt(kPageLeft, QStringLiteral("影子价格（约束右端增加一个单位时目标函数值的变化）："));
+    lineAt(kPageLeft, "影子价格（约束右端增加一个单位时目标函数值的变化）：");
     for (std::size_t i = 0; i < record.duals.size(); ++i)
-        lineAt(kResultIndent, QStringLiteral("约束%1：").arg(static_cast<int>(i) + 1) + pageText(record.duals[i]));
-}
-
-void drawExactPage(const WorkbenchState& state, DrawingSurface& surface) {
-    if (!state.Solved_ExactRun) return;
-    const RunRecord& record = *state.Solved_ExactRun;
-    const int page = state.StepIndex;
-    if (page < 0)
-        drawExactStandardFormPage(record, state.DisplaySpacing[0], surface);
-    else if (page < exactResultPage(record))
-        drawExactTableauPage(record, page, state.DisplaySpacing[1], surface);
-    else
-        drawExactResultPage(record, surface);
+        lineAt(kResultIndent, "约束" + integerText(static_cast<long long>(i) + 1) + "：" + record.duals[i]);
 }
 
 }  // namespace orv

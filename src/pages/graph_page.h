@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include <QString>
-
 #include "graph/graph.h"
 #include "simplex/run_record.h"
-#include "viewer/drawing_surface.h"
+#include "pages/drawing_surface.h"
 
 namespace orv {
 
@@ -34,9 +32,9 @@ inline constexpr int kGraphHeight = 580;
 void drawGraph(const GraphScene& scene, int highlighted, DrawingSurface& surface);
 
 // Where a point of the model's plane falls in the picture.
-QPointF graphPlace(const GraphScene& scene, const graph::Point& point);
+PagePoint graphPlace(const GraphScene& scene, const graph::Point& point);
 
 // The line under the picture for the highlighted tableau: "单纯形表 2：(x1, x2) = (2, 3)".
-QString highlightCaption(const GraphScene& scene, int highlighted);
+std::string highlightCaption(const GraphScene& scene, int highlighted);
 
 }  // namespace orv

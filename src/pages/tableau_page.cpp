@@ -1,11 +1,12 @@
-#include "viewer/tableau_page.h"
+#include "pages/tableau_page.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/numbers.h"
 #include "common/text.h"
-#include "viewer/record_pieces.h"
 
 namespace orv {
 namespace {
@@ -23,9 +24,9 @@ constexpr double kVerticalRuleColumn = 3.5;
 constexpr int kFirstVariableField = 3;  // field j + 2 of a row is variable j
 constexpr std::size_t kObjectivePiece = 2;
 
-const QString kTitle = QStringLiteral("单纯形表：");
-const QString kCostLabel = QStringLiteral("Cj->");
-const QString kReducedCostLabel = QStringLiteral("Cj-Zj");
+const std::string kTitle = "单纯形表：";
+const std::string kCostLabel = "Cj->";
+const std::string kReducedCostLabel = "Cj-Zj";
 
 struct Rgb {
     int red, green, blue;
@@ -38,10 +39,16 @@ struct Pivot {
     int row = 0;       // L, 1 to M
 };
 
+// Element i of the list, or an empty text when the list does not hold it.
+std::string_view elementOrEmpty(std::span<const std::string> list, long long i) {
+    if (i < 0 || i >= static_cast<long long>(list.size())) return {};
+    return list[static_cast<std::size_t>(i)];
+}
+
 // The pivot that the next iteration makes on tableau p, read from its entry "k,L".
-Pivot pivotOfPage(const WorkbenchState& state, int p) {
-    if (p >= state.StepCount) return {};
-    const std::string_view entry = pieceOrEmpty(state.Solved_kL, static_cast<long long>(p) + 1);
+Pivot pivotOfPage(const PageSource& source, int p) {
+    if (p >= source.iterations) return {};
+    const std::string_view entry = elementOrEmpty(source.pivots, static_cast<long long>(p) + 1);
     const std::vector<std::string> numbers = splitKeepEmpty(entry, ",");
     return {toInt16(leadingNumber(pieceOrEmpty(numbers, 0))), toInt16(leadingNumber(pieceOrEmpty(numbers, 1)))};
 }
@@ -54,7 +61,7 @@ public:
     double centre(double columns) const { return kLeftEdge + columns * spacing_; }
     double variableCentre(int j) const { return centre(static_cast<double>(j) + kBColumn); }
 
-    void centred(double cx, const QString& text) {
+    void centred(double cx, const std::string& text) {
         // Half a width in single precision: the page's positions are those of a float layout.
         const float half = static_cast<float>(surface_.textWidth(text)) / 2.0f;
         surface_.setCurrentX(cx - static_cast<double>(half));
@@ -78,33 +85,31 @@ private:
 
 }  // namespace
 
-void drawTableauPage(const WorkbenchState& state, DrawingSurface& surface) {
-    const int p = state.StepIndex;
-    const int n = state.Solved_Num_x_new;
-    const int m = state.Solved_Num_FangCheng;
-    const std::vector<std::string> rows =
-        splitKeepEmpty(pieceOrEmpty(state.Solved_String_Tables, static_cast<long long>(p) + 1), "/");
+void drawTableauPage(const PageSource& source, int p, DrawingSurface& surface) {
+    const int n = source.variables;
+    const int m = source.rows;
+    const std::vector<std::string> rows = splitKeepEmpty(elementOrEmpty(source.tableaux, static_cast<long long>(p) + 1), "/");
     const std::vector<std::string> costs =
-        splitKeepEmpty(pieceOrEmpty(splitKeepEmpty(state.Solved_String_BiaoZhun, "/"), kObjectivePiece), ",");
-    const Pivot pivot = pivotOfPage(state, p);
-    TableauWriter page(surface, state.DisplaySpacing[1], n);
+        splitKeepEmpty(pieceOrEmpty(splitKeepEmpty(source.standardForm, "/"), kObjectivePiece), ",");
+    const Pivot pivot = pivotOfPage(source, p);
+    TableauWriter page(surface, source.tableauSpacing, n);
 
-    surface.setStateLabel(kTitle + pageText(integerText(p)));
+    surface.setStateLabel(kTitle + integerText(p));
 
     surface.setCurrentY(kTopEdge);
     page.rule();
 
     page.down(kRuleToText);
     page.centred(page.centre(kBasisColumn), kCostLabel);
-    for (int j = 1; j <= n; ++j) page.centred(page.variableCentre(j), pageText(pieceOrEmpty(costs, j - 1)));
+    for (int j = 1; j <= n; ++j) page.centred(page.variableCentre(j), std::string(pieceOrEmpty(costs, j - 1)));
     page.down(kTextToNext);
     page.rule();
 
     page.down(kRuleToText);
-    page.centred(page.centre(kCbColumn), QStringLiteral("CB"));
-    page.centred(page.centre(kBasisColumn), QStringLiteral("基"));
-    page.centred(page.centre(kBColumn), QStringLiteral("b"));
-    for (int j = 1; j <= n; ++j) page.centred(page.variableCentre(j), QStringLiteral("X") + pageText(integerText(j)));
+    page.centred(page.centre(kCbColumn), "CB");
+    page.centred(page.centre(kBasisColumn), "基");
+    page.centred(page.centre(kBColumn), "b");
+    for (int j = 1; j <= n; ++j) page.centred(page.variableCentre(j), "X" + integerText(j));
     page.down(kTextToNext);
     page.rule();
 
@@ -112,14 +117,14 @@ void drawTableauPage(const WorkbenchState& state, DrawingSurface& surface) {
         surface.setCurrentX(kLeftEdge);
         page.down(kRuleToText);
         const std::vector<std::string> fields = splitKeepEmpty(pieceOrEmpty(rows, i - 1), ",");
-        page.centred(page.centre(kCbColumn), pageText(pieceOrEmpty(fields, 0)));
-        page.centred(page.centre(kBasisColumn), QStringLiteral("X") + pageText(pieceOrEmpty(fields, 1)));
-        page.centred(page.centre(kBColumn), pageText(pieceOrEmpty(fields, 2)));
+        page.centred(page.centre(kCbColumn), std::string(pieceOrEmpty(fields, 0)));
+        page.centred(page.centre(kBasisColumn), "X" + std::string(pieceOrEmpty(fields, 1)));
+        page.centred(page.centre(kBColumn), std::string(pieceOrEmpty(fields, 2)));
         for (int j = 1; j <= n; ++j) {
-            const QString value = pageText(pieceOrEmpty(fields, j + kFirstVariableField - 1));
+            const std::string value(pieceOrEmpty(fields, j + kFirstVariableField - 1));
             if (j == pivot.variable && i == pivot.row) {
                 page.color(kPivotRed);
-                page.centred(page.variableCentre(j), QStringLiteral("[") + value + QStringLiteral("]"));
+                page.centred(page.variableCentre(j), "[" + value + "]");
                 page.color(kBlack);
             } else {
                 page.centred(page.variableCentre(j), value);
@@ -133,7 +138,7 @@ void drawTableauPage(const WorkbenchState& state, DrawingSurface& surface) {
     page.centred(page.centre(kBasisColumn), kReducedCostLabel);
     const std::vector<std::string> reducedCosts = splitKeepEmpty(pieceOrEmpty(rows, m), ",");
     for (int j = 1; j <= n; ++j)
-        page.centred(page.variableCentre(j), pageText(pieceOrEmpty(reducedCosts, j + kFirstVariableField - 1)));
+        page.centred(page.variableCentre(j), std::string(pieceOrEmpty(reducedCosts, j + kFirstVariableField - 1)));
     page.down(kTextToNext);
     page.rule();
 

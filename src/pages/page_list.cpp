@@ -1,0 +1,77 @@
+#include "pages/page_list.h"
+
+#include <algorithm>
+
+#include "pages/exact_pages.h"
+#include "pages/standard_form_page.h"
+#include "pages/tableau_page.h"
+
+namespace orv {
+namespace {
+
+bool isExact(const RunRecord* record) { return record && record->method != Method::Hundredths; }
+
+std::vector<Page> exactPagesOf(const RunRecord& record) {
+    std::vector<Page> pages{{PageKind::ExactStandardForm}};
+    for (int t = 0; t < static_cast<int>(record.tableaux.size()); ++t) pages.push_back({PageKind::ExactTableau, t});
+    pages.push_back({PageKind::ExactResult});
+    return pages;
+}
+
+std::vector<Page> hundredthsPagesOf(int lastTableau) {
+    std::vector<Page> pages{{PageKind::StandardForm}};
+    for (int t = 0; t <= lastTableau; ++t) pages.push_back({PageKind::Tableau, t});
+    return pages;
+}
+
+// The tableau strings follow an empty element 0.
+constexpr int kTableauElementOffset = 2;
+
+}  // namespace
+
+bool isTableauPage(PageKind kind) { return kind == PageKind::Tableau || kind == PageKind::ExactTableau; }
+
+std::vector<Page> pagesOf(const PageSource& source) {
+    if (isExact(source.record)) return exactPagesOf(*source.record);
+    const int held = static_cast<int>(source.tableaux.size()) - kTableauElementOffset;
+    return hundredthsPagesOf(std::min(source.iterations, held));
+}
+
+std::vector<Page> pagesOf(const RunRecord& record) {
+    if (isExact(&record)) return exactPagesOf(record);
+    return hundredthsPagesOf(static_cast<int>(record.tableaux.size()) - 1);
+}
+
+Page pageNumbered(const std::vector<Page>& pages, int number) {
+    if (pages.empty()) return {};
+    const int index = std::clamp(number - kFirstPageNumber, 0, static_cast<int>(pages.size()) - 1);
+    return pages[static_cast<std::size_t>(index)];
+}
+
+int lastPageNumber(const std::vector<Page>& pages) {
+    return kFirstPageNumber + std::max(0, static_cast<int>(pages.size()) - 1);
+}
+
+void drawPage(const PageSource& source, const Page& page, DrawingSurface& surface) {
+    surface.clear();
+    surface.setDrawingColor(0, 0, 0);
+    switch (page.kind) {
+        case PageKind::StandardForm:
+            Display_BiaoZhunFangCheng(source, surface);
+            break;
+        case PageKind::Tableau:
+            drawTableauPage(source, page.tableau, surface);
+            break;
+        case PageKind::ExactStandardForm:
+            if (source.record) drawExactStandardFormPage(*source.record, source.equationSpacing, surface);
+            break;
+        case PageKind::ExactTableau:
+            if (source.record) drawExactTableauPage(*source.record, page.tableau, source.tableauSpacing, surface);
+            break;
+        case PageKind::ExactResult:
+            if (source.record) drawExactResultPage(*source.record, surface);
+            break;
+    }
+}
+
+}  // namespace orv

@@ -1,0 +1,57 @@
+// A run's pages as a list. The step viewer, the export (PDF, PNG, print), the 说明 panel and the
+// handouts all page through this one list, so a page kind added here is shown by each of them.
+//
+// Adding the pages of a new kind of model (a new chapter):
+//   1. Give the kinds of page a name in PageKind below, for instance TransportTableau.
+//   2. Draw each kind in a file of its own in src/pages/ (transport_pages.cpp), through the
+//      DrawingSurface only; every page sets the state label to its title.
+//   3. In page_list.cpp, let pagesOf list the run's pages in order (from the record's method or
+//      whatever tells the run apart) and let drawPage call the drawing of each kind.
+// The viewer numbers the list's pages from -1 (StepIndex): the first page of the list is -1, the
+// next 0, and so on, so that the standard form and the tableaux keep the numbers they always had.
+#pragma once
+
+#include <vector>
+
+#include "pages/drawing_surface.h"
+#include "pages/page_source.h"
+#include "simplex/run_record.h"
+
+namespace orv {
+
+enum class PageKind {
+    StandardForm,       // the two-decimal run's equations
+    Tableau,            // a two-decimal tableau, the next pivot bracketed in red
+    ExactStandardForm,  // an exact run's equations with their slack, surplus and artificial columns
+    ExactTableau,       // an exact run's fraction tableau with its θ column
+    ExactResult,        // an exact run's outcome, values, z and shadow prices
+};
+
+struct Page {
+    PageKind kind = PageKind::StandardForm;
+    int tableau = -1;  // which tableau a tableau page shows, from 0; -1 on other pages
+    bool operator==(const Page&) const = default;
+};
+
+inline constexpr int kFirstPageNumber = -1;
+
+bool isTableauPage(PageKind kind);
+
+// The pages of the run, in order. A two-decimal run shows its standard form and its tableaux up
+// to the last one both made and held; an exact run adds its result page.
+std::vector<Page> pagesOf(const PageSource& source);
+
+// The pages of a run known only by its record, as the handouts write them.
+std::vector<Page> pagesOf(const RunRecord& record);
+
+// The page numbered `number` (kFirstPageNumber for the first); a number past either end of the
+// list gives the first or the last page. An empty list gives the standard form.
+Page pageNumbered(const std::vector<Page>& pages, int number);
+
+// The number of the last page of the list.
+int lastPageNumber(const std::vector<Page>& pages);
+
+// Clears the surface, sets the drawing colour to black and draws the page.
+void drawPage(const PageSource& source, const Page& page, DrawingSurface& surface);
+
+}  // namespace orv

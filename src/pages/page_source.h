@@ -1,0 +1,33 @@
+// What the pages of a run are drawn from: the record of an exact run, or the two-decimal run's own
+// texts, and the two spacings of 设定. A view: it holds no text of its own, so whoever fills it
+// keeps the run alive while its pages are listed or drawn.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "simplex/run_record.h"
+
+namespace orv {
+
+struct PageSource {
+    // The run's record. An exact method's pages are drawn from it alone; a two-decimal run's
+    // pages are drawn from the texts below, as its run wrote them.
+    const RunRecord* record = nullptr;
+
+    // The two-decimal run: the standard-form string, N and M, the iterations made (the page of
+    // the last tableau), the tableau strings and the "k,L" pivot entries, each list after an
+    // empty element 0.
+    std::string_view standardForm;
+    int variables = 0;
+    int rows = 0;
+    int iterations = 0;
+    std::span<const std::string> tableaux;
+    std::span<const std::string> pivots;
+
+    int equationSpacing = 50;  // the standard-form pages' column spacing
+    int tableauSpacing = 50;   // the tableau pages' column spacing
+};
+
+}  // namespace orv
