@@ -12,10 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include "common/message_sink.h"
-#include "common/numbers.h"
 #include "common/text.h"
 #include "exact/exact_simplex.h"
 #include "explain/narration.h"
+#include "explain/sensitivity_words.h"
 #include "graph/graph.h"
 #include "js_surface.h"
 #include "simplex/lp_danchunxingbiao.h"
@@ -70,8 +70,7 @@ public:
     // summary, the pages' titles, the words of each page, the sensitivity tables and whether a
     // graph can be drawn.
     std::string solve(const std::string& text, const std::string& methodName, bool bland, val progress) {
-        state_ = WorkbenchState{};
-        record_.reset();
+        run_ = WebPages();
         RecordingMessageSink sink;
         ordered_json out;
         const std::optional<Method> method = methodNamed(methodName);
@@ -95,8 +94,7 @@ public:
             out["rejected"] = !summary.has_value();
             if (summary) {
                 out["summary"] = *summary;
-                keepHundredths(state_, pipeline, text);
-                if (!state_.Solved_String_Tables.empty()) record_ = state_.Solved_HundredthsRun;
+                run_ = WebPages::ofHundredths(pipeline, text);
             }
         } else {
             exact::ExactOptions options;
@@ -116,43 +114,61 @@ public:
             if (!result.rejected) {
                 out["summary"] = result.record.summary;
                 out["outcome"] = exact::outcomeName(result.record.outcome);
-                keepExact(state_, result.record, text);
-                record_ = state_.Solved_ExactRun;
+                run_ = WebPages::ofExact(result.record, text);
             }
         }
         out["messages"] = messagesJson(sink);
-        const std::vector<std::string> titles = pageTitles(state_);
-        out["pages"] = titles;
+        ordered_json titles = ordered_json::array();
         ordered_json words = ordered_json::array();
-        if (record_) {
-            const std::vector<std::string> told = explain::narrate(*record_);
-            for (std::size_t page = 0; page < titles.size(); ++page) {
-                const int tableau = tableauOfPage(state_, static_cast<int>(page));
-                words.push_back(tableau >= 0 && static_cast<std::size_t>(tableau) < told.size() ? told[tableau] : "");
+        if (const RunRecord* record = run_.record()) {
+            const std::vector<std::string> told = explain::narrate(*record);
+            const std::vector<Page>& pages = run_.pages();
+            for (std::size_t page = 0; page < pages.size(); ++page) {
+                titles.push_back(run_.title(static_cast<int>(page)));
+                // A tableau page is told by the words of its tableau; the result page by the
+                // sensitivity tables of an optimum, else by the last tableau's words.
+                const bool sensitivity = !record->rowSensitivity.empty() || !record->variableSensitivity.empty();
+                std::string said;
+                if (isTableauPage(pages[page].kind) && pages[page].tableau < static_cast<int>(told.size())) {
+                    said = told[static_cast<std::size_t>(pages[page].tableau)];
+                } else if (pages[page].kind == PageKind::ExactResult) {
+                    said = sensitivity ? explain::sensitivityWords(*record) : told.empty() ? "" : told.back();
+                }
+                words.push_back(said);
             }
-            out["rows"] = sensitivityJson(record_->rowSensitivity);
-            out["variables"] = sensitivityJson(record_->variableSensitivity);
+            out["rows"] = sensitivityJson(record->rowSensitivity);
+            out["variables"] = sensitivityJson(record->variableSensitivity);
+            ordered_json rowLabels = ordered_json::array();
+            for (std::size_t i = 0; i < record->rowSensitivity.size(); ++i) {
+                rowLabels.push_back(explain::sensitivityRowLabel(static_cast<int>(i) + 1));
+            }
+            ordered_json variableLabels = ordered_json::array();
+            for (std::size_t k = 0; k < record->variableSensitivity.size(); ++k) {
+                variableLabels.push_back(explain::sensitivityVariableLabel(*record, static_cast<int>(k) + 1));
+            }
+            out["row_labels"] = rowLabels;
+            out["variable_labels"] = variableLabels;
         }
+        out["pages"] = titles;
         out["words"] = words;
-        out["graph"] = hasWebGraph(state_);
+        out["graph"] = run_.hasGraph();
         return out.dump();
     }
 
     // Draws page `page` (0 = the standard form, as listed in the solve's "pages") on `surface`.
     void drawPage(int page, val surface) const {
         JsSurface js(std::move(surface));
-        drawWebPage(state_, page, js);
+        run_.draw(page, js);
     }
 
     // The graphical method's picture with the point of tableau `highlighted`; returns its caption.
     std::string drawGraph(int highlighted, val surface) const {
         JsSurface js(std::move(surface));
-        return drawWebGraph(state_, highlighted, js);
+        return run_.drawGraph(highlighted, js);
     }
 
 private:
-    WorkbenchState state_;
-    std::shared_ptr<const RunRecord> record_;
+    WebPages run_;
 };
 
 }  // namespace orv::web

@@ -1,31 +1,14 @@
 #include "web_pages.h"
 
 #include <algorithm>
-#include <memory>
+#include <optional>
 
 #include "common/numbers.h"
 #include "graph/graph.h"
-#include "pages/exact_pages.h"
 #include "pages/graph_page.h"
-#include "pages/standard_form_page.h"
-#include "pages/tableau_page.h"
 
 namespace orv::web {
 namespace {
-
-constexpr int kStandardFormPage = -1;
-// Element p + 1 of the tableau list is tableau p, and element 0 stays empty.
-constexpr int kTableauElementOffset = 2;
-
-// The viewer's last page number (-1 the standard form, then the tableaux, then an exact run's
-// result page).
-int lastStep(const WorkbenchState& state) {
-    if (state.Solved_ExactRun) return exactResultPage(*state.Solved_ExactRun);
-    const int held = static_cast<int>(state.Solved_String_Tables.size()) - kTableauElementOffset;
-    return std::max(kStandardFormPage, std::min<int>(state.StepCount, held));
-}
-
-bool solved(const WorkbenchState& state) { return state.Solved_ExactRun || !state.Solved_String_BiaoZhun.empty(); }
 
 // Keeps only the state label of what a page draws.
 class TitleSurface final : public DrawingSurface {
@@ -47,71 +30,71 @@ public:
     std::string title;
 };
 
-const RunRecord* recordOf(const WorkbenchState& state) {
-    if (state.Solved_ExactRun) return state.Solved_ExactRun.get();
-    return state.Solved_HundredthsRun.get();
-}
-
 }  // namespace
 
-void keepHundredths(WorkbenchState& state, const Class_LP_DanChunXingBiao& pipeline, const std::string& modelText) {
-    state = WorkbenchState{};
-    state.Solved_Num_FangCheng = pipeline.Num_FangCheng();
-    state.Solved_Num_x_new = pipeline.Num_x_new();
-    state.StepCount = toInt16(leadingNumber(pipeline.LoopTimes()));
-    state.Solved_String_BiaoZhun = pipeline.String_BiaoZhun();
-    state.Solved_kL = pipeline.kL();
-    state.Solved_String_Tables = pipeline.String_Tables();
-    state.Solved_HundredthsRun = std::make_shared<const RunRecord>(recordOfPipeline(pipeline));
-    state.Solved_ModelText = modelText;
-}
-
-void keepExact(WorkbenchState& state, const RunRecord& record, const std::string& modelText) {
-    state = WorkbenchState{};
-    state.Solved_Num_FangCheng = toInt16(record.constraintLines);
-    state.Solved_Num_x_new = toInt16(record.columns);
-    state.StepCount = toInt16(static_cast<double>(record.tableaux.size()) - 1);
-    state.Solved_ExactRun = std::make_shared<const RunRecord>(record);
-    state.Solved_ModelText = modelText;
-}
-
-std::vector<std::string> pageTitles(const WorkbenchState& state) {
-    std::vector<std::string> titles;
-    if (!solved(state)) return titles;
-    for (int page = 0; page <= lastStep(state) - kStandardFormPage; ++page) {
-        TitleSurface surface;
-        drawWebPage(state, page, surface);
-        titles.push_back(surface.title);
+WebPages WebPages::ofHundredths(const Class_LP_DanChunXingBiao& pipeline, const std::string& modelText) {
+    WebPages run;
+    run.modelText_ = modelText;
+    run.standardForm_ = pipeline.String_BiaoZhun();
+    run.variables_ = pipeline.Num_x_new();
+    run.rows_ = pipeline.Num_FangCheng();
+    run.iterations_ = toInt16(leadingNumber(pipeline.LoopTimes()));
+    run.tableaux_ = pipeline.String_Tables();
+    run.pivots_ = pipeline.kL();
+    // The desktop keeps no record, and shows no pages, for a run without a standard form.
+    if (!run.standardForm_.empty()) {
+        run.record_ = std::make_shared<const RunRecord>(recordOfPipeline(pipeline));
+        run.pages_ = pagesOf(run.source());
     }
-    return titles;
+    return run;
 }
 
-int tableauOfPage(const WorkbenchState&, int page) { return page + kStandardFormPage; }
+WebPages WebPages::ofExact(const RunRecord& record, const std::string& modelText) {
+    WebPages run;
+    run.modelText_ = modelText;
+    run.record_ = std::make_shared<const RunRecord>(record);
+    run.pages_ = pagesOf(run.source());
+    return run;
+}
 
-void drawWebPage(const WorkbenchState& state, int page, DrawingSurface& surface) {
-    WorkbenchState onPage = state;
-    onPage.StepIndex = static_cast<std::int16_t>(std::clamp(page + kStandardFormPage, kStandardFormPage, lastStep(state)));
+PageSource WebPages::source() const {
+    PageSource source;
+    source.record = record_.get();
+    source.standardForm = standardForm_;
+    source.variables = variables_;
+    source.rows = rows_;
+    source.iterations = iterations_;
+    source.tableaux = tableaux_;
+    source.pivots = pivots_;
+    return source;
+}
+
+std::string WebPages::title(int index) const {
+    TitleSurface surface;
+    draw(index, surface);
+    return surface.title;
+}
+
+void WebPages::draw(int index, DrawingSurface& surface) const {
+    if (pages_.empty()) {
+        surface.clear();
+        return;
+    }
+    drawPage(source(), pageNumbered(pages_, index + kFirstPageNumber), surface);
+}
+
+bool WebPages::hasGraph() const {
+    return record_ && !modelText_.empty() && graph::graphModelOf(modelText_).has_value();
+}
+
+std::string WebPages::drawGraph(int highlighted, DrawingSurface& surface) const {
     surface.clear();
-    surface.setDrawingColor(0, 0, 0);
-    if (onPage.Solved_ExactRun) drawExactPage(onPage, surface);
-    else if (onPage.StepIndex <= kStandardFormPage) Display_BiaoZhunFangCheng(onPage, surface);
-    else drawTableauPage(onPage, surface);
-}
-
-bool hasWebGraph(const WorkbenchState& state) {
-    return recordOf(state) && !state.Solved_ModelText.empty() && graph::graphModelOf(state.Solved_ModelText).has_value();
-}
-
-std::string drawWebGraph(const WorkbenchState& state, int highlighted, DrawingSurface& surface) {
-    surface.clear();
-    const RunRecord* record = recordOf(state);
-    if (!record) return {};
-    const std::optional<GraphScene> scene = graphSceneOf(state.Solved_ModelText, *record);
-    if (!scene) return {};
-    const int shown = highlighted >= 0 && highlighted < static_cast<int>(scene->points.size())
-                          ? highlighted
-                          : static_cast<int>(scene->points.size()) - 1;
-    drawGraph(*scene, shown, surface);
+    if (!record_) return {};
+    const std::optional<GraphScene> scene = graphSceneOf(modelText_, *record_);
+    if (!scene || scene->points.empty()) return {};
+    const int last = static_cast<int>(scene->points.size()) - 1;
+    const int shown = highlighted >= 0 && highlighted <= last ? highlighted : last;
+    orv::drawGraph(*scene, shown, surface);
     return highlightCaption(*scene, shown);
 }
 

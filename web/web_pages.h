@@ -1,31 +1,53 @@
-// The pages of the web edition's run: the desktop viewer's pages, numbered from 0 (the standard
-// form) to the last one, drawn from a workbench state filled as the desktop's main window fills
-// it after a solve, and the graphical method's picture.
+// What a solve in the web edition leaves for its pages, as the desktop program keeps it after a
+// solve, and the pages drawn from it through the run's page list: numbered from 0 (the first
+// page) here, and the graphical method's picture.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "pages/drawing_surface.h"
+#include "pages/page_list.h"
+#include "pages/page_source.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/run_record.h"
-#include "workbench/workbench_state.h"
 
 namespace orv::web {
 
-// What a solve leaves for the pages, as the desktop program keeps it.
-void keepHundredths(WorkbenchState& state, const Class_LP_DanChunXingBiao& pipeline, const std::string& modelText);
-void keepExact(WorkbenchState& state, const RunRecord& record, const std::string& modelText);
+class WebPages {
+public:
+    WebPages() = default;  // no run: no pages
+    static WebPages ofHundredths(const Class_LP_DanChunXingBiao& pipeline, const std::string& modelText);
+    static WebPages ofExact(const RunRecord& record, const std::string& modelText);
 
-// The pages' titles (what each sets as its state label), in order; none before a solve.
-std::vector<std::string> pageTitles(const WorkbenchState& state);
-// The tableau that page `page` shows, -1 for the standard form, and past the last tableau for an
-// exact run's result page.
-int tableauOfPage(const WorkbenchState& state, int page);
-void drawWebPage(const WorkbenchState& state, int page, DrawingSurface& surface);
+    // The run's record: the exact run's, or the two-decimal run's beside its own texts. Null
+    // before a solve, and after a two-decimal solve that stopped before its tableaux.
+    const RunRecord* record() const { return record_.get(); }
+    const std::vector<Page>& pages() const { return pages_; }
+    // What page `index` (from 0) sets as its state label.
+    std::string title(int index) const;
+    // Draws page `index` (clamped to the list) on the cleared surface.
+    void draw(int index, DrawingSurface& surface) const;
 
-bool hasWebGraph(const WorkbenchState& state);
-// Draws the picture with tableau `highlighted`'s point standing out; returns its caption.
-std::string drawWebGraph(const WorkbenchState& state, int highlighted, DrawingSurface& surface);
+    bool hasGraph() const;
+    // Draws the picture with tableau `highlighted`'s point standing out (the last one when out of
+    // range); returns its caption.
+    std::string drawGraph(int highlighted, DrawingSurface& surface) const;
+
+private:
+    PageSource source() const;
+
+    std::shared_ptr<const RunRecord> record_;
+    std::string modelText_;
+    // The two-decimal run's texts, which its pages are drawn from.
+    std::string standardForm_;
+    int variables_ = 0;
+    int rows_ = 0;
+    int iterations_ = 0;
+    std::vector<std::string> tableaux_;
+    std::vector<std::string> pivots_;
+    std::vector<Page> pages_;
+};
 
 }  // namespace orv::web

@@ -79,17 +79,16 @@ private:
     double y_ = 0.0;
 };
 
-void printRun(const orv::WorkbenchState& state, std::ostream& out) {
+void printRun(const orv::web::WebPages& run, std::ostream& out) {
     PrintingSurface surface(out);
-    const std::vector<std::string> titles = orv::web::pageTitles(state);
-    for (std::size_t page = 0; page < titles.size(); ++page) {
+    for (std::size_t page = 0; page < run.pages().size(); ++page) {
         out << "== page " << page << '\n';
-        orv::web::drawWebPage(state, static_cast<int>(page), surface);
+        run.draw(static_cast<int>(page), surface);
     }
-    if (orv::web::hasWebGraph(state)) {
-        for (int tableau = 0; tableau <= state.StepCount; ++tableau) {
+    if (run.hasGraph()) {
+        for (std::size_t tableau = 0; tableau < run.record()->tableaux.size(); ++tableau) {
             out << "== graph " << tableau << '\n';
-            const std::string caption = orv::web::drawWebGraph(state, tableau, surface);
+            const std::string caption = run.drawGraph(static_cast<int>(tableau), surface);
             out << "caption " << caption << '\n';
         }
     }
@@ -115,19 +114,15 @@ int main(int argc, char** argv) {
             orv::Class_LP_DanChunXingBiao pipeline(sink);
             pipeline.setString_in(text);
             pipeline.Solve();
-            orv::WorkbenchState state;
-            if (orv::solveSummary(pipeline)) orv::web::keepHundredths(state, pipeline, text);
             std::cout << "## hundredths\n";
-            printRun(state, std::cout);
+            if (orv::solveSummary(pipeline)) printRun(orv::web::WebPages::ofHundredths(pipeline, text), std::cout);
         }
         for (const orv::Method method : {orv::Method::BigM, orv::Method::TwoPhase}) {
             orv::exact::ExactOptions options;
             options.method = method;
             const orv::exact::ExactResult result = orv::exact::solveExact(text, sink, options);
-            orv::WorkbenchState state;
-            if (!result.rejected) orv::web::keepExact(state, result.record, text);
             std::cout << (method == orv::Method::BigM ? "## bigm\n" : "## twophase\n");
-            printRun(state, std::cout);
+            if (!result.rejected) printRun(orv::web::WebPages::ofExact(result.record, text), std::cout);
         }
     }
     return std::cout.good() ? 0 : 1;

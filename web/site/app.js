@@ -170,6 +170,12 @@ function showWords() {
   const box = $('words-text');
   box.textContent = '';
   const words = app.result?.words?.[app.page] || '';
+  if (!words && app.page === 0) {
+    const p = document.createElement('p');
+    p.className = 'placeholder';
+    p.textContent = '标准化方程没有说明。向后翻页，每张单纯形表旁都有这一步的说明。';
+    box.appendChild(p);
+  }
   for (const sentence of words.split('\n')) {
     if (!sentence) continue;
     const p = document.createElement('p');
@@ -177,14 +183,12 @@ function showWords() {
     box.appendChild(p);
   }
   // The sensitivity tables belong to the result page of an exact optimum.
-  const last = app.page === app.result.pages.length - 1;
+  const last = app.page === app.result.pages.length - 1 && app.result.pages[app.page] === '结果';
   $('sensitivity').hidden = !(last && (app.result.rows?.length || app.result.variables?.length));
 }
 
-function sensitivityTable(caption, heading, items, name) {
+function sensitivityTable(heading, items, labels) {
   const table = document.createElement('table');
-  const cap = table.createCaption();
-  cap.textContent = caption;
   const head = table.insertRow();
   for (const h of heading) {
     const th = document.createElement('th');
@@ -193,12 +197,9 @@ function sensitivityTable(caption, heading, items, name) {
   }
   items.forEach((item, i) => {
     const row = table.insertRow();
+    row.title = item.source;
     const range = `[${item.low ?? '-∞'}, ${item.high ?? '+∞'}]`;
-    for (const text of [name(i + 1), item.rate, item.current, range]) row.insertCell().textContent = text;
-    const source = table.insertRow().insertCell();
-    source.colSpan = heading.length;
-    source.className = 'source';
-    source.textContent = `（${item.source}）`;
+    for (const text of [labels[i], item.rate, item.current, range]) row.insertCell().textContent = text;
   });
   return table;
 }
@@ -211,8 +212,10 @@ function showSensitivity() {
   const title = document.createElement('h2');
   title.textContent = '灵敏度分析（最终基保持最优的范围）';
   box.appendChild(title);
-  box.appendChild(sensitivityTable('约束', ['约束', '影子价格', '右端值', '右端值范围'], r.rows, (i) => `第${i}行`));
-  box.appendChild(sensitivityTable('变量', ['变量', '检验数', '价值系数', '价值系数范围'], r.variables, (i) => `x${i}`));
+  if (r.rows.length) box.appendChild(sensitivityTable(['约束', '影子价格', '右端值', '右端值范围'], r.rows, r.row_labels));
+  if (r.variables.length) {
+    box.appendChild(sensitivityTable(['变量', '检验数', '价值系数', '价值系数范围'], r.variables, r.variable_labels));
+  }
 }
 
 // The tableau whose point the graph highlights: that of the page on show, else the last.
