@@ -90,12 +90,16 @@ bool WebPages::hasGraph() const {
 std::string WebPages::drawGraph(int highlighted, DrawingSurface& surface) const {
     surface.clear();
     if (!record_) return {};
-    const std::optional<GraphScene> scene = graphSceneOf(modelText_, *record_);
+    // The picture's points are those of the tableaux the pages show, as in the desktop's window.
+    RunRecord shown = *record_;
+    const auto tableauPages = std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return isTableauPage(p.kind); });
+    if (shown.tableaux.size() > static_cast<std::size_t>(tableauPages)) shown.tableaux.resize(static_cast<std::size_t>(tableauPages));
+    const std::optional<GraphScene> scene = graphSceneOf(modelText_, shown);
     if (!scene || scene->points.empty()) return {};
     const int last = static_cast<int>(scene->points.size()) - 1;
-    const int shown = highlighted >= 0 && highlighted <= last ? highlighted : last;
-    orv::drawGraph(*scene, shown, surface);
-    return highlightCaption(*scene, shown);
+    const int highlight = highlighted >= 0 && highlighted <= last ? highlighted : -1;
+    orv::drawGraph(*scene, highlight, surface);
+    return highlightCaption(*scene, highlight);
 }
 
 }  // namespace orv::web

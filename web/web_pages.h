@@ -31,8 +31,8 @@ public:
     void draw(int index, DrawingSurface& surface) const;
 
     bool hasGraph() const;
-    // Draws the picture with tableau `highlighted`'s point standing out (the last one when out of
-    // range); returns its caption.
+    // Draws the picture with tableau `highlighted`'s point standing out (none when it is not a
+    // tableau of the run, as on the standard-form and result pages); returns its caption.
     std::string drawGraph(int highlighted, DrawingSurface& surface) const;
 
 private:

@@ -86,9 +86,9 @@ void printRun(const orv::web::WebPages& run, std::ostream& out) {
         run.draw(static_cast<int>(page), surface);
     }
     if (run.hasGraph()) {
-        for (std::size_t tableau = 0; tableau < run.record()->tableaux.size(); ++tableau) {
+        for (int tableau = -1; tableau < static_cast<int>(run.record()->tableaux.size()); ++tableau) {
             out << "== graph " << tableau << '\n';
-            const std::string caption = run.drawGraph(static_cast<int>(tableau), surface);
+            const std::string caption = run.drawGraph(tableau, surface);
             out << "caption " << caption << '\n';
         }
     }

@@ -141,6 +141,10 @@ function cancel() {
   $('progress').textContent = '已取消';
 }
 
+// The canvas draws with the served font only once the document has loaded it; the worker measured
+// with it.
+const pageFontReady = document.fonts.load(PAGE_FONT, '基X').catch(() => []);
+
 function drawOn(canvas, ops) {
   const context = canvas.getContext('2d');
   const extent = extentOf(ops, fontMetrics(context));
@@ -157,6 +161,7 @@ async function showPage() {
   const shown = app.page;
   const answer = await ask({ type: 'page', page: shown });
   if (shown !== app.page) return;  // a later key press asked for another page
+  await pageFontReady;
   app.ops = answer.ops;
   drawOn($('page'), answer.ops);
   $('state').textContent = answer.label;
@@ -218,16 +223,15 @@ function showSensitivity() {
   }
 }
 
-// The tableau whose point the graph highlights: that of the page on show, else the last.
+// The tableau whose point the graph highlights: that of the page on show; none on the other pages.
 function tableauOfPage() {
-  const title = app.result.pages[app.page] || '';
-  const match = /单纯形表：(\d+)/.exec(title);
-  if (match) return Number(match[1]);
-  return app.page === 0 ? 0 : app.result.pages.length;  // the result page: the last point
+  const match = /^单纯形表：(\d+)/.exec(app.result.pages[app.page] || '');
+  return match ? Number(match[1]) : -1;
 }
 
 async function showGraph() {
   const answer = await ask({ type: 'graph', highlighted: tableauOfPage() });
+  await pageFontReady;
   app.graphOps = answer.ops;
   app.graphCaption = answer.caption;  // the picture prints it too
   drawOn($('graph'), answer.ops);
