@@ -12,7 +12,7 @@ expected=(
   usr/share/applications/orvessa.desktop
   usr/share/icons/hicolor/64x64/apps/orvessa.png
 )
-for example in "$(dirname "$0")"/../examples/*.lp; do
+for example in "$(dirname "$0")"/../examples/*.lp "$(dirname "$0")"/../examples/*.tp; do
   expected+=("usr/share/orvessa/examples/$(basename "$example")")
 done
 

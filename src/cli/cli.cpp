@@ -25,12 +25,14 @@
 #include "cli/check_pivots.h"
 #include "cli/exact_output.h"
 #include "cli/terminal_width.h"
+#include "cli/transport_output.h"
 #include "exact/exact_simplex.h"
 #include "explain/narration.h"
 #include "graph/graph.h"
 #include "model/lp_check.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
+#include "transport/transport_model.h"
 
 namespace orv::cli {
 namespace {
@@ -133,6 +135,8 @@ struct Options {
     double timeLimit = 0.0;  // seconds; 0 = none
     std::optional<std::string> checkPivots;  // "c,r;c,r;...": grade these pivots instead of solving
     std::string graph;       // the SVG file of the graphical method; empty = none
+    std::string start = "vogel";       // a transportation table's initial plan
+    std::string check = "potentials";  // and its check numbers
     std::string path;
 };
 
@@ -157,6 +161,10 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                    "grade the pivots \"c,r;c,r;...\" (1-based variable column, 1-based row) against the method, one after another");
     app.add_option("--graph", options.graph, "two-variable models: write the graphical method's picture to this SVG file")
         ->type_name("FILE.svg");
+    app.add_option("--start", options.start, "transportation tables: the initial plan by northwest, leastcost or vogel (default)")
+        ->check(CLI::IsMember({"northwest", "leastcost", "vogel"}));
+    app.add_option("--check", options.check, "transportation tables: check numbers by potentials (default) or loops")
+        ->check(CLI::IsMember({"potentials", "loops"}));
     app.add_option("FILE", options.path, "the model file, or \"-\" for standard input")->required();
     app.footer("exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error;\n"
                "with --check-pivots: 0 every pivot right, 4 a pivot wrong");
@@ -701,6 +709,16 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
     bytes = std::string();
     errno = 0;
+    if (transport::isTransportText(text)) {
+        if (options.checkPivots || !options.graph.empty()) {
+            err << "orvessa-cli: " << (options.checkPivots ? "--check-pivots" : "--graph") << " does not apply to a transportation table\n";
+            return kUsageOrFile;
+        }
+        TransportCliOptions transportOptions{options.format, options.explain, options.start, options.check,
+                                             options.path == "-" ? std::string() : std::filesystem::path(options.path).filename().string()};
+        const int status = runTransport(transportOptions, text, out);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
     if (options.checkPivots) {
         if (options.format != "text" && options.format != "json") {
             err << "orvessa-cli: --check-pivots prints text or JSON, not " << options.format << '\n';

@@ -344,6 +344,8 @@ std::string markdownList(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+const char* latexPreamble() { return kLatexPreamble; }
+
 std::string latexEscaped(const std::string& text) {
     std::string out;
     out.reserve(text.size());

@@ -31,6 +31,10 @@ std::string latexHandout(const Handout& handout);
 // The same in Markdown: pipe tables, the pivot in bold brackets.
 std::string markdownHandout(const Handout& handout);
 
+// The preamble every LaTeX handout starts with: the page, the Chinese fonts, and the box that
+// scales a table down to the page.
+const char* latexPreamble();
+
 // The text with LaTeX's special characters written so that they print as themselves; invalid
 // UTF-8 and control characters become "?", a tab a blank.
 std::string latexEscaped(const std::string& text);

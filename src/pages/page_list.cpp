@@ -5,6 +5,8 @@
 #include "pages/exact_pages.h"
 #include "pages/standard_form_page.h"
 #include "pages/tableau_page.h"
+#include "pages/transport_pages.h"
+#include "transport/transport_method.h"
 
 namespace orv {
 namespace {
@@ -15,6 +17,12 @@ std::vector<Page> exactPagesOf(const RunRecord& record) {
     std::vector<Page> pages{{PageKind::ExactStandardForm}};
     for (int t = 0; t < static_cast<int>(record.tableaux.size()); ++t) pages.push_back({PageKind::ExactTableau, t});
     pages.push_back({PageKind::ExactResult});
+    return pages;
+}
+
+std::vector<Page> transportPagesOf(const transport::TransportRun& run) {
+    std::vector<Page> pages{{PageKind::TransportCosts}};
+    for (int s = 0; s < static_cast<int>(run.steps.size()); ++s) pages.push_back({PageKind::TransportStep, s});
     return pages;
 }
 
@@ -32,6 +40,7 @@ constexpr int kTableauElementOffset = 2;
 bool isTableauPage(PageKind kind) { return kind == PageKind::Tableau || kind == PageKind::ExactTableau; }
 
 std::vector<Page> pagesOf(const PageSource& source) {
+    if (source.transport) return transportPagesOf(*source.transport);
     if (isExact(source.record)) return exactPagesOf(*source.record);
     const int held = static_cast<int>(source.tableaux.size()) - kTableauElementOffset;
     return hundredthsPagesOf(std::min(source.iterations, held));
@@ -70,6 +79,10 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
             break;
         case PageKind::ExactResult:
             if (source.record) drawExactResultPage(*source.record, surface);
+            break;
+        case PageKind::TransportCosts:
+        case PageKind::TransportStep:
+            if (source.transport) drawTransportPage(*source.transport, page.tableau, surface);
             break;
     }
 }

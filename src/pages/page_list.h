@@ -25,6 +25,8 @@ enum class PageKind {
     ExactStandardForm,  // an exact run's equations with their slack, surplus and artificial columns
     ExactTableau,       // an exact run's fraction tableau with its θ column
     ExactResult,        // an exact run's outcome, values, z and shadow prices
+    TransportCosts,     // a transportation table's costs, supplies and demands, and its balancing
+    TransportStep,      // a step of the table method: plan, check numbers or closed loop (`tableau`: the step)
 };
 
 struct Page {

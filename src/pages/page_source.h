@@ -9,12 +9,19 @@
 
 #include "simplex/run_record.h"
 
+namespace orv::transport {
+struct TransportRun;
+}
+
 namespace orv {
 
 struct PageSource {
     // The run's record. An exact method's pages are drawn from it alone; a two-decimal run's
     // pages are drawn from the texts below, as its run wrote them.
     const RunRecord* record = nullptr;
+    // A transportation table's run: its cost table and steps are the pages, and the members
+    // below are not read.
+    const transport::TransportRun* transport = nullptr;
 
     // The two-decimal run: the standard-form string, N and M, the iterations made (the page of
     // the last tableau), the tableau strings and the "k,L" pivot entries, each list after an

@@ -26,6 +26,7 @@
 #include "ui/method_choice.h"
 #include "ui/model_file.h"
 #include "ui/model_guide.h"
+#include "ui/transport_choice.h"
 #include "viewer/frm_disp_table.h"
 #include "viewer/frm_graph.h"
 
@@ -133,6 +134,7 @@ void FrmText::createActions() {
     MnuXieFa = makeAction("MnuXieFa", QStringLiteral("模型写法…"), &FrmText::showModelGuide);
 
     methodChoice_ = new MethodChoice(this);
+    transportChoice_ = new TransportChoice(this);
 }
 
 void FrmText::createMenus() {
@@ -144,6 +146,8 @@ void FrmText::createMenus() {
     mnuSolv->setObjectName(QStringLiteral("mnuSolv"));
     mnuSolv->addActions({mnuCheck, mnu21, MnuGuoCheng});
     methodChoice_->addTo(mnuSolv);
+    transportChoice_->addTo(mnuSolv);
+    connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::showMethodsThatFit);
     // The graph comes after the method items: it shows whichever run the chosen method made.
     mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnu23"));
     mnuSolv->addAction(MnuTuJie);
@@ -155,7 +159,7 @@ void FrmText::createMenus() {
     MnuShiLi = MnuHelp->addMenu(QStringLiteral("示例模型"));
     MnuShiLi->setObjectName(QStringLiteral("MnuShiLi"));
     const QDir examples(examplesFolder());
-    for (const QString& name : examples.entryList({QStringLiteral("*.lp")}, QDir::Files, QDir::Name)) {
+    for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.tp")}, QDir::Files, QDir::Name)) {
         QAction* example = MnuShiLi->addAction(name);
         example->setObjectName(QStringLiteral("MnuShiLi_") + QFileInfo(name).completeBaseName());
         const QString path = examples.filePath(name);
@@ -229,7 +233,7 @@ void FrmText::newModel() {
 
 void FrmText::openModel() {
     if (!mayDiscardText()) return;
-    const std::optional<ChosenFile> chosen = chooser().openFile({kFileTypeFilters[0], kAllFilesFilter}, startFolder());
+    const std::optional<ChosenFile> chosen = chooser().openFile({kFileTypeFilters[0], transportFileFilter(), kAllFilesFilter}, startFolder());
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return;
 
     if (loadModelFile(chosen->path)) rememberFolderOf(chosen->path);
@@ -268,7 +272,8 @@ bool FrmText::saveModelAs() {
     if (text.isEmpty()) return false;
     if (state_.FileType < 1 || state_.FileType > static_cast<int>(kFileTypeFilters.size())) return false;
 
-    const QString& filter = kFileTypeFilters[static_cast<std::size_t>(state_.FileType - 1)];
+    const QString filter =
+        editorHoldsTable() ? transportFileFilter() : kFileTypeFilters[static_cast<std::size_t>(state_.FileType - 1)];
     const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), QString::fromStdString(state_.CurrentFile));
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
     // A name typed without an ending gets the filter's, or Open would not list the file.
@@ -361,6 +366,10 @@ void FrmText::solve() {
         presenter().showMessage(QStringLiteral("错误"), QStringLiteral("没有数据！"), MessageIcon::Error);
         return;
     }
+    if (editorHoldsTable()) {
+        solveTransportTable(text);
+        return;
+    }
     if (methodChoice_->method() != Method::Hundredths) {
         solveExactly(text);
         return;
@@ -433,6 +442,7 @@ void FrmText::keepExactResults(const RunRecord& record) {
 
 void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
     state_.Solved_ExactRun.reset();
+    state_.Solved_TransportRun.reset();
     state_.Solved_Num_FangCheng = pipeline.Num_FangCheng();
     state_.Solved_Num_x_new = pipeline.Num_x_new();
     state_.StepCount = toInt16(leadingNumber(pipeline.LoopTimes()));
@@ -452,6 +462,7 @@ void FrmText::dropResults() {
     state_.Solved_ModelText.clear();
     state_.Solved_ExactRun.reset();
     state_.Solved_HundredthsRun.reset();
+    state_.Solved_TransportRun.reset();
 }
 
 void FrmText::placeCursorOnFault(const CheckFailure& failure) {

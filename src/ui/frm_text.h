@@ -22,6 +22,7 @@ namespace orv {
 
 class Class_LP_DanChunXingBiao;
 class MethodChoice;
+class TransportChoice;
 
 class FrmText : public QMainWindow {
     Q_OBJECT
@@ -85,6 +86,12 @@ private:
     // goes on a worker thread.
     void solveExactly(const QString& text);
     void keepExactResults(const RunRecord& record);
+    // A transportation table: solved by the table method with the menu's start and check
+    // methods; a fault is shown with the cursor on it (frm_text_transport.cpp).
+    bool editorHoldsTable() const;
+    void solveTransportTable(const QString& text);
+    // The 解算 menu shows the methods of the kind of model in the editor.
+    void showMethodsThatFit();
 
     WorkbenchState& state_;
     BoxPresenter boxPresenter_;
@@ -92,6 +99,7 @@ private:
     MessagePresenter* presenter_ = nullptr;
     FileChooser* chooser_ = nullptr;
     MethodChoice* methodChoice_ = nullptr;
+    TransportChoice* transportChoice_ = nullptr;
     ExactSolver exactSolver_;
     bool solving_ = false;  // an exact run is going: Solve waits for it
 

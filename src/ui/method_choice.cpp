@@ -62,6 +62,10 @@ void MethodChoice::addTo(QMenu* menu) const {
     menu->addActions({separator_, hundredths_, bigM_, twoPhase_, bland_});
 }
 
+void MethodChoice::setVisible(bool visible) {
+    for (QAction* item : {separator_, hundredths_, bigM_, twoPhase_, bland_}) item->setVisible(visible);
+}
+
 Method MethodChoice::method() const {
     if (bigM_->isChecked()) return Method::BigM;
     if (twoPhase_->isChecked()) return Method::TwoPhase;

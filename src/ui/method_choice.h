@@ -29,6 +29,9 @@ public:
     // Appends a separator, the three methods and the Bland item to the menu.
     void addTo(QMenu* menu) const;
 
+    // Hides the items while the editor holds a model of another kind.
+    void setVisible(bool visible);
+
     Method method() const;
     bool bland() const;
 

@@ -1,4 +1,5 @@
 #include "ui/model_guide.h"
+#include "ui/transport_guide.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -45,7 +46,8 @@ QString ModelGuide::pageHtml() {
         "<li>少于四个非空行。</li>"
         "</ul>"
         "<p>写好后选 <b>解算</b>（F5）求解，再选 <b>过程</b>（F6）逐页查看标准型和每张单纯形表。"
-        "<b>帮助 → 示例模型</b> 可以打开随程序提供的例子。</p>");
+        "<b>帮助 → 示例模型</b> 可以打开随程序提供的例子。</p>") +
+           transportGuideHtml();
 }
 
 ModelGuide::ModelGuide(QWidget* parent) : QDialog(parent) {

@@ -24,6 +24,7 @@
 #include "viewer/page_export.h"
 #include "viewer/practice_mode.h"
 #include "viewer/run_pages.h"
+#include "viewer/transport_practice_panel.h"
 #include "viewer/viewer_art.h"
 
 namespace orv {
@@ -104,6 +105,15 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
     connect(practice_, &PracticeMode::pageChanged, this, &FrmDispTable::Display_table);
     canvas_->onClick = [this](QPointF point) { practice_->clickAt(point); };
     layout->addWidget(practice_);
+    if (state_.Solved_TransportRun) {
+        // A table has a practice of its own, with the toggle in the linear practice's place.
+        auto* linearToggle = Picture1->findChild<QPushButton*>(QStringLiteral("practiceToggle"));
+        transportPractice_ = new TransportPracticePanel(state_, Picture1, linearToggle->geometry(), this);
+        linearToggle->hide();
+        connect(transportPractice_, &TransportPracticePanel::pageChanged, this, &FrmDispTable::Display_table);
+        canvas_->onClick = [this](QPointF point) { transportPractice_->clickAt(point); };
+        layout->addWidget(transportPractice_);
+    }
     layout->addWidget(Picture1);
     createKeyPreview();
 
@@ -205,12 +215,14 @@ int FrmDispTable::lastPage() const {
 
 void FrmDispTable::Display_table() {
     MarkedAreaSurface page(surface_);
+    if (transportPractice_) transportPractice_->pageShown();
     if (practice_ && practice_->active()) practice_->drawPage(page);
+    else if (transportPractice_ && transportPractice_->active()) transportPractice_->drawPage(page);
     else drawViewerPage(state_, page);
     fitCanvasToPage();
     if (page.firstMark()) scrollToMark(page.firstMark()->toAlignedRect());
     updateButtons();
-    narration_->showPage(practice_ && practice_->active());
+    narration_->showPage((practice_ && practice_->active()) || (transportPractice_ && transportPractice_->active()));
     emit pageShown(state_.StepIndex);
 }
 

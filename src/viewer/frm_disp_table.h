@@ -18,6 +18,7 @@ class ExportButton;
 class NarrationPanel;
 class PageCanvas;
 class PracticeMode;
+class TransportPracticePanel;
 
 class FrmDispTable : public QDialog {
     Q_OBJECT
@@ -72,6 +73,7 @@ private:
     QPushButton* Jin = nullptr;
     ExportButton* exportButton_ = nullptr;
     PracticeMode* practice_ = nullptr;
+    TransportPracticePanel* transportPractice_ = nullptr;  // only for a transportation table
     NarrationPanel* narration_ = nullptr;
     QPushButton* btnGraph = nullptr;
     bool outerSizeFitted_ = false;

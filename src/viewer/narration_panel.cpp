@@ -19,6 +19,7 @@
 #include "common/text.h"
 #include "explain/narration.h"
 #include "explain/sensitivity_words.h"
+#include "pages/transport_pages.h"
 #include "viewer/page_qt.h"
 #include "viewer/run_pages.h"
 
@@ -95,7 +96,7 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     toggle_->setCheckable(true);
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
-    toggle_->setEnabled(record() != nullptr);
+    toggle_->setEnabled(record() != nullptr || state_.Solved_TransportRun);
     connect(toggle_, &QPushButton::toggled, this, &NarrationPanel::setOpen);
 
     auto* layout = new QVBoxLayout(this);
@@ -141,7 +142,11 @@ void NarrationPanel::showPage(bool practising) {
     const bool resultPage = run && currentPage(state_).kind == PageKind::ExactResult;
     QString words;
     QString placeholder;
-    if (practising) {
+    if (state_.Solved_TransportRun && !practising) {
+        words = pageText(transportNarration(*state_.Solved_TransportRun, page));
+    } else if (practising && state_.Solved_TransportRun) {
+        placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到答案。");
+    } else if (practising) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
     } else if (!run) {
         placeholder = QStringLiteral("这次求解没有说明。");

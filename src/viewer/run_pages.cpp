@@ -8,6 +8,7 @@ namespace orv {
 PageSource pageSourceOf(const WorkbenchState& state) {
     PageSource source;
     source.record = state.Solved_ExactRun ? state.Solved_ExactRun.get() : state.Solved_HundredthsRun.get();
+    source.transport = state.Solved_TransportRun.get();
     source.standardForm = state.Solved_String_BiaoZhun;
     source.variables = state.Solved_Num_x_new;
     source.rows = state.Solved_Num_FangCheng;

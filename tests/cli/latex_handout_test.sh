@@ -55,4 +55,8 @@ compile special
 expectText "$(pdftotext -enc UTF-8 special.pdf -)" \
   'max z = 2x1 + 3x2 % \end{document} $x^2_{a}& #1 ~ -- `q'"'"' <=>' \
   "基本 ＋ when" "KAVEL："
+# A transportation table: every step's table and its words, a forbidden route of a profit table.
+"$cli" --format latex --start northwest "$examples/transport_profit.tp" > transport.tex
+compile transport
+expectText "$(pdfText transport)" "初始方案（西北角法）" "闭回路调整1" "−M" "总利润：325"
 echo "LaTeX handouts compile and read back."

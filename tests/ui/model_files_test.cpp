@@ -124,7 +124,7 @@ void ModelFilesTest::openSplitsLines() {
     QVERIFY(!bench.processEnabled());
 
     QCOMPARE(bench.chooser.openCalls.size(), std::size_t{1});
-    QCOMPARE(bench.chooser.openCalls[0].filters, (QStringList{"线性规划 (*.lp)", "所有文件 (*)"}));
+    QCOMPARE(bench.chooser.openCalls[0].filters, (QStringList{"线性规划 (*.lp)", "运输问题 (*.tp)", "所有文件 (*)"}));
     QCOMPARE(bench.chooser.openCalls[0].folder, examplesFolder());  // nothing opened before
 }
 
@@ -508,7 +508,7 @@ void ModelFilesTest::openOffersAllFiles() {
     bench.trigger("mnuOpen");
 
     QCOMPARE(bench.chooser.openCalls.size(), std::size_t{1});
-    QCOMPARE(bench.chooser.openCalls[0].filters, (QStringList{"线性规划 (*.lp)", "所有文件 (*)"}));
+    QCOMPARE(bench.chooser.openCalls[0].filters, (QStringList{"线性规划 (*.lp)", "运输问题 (*.tp)", "所有文件 (*)"}));
     QCOMPARE(bench.state.FileType, 1);  // read as a linear programming model all the same
     QCOMPARE(QString::fromStdString(bench.state.CurrentFile), file);
     QCOMPARE(bench.editor()->toPlainText(), QStringLiteral("max z = x1 + x2"));

@@ -1,0 +1,343 @@
+#include "cli/transport_output.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/cli.h"
+#include "cli/exact_output.h"
+#include "cli/handout_formats.h"
+#include "cli/terminal_width.h"
+#include "common/text.h"
+#include "exact/exact_simplex.h"
+#include "transport/transport_model.h"
+#include "transport/transport_text.h"
+
+namespace orv::cli {
+namespace {
+
+using namespace orv::transport;
+using Json = nlohmann::ordered_json;
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+StartMethod startOf(const std::string& name) {
+    if (name == "northwest") return StartMethod::NorthWest;
+    if (name == "leastcost") return StartMethod::LeastCost;
+    return StartMethod::Vogel;
+}
+
+std::string destinationHeading(const TransportRun& run, int col) {
+    return destinationName(col) + (run.dummyCol && col == run.cols - 1 ? "(虚设)" : "");
+}
+
+std::string sourceHeading(const TransportRun& run, int row) {
+    return sourceName(row) + (run.dummyRow && row == run.rows - 1 ? "(虚设)" : "");
+}
+
+// The whole table of a step with its headings: the first row names the destinations, the first
+// column the sources; supplies and potentials u on the right, demands and potentials v below.
+std::vector<std::vector<std::string>> framedStep(const TransportRun& run, std::size_t index) {
+    const TransportStep& step = run.steps[index];
+    const auto cells = transportStepCells(run, index);
+    const bool potentials = !step.u.empty();
+    std::vector<std::vector<std::string>> grid;
+    std::vector<std::string> heading{""};
+    for (int j = 0; j < run.cols; ++j) heading.push_back(destinationHeading(run, j));
+    heading.push_back("产量");
+    if (potentials) heading.push_back("u");
+    grid.push_back(heading);
+    for (int i = 0; i < run.rows; ++i) {
+        std::vector<std::string> row{sourceHeading(run, i)};
+        row.insert(row.end(), cells[at(i)].begin(), cells[at(i)].end());
+        row.push_back(amountText(run.supply[at(i)]));
+        if (potentials) row.push_back(mText(step.u[at(i)]));
+        grid.push_back(row);
+    }
+    std::vector<std::string> demand{"销量"};
+    for (int j = 0; j < run.cols; ++j) demand.push_back(amountText(run.demand[at(j)]));
+    grid.push_back(demand);
+    if (potentials) {
+        std::vector<std::string> v{"v"};
+        for (int j = 0; j < run.cols; ++j) v.push_back(mText(step.v[at(j)]));
+        grid.push_back(v);
+    }
+    return grid;
+}
+
+std::string alignedText(const std::vector<std::vector<std::string>>& grid) {
+    std::vector<std::size_t> widths;
+    for (const auto& row : grid) {
+        if (widths.size() < row.size()) widths.resize(row.size(), 0);
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));
+    }
+    std::string out;
+    for (const auto& row : grid) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const std::size_t pad = widths[c] - displayWidth(row[c]);
+            if (c == 0) line += row[c] + std::string(pad, ' ');
+            else line += "  " + std::string(pad, ' ') + row[c];
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out += line + '\n';
+    }
+    return out;
+}
+
+std::vector<std::vector<std::string>> costGrid(const TransportRun& run) {
+    std::vector<std::vector<std::string>> grid;
+    std::vector<std::string> heading{""};
+    for (int j = 0; j < run.cols; ++j) heading.push_back(destinationHeading(run, j));
+    heading.push_back("产量");
+    grid.push_back(heading);
+    for (int i = 0; i < run.rows; ++i) {
+        std::vector<std::string> row{sourceHeading(run, i)};
+        for (int j = 0; j < run.cols; ++j) row.push_back(costText(run, i, j));
+        row.push_back(amountText(run.supply[at(i)]));
+        grid.push_back(row);
+    }
+    std::vector<std::string> demand{"销量"};
+    for (int j = 0; j < run.cols; ++j) demand.push_back(amountText(run.demand[at(j)]));
+    grid.push_back(demand);
+    return grid;
+}
+
+Json stepJson(const TransportRun& run, std::size_t index) {
+    static const char* const kinds[] = {"start", "check", "loop", "done"};
+    const TransportStep& step = run.steps[index];
+    Json json;
+    json["kind"] = kinds[static_cast<int>(step.kind)];
+    Json plan = Json::array();
+    for (const auto& row : step.plan) {
+        Json cells = Json::array();
+        for (const auto& amount : row) cells.push_back(amount ? amountText(*amount) : std::string());
+        plan.push_back(cells);
+    }
+    json["plan"] = plan;
+    Json u = Json::array();
+    Json v = Json::array();
+    for (const auto& x : step.u) u.push_back(mText(x));
+    for (const auto& x : step.v) v.push_back(mText(x));
+    json["u"] = u;
+    json["v"] = v;
+    Json checks = Json::array();
+    for (const auto& row : step.checks) {
+        Json cells = Json::array();
+        for (const auto& sigma : row) cells.push_back(sigma ? mText(*sigma) : std::string());
+        checks.push_back(cells);
+    }
+    json["checks"] = checks;
+    Json loop = Json::array();
+    for (const Cell& c : step.loop) loop.push_back(Json::array({c.row + 1, c.col + 1}));
+    json["loop"] = loop;
+    json["theta"] = step.kind == TransportStep::Kind::Loop ? Json(amountText(step.theta)) : Json(nullptr);
+    return json;
+}
+
+bool optimum(const TransportRun& run) { return run.outcome == Outcome::Optimal || run.outcome == Outcome::Multiple; }
+
+void writeJson(const std::optional<TransportRun>& run, const std::optional<TransportFault>& fault, bool explain,
+               std::ostream& out) {
+    Json json;
+    json["kind"] = "transport";
+    Json messages = Json::array();
+    if (fault) {
+        messages.push_back({{"title", kFaultTitle}, {"text", fault->message}, {"icon", "error"},
+                            {"line", fault->line}, {"column", fault->column}});
+    }
+    json["messages"] = messages;
+    json["outcome"] = run ? Json(exact::outcomeName(run->outcome)) : Json(nullptr);
+    json["z_exact"] = run && optimum(*run) ? Json(amountText(run->total)) : Json(nullptr);
+    Json shipments = Json::array();
+    Json steps = Json::array();
+    if (run) {
+        const Plan& plan = run->steps.back().plan;
+        if (optimum(*run)) {
+            for (int i = 0; i < run->rows; ++i) {
+                for (int j = 0; j < run->cols; ++j) {
+                    const auto& amount = plan[at(i)][at(j)];
+                    if (amount && sgn(*amount) > 0 && !run->isDummy({i, j})) {
+                        shipments.push_back(Json::array({i + 1, j + 1, amountText(*amount)}));
+                    }
+                }
+            }
+        }
+        for (std::size_t s = 0; s < run->steps.size(); ++s) steps.push_back(stepJson(*run, s));
+    }
+    json["shipments"] = shipments;
+    json["steps"] = steps;
+    if (run && explain) json["explain"] = narrateTransport(*run);
+    out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+void writeText(const TransportRun& run, bool explain, std::ostream& out) {
+    std::string summary = transportSummary(run);
+    summary.erase(std::remove(summary.begin(), summary.end(), '\r'), summary.end());
+    out << summary << "\n运价表\n" << alignedText(costGrid(run));
+    const auto narration = explain ? narrateTransport(run) : std::vector<std::string>();
+    for (std::size_t s = 0; s < run.steps.size() && out; ++s) {
+        out << '\n' << stepTitle(run, s) << '\n' << transportStepText(run, s);
+        if (s < narration.size()) out << explanationText(narration[s]);
+    }
+}
+
+std::vector<std::string> linesOfText(const std::string& text) {
+    std::vector<std::string> lines;
+    for (auto line : splitKeepEmpty(text, "\n")) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+const char* const kHeading = "运输问题（表上作业法）解题步骤";
+
+std::string latexCellText(const std::string& text) {
+    std::string out;
+    for (const char c : latexEscaped(text)) out += c == '-' ? std::string("$-$") : std::string(1, c);
+    return out;
+}
+
+std::string latexTable(const std::vector<std::vector<std::string>>& grid) {
+    const std::size_t columns = grid.front().size();
+    std::string out = "\\begin{center}\n\\begin{lrbox}{\\orvtableau}\n\\begin{tabular}{c|" + std::string(columns - 1, 'c') +
+                      "}\n\\hline\n";
+    for (std::size_t r = 0; r < grid.size(); ++r) {
+        std::string line;
+        for (std::size_t c = 0; c < columns; ++c) {
+            if (c > 0) line += " & ";
+            if (c < grid[r].size()) line += latexCellText(grid[r][c]);
+        }
+        out += line + " \\\\\n" + (r == 0 ? "\\hline\n" : "");
+    }
+    return out + "\\hline\n\\end{tabular}\n\\end{lrbox}\n\\orvfit\n\\end{center}\n";
+}
+
+std::string latexParagraph(const std::vector<std::string>& lines) {
+    std::string out = "\\begin{flushleft}\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        out += lines[i].empty() ? std::string("\\mbox{}") : latexEscaped(lines[i]);
+        out += i + 1 < lines.size() ? " \\\\\n" : "\n";
+    }
+    return out + "\\end{flushleft}\n";
+}
+
+std::string markdownTable(const std::vector<std::vector<std::string>>& grid) {
+    const std::size_t columns = grid.front().size();
+    std::string out;
+    for (std::size_t r = 0; r < grid.size(); ++r) {
+        std::string line = "|";
+        for (std::size_t c = 0; c < columns; ++c) line += " " + (c < grid[r].size() ? markdownEscaped(grid[r][c]) : "") + " |";
+        out += line + '\n';
+        if (r == 0) {
+            out += "|";
+            for (std::size_t c = 0; c < columns; ++c) out += " :-: |";
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+void writeHandout(const TransportCliOptions& options, const std::string& text, const std::optional<TransportRun>& run,
+                  const std::optional<TransportFault>& fault, std::ostream& out) {
+    const bool latex = options.format == "latex";
+    const auto model = linesOfText(text);
+    std::string doc;
+    if (latex) {
+        doc = latexPreamble();
+        doc += "\\begin{document}\n\n\\section*{" + std::string(kHeading) + "}\n";
+        if (!options.title.empty()) doc += latexEscaped(options.title) + "\n";
+        doc += "\n\\subsection*{模型}\n\\begin{flushleft}\n";
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            doc += "\\texttt{" + latexEscaped(model[i]) + "}" + (i + 1 < model.size() ? " \\\\\n" : "\n");
+        }
+        doc += "\\end{flushleft}\n";
+    } else {
+        doc = "# " + std::string(kHeading) + "\n\n";
+        if (!options.title.empty()) doc += markdownEscaped(options.title) + "\n\n";
+        doc += "## 模型\n\n```text\n";
+        for (const auto& line : model) doc += line + '\n';
+        doc += "```\n";
+    }
+    if (fault) {
+        const std::string message = std::string(kFaultTitle) + "：" + fault->message;
+        doc += latex ? "\n\\subsection*{消息}\n" + latexParagraph({message}) : "\n## 消息\n\n- " + markdownEscaped(message) + "\n";
+    }
+    if (run) {
+        const auto narration = narrateTransport(*run);
+        doc += latex ? "\n\\subsection*{运价表}\n" + latexTable(costGrid(*run)) : "\n## 运价表\n\n" + markdownTable(costGrid(*run));
+        for (std::size_t s = 0; s < run->steps.size(); ++s) {
+            const auto grid = framedStep(*run, s);
+            const auto sentences = linesOfText(narration[s]);
+            if (latex) {
+                doc += "\n\\subsection*{" + latexEscaped(stepTitle(*run, s)) + "}\n" + latexTable(grid) + latexParagraph(sentences);
+            } else {
+                doc += "\n### " + stepTitle(*run, s) + "\n\n" + markdownTable(grid) + "\n";
+                for (const auto& sentence : sentences) doc += markdownEscaped(sentence) + "  \n";
+            }
+        }
+        const auto summary = linesOfText(transportSummary(*run));
+        if (latex) {
+            doc += "\n\\subsection*{结果}\n" + latexParagraph(summary);
+        } else {
+            doc += "\n## 结果\n\n";
+            for (const auto& line : summary) doc += "- " + markdownEscaped(line) + '\n';
+        }
+    }
+    if (latex) doc += "\n\\end{document}\n";
+    out << doc;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> transportStepCells(const TransportRun& run, std::size_t index) {
+    const TransportStep& step = run.steps[index];
+    std::vector<std::vector<std::string>> cells(at(run.rows), std::vector<std::string>(at(run.cols)));
+    for (int i = 0; i < run.rows; ++i) {
+        for (int j = 0; j < run.cols; ++j) {
+            const auto& amount = step.plan[at(i)][at(j)];
+            const auto& sigma = step.checks.empty() ? std::optional<MValue>() : step.checks[at(i)][at(j)];
+            std::string& cell = cells[at(i)][at(j)];
+            if (step.kind == TransportStep::Kind::Check) {
+                cell = amount ? "[" + amountText(*amount) + "]" : mText(*sigma);
+            } else if (amount) {
+                cell = amountText(*amount);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < step.loop.size(); ++k) {
+        const Cell& c = step.loop[k];
+        std::string& cell = cells[at(c.row)][at(c.col)];
+        cell = (k == 0 ? std::string("θ") : cell) + cornerSign(k);
+    }
+    return cells;
+}
+
+std::string transportStepText(const TransportRun& run, std::size_t step) { return alignedText(framedStep(run, step)); }
+
+int runTransport(const TransportCliOptions& options, const std::string& text, std::ostream& out) {
+    const TransportParse parsed = parseTransport(text);
+    std::optional<TransportRun> run;
+    if (parsed.model) {
+        TransportOptions methodOptions;
+        methodOptions.start = startOf(options.start);
+        methodOptions.check = options.check == "loops" ? CheckMethod::Loops : CheckMethod::Potentials;
+        run = solveTransport(*parsed.model, methodOptions);
+    }
+    if (options.format == "json") {
+        writeJson(run, parsed.fault, options.explain, out);
+    } else if (options.format == "latex" || options.format == "markdown") {
+        writeHandout(options, text, run, parsed.fault, out);
+    } else if (run) {
+        writeText(*run, options.explain, out);
+    } else {
+        out << kFaultTitle << "：" << parsed.fault->message << '\n';
+    }
+    if (!run) return kRejected;
+    return optimum(*run) ? kOptimum : kRunError;
+}
+
+}  // namespace orv::cli
