@@ -12,7 +12,7 @@ expected=(
   usr/share/applications/orvessa.desktop
   usr/share/icons/hicolor/64x64/apps/orvessa.png
 )
-for example in "$(dirname "$0")"/../examples/*.lp "$(dirname "$0")"/../examples/*.tp; do
+for example in "$(dirname "$0")"/../examples/*.lp "$(dirname "$0")"/../examples/*.asg "$(dirname "$0")"/../examples/*.tp; do
   expected+=("usr/share/orvessa/examples/$(basename "$example")")
 done
 
@@ -28,6 +28,7 @@ grep -qx 'Exec=orvessa' "$work/tree/usr/share/applications/orvessa.desktop"
 grep -qx 'Icon=orvessa' "$work/tree/usr/share/applications/orvessa.desktop"
 # The installed command reads an installed example.
 "$work/tree/usr/bin/orvessa-cli" "$work/tree/usr/share/orvessa/examples/production.lp" | grep -q '目标函数值：14'
+"$work/tree/usr/bin/orvessa-cli" "$work/tree/usr/share/orvessa/examples/hungarian_5x5.asg" | grep -q '目标函数值：34'
 
 # The package: its file list and what it depends on.
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)

@@ -22,6 +22,12 @@ set(allowed_ui        ${core} explain practice workbench pages viewer ui)
 set(allowed_app       ${core} explain practice workbench pages viewer ui app)
 # Folders that must build without Qt: the core, the pages, the workbench state and the CLI.
 set(qt_free ${core} explain practice pages workbench cli)
+# The assignment problem: its own core beside the exact numbers; what reads runs may read it.
+set(allowed_assignment common exact assignment)
+foreach(reader practice pages cli viewer ui app)
+  list(APPEND allowed_${reader} assignment)
+endforeach()
+list(APPEND qt_free assignment)
 
 if(NOT SRC)
   message(FATAL_ERROR "Pass -DSRC=<the src folder>")

@@ -19,6 +19,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/handout_formats.h"
+#include "assignment/assignment_model.h"
+#include "cli/assignment_output.h"
 #include "common/message_sink.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -698,6 +700,19 @@ bool checkedOutput(std::ostream& out, std::ostream& err) {
     return false;
 }
 
+// The options of the simplex methods mean nothing to an assignment model, which the Hungarian
+// method solves: asking for them is refused rather than silently ignored.
+std::optional<int> refuseForAssignment(const Options& options, std::ostream& err) {
+    const char* option = options.checkPivots ? "--check-pivots"
+                         : !options.graph.empty() ? "--graph"
+                         : options.method != "hundredths" ? "--method"
+                         : options.bland ? "--bland"
+                                                          : nullptr;
+    if (!option) return std::nullopt;
+    err << "orvessa-cli: " << option << " is for linear models; an assignment model is solved by the Hungarian method\n";
+    return kUsageOrFile;
+}
+
 int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
                   const GraphWriter& writeGraphFile) {
     std::string bytes;
@@ -717,6 +732,11 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         TransportCliOptions transportOptions{options.format, options.explain, options.start, options.check,
                                              options.path == "-" ? std::string() : std::filesystem::path(options.path).filename().string()};
         const int status = runTransport(transportOptions, text, out);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
+    if (assignment::isAssignmentText(text)) {
+        if (const auto status = refuseForAssignment(options, err)) return *status;
+        const int status = runAssignment(text, options.format, options.explain, options.path, out);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
     if (options.checkPivots) {

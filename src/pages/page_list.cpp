@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assignment/assignment_narration.h"
+#include "pages/assignment_pages.h"
 #include "pages/exact_pages.h"
 #include "pages/standard_form_page.h"
 #include "pages/tableau_page.h"
@@ -41,6 +43,13 @@ bool isTableauPage(PageKind kind) { return kind == PageKind::Tableau || kind == 
 
 std::vector<Page> pagesOf(const PageSource& source) {
     if (source.transport) return transportPagesOf(*source.transport);
+    if (source.assignment) {
+        std::vector<Page> pages;
+        for (std::size_t p = 0; p < assignment::pageCount(*source.assignment); ++p) {
+            pages.push_back({PageKind::AssignmentMatrix, static_cast<int>(p)});
+        }
+        return pages;
+    }
     if (isExact(source.record)) return exactPagesOf(*source.record);
     const int held = static_cast<int>(source.tableaux.size()) - kTableauElementOffset;
     return hundredthsPagesOf(std::min(source.iterations, held));
@@ -79,6 +88,9 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
             break;
         case PageKind::ExactResult:
             if (source.record) drawExactResultPage(*source.record, surface);
+            break;
+        case PageKind::AssignmentMatrix:
+            if (source.assignment) drawAssignmentPage(*source.assignment, static_cast<std::size_t>(page.tableau), surface);
             break;
         case PageKind::TransportCosts:
         case PageKind::TransportStep:

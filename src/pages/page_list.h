@@ -25,6 +25,7 @@ enum class PageKind {
     ExactStandardForm,  // an exact run's equations with their slack, surplus and artificial columns
     ExactTableau,       // an exact run's fraction tableau with its θ column
     ExactResult,        // an exact run's outcome, values, z and shadow prices
+    AssignmentMatrix,   // one matrix of an assignment run (`tableau`: the run's page, from 0)
     TransportCosts,     // a transportation table's costs, supplies and demands, and its balancing
     TransportStep,      // a step of the table method: plan, check numbers or closed loop (`tableau`: the step)
 };

@@ -15,6 +15,10 @@ struct TransportRun;
 
 namespace orv {
 
+namespace assignment {
+struct AssignmentRun;
+}
+
 struct PageSource {
     // The run's record. An exact method's pages are drawn from it alone; a two-decimal run's
     // pages are drawn from the texts below, as its run wrote them.
@@ -32,6 +36,9 @@ struct PageSource {
     int iterations = 0;
     std::span<const std::string> tableaux;
     std::span<const std::string> pivots;
+
+    // An assignment model's run, whose pages are its matrices; the members above are then unused.
+    const assignment::AssignmentRun* assignment = nullptr;
 
     int equationSpacing = 50;  // the standard-form pages' column spacing
     int tableauSpacing = 50;   // the tableau pages' column spacing

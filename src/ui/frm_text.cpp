@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 
+#include "assignment/assignment_model.h"
 #include "common/numbers.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/run_record.h"
@@ -54,6 +55,7 @@ const std::array<QString, 5> kFileTypeFilters = {
     QStringLiteral("目标规划 (*.OP)"),
 };
 constexpr int kLinearProgramType = 1;
+constexpr int kAssignmentType = 4;
 // Open also offers every file, so that a model saved under another name can be found.
 const QString kAllFilesFilter = QStringLiteral("所有文件 (*)");
 
@@ -148,6 +150,8 @@ void FrmText::createMenus() {
     methodChoice_->addTo(mnuSolv);
     transportChoice_->addTo(mnuSolv);
     connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::showMethodsThatFit);
+    // After the table's own items: the Hungarian method's item when the editor holds an assignment.
+    connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::fitSolveMenuToModel);
     // The graph comes after the method items: it shows whichever run the chosen method made.
     mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnu23"));
     mnuSolv->addAction(MnuTuJie);
@@ -159,7 +163,8 @@ void FrmText::createMenus() {
     MnuShiLi = MnuHelp->addMenu(QStringLiteral("示例模型"));
     MnuShiLi->setObjectName(QStringLiteral("MnuShiLi"));
     const QDir examples(examplesFolder());
-    for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.tp")}, QDir::Files, QDir::Name)) {
+    for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.asg"), QStringLiteral("*.tp")},
+                                                  QDir::Files, QDir::Name)) {
         QAction* example = MnuShiLi->addAction(name);
         example->setObjectName(QStringLiteral("MnuShiLi_") + QFileInfo(name).completeBaseName());
         const QString path = examples.filePath(name);
@@ -233,7 +238,8 @@ void FrmText::newModel() {
 
 void FrmText::openModel() {
     if (!mayDiscardText()) return;
-    const std::optional<ChosenFile> chosen = chooser().openFile({kFileTypeFilters[0], transportFileFilter(), kAllFilesFilter}, startFolder());
+    const std::optional<ChosenFile> chosen = chooser().openFile(
+        {kFileTypeFilters[0], kFileTypeFilters[kAssignmentType - 1], transportFileFilter(), kAllFilesFilter}, startFolder());
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return;
 
     if (loadModelFile(chosen->path)) rememberFolderOf(chosen->path);
@@ -272,8 +278,11 @@ bool FrmText::saveModelAs() {
     if (text.isEmpty()) return false;
     if (state_.FileType < 1 || state_.FileType > static_cast<int>(kFileTypeFilters.size())) return false;
 
-    const QString filter =
-        editorHoldsTable() ? transportFileFilter() : kFileTypeFilters[static_cast<std::size_t>(state_.FileType - 1)];
+    // The text's own kind decides the type proposed, whatever file it came from.
+    const QString filter = editorHoldsTable() ? transportFileFilter()
+                           : assignment::isAssignmentText(text.toStdString())
+                               ? kFileTypeFilters[kAssignmentType - 1]
+                               : kFileTypeFilters[static_cast<std::size_t>(state_.FileType - 1)];
     const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), QString::fromStdString(state_.CurrentFile));
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
     // A name typed without an ending gets the filter's, or Open would not list the file.
@@ -370,6 +379,10 @@ void FrmText::solve() {
         solveTransportTable(text);
         return;
     }
+    if (assignment::isAssignmentText(text.toStdString())) {
+        solveAssignmentModel(text);
+        return;
+    }
     if (methodChoice_->method() != Method::Hundredths) {
         solveExactly(text);
         return;
@@ -442,6 +455,7 @@ void FrmText::keepExactResults(const RunRecord& record) {
 
 void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
     state_.Solved_ExactRun.reset();
+    state_.Solved_AssignmentRun.reset();
     state_.Solved_TransportRun.reset();
     state_.Solved_Num_FangCheng = pipeline.Num_FangCheng();
     state_.Solved_Num_x_new = pipeline.Num_x_new();
@@ -462,6 +476,7 @@ void FrmText::dropResults() {
     state_.Solved_ModelText.clear();
     state_.Solved_ExactRun.reset();
     state_.Solved_HundredthsRun.reset();
+    state_.Solved_AssignmentRun.reset();
     state_.Solved_TransportRun.reset();
 }
 

@@ -85,6 +85,10 @@ private:
     // thread, so that the checker's boxes appear as for the two-decimal method; the run itself
     // goes on a worker thread.
     void solveExactly(const QString& text);
+    // An assignment model, by the Hungarian method (ui/assignment_solve.cpp).
+    void solveAssignmentModel(const QString& text);
+    // The 解算 menu lists the methods that fit the kind of model in the editor.
+    void fitSolveMenuToModel();
     void keepExactResults(const RunRecord& record);
     // A transportation table: solved by the table method with the menu's start and check
     // methods; a fault is shown with the cursor on it (frm_text_transport.cpp).

@@ -86,8 +86,10 @@ void ExportButton::exportAllPagesPdf() {
 }
 
 void ExportButton::exportPagePng() {
-    const QString page = state_.StepIndex < 0 ? QStringLiteral("标准化方程")
-                                              : QStringLiteral("单纯形表%1").arg(state_.StepIndex);
+    // An assignment run's pages are matrices, numbered from 1 as the viewer shows them.
+    const QString page = state_.Solved_AssignmentRun ? QStringLiteral("指派矩阵%1").arg(state_.StepIndex + 2)
+                         : state_.StepIndex < 0      ? QStringLiteral("标准化方程")
+                                                     : QStringLiteral("单纯形表%1").arg(state_.StepIndex);
     const auto path = dialogs_->saveFileName(QStringLiteral("当前页面导出为 PNG"),
                                              presetPath(QStringLiteral("-%1.png").arg(page)), kPngFilter);
     if (!path) return;

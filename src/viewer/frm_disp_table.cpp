@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "viewer/assignment_practice_panel.h"
 #include "viewer/export_button.h"
 #include "viewer/marked_area.h"
 #include "viewer/narration_panel.h"
@@ -114,6 +115,14 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
         canvas_->onClick = [this](QPointF point) { transportPractice_->clickAt(point); };
         layout->addWidget(transportPractice_);
     }
+    if (state_.Solved_AssignmentRun) {
+        // So has an assignment run: the zeros to circle and the lines to draw.
+        assignmentPractice_ = new AssignmentPracticePanel(state_, Picture1, this);
+        practice_->toggle()->hide();
+        connect(assignmentPractice_, &AssignmentPracticePanel::pageChanged, this, &FrmDispTable::Display_table);
+        canvas_->onClick = [this](QPointF point) { assignmentPractice_->clickAt(point); };
+        layout->addWidget(assignmentPractice_);
+    }
     layout->addWidget(Picture1);
     createKeyPreview();
 
@@ -209,6 +218,7 @@ void FrmDispTable::showEvent(QShowEvent* event) {
 }
 
 int FrmDispTable::lastPage() const {
+    if (practisingAssignment()) return assignmentPractice_->lastPage();
     if (practice_ && practice_->active()) return practice_->lastPage();
     return lastPageNumber(pagesOf(state_));
 }
@@ -216,15 +226,19 @@ int FrmDispTable::lastPage() const {
 void FrmDispTable::Display_table() {
     MarkedAreaSurface page(surface_);
     if (transportPractice_) transportPractice_->pageShown();
-    if (practice_ && practice_->active()) practice_->drawPage(page);
+    if (practisingAssignment()) assignmentPractice_->drawPage(page);
+    else if (practice_ && practice_->active()) practice_->drawPage(page);
     else if (transportPractice_ && transportPractice_->active()) transportPractice_->drawPage(page);
     else drawViewerPage(state_, page);
     fitCanvasToPage();
     if (page.firstMark()) scrollToMark(page.firstMark()->toAlignedRect());
     updateButtons();
-    narration_->showPage((practice_ && practice_->active()) || (transportPractice_ && transportPractice_->active()));
+    narration_->showPage((practice_ && practice_->active()) || (transportPractice_ && transportPractice_->active()) ||
+                         practisingAssignment());
     emit pageShown(state_.StepIndex);
 }
+
+bool FrmDispTable::practisingAssignment() const { return assignmentPractice_ && assignmentPractice_->active(); }
 
 void FrmDispTable::showGraph() { openGraphWindow(state_, this, state_.StepIndex, this); }
 

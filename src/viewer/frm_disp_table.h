@@ -14,6 +14,7 @@ class QWidget;
 
 namespace orv {
 
+class AssignmentPracticePanel;
 class ExportButton;
 class NarrationPanel;
 class PageCanvas;
@@ -74,6 +75,9 @@ private:
     ExportButton* exportButton_ = nullptr;
     PracticeMode* practice_ = nullptr;
     TransportPracticePanel* transportPractice_ = nullptr;  // only for a transportation table
+    AssignmentPracticePanel* assignmentPractice_ = nullptr;  // only for an assignment run
+    // Practice on an assignment run is on.
+    bool practisingAssignment() const;
     NarrationPanel* narration_ = nullptr;
     QPushButton* btnGraph = nullptr;
     bool outerSizeFitted_ = false;

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/text.h"
+#include "assignment/assignment_narration.h"
 #include "explain/narration.h"
 #include "explain/sensitivity_words.h"
 #include "pages/transport_pages.h"
@@ -96,7 +97,7 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     toggle_->setCheckable(true);
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
-    toggle_->setEnabled(record() != nullptr || state_.Solved_TransportRun);
+    toggle_->setEnabled(record() != nullptr || state_.Solved_TransportRun || state_.Solved_AssignmentRun);
     connect(toggle_, &QPushButton::toggled, this, &NarrationPanel::setOpen);
 
     auto* layout = new QVBoxLayout(this);
@@ -144,10 +145,14 @@ void NarrationPanel::showPage(bool practising) {
     QString placeholder;
     if (state_.Solved_TransportRun && !practising) {
         words = pageText(transportNarration(*state_.Solved_TransportRun, page));
-    } else if (practising && state_.Solved_TransportRun) {
+    } else if (practising && (state_.Solved_TransportRun || state_.Solved_AssignmentRun)) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到答案。");
     } else if (practising) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
+    } else if (const auto& assigned = state_.Solved_AssignmentRun) {
+        const auto pages = assignment::narrateAssignment(*assigned);
+        const auto index = static_cast<std::size_t>(std::max(0, page + 1));
+        if (index < pages.size()) words = pageText(pages[index]);
     } else if (!run) {
         placeholder = QStringLiteral("这次求解没有说明。");
     } else if (page <= kStandardFormPage) {

@@ -15,6 +15,7 @@ PageSource pageSourceOf(const WorkbenchState& state) {
     source.iterations = state.StepCount;
     source.tableaux = state.Solved_String_Tables;
     source.pivots = state.Solved_kL;
+    source.assignment = state.Solved_AssignmentRun.get();
     source.equationSpacing = state.DisplaySpacing[0];
     source.tableauSpacing = state.DisplaySpacing[1];
     return source;

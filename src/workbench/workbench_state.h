@@ -11,6 +11,9 @@
 namespace orv {
 
 struct RunRecord;  // the core's record of a run; whoever reads it includes simplex/run_record.h
+namespace assignment {
+struct AssignmentRun;  // an assignment model's run; see assignment/hungarian.h
+}
 namespace transport {
 struct TransportRun;  // a transportation table's run; see transport/transport_method.h
 }
@@ -39,6 +42,9 @@ struct WorkbenchState {
     // for what they do not hold (the values, z, the error text): the viewer tells each page in
     // words from it. Null after an exact solve and when no solve has reached the tableaux.
     std::shared_ptr<const RunRecord> Solved_HundredthsRun;
+    // The run of the last solve when the editor held an assignment model; the viewer then pages
+    // through its matrices instead (page -1 its starting matrix).
+    std::shared_ptr<const assignment::AssignmentRun> Solved_AssignmentRun;
     // The run of the last solve when the editor held a transportation table: the viewer then pages
     // through its cost table (page -1) and its steps (pages 0 ..) instead.
     std::shared_ptr<const transport::TransportRun> Solved_TransportRun;

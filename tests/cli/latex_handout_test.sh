@@ -55,6 +55,11 @@ compile special
 expectText "$(pdftotext -enc UTF-8 special.pdf -)" \
   'max z = 2x1 + 3x2 % \end{document} $x^2_{a}& #1 ~ -- `q'"'"' <=>' \
   "基本 ＋ when" "KAVEL："
+# An assignment run: every matrix, its ◎ and √ drawn from the Chinese font.
+"$cli" --format latex "$examples/hungarian_5x5.asg" > hungarian.tex
+compile hungarian
+expectText "$(pdfText hungarian)" "试指派（2）" "打√画线（1）" "◎" "最小总和z=34。"
+
 # A transportation table: every step's table and its words, a forbidden route of a profit table.
 "$cli" --format latex --start northwest "$examples/transport_profit.tp" > transport.tex
 compile transport

@@ -8,6 +8,7 @@
 
 #include "common/message_sink.h"
 #include "exact/exact_simplex.h"
+#include "assignment/hungarian.h"
 #include "pages/page_list.h"
 
 namespace {
@@ -173,6 +174,21 @@ TEST(PageList, DrawPageClearsMakesBlackAndDrawsThatPage) {
         EXPECT_EQ(surface.title, c.title);
     }
     EXPECT_EQ(orv::pageNumbered(orv::pagesOf(exact), results).kind, PageKind::ExactResult);
+}
+
+TEST(PageList, AssignmentRunListsEveryMatrix) {
+    orv::assignment::AssignmentFault fault;
+    const auto model = orv::assignment::parseAssignment("min\n4 8 7 15 12\n7 9 17 14 10\n6 9 12 8 7\n6 7 14 6 10\n6 9 12 10 6\n", fault);
+    ASSERT_TRUE(model);
+    const orv::assignment::AssignmentRun run = orv::assignment::solveAssignment(*model);
+    PageSource source = hundredths(3, 5);  // the assignment run decides, whatever stands beside it
+    source.assignment = &run;
+    const std::vector<Page> pages = orv::pagesOf(source);
+    EXPECT_EQ(pages, tableauPages(PageKind::AssignmentMatrix, 8));
+    TitleSurface surface;
+    orv::drawPage(source, orv::pageNumbered(pages, 3), surface);  // the viewer's page 3: the fifth
+    EXPECT_TRUE(surface.cleared && surface.blackFirst);
+    EXPECT_EQ(surface.title, "打√画线（1）");
 }
 
 }  // namespace

@@ -1,0 +1,299 @@
+#include "cli/assignment_output.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "assignment/assignment_narration.h"
+#include "cli/cli.h"
+#include "cli/exact_output.h"
+#include "cli/handout_formats.h"
+#include "cli/terminal_width.h"
+#include "common/text.h"
+
+namespace orv::cli {
+namespace {
+
+using assignment::AssignmentOutcome;
+using assignment::AssignmentRun;
+using assignment::AssignmentStep;
+using assignment::Cell;
+using assignment::StepKind;
+using Json = nlohmann::ordered_json;
+using Grid = std::vector<std::vector<std::string>>;
+
+const std::string kCircled = "◎";
+constexpr const char* kCrossed = "Ø";
+constexpr const char* kMark = "√";
+constexpr const char* kLine = "画线";
+
+const AssignmentStep* stepOf(const AssignmentRun& run, std::size_t page) {
+    return page == 0 ? nullptr : &run.steps[page - 1];
+}
+
+// The page as a grid of texts: the corner, the column numbers, then a row per matrix row with
+// its number first. Rows carry their √ and 画线 in a last column; columns carry theirs in a row
+// "√" and a row "画线" ("|" under each column with a line) under the matrix.
+Grid pageGrid(const AssignmentRun& run, std::size_t page) {
+    const AssignmentStep* step = stepOf(run, page);
+    const Grid& matrix = step ? step->matrix : run.start;
+    const std::size_t rows = matrix.size();
+    const std::size_t columns = rows == 0 ? 0 : matrix[0].size();
+    Grid cells = matrix;
+    std::vector<std::string> rowNotes(rows);
+    const auto note = [](std::string& text, const char* what) { text += text.empty() ? what : std::string(" ") + what; };
+    std::vector<std::string> columnMarks(columns);
+    std::vector<std::string> columnLines(columns);
+    if (step) {
+        // The last page circles the user's own numbers; the others circle zeros, drawn as ◎ alone.
+        for (const Cell& c : step->circled) {
+            cells[c.row][c.column] = step->kind == StepKind::Done ? kCircled + cells[c.row][c.column] : kCircled;
+        }
+        for (const Cell& c : step->crossed) cells[c.row][c.column] = kCrossed;
+        for (const int r : step->markedRows) note(rowNotes[r], kMark);
+        for (const int r : step->lineRows) note(rowNotes[r], kLine);
+        for (const int c : step->markedColumns) columnMarks[c] = kMark;
+        for (const int c : step->lineColumns) columnLines[c] = "|";
+    }
+    const bool rowNoted = step && (!step->markedRows.empty() || !step->lineRows.empty());
+    Grid grid;
+    std::vector<std::string> heading{""};
+    for (std::size_t c = 0; c < columns; ++c) {
+        heading.push_back(static_cast<int>(c) < run.columns ? std::to_string(c + 1) : "虚" + std::to_string(c + 1));
+    }
+    if (rowNoted) heading.push_back("");
+    grid.push_back(heading);
+    for (std::size_t r = 0; r < rows; ++r) {
+        std::vector<std::string> line{static_cast<int>(r) < run.rows ? std::to_string(r + 1) : "虚" + std::to_string(r + 1)};
+        line.insert(line.end(), cells[r].begin(), cells[r].end());
+        if (rowNoted) line.push_back(rowNotes[r]);
+        grid.push_back(line);
+    }
+    const auto addColumnRow = [&](const char* label, const std::vector<std::string>& notes) {
+        std::vector<std::string> line{label};
+        line.insert(line.end(), notes.begin(), notes.end());
+        if (rowNoted) line.push_back("");
+        grid.push_back(line);
+    };
+    if (step && !step->markedColumns.empty()) addColumnRow(kMark, columnMarks);
+    if (step && !step->lineColumns.empty()) addColumnRow(kLine, columnLines);
+    return grid;
+}
+
+std::vector<int> oneBased(const std::vector<int>& indices) {
+    std::vector<int> out;
+    for (const int i : indices) out.push_back(i + 1);
+    return out;
+}
+
+Json cellsJson(const std::vector<Cell>& cells) {
+    Json list = Json::array();
+    for (const Cell& c : cells) list.push_back(Json::array({c.row + 1, c.column + 1}));
+    return list;
+}
+
+const char* kindName(StepKind kind) {
+    switch (kind) {
+        case StepKind::ReduceRows: return "reduce_rows";
+        case StepKind::ReduceColumns: return "reduce_columns";
+        case StepKind::Assign: return "assign";
+        case StepKind::Cover: return "cover";
+        case StepKind::Adjust: return "adjust";
+        case StepKind::Done: return "done";
+    }
+    return "";
+}
+
+Json runJson(const AssignmentRun* run, const std::vector<std::string>& messages, bool explain) {
+    Json json;
+    json["kind"] = "assignment";
+    json["messages"] = Json::array();
+    for (const auto& m : messages) json["messages"].push_back({{"title", assignment::kFaultTitle}, {"text", m}, {"icon", "error"}});
+    if (!run) {
+        json["outcome"] = "rejected";
+        json["z_exact"] = nullptr;
+        json["assignment"] = Json::array();
+        json["steps"] = Json::array();
+        return json;
+    }
+    const bool optimal = run->outcome == AssignmentOutcome::Optimal;
+    json["outcome"] = optimal ? "optimal" : "infeasible";
+    json["z_exact"] = optimal ? Json(run->z) : Json(nullptr);
+    json["assignment"] = cellsJson(run->assignment);
+    Json steps = Json::array();
+    for (const AssignmentStep& step : run->steps) {
+        Json s;
+        s["kind"] = kindName(step.kind);
+        s["matrix"] = step.matrix;
+        s["circled"] = cellsJson(step.circled);
+        s["crossed"] = cellsJson(step.crossed);
+        s["lines"] = {{"rows", oneBased(step.lineRows)}, {"columns", oneBased(step.lineColumns)}};
+        s["marked"] = {{"rows", oneBased(step.markedRows)}, {"columns", oneBased(step.markedColumns)}};
+        steps.push_back(std::move(s));
+    }
+    json["steps"] = std::move(steps);
+    if (optimal) {
+        json["other_optimum"] = run->otherOptimum ? cellsJson(*run->otherOptimum) : Json(nullptr);
+    }
+    if (explain) json["explain"] = assignment::narrateAssignment(*run);
+    return json;
+}
+
+// Numbers stand to the right of their column; the notes of the last column to the left.
+std::string gridText(const Grid& grid, bool notes) {
+    std::vector<std::size_t> widths;
+    for (const auto& row : grid) {
+        if (widths.size() < row.size()) widths.resize(row.size(), 0);
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));
+    }
+    std::string out;
+    for (const auto& row : grid) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const std::size_t pad = widths[c] - displayWidth(row[c]);
+            const bool note = notes && c > 0 && c + 1 == widths.size();
+            if (c > 0) line += "  ";
+            if (note) line += row[c] + std::string(pad, ' ');
+            else line += std::string(pad, ' ') + row[c];
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out += line + '\n';
+    }
+    return out;
+}
+
+std::string crlfToLf(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c != '\r') out += c;
+    }
+    return out;
+}
+
+std::vector<std::string> summaryLines(const AssignmentRun& run) {
+    std::vector<std::string> lines = splitKeepEmpty(crlfToLf(assignment::assignmentSummary(run)), "\n");
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+std::vector<std::string> modelLines(const std::string& text) {
+    std::vector<std::string> lines = splitKeepEmpty(crlfToLf(text), "\n");
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+const std::string kHeading = "匈牙利法解指派问题";
+
+std::string latexText(const std::string& text) { return latexEscaped(text); }
+
+std::string latexHandoutOf(const AssignmentRun* run, const std::vector<std::string>& messages, const std::string& title,
+                           const std::string& model) {
+    std::string out = latexPreamble();
+    // ◎ and √ are drawn from the Chinese font: the Latin one has neither.
+    out += "\\xeCJKDeclareCharClass{CJK}{\"25CE, \"221A}\n";
+    out += "\\begin{document}\n\n\\section*{" + kHeading + "}\n";
+    if (!title.empty()) out += latexText(title) + "\n";
+    out += "\n\\subsection*{模型}\n";
+    for (const auto& line : modelLines(model)) out += "\\texttt{" + latexText(line) + "}\\\\\n";
+    if (!messages.empty()) {
+        out += "\n\\subsection*{消息}\n";
+        for (const auto& m : messages) out += latexText(std::string(assignment::kFaultTitle) + "：" + m) + "\\\\\n";
+    }
+    if (run) {
+        const auto narration = assignment::narrateAssignment(*run);
+        for (std::size_t page = 0; page < assignment::pageCount(*run); ++page) {
+            const Grid grid = pageGrid(*run, page);
+            out += "\n\\subsection*{" + latexText(assignment::pageTitle(*run, page)) + "}\n";
+            out += "\\sbox{\\orvtableau}{\\begin{tabular}{r|" + std::string(grid[0].size() - 1, 'r') + "}\n";
+            for (std::size_t r = 0; r < grid.size(); ++r) {
+                for (std::size_t c = 0; c < grid[r].size(); ++c) {
+                    if (c > 0) out += " & ";
+                    out += latexText(grid[r][c]);
+                }
+                out += r == 0 ? " \\\\ \\hline\n" : " \\\\\n";
+            }
+            out += "\\end{tabular}}\\orvfit\n\n";
+            for (const auto& sentence : splitKeepEmpty(narration[page], "\n")) out += latexText(sentence) + "\\\\\n";
+        }
+        out += "\n\\subsection*{结果}\n";
+        for (const auto& line : summaryLines(*run)) out += latexText(line) + "\\\\\n";
+    }
+    out += "\n\\end{document}\n";
+    return out;
+}
+
+std::string markdownHandoutOf(const AssignmentRun* run, const std::vector<std::string>& messages,
+                              const std::string& title, const std::string& model) {
+    std::string out = "# " + kHeading + "\n\n";
+    if (!title.empty()) out += markdownEscaped(title) + "\n\n";
+    out += "## 模型\n\n```\n";
+    for (const auto& line : modelLines(model)) out += line + '\n';
+    out += "```\n";
+    if (!messages.empty()) {
+        out += "\n## 消息\n\n";
+        for (const auto& m : messages) out += "- " + markdownEscaped(std::string(assignment::kFaultTitle) + "：" + m) + '\n';
+    }
+    if (run) {
+        const auto narration = assignment::narrateAssignment(*run);
+        for (std::size_t page = 0; page < assignment::pageCount(*run); ++page) {
+            const Grid grid = pageGrid(*run, page);
+            out += "\n## " + markdownEscaped(assignment::pageTitle(*run, page)) + "\n\n";
+            for (std::size_t r = 0; r < grid.size(); ++r) {
+                out += "|";
+                for (const auto& cell : grid[r]) out += " " + markdownEscaped(cell) + " |";
+                out += '\n';
+                if (r == 0) {
+                    out += "|";
+                    for (std::size_t c = 0; c < grid[r].size(); ++c) out += "---:|";
+                    out += '\n';
+                }
+            }
+            out += '\n';
+            for (const auto& sentence : splitKeepEmpty(narration[page], "\n")) out += "- " + markdownEscaped(sentence) + '\n';
+        }
+        out += "\n## 结果\n\n";
+        for (const auto& line : summaryLines(*run)) out += "- " + markdownEscaped(line) + '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string assignmentPageText(const AssignmentRun& run, std::size_t page) {
+    const AssignmentStep* step = stepOf(run, page);
+    return gridText(pageGrid(run, page), step && (!step->markedRows.empty() || !step->lineRows.empty()));
+}
+
+int runAssignment(const std::string& text, const std::string& format, bool explain, const std::string& title,
+                  std::ostream& out) {
+    assignment::AssignmentFault fault;
+    const auto model = assignment::parseAssignment(text, fault);
+    std::optional<AssignmentRun> run;
+    if (model) run = assignment::solveAssignment(*model);
+    std::vector<std::string> messages;
+    if (!model) messages.push_back(fault.message);
+    const AssignmentRun* solved = run ? &*run : nullptr;
+
+    if (format == "json") {
+        out << runJson(solved, messages, explain).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    } else if (format == "latex") {
+        out << latexHandoutOf(solved, messages, title, text);
+    } else if (format == "markdown") {
+        out << markdownHandoutOf(solved, messages, title, text);
+    } else {
+        for (const auto& m : messages) out << assignment::kFaultTitle << "：" << m << '\n';
+        if (solved) {
+            out << crlfToLf(assignment::assignmentSummary(*solved));
+            const auto narration = explain ? assignment::narrateAssignment(*solved) : std::vector<std::string>();
+            for (std::size_t page = 0; page < assignment::pageCount(*solved); ++page) {
+                out << '\n' << assignment::pageTitle(*solved, page) << '\n' << assignmentPageText(*solved, page);
+                if (page < narration.size()) out << explanationText(narration[page]);
+            }
+        }
+    }
+    if (!solved) return kRejected;
+    return solved->outcome == AssignmentOutcome::Optimal ? kOptimum : kRunError;
+}
+
+}  // namespace orv::cli
