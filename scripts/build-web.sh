@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tests=OFF
+tests=
 native=
 build=build-web
 while [ $# -gt 0 ]; do
@@ -24,8 +24,8 @@ gmp=$(bash scripts/build-gmp-wasm.sh | tail -n 1)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DORVESSA_BUILD_WEB=ON \
-  -DORVESSA_GMP_WASM_PREFIX="$gmp" -DBUILD_TESTING="$tests" ${native:+-DORVESSA_NATIVE_BUILD="$native"} >/dev/null
-if [ "$tests" = ON ]; then
+  -DORVESSA_GMP_WASM_PREFIX="$gmp" ${tests:+-DBUILD_TESTING=ON} ${native:+-DORVESSA_NATIVE_BUILD="$native"} >/dev/null
+if [ -n "$tests" ]; then
   cmake --build "$build" -j"$jobs"
 else
   cmake --build "$build" -j"$jobs" --target orvessa_web

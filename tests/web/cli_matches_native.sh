@@ -43,5 +43,14 @@ for model in "$examples"/*.lp "$work/mixed.lp"; do
     compare "$model" --format markdown --method "$method"
   done
 done
+# Assignment models and transportation tables have methods of their own: each format, with words.
+for model in "$examples"/*.asg "$examples"/*.tp; do
+  [ -f "$model" ] || continue
+  for format in text json latex markdown; do
+    compare "$model" --format "$format"
+  done
+  compare "$model" --format text --explain
+  compare "$model" --format json --explain
+done
 echo "$((runs - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]
