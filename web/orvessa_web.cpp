@@ -3,7 +3,6 @@
 // tables and the graphical method's picture. The browser page reaches it through embind from a
 // worker (web/site/worker.js); every text comes from the same core code as the desktop's.
 #include <chrono>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,16 +10,20 @@
 #include <emscripten/val.h>
 #include <nlohmann/json.hpp>
 
+#include "assignment/assignment_model.h"
+#include "assignment/assignment_narration.h"
+#include "assignment/hungarian.h"
 #include "common/message_sink.h"
 #include "common/text.h"
 #include "exact/exact_simplex.h"
-#include "explain/narration.h"
 #include "explain/sensitivity_words.h"
 #include "js_surface.h"
-#include "pages/page_list.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/run_record.h"
 #include "simplex/summary.h"
+#include "transport/transport_method.h"
+#include "transport/transport_model.h"
+#include "transport/transport_text.h"
 #include "web_pages.h"
 
 namespace orv::web {
@@ -34,6 +37,15 @@ std::optional<Method> methodNamed(const std::string& name) {
     if (name == "bigm") return Method::BigM;
     if (name == "twophase") return Method::TwoPhase;
     return std::nullopt;
+}
+
+transport::TransportOptions transportOptionsOf(const ordered_json& options) {
+    transport::TransportOptions chosen;
+    const std::string start = options.value("start", "vogel");
+    if (start == "northwest") chosen.start = transport::StartMethod::NorthWest;
+    if (start == "leastcost") chosen.start = transport::StartMethod::LeastCost;
+    if (options.value("check", "potentials") == "loops") chosen.check = transport::CheckMethod::Loops;
+    return chosen;
 }
 
 ordered_json messagesJson(const RecordingMessageSink& sink) {
@@ -63,19 +75,21 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
 class WebRun {
 public:
-    // Solves the model text by the method ("hundredths", "bigm", "twophase"; an exact one by Bland's
-    // rule when `bland`); `progress` is called
-    // with the number of pivots made while an exact run goes on. Returns the outcome as JSON:
-    // messages (the boxes the desktop program would show), whether the model was rejected, the
-    // summary, the pages' titles, the words of each page, the sensitivity tables and whether a
-    // graph can be drawn.
-    std::string solve(const std::string& text, const std::string& methodName, bool bland, val progress) {
+    // Solves the model text. `optionsJson` holds the method ("hundredths", "bigm", "twophase"),
+    // "bland" for an exact one, and "start" ("northwest", "leastcost", "vogel") and "check"
+    // ("potentials", "loops") for a transportation table; an assignment model is solved by the
+    // Hungarian method. `progress` is called with the number of pivots made while an exact run
+    // goes on. Returns as JSON: the messages (the boxes the desktop program would show), whether
+    // the model was rejected, the summary, the pages' titles and words, the sensitivity tables and
+    // whether a graph can be drawn.
+    std::string solve(const std::string& text, const std::string& optionsJson, val progress) {
         run_ = WebPages();
         RecordingMessageSink sink;
         ordered_json out;
-        const std::optional<Method> method = methodNamed(methodName);
+        const ordered_json options = ordered_json::parse(optionsJson, nullptr, false);
+        const std::optional<Method> method = methodNamed(options.is_object() ? options.value("method", "") : "");
         if (!method) {
-            out["error"] = "unknown method " + methodName;
+            out["error"] = "unknown method in " + optionsJson;
             return out.dump();
         }
         // Only blanks count as empty, as in the desktop program: a text of line breaks goes to the
@@ -86,7 +100,29 @@ public:
             out["rejected"] = true;
             return out.dump();
         }
-        if (*method == Method::Hundredths) {
+        out["kind"] = modelKind(text);
+        if (out["kind"] == "transport") {
+            const transport::TransportParse parsed = transport::parseTransport(text);
+            out["rejected"] = !parsed.model;
+            if (!parsed.model) {
+                sink.showMessage(transport::kFaultTitle, parsed.fault->message, MessageIcon::Error);
+            } else {
+                transport::TransportRun solved = transport::solveTransport(*parsed.model, transportOptionsOf(options));
+                out["summary"] = transport::transportSummary(solved);
+                run_ = WebPages::ofTransport(std::move(solved));
+            }
+        } else if (out["kind"] == "assignment") {
+            assignment::AssignmentFault fault;
+            const std::optional<assignment::AssignmentModel> model = assignment::parseAssignment(text, fault);
+            out["rejected"] = !model;
+            if (!model) {
+                sink.showMessage(assignment::kFaultTitle, fault.message, MessageIcon::Error);
+            } else {
+                assignment::AssignmentRun solved = assignment::solveAssignment(*model);
+                out["summary"] = assignment::assignmentSummary(solved);
+                run_ = WebPages::ofAssignment(std::move(solved));
+            }
+        } else if (*method == Method::Hundredths) {
             Class_LP_DanChunXingBiao pipeline(sink);
             pipeline.setString_in(text);
             pipeline.Solve();
@@ -97,11 +133,11 @@ public:
                 run_ = WebPages::ofHundredths(pipeline, text);
             }
         } else {
-            exact::ExactOptions options;
-            options.method = *method;
-            options.bland = bland;
+            exact::ExactOptions exactOptions;
+            exactOptions.method = *method;
+            exactOptions.bland = options.value("bland", false);
             auto last = std::chrono::steady_clock::now();
-            options.progress = [&progress, &last](int pivots) {
+            exactOptions.progress = [&progress, &last](int pivots) {
                 const auto now = std::chrono::steady_clock::now();
                 if (!progress.isUndefined() && !progress.isNull() && now - last >= kProgressInterval) {
                     last = now;
@@ -109,7 +145,7 @@ public:
                 }
                 return true;  // the page cancels by ending the worker
             };
-            exact::ExactResult result = exact::solveExact(text, sink, options);
+            exact::ExactResult result = exact::solveExact(text, sink, exactOptions);
             out["rejected"] = result.rejected;
             if (!result.rejected) {
                 out["summary"] = result.record.summary;
@@ -119,23 +155,10 @@ public:
         }
         out["messages"] = messagesJson(sink);
         ordered_json titles = ordered_json::array();
-        ordered_json words = ordered_json::array();
+        for (std::size_t page = 0; page < run_.pages().size(); ++page) titles.push_back(run_.title(static_cast<int>(page)));
+        out["pages"] = titles;
+        out["words"] = run_.words();
         if (const RunRecord* record = run_.record()) {
-            const std::vector<std::string> told = explain::narrate(*record);
-            const std::vector<Page>& pages = run_.pages();
-            for (std::size_t page = 0; page < pages.size(); ++page) {
-                titles.push_back(run_.title(static_cast<int>(page)));
-                // A tableau page is told by the words of its tableau; the result page by the
-                // sensitivity tables of an optimum, else by the last tableau's words.
-                const bool sensitivity = !record->rowSensitivity.empty() || !record->variableSensitivity.empty();
-                std::string said;
-                if (isTableauPage(pages[page].kind) && pages[page].tableau < static_cast<int>(told.size())) {
-                    said = told[static_cast<std::size_t>(pages[page].tableau)];
-                } else if (pages[page].kind == PageKind::ExactResult) {
-                    said = sensitivity ? explain::sensitivityWords(*record) : told.empty() ? "" : told.back();
-                }
-                words.push_back(said);
-            }
             out["rows"] = sensitivityJson(record->rowSensitivity);
             out["variables"] = sensitivityJson(record->variableSensitivity);
             ordered_json rowLabels = ordered_json::array();
@@ -149,13 +172,11 @@ public:
             out["row_labels"] = rowLabels;
             out["variable_labels"] = variableLabels;
         }
-        out["pages"] = titles;
-        out["words"] = words;
         out["graph"] = run_.hasGraph();
         return out.dump();
     }
 
-    // Draws page `page` (0 = the standard form, as listed in the solve's "pages") on `surface`.
+    // Draws page `page` (0 = the first, as listed in the solve's "pages") on `surface`.
     void drawPage(int page, val surface) const {
         JsSurface js(std::move(surface));
         run_.draw(page, js);
@@ -174,6 +195,7 @@ private:
 }  // namespace orv::web
 
 EMSCRIPTEN_BINDINGS(orvessa_web) {
+    emscripten::function("modelKind", &orv::web::modelKind);
     emscripten::class_<orv::web::WebRun>("WebRun")
         .constructor<>()
         .function("solve", &orv::web::WebRun::solve)

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "assignment/assignment_model.h"
+#include "assignment/assignment_narration.h"
 #include "common/numbers.h"
+#include "explain/narration.h"
+#include "explain/sensitivity_words.h"
 #include "graph/graph.h"
 #include "pages/graph_page.h"
+#include "pages/transport_pages.h"
+#include "transport/transport_model.h"
 
 namespace orv::web {
 namespace {
@@ -32,6 +38,12 @@ public:
 
 }  // namespace
 
+std::string modelKind(const std::string& text) {
+    if (transport::isTransportText(text)) return "transport";
+    if (assignment::isAssignmentText(text)) return "assignment";
+    return "lp";
+}
+
 WebPages WebPages::ofHundredths(const Class_LP_DanChunXingBiao& pipeline, const std::string& modelText) {
     WebPages run;
     run.modelText_ = modelText;
@@ -57,9 +69,25 @@ WebPages WebPages::ofExact(const RunRecord& record, const std::string& modelText
     return run;
 }
 
+WebPages WebPages::ofTransport(transport::TransportRun run) {
+    WebPages pages;
+    pages.transport_ = std::make_shared<const transport::TransportRun>(std::move(run));
+    pages.pages_ = pagesOf(pages.source());
+    return pages;
+}
+
+WebPages WebPages::ofAssignment(assignment::AssignmentRun run) {
+    WebPages pages;
+    pages.assignment_ = std::make_shared<const assignment::AssignmentRun>(std::move(run));
+    pages.pages_ = pagesOf(pages.source());
+    return pages;
+}
+
 PageSource WebPages::source() const {
     PageSource source;
     source.record = record_.get();
+    source.transport = transport_.get();
+    source.assignment = assignment_.get();
     source.standardForm = standardForm_;
     source.variables = variables_;
     source.rows = rows_;
@@ -81,6 +109,34 @@ void WebPages::draw(int index, DrawingSurface& surface) const {
         return;
     }
     drawPage(source(), pageNumbered(pages_, index + kFirstPageNumber), surface);
+}
+
+std::vector<std::string> WebPages::words() const {
+    std::vector<std::string> words(pages_.size());
+    if (transport_) {
+        // The desktop's viewer numbers its pages from kFirstPageNumber, and so do the tables' words.
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            words[i] = transportNarration(*transport_, static_cast<int>(i) + kFirstPageNumber);
+        }
+        return words;
+    }
+    if (assignment_) {
+        const std::vector<std::string> told = assignment::narrateAssignment(*assignment_);
+        for (std::size_t i = 0; i < words.size() && i < told.size(); ++i) words[i] = told[i];
+        return words;
+    }
+    if (!record_) return words;
+    const std::vector<std::string> told = explain::narrate(*record_);
+    const bool sensitivity = !record_->rowSensitivity.empty() || !record_->variableSensitivity.empty();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const Page& page = pages_[i];
+        if (isTableauPage(page.kind) && page.tableau < static_cast<int>(told.size())) {
+            words[i] = told[static_cast<std::size_t>(page.tableau)];
+        } else if (page.kind == PageKind::ExactResult) {
+            words[i] = sensitivity ? explain::sensitivityWords(*record_) : told.empty() ? std::string() : told.back();
+        }
+    }
+    return words;
 }
 
 bool WebPages::hasGraph() const {

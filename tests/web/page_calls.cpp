@@ -14,14 +14,18 @@
 #include "pages/drawing_surface.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
+#include "assignment/assignment_model.h"
+#include "transport/transport_model.h"
 #include "web_pages.h"
 
 namespace {
 
+// To a millionth of a pixel: the C libraries' sine and cosine, which the tables' arrow heads use,
+// may differ in the last bit.
 std::string number(double value) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    return buffer;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6f", value);
+    return std::string(buffer) == "-0.000000" ? "0.000000" : buffer;
 }
 
 // Writes each call; text widths are a fixed function of the text, the same in every build.
@@ -81,9 +85,11 @@ private:
 
 void printRun(const orv::web::WebPages& run, std::ostream& out) {
     PrintingSurface surface(out);
+    const std::vector<std::string> words = run.words();
     for (std::size_t page = 0; page < run.pages().size(); ++page) {
         out << "== page " << page << '\n';
         run.draw(static_cast<int>(page), surface);
+        out << "words " << words[page] << '\n';
     }
     if (run.hasGraph()) {
         for (int tableau = -1; tableau < static_cast<int>(run.record()->tableaux.size()); ++tableau) {
@@ -109,6 +115,30 @@ int main(int argc, char** argv) {
             text += c;
         }
         std::cout << "# " << argv[i] << '\n';
+        const std::string kind = orv::web::modelKind(text);
+        if (kind == "transport") {
+            const orv::transport::TransportParse parsed = orv::transport::parseTransport(text);
+            if (!parsed.model) continue;
+            for (const auto start : {orv::transport::StartMethod::NorthWest, orv::transport::StartMethod::LeastCost,
+                                     orv::transport::StartMethod::Vogel}) {
+                for (const auto check : {orv::transport::CheckMethod::Potentials, orv::transport::CheckMethod::Loops}) {
+                    orv::transport::TransportOptions options;
+                    options.start = start;
+                    options.check = check;
+                    std::cout << "## table " << static_cast<int>(start) << ' ' << static_cast<int>(check) << '\n';
+                    printRun(orv::web::WebPages::ofTransport(orv::transport::solveTransport(*parsed.model, options)), std::cout);
+                }
+            }
+            continue;
+        }
+        if (kind == "assignment") {
+            orv::assignment::AssignmentFault fault;
+            if (const auto model = orv::assignment::parseAssignment(text, fault)) {
+                std::cout << "## hungarian\n";
+                printRun(orv::web::WebPages::ofAssignment(orv::assignment::solveAssignment(*model)), std::cout);
+            }
+            continue;
+        }
         orv::SilentMessageSink sink;
         {
             orv::Class_LP_DanChunXingBiao pipeline(sink);

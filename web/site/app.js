@@ -95,7 +95,13 @@ async function solve() {
   $('progress').textContent = '正在解算…';
   let answer;
   try {
-    answer = await ask({ type: 'solve', text: modelText(), method: $('method').value, bland: $('bland').checked }, (pivots) => {
+    const options = {
+      method: $('method').value,
+      bland: $('bland').checked,
+      start: $('transport-start').value,
+      check: $('transport-check').value,
+    };
+    answer = await ask({ type: 'solve', text: modelText(), options }, (pivots) => {
       $('progress').textContent = `正在解算：已做 ${pivots} 次迭代`;
     });
   } catch (e) {
@@ -106,6 +112,7 @@ async function solve() {
   }
   setSolving(false);
   const result = answer.result;
+  showMethodsFor(result.kind || 'lp');
   for (const m of result.messages || []) await showMessage(m.title, m.text, m.error);
   if (result.rejected) {
     // A rejected model leaves nothing to page through, as after the desktop's failed solve.
@@ -175,7 +182,7 @@ function showWords() {
   const box = $('words-text');
   box.textContent = '';
   const words = app.result?.words?.[app.page] || '';
-  if (!words && app.page === 0) {
+  if (!words && app.page === 0 && app.result.kind === 'lp') {
     const p = document.createElement('p');
     p.className = 'placeholder';
     p.textContent = '标准化方程没有说明。向后翻页，每张单纯形表旁都有这一步的说明。';
@@ -270,6 +277,7 @@ async function openFile(file) {
   $('model').value = lines.join('\n');
   app.fileName = file.name;
   remember();
+  askKind();
 }
 
 function saveFile() {
@@ -287,6 +295,7 @@ function remember() {
   try {
     localStorage.setItem(STORAGE_KEY, $('model').value);
     localStorage.setItem(METHOD_KEY, $('method').value);
+    for (const id of ['transport-start', 'transport-check']) localStorage.setItem(`orvessa.${id}`, $(id).value);
   } catch (e) {
     // A browser that keeps no storage (private mode, full) simply does not remember.
   }
@@ -294,6 +303,10 @@ function remember() {
 
 function restore() {
   try {
+    for (const id of ['transport-start', 'transport-check']) {
+      const value = localStorage.getItem(`orvessa.${id}`);
+      if (value && [...$(id).options].some((o) => o.value === value)) $(id).value = value;
+    }
     const text = localStorage.getItem(STORAGE_KEY);
     if (text !== null) $('model').value = text;
     const method = localStorage.getItem(METHOD_KEY);
@@ -303,9 +316,31 @@ function restore() {
   }
 }
 
+// The method controls that fit the editor's model, as the desktop's 解算 menu shows them: the
+// worker tells the kind (a "|" makes a transportation table, a matrix an assignment model).
+function showMethodsFor(kind) {
+  $('lp-methods').hidden = kind !== 'lp';
+  $('table-methods').hidden = kind !== 'transport';
+  $('assignment-method').hidden = kind !== 'assignment';
+}
+
+let kindTimer = null;
+function askKind() {
+  clearTimeout(kindTimer);
+  kindTimer = setTimeout(async () => {
+    if (app.solving) return;  // the solve's answer tells the kind
+    try {
+      showMethodsFor((await ask({ type: 'kind', text: modelText() })).kind);
+    } catch (e) {
+      // a cancelled or failed worker: the next edit asks again
+    }
+  }, 250);
+}
+
 function init() {
   restore();
   startWorker();
+  askKind();
   $('solve').addEventListener('click', solve);
   $('cancel').addEventListener('click', cancel);
   $('prev').addEventListener('click', () => go(-1));
@@ -315,8 +350,11 @@ function init() {
     setGraphOpen(!app.graphOpen);
     if (app.graphOpen) await showGraph();
   });
-  $('model').addEventListener('input', remember);
-  $('method').addEventListener('change', remember);
+  $('model').addEventListener('input', () => {
+    remember();
+    askKind();
+  });
+  for (const id of ['method', 'transport-start', 'transport-check']) $(id).addEventListener('change', remember);
   $('save').addEventListener('click', saveFile);
   $('open').addEventListener('change', async (event) => {
     const file = event.target.files[0];

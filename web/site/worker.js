@@ -1,5 +1,5 @@
 // Runs the solver away from the page, so that a long exact run never freezes it. The page sends
-// {id, type: 'solve' | 'page' | 'graph', ...}; the worker answers each with the same id, and sends
+// {id, type: 'solve' | 'kind' | 'page' | 'graph', ...}; the worker answers each with the same id, and sends
 // {type: 'progress'} messages while a run goes on. The page cancels a run by ending the worker.
 'use strict';
 importScripts('surface.js', 'orvessa_web.js');
@@ -15,7 +15,12 @@ const fontReady = (async () => {
 })();
 
 const measuring = new OffscreenCanvas(8, 8).getContext('2d');
-const ready = Promise.all([fontReady, createOrvessa()]).then(([, module]) => new module.WebRun());
+// Not named `module`: the loader that importScripts ran looks for a CommonJS `module`.
+let orvessa = null;
+const ready = Promise.all([fontReady, createOrvessa()]).then(([, loaded]) => {
+  orvessa = loaded;
+  return new loaded.WebRun();
+});
 
 self.onmessage = async (event) => {
   const request = event.data;
@@ -23,8 +28,10 @@ self.onmessage = async (event) => {
   try {
     if (request.type === 'solve') {
       const progress = (pivots) => self.postMessage({ id: request.id, type: 'progress', pivots });
-      const result = JSON.parse(run.solve(request.text, request.method, !!request.bland, progress));
+      const result = JSON.parse(run.solve(request.text, JSON.stringify(request.options), progress));
       self.postMessage({ id: request.id, type: 'solved', result });
+    } else if (request.type === 'kind') {
+      self.postMessage({ id: request.id, type: 'kind', kind: orvessa.modelKind(request.text) });
     } else if (request.type === 'page' || request.type === 'graph') {
       const surface = new RecordingSurface(measuring);
       let caption = '';

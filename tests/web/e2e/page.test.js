@@ -114,6 +114,26 @@ test('the diet model, opened from its file, by two-phase reaches z = 9 on the re
   await page.waitForFunction(() => window.orvessa.graphOps.length > 0);
 });
 
+test('a transportation table and an assignment model, opened from their files, by their own methods', async () => {
+  await page.setInputFiles('#open', path.join(EXAMPLES, 'transport.tp'));
+  await page.waitForSelector('#table-methods', { state: 'visible' });
+  assert.equal(await page.isHidden('#lp-methods'), true);
+  await page.selectOption('#transport-start', 'northwest');
+  await page.click('#solve');
+  await page.waitForFunction(() => /总运费：\s*85/.test(document.getElementById('summary').textContent));
+  assert.match(await page.textContent('#summary'), /初始方案：西北角法/);
+  assert.equal(await state(), '运价表');
+  await page.keyboard.press('End');
+  await page.waitForFunction(() => document.getElementById('next').disabled);
+  assert.notEqual(await page.textContent('#words-text'), '');
+
+  await page.setInputFiles('#open', path.join(EXAMPLES, 'hungarian_5x5.asg'));
+  await page.waitForSelector('#assignment-method', { state: 'visible' });
+  await page.click('#solve');
+  await page.waitForFunction(() => /指派/.test(document.getElementById('summary').textContent));
+  assert.ok((await page.evaluate(() => window.orvessa.result.pages.length)) > 1);
+});
+
 test('the last model is kept in the browser', async () => {
   await page.fill('#model', 'max z = x1\nwhen\nx1 <= 3');
   await page.reload();
