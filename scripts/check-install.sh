@@ -12,7 +12,8 @@ expected=(
   usr/share/applications/orvessa.desktop
   usr/share/icons/hicolor/64x64/apps/orvessa.png
 )
-for example in "$(dirname "$0")"/../examples/*.lp "$(dirname "$0")"/../examples/*.asg "$(dirname "$0")"/../examples/*.tp; do
+for example in "$(dirname "$0")"/../examples/*.lp "$(dirname "$0")"/../examples/*.asg "$(dirname "$0")"/../examples/*.tp \
+  "$(dirname "$0")"/../examples/*.OP; do
   expected+=("usr/share/orvessa/examples/$(basename "$example")")
 done
 

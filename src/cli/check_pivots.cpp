@@ -30,6 +30,7 @@ std::string methodName(Method method) {
         case Method::Hundredths: return "hundredths";
         case Method::BigM: return "bigm";
         case Method::TwoPhase: return "twophase";
+        case Method::Dual: return "dual";
     }
     return {};
 }

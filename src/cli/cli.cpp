@@ -18,6 +18,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "cli/goal_output.h"
 #include "cli/handout_formats.h"
 #include "assignment/assignment_model.h"
 #include "cli/assignment_output.h"
@@ -25,10 +26,12 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "cli/check_pivots.h"
+#include "cli/dual_output.h"
 #include "cli/exact_output.h"
 #include "cli/terminal_width.h"
 #include "cli/transport_output.h"
 #include "exact/exact_simplex.h"
+#include "goal/goal_model.h"
 #include "explain/narration.h"
 #include "graph/graph.h"
 #include "model/lp_check.h"
@@ -137,6 +140,8 @@ struct Options {
     double timeLimit = 0.0;  // seconds; 0 = none
     std::optional<std::string> checkPivots;  // "c,r;c,r;...": grade these pivots instead of solving
     std::string graph;       // the SVG file of the graphical method; empty = none
+    bool dual = false;       // print the dual model instead of solving
+    std::optional<std::string> whatIf;  // a change to re-optimise after the solve
     std::string start = "vogel";       // a transportation table's initial plan
     std::string check = "potentials";  // and its check numbers
     std::string path;
@@ -153,8 +158,8 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     app.add_flag("--json", options.json, "the same as --format json")->excludes(format);
     app.add_flag("--verbatim", options.verbatim, "take the file's bytes as the model text exactly as they stand");
     app.add_option("--method", options.method,
-                   "hundredths (the two-decimal method, default), bigm (Big-M) or twophase (two-phase), the last two in exact fractions")
-        ->check(CLI::IsMember({"hundredths", "bigm", "twophase"}));
+                   "hundredths (the two-decimal method, default), bigm (Big-M), twophase (two-phase) or dual (the dual simplex method), the last three in exact fractions")
+        ->check(CLI::IsMember({"hundredths", "bigm", "twophase", "dual"}));
     app.add_flag("--bland", options.bland, "exact methods: Bland's rule, which never cycles");
     app.add_flag("--explain", options.explain, "explain every tableau in words (and, for an exact optimum, its sensitivity)");
     app.add_option("--time-limit", options.timeLimit, "exact methods: end a run still going after SECONDS with the outcome limit")
@@ -163,6 +168,11 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                    "grade the pivots \"c,r;c,r;...\" (1-based variable column, 1-based row) against the method, one after another");
     app.add_option("--graph", options.graph, "two-variable models: write the graphical method's picture to this SVG file")
         ->type_name("FILE.svg");
+    app.add_flag("--dual", options.dual, "print the dual model in the model language instead of solving");
+    app.add_option("--what-if", options.whatIf,
+                   "exact methods: after the solve, change b2=10, c1=3, \"row: x1 + x2 <= 5\" or \"var: 4, 1, 2\" (cost, then "
+                   "column) and re-optimise from the final tableau")
+        ->type_name("CHANGE");
     app.add_option("--start", options.start, "transportation tables: the initial plan by northwest, leastcost or vogel (default)")
         ->check(CLI::IsMember({"northwest", "leastcost", "vogel"}));
     app.add_option("--check", options.check, "transportation tables: check numbers by potentials (default) or loops")
@@ -182,6 +192,10 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         return kUsageOrFile;
     }
     if (options.json) options.format = "json";
+    if (options.whatIf && (options.method == "hundredths" || options.format == "latex" || options.format == "markdown")) {
+        err << "orvessa-cli: --what-if re-optimises an exact run as text or JSON: add --method twophase, bigm or dual\n";
+        return kUsageOrFile;
+    }
     return std::nullopt;
 }
 
@@ -618,7 +632,7 @@ void writeObject(const Json& json, const RunRecord& record, bool rejected, std::
 int runExact(const Options& options, const std::string& text, std::ostream& out, std::ostream& err,
              const GraphWriter& writer) {
     exact::ExactOptions exactOptions;
-    exactOptions.method = options.method == "bigm" ? Method::BigM : Method::TwoPhase;
+    exactOptions.method = options.method == "bigm" ? Method::BigM : options.method == "dual" ? Method::Dual : Method::TwoPhase;
     exactOptions.bland = options.bland;
     if (options.timeLimit > 0) {
         exactOptions.deadline = std::chrono::steady_clock::now() +
@@ -629,6 +643,8 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
     const exact::ExactResult result = exact::solveExact(text, sink, exactOptions);
     const RunRecord& record = result.record;
     const bool optimum = record.outcome == Outcome::Optimal || record.outcome == Outcome::Multiple;
+    const std::optional<dual::WhatIfResult> whatIf =
+        options.whatIf && !result.rejected ? std::optional(dual::whatIf(text, *options.whatIf, exactOptions)) : std::nullopt;
 
     if (options.format == "latex" || options.format == "markdown") {
         const Handout handout = handoutOf(record, !result.rejected, sink.messages, options.path, text);
@@ -659,12 +675,13 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
         for (const auto& v : record.values) values += v + ",";
         json["values"] = values;
         json["z"] = optimum ? record.z : std::string();
-        json["error"] = "";
+        json["error"] = record.error;
         json["slack_start"] = !result.rejected;
         json["summary"] = result.rejected ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(record.summary);
         if (!result.rejected) addExactJson(record, json);
         if (!result.rejected && options.explain) json["explain"] = explain::narrate(record);
         if (const auto graphData = graphJson(options, text, record)) json["graph"] = *graphData;
+        if (whatIf) json["what_if"] = whatIfJson(*whatIf);
         writeObject(json, record, result.rejected, out);
     } else {
         for (const auto& m : sink.messages) out << m.title << "：" << m.text << '\n';
@@ -681,9 +698,11 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
                 if (page < narration.size()) out << explanationText(narration[page]);
             }
             if (options.explain && !record.rowSensitivity.empty()) out << '\n' << sensitivityText(record);
+            if (whatIf) out << whatIfText(*whatIf, options.explain);
         }
     }
     if (result.rejected) return kRejected;
+    if (whatIf) return whatIfStatus(*whatIf);
     if (const auto status = writeGraph(options, writer, text, record, err)) return *status;
     return optimum ? kOptimum : kRunError;
 }
@@ -698,6 +717,36 @@ bool checkedOutput(std::ostream& out, std::ostream& err) {
     const int error = errno;
     err << "orvessa-cli: cannot write the output: " << (error != 0 ? std::strerror(error) : "write error") << '\n';
     return false;
+}
+
+// A goal-programming model runs by its own method, always in exact fractions.
+int runGoalModel(const Options& options, const std::string& text, std::ostream& out, std::ostream& err,
+                 const GraphWriter& writer) {
+    if (options.checkPivots) {
+        err << "orvessa-cli: --check-pivots grades linear models only\n";
+        return kUsageOrFile;
+    }
+    if (!options.graph.empty()) {
+        const goal::GoalParse parse = goal::parseGoalModel(text);
+        if (parse.model && parse.model->variables != 2) {
+            err << "orvessa-cli: --graph: the model does not have exactly two decision variables\n";
+            return kUsageOrFile;
+        }
+    }
+    GoalOutputOptions goalOptions;
+    goalOptions.graph = !options.graph.empty();
+    goalOptions.format = options.format;
+    goalOptions.explain = options.explain;
+    goalOptions.bland = options.bland;
+    if (options.path != "-") goalOptions.title = std::filesystem::path(options.path).filename().string();
+    const int status = runGoal(text, goalOptions, out);
+    if (options.graph.empty() || status == kRejected) return status;
+    std::string reason;
+    if (!writer(text, RunRecord{}, options.graph, reason)) {
+        err << "orvessa-cli: cannot write " << options.graph << ": " << reason << '\n';
+        return kUsageOrFile;
+    }
+    return status;
 }
 
 // The options of the simplex methods mean nothing to an assignment model, which the Hungarian
@@ -724,6 +773,10 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
     bytes = std::string();
     errno = 0;
+    if (goal::isGoalText(text)) {
+        const int status = runGoalModel(options, text, out, err, writeGraphFile);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
     if (transport::isTransportText(text)) {
         if (options.checkPivots || !options.graph.empty()) {
             err << "orvessa-cli: " << (options.checkPivots ? "--check-pivots" : "--graph") << " does not apply to a transportation table\n";
@@ -739,9 +792,17 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         const int status = runAssignment(text, options.format, options.explain, options.path, out);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
+    if (options.dual) {
+        const int status = printDualModel(text, options.format == "json", out);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
     if (options.checkPivots) {
         if (options.format != "text" && options.format != "json") {
             err << "orvessa-cli: --check-pivots prints text or JSON, not " << options.format << '\n';
+            return kUsageOrFile;
+        }
+        if (options.method == "dual") {
+            err << "orvessa-cli: --check-pivots grades the primal methods (hundredths, bigm, twophase), not dual\n";
             return kUsageOrFile;
         }
         const Method method = options.method == "bigm" ? Method::BigM

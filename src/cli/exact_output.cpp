@@ -14,6 +14,7 @@ std::string methodName(Method method) {
     switch (method) {
         case Method::BigM: return "bigm";
         case Method::TwoPhase: return "twophase";
+        case Method::Dual: return "dual";
         case Method::Hundredths: break;
     }
     return "hundredths";
@@ -99,6 +100,14 @@ std::string recordTableauText(const RunRecord& record, std::size_t index) {
         if (withTheta) cells.push_back(constraint ? t.theta[static_cast<std::size_t>(i - 1)] : std::string());
         grid.push_back(cells);
     }
+    // The dual simplex method's ratios stand in a row of their own under the Cj-Zj row.
+    const bool withDualTheta = !t.dualTheta.empty();
+    if (withDualTheta) {
+        std::vector<std::string> cells{"", "θ", ""};
+        cells.insert(cells.end(), t.dualTheta.begin(), t.dualTheta.end());
+        if (withTheta) cells.emplace_back();
+        grid.push_back(cells);
+    }
 
     std::vector<std::size_t> widths(grid[1].size(), 0);
     for (const auto& row : grid) {
@@ -121,7 +130,11 @@ std::string recordTableauText(const RunRecord& record, std::size_t index) {
 
     std::string out = rule + '\n' + renderRow(grid[0]) + rule + '\n' + renderRow(grid[1]) + rule + '\n';
     for (int i = 0; i < t.rows; ++i) out += renderRow(grid[static_cast<std::size_t>(i) + 2]);
-    out += rule + '\n' + renderRow(grid.back()) + rule + '\n';
+    out += rule + '\n' + renderRow(grid[static_cast<std::size_t>(t.rows) + 2]) + rule + '\n';
+    if (withDualTheta) out += renderRow(grid.back()) + rule + '\n';
+    if (t.dualRow > 0 && t.pivot.empty()) {
+        out += "（第" + integerText(t.dualRow) + "行的b小于0，但该行没有负的系数：无可行解）\n";
+    }
     if (t.degenerate) out += "（退化的换基：θ = 0）\n";
     if (t.droppedRow > 0) out += "（第" + integerText(t.droppedRow) + "行是多余的方程，删去）\n";
     if (t.endsPhase) out += "（第一阶段结束，去掉人工变量，换成原目标函数进入第二阶段）\n";
@@ -199,6 +212,10 @@ void addExactJson(const RunRecord& record, nlohmann::ordered_json& json) {
                             {"dropped_row", t.droppedRow},
                             {"ends_phase", t.endsPhase},
                             {"objective", t.objective}});
+        if (record.method == Method::Dual) {
+            tableaux.back()["dual_row"] = t.dualRow;
+            tableaux.back()["dual_theta"] = t.dualTheta;
+        }
     }
     json["tableaux"] = tableaux;
 

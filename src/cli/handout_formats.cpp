@@ -124,6 +124,7 @@ struct Tableau {
     std::vector<std::string> costs;
     std::vector<TableauRow> rows;
     std::vector<std::string> reducedCosts;
+    std::vector<std::string> dualTheta;  // the dual simplex method's ratio row; empty for none
     int pivotColumn = 0;  // 1 to N; 0 when the tableau marks no pivot
     int pivotRow = 0;     // 1 to M
     std::string entering;
@@ -163,6 +164,7 @@ Tableau tableauOf(const RunRecord& record, std::size_t number) {
         tableau.rows.push_back({piece(fields, 0), nameOf(piece(fields, 1)), piece(fields, 2), valuesOf(fields)});
     }
     tableau.reducedCosts = valuesOf(rowOf(run.rows));
+    tableau.dualTheta = run.dualTheta;
 
     const auto parts = splitKeepEmpty(run.pivot, ",");
     const int column = toInt16(leadingNumber(pieceOrEmpty(parts, 0)));
@@ -237,6 +239,7 @@ std::string latexTableau(const Tableau& tableau) {
         out += row({latexCell(r.cb), basis, latexCell(r.b)}, r.values, static_cast<int>(i) + 1);
     }
     out += "\\hline\n" + row({"", latexEscaped("Cj-Zj"), ""}, tableau.reducedCosts, 0) + "\\hline\n";
+    if (!tableau.dualTheta.empty()) out += row({"", "$\\theta$", ""}, tableau.dualTheta, 0) + "\\hline\n";
     out += "\\end{tabular}\n\\end{lrbox}\n\\orvfit\n\\end{center}\n";
     if (tableau.pivotColumn > 0) {
         out += "主元 \\fbox{" + latexCell(tableau.pivotValue()) + "}：" + latexVariable(tableau.entering) + " 进基，" +
@@ -330,6 +333,7 @@ std::string markdownTableau(const Tableau& tableau) {
         out += row({r.cb, r.basis, r.b}, r.values, static_cast<int>(i) + 1);
     }
     out += row({"", "Cj-Zj", ""}, tableau.reducedCosts, 0);
+    if (!tableau.dualTheta.empty()) out += row({"", "θ", ""}, tableau.dualTheta, 0);
     if (tableau.pivotColumn > 0) {
         out += "\n主元 **[" + markdownEscaped(tableau.pivotValue()) + "]**：" + tableau.entering + " 进基，" + tableau.leaving + " 出基。\n";
     }

@@ -12,6 +12,9 @@ namespace {
 
 using ColumnKind = RunRecord::ColumnKind;
 constexpr const char* kNoRatio = "—";
+// The record keeps every tableau's texts: a run on a model far beyond a textbook's stops at this
+// many recorded cells, long before they could fill the memory (as the primal methods do).
+constexpr std::size_t kRecordedCellBudget = 8'000'000;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
@@ -279,7 +282,8 @@ Outcome continueDualSimplex(ExactTableau& t, RunRecord& record, const DualSimple
             record.outcome = Outcome::Infeasible;
             return record.outcome;
         }
-        if ((options.progress && !options.progress(made)) || made >= options.pivotLimit) {
+        const std::size_t cells = static_cast<std::size_t>(made + 1) * (t.a.size() + 1) * (t.c.size() + 3);
+        if ((options.progress && !options.progress(made)) || made >= options.pivotLimit || cells > kRecordedCellBudget) {
             record.outcome = Outcome::Limit;
             return record.outcome;
         }

@@ -85,7 +85,9 @@ void pivotTableau(ExactTableau& t, int row, int column);
 ExactTableau tableauOfBasis(const ExactStandardForm& form, const std::vector<int>& rows, const std::vector<int>& basis,
                             std::vector<std::vector<Rational>>* inverse = nullptr);
 
-// The final tableau of an exact run that reached an optimum.
+// The final tableau of an exact run that reached an optimum. Its final basis must hold no
+// artificial column: a two-phase or dual simplex run's never does; a Big-M optimum can keep an
+// artificial at zero, and is then solved again by the two-phase method first.
 ExactTableau tableauOfResult(const ExactResult& result);
 
 // Adds a constraint over the tableau's columns, written in the current basis, with a new slack

@@ -9,6 +9,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "exact/dual_method.h"
 #include "exact/exact_number.h"
 #include "exact/sensitivity.h"
 
@@ -714,7 +715,9 @@ std::string exactSummary(const RunRecord& record) {
     line("约束方程个数：", integerText(record.constraintLines));
     line("迭代次数： ", integerText(record.pivots));
     line("变量值：  ", optimum ? valuesLine(record.values) : std::string());
-    line("目标函数值：", optimum ? record.z : outcomeWords(record.outcome) + "，没找到最优解");
+    line("目标函数值：", optimum                             ? record.z
+                         : record.outcome == Outcome::Error ? outcomeWords(record.outcome)
+                                                            : outcomeWords(record.outcome) + "，没找到最优解");
 
     std::string why;
     const std::string column = record.outcomeColumn > 0 ? columnName(record, record.outcomeColumn) : std::string();
@@ -733,6 +736,7 @@ std::string exactSummary(const RunRecord& record) {
             break;
         case Outcome::Infeasible:
             why = record.method == Method::TwoPhase ? "（第一阶段的最优值小于0，人工变量不能全部为0）"
+                  : record.method == Method::Dual   ? dualInfeasibleWords(record)
                                                     : "（检验数中已没有正的M项，但仍有人工变量大于0）";
             break;
         case Outcome::Cycling:
@@ -742,10 +746,20 @@ std::string exactSummary(const RunRecord& record) {
             why = "（迭代次数或计算时间达到上限，计算停止）";
             break;
         case Outcome::Error:
+            if (!record.error.empty()) why = "（" + record.error + "）";
             break;
     }
     line("解的情况：", outcomeWords(record.outcome) + why);
     return text;
+}
+
+ExactContinuation continueExactSimplex(const ExactStandardForm& tableau, const ExactOptions& options, RunRecord& record) {
+    ExactOptions primal = options;  // one phase, no artificial: the rule and the limits as given
+    primal.method = Method::TwoPhase;
+    primal.prescribedPivots.clear();
+    ExactRun run(tableau, primal, record);
+    run.run();
+    return {run.basis(), run.rightSides(), run.cancelled()};
 }
 
 ExactResult solveExact(const std::string& modelText, MessageSink& sink, const ExactOptions& options) {
@@ -785,6 +799,11 @@ ExactResult solveExact(const std::string& modelText, MessageSink& sink, const Ex
         record.rhs.push_back(fractionText(form.b[i]));
     }
     record.relations = form.relations;
+    if (options.method == Method::Dual) {
+        solveByDualSimplex(result, options);
+        record.summary = exactSummary(record);
+        return result;
+    }
 
     ExactRun run(form, options, record);
     run.run();

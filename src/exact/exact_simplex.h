@@ -18,7 +18,7 @@
 namespace orv::exact {
 
 struct ExactOptions {
-    Method method = Method::TwoPhase;  // BigM or TwoPhase
+    Method method = Method::TwoPhase;  // BigM, TwoPhase or Dual
     bool bland = false;                // Bland's rule instead of the largest Cj-Zj
     int pivotLimit = 5000;             // far above any practical run
     // Called before every pivot with the number of pivots made so far; returning false stops the
@@ -81,6 +81,18 @@ struct ExactResult {
 // Checks the model text (messages go to `sink` exactly as in the two-decimal method) and runs the
 // chosen exact method on it.
 ExactResult solveExact(const std::string& modelText, MessageSink& sink, const ExactOptions& options);
+
+// Goes on by the primal simplex method from a canonical tableau whose b are all >= 0 (re-optimising
+// after a change of a cost or an added column). `tableau` holds it as a standard form: a, b and c
+// the tableau's, kinds and partner its columns', startBasis its basis (a unit column each) and
+// firstArtificial its column count. The record must already end with that tableau; each tableau
+// after a pivot is appended and record.outcome set. Returns the final basis and b.
+struct ExactContinuation {
+    std::vector<int> basis;
+    std::vector<Rational> b;
+    bool cancelled = false;
+};
+ExactContinuation continueExactSimplex(const ExactStandardForm& tableau, const ExactOptions& options, RunRecord& record);
 
 // The summary of an exact run: the seven lines of the two-decimal summary with fractions, then
 // the outcome in words; each line ends with CR LF.

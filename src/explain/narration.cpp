@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "exact/exact_number.h"
+#include "explain/dual_narration.h"
 
 namespace orv::explain {
 namespace {
@@ -149,6 +150,7 @@ std::string artificialSum(const RunRecord& record) {
 // What the page says before the run's rule is applied: the start of the run or of a phase.
 void opening(const RunRecord& record, std::size_t index, const Page& page, std::vector<std::string>& out) {
     const RunTableau& t = page.tableau();
+    if (index == 0 && !record.change.empty()) return;
     if (index == 0) {
         if (record.objectiveSense < 0) out.push_back("原问题求最小值：令z' = -z，化为求max z'的标准形，价值系数都变号。");
         if (record.method == Method::Hundredths) {
@@ -441,10 +443,28 @@ std::vector<std::string> pageSentences(const RunRecord& record, std::size_t inde
 
 }  // namespace
 
+std::string optimumSentence(const RunRecord& record) { return solutionSentence(record); }
+
+std::vector<std::string> rowOperationSentences(const RunRecord& record, std::size_t index, int k, int L) {
+    std::vector<std::string> out;
+    rowOperations(record, index, Page(record, index), k, L, out);
+    return out;
+}
+
 std::vector<std::string> narrate(const RunRecord& record) {
     std::vector<std::string> pages;
-    for (std::size_t index = 0; index < record.tableaux.size(); ++index) {
-        pages.push_back(join(pageSentences(record, index), "\n"));
+    if (record.method == Method::Dual) {
+        pages = narrateDualSimplex(record);
+    } else {
+        for (std::size_t index = 0; index < record.tableaux.size(); ++index) {
+            pages.push_back(join(pageSentences(record, index), "\n"));
+        }
+    }
+    // After a change the first page says first how the final tableau was updated.
+    if (!record.changeWords.empty() && !pages.empty()) {
+        std::vector<std::string> first = record.changeWords;
+        if (!pages[0].empty()) first.push_back(pages[0]);
+        pages[0] = join(first, "\n");
     }
     return pages;
 }

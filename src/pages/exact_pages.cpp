@@ -127,6 +127,7 @@ struct TableauGrid {
     std::vector<std::vector<GridCell>> rows;
     int columns = 0;
     bool theta = false;
+    bool dualTheta = false;  // a last row of the dual simplex method's ratios under Cj-Zj
 };
 
 TableauGrid gridOf(const RunRecord& record, std::size_t index) {
@@ -179,6 +180,11 @@ TableauGrid gridOf(const RunRecord& record, std::size_t index) {
                 cell.red = true;
             }
         }
+        // The dual simplex method's leaving row: its negative b is what the student looks at.
+        if (i == t.dualRow) {
+            row[kBColumn].text = bracketed(row[kBColumn].text);
+            row[kBColumn].red = true;
+        }
         if (grid.theta) row.back().text = textAt(t.theta, i - 1);
         grid.rows.push_back(std::move(row));
     }
@@ -196,6 +202,21 @@ TableauGrid gridOf(const RunRecord& record, std::size_t index) {
         }
     }
     grid.rows.push_back(std::move(reduced));
+
+    grid.dualTheta = !t.dualTheta.empty();
+    if (grid.dualTheta) {
+        std::vector<GridCell> ratios = newRow();
+        ratios[kBasisColumn].text = "θ";
+        for (int j = 1; j <= n; ++j) {
+            GridCell& cell = ratios[variable(j)];
+            cell.text = textAt(t.dualTheta, j - 1);
+            if (j == entering && pivotColumn > 0) {
+                cell.text = bracketed(cell.text);
+                cell.red = true;
+            }
+        }
+        grid.rows.push_back(std::move(ratios));
+    }
     return grid;
 }
 
@@ -253,7 +274,14 @@ const std::string kResultTitle = "结果";
 const std::string kOutcomeLabel = "解的情况：";
 
 std::string methodWords(const RunRecord& record) {
-    std::string words = record.method == Method::BigM ? "大M法（精确分数）" : "两阶段法（精确分数）";
+    std::string words = record.method == Method::BigM ? "大M法（精确分数）"
+                        : record.method == Method::Dual ? "对偶单纯形法（精确分数）"
+                                                        : "两阶段法（精确分数）";
+    // After a change the run goes on from the final tableau: the dual or the plain simplex method.
+    if (!record.change.empty()) {
+        words = "参数变化“" + record.change + "”后再优化，" +
+                (record.method == Method::Dual ? std::string("对偶单纯形法（精确分数）") : std::string("单纯形法（精确分数）"));
+    }
     if (record.bland) words += "，Bland规则（防止循环）";
     return words;
 }
@@ -328,6 +356,7 @@ void drawExactStandardFormPage(const RunRecord& record, int spacing, DrawingSurf
         }
     };
 
+    if (!record.change.empty()) printAt(surface, kPageLeft, kPageTop - kPhaseAbove, "参数变化“" + record.change + "”后的标准形");
     printAt(surface, kPageLeft, kPageTop, kObjectiveStart);
     drawTerms(lines.front());
     surface.setCurrentY(surface.CurrentY() + kLineGap);
@@ -379,17 +408,18 @@ void drawExactTableauPage(const RunRecord& record, int tableau, int spacing, Dra
 
     surface.setCurrentY(gridRowTop(0));
     rule();
-    const std::size_t last = grid.rows.size() - 1;
-    for (std::size_t r = 0; r <= last; ++r) {
+    const std::size_t lastRow = grid.rows.size() - 1;
+    const std::size_t last = grid.dualTheta ? lastRow - 1 : lastRow;  // the Cj-Zj row
+    for (std::size_t r = 0; r <= lastRow; ++r) {
         surface.setCurrentY(gridRowTop(r) + kRuleToText);
         surface.setCurrentX(kPageLeft);
         drawRow(grid.rows[r]);
         surface.setCurrentY(gridRowTop(r + 1));
         // Rules under the cost row, the headings, the last constraint row (with no constraint
-        // row, a second rule under the headings) and the Cj-Zj row.
+        // row, a second rule under the headings), the Cj-Zj row and the θ row.
         if (r <= 1) rule();
         if (r + 1 == last) rule();
-        if (r == last) rule();
+        if (r >= last) rule();
     }
 
     const double bottom = surface.CurrentY();
@@ -404,6 +434,9 @@ void drawExactTableauPage(const RunRecord& record, int tableau, int spacing, Dra
     if (t.degenerate) notes.push_back("（退化的换基：θ = 0）");
     if (t.droppedRow > 0) notes.push_back("（第" + integerText(t.droppedRow) + "行是多余的方程，删去）");
     if (t.endsPhase) notes.push_back("（第一阶段结束，去掉人工变量，换成原目标函数进入第二阶段）");
+    if (t.dualRow > 0 && t.pivot.empty()) {
+        notes.push_back("（第" + integerText(t.dualRow) + "行的b小于0，但该行没有负的系数：无可行解）");
+    }
     double y = bottom + kNoteGap;
     for (const std::string& note : notes) {
         printAt(surface, kPageLeft, y, note);
@@ -458,7 +491,11 @@ void drawExactResultPage(const RunRecord& record, DrawingSurface& surface) {
     };
 
     lineAt(kPageLeft, "计算方法：" + methodWords(record));
-    lineAt(kPageLeft, outcomeLine(record));
+    // A long reason is broken after its "；", the rest indented under it.
+    const std::vector<std::string> parts = splitKeepEmpty(outcomeLine(record), "；");
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        lineAt(i == 0 ? kPageLeft : kResultIndent, parts[i] + (i + 1 < parts.size() ? "；" : ""));
+    }
     const bool shown = record.outcomeColumn > 0 &&
                        (record.outcome == Outcome::Multiple || record.outcome == Outcome::Unbounded);
     if (shown && !record.tableaux.empty()) {

@@ -4,7 +4,10 @@
 
 #include "assignment/assignment_narration.h"
 #include "pages/assignment_pages.h"
+#include "pages/dual_page.h"
 #include "pages/exact_pages.h"
+#include "goal/goal_method.h"
+#include "pages/goal_pages.h"
 #include "pages/standard_form_page.h"
 #include "pages/tableau_page.h"
 #include "pages/transport_pages.h"
@@ -34,14 +37,25 @@ std::vector<Page> hundredthsPagesOf(int lastTableau) {
     return pages;
 }
 
+std::vector<Page> goalPagesOf(const goal::GoalRun& run) {
+    std::vector<Page> pages{{PageKind::GoalStandardForm}};
+    for (int t = 0; t < static_cast<int>(run.tableaux.size()); ++t) pages.push_back({PageKind::GoalTableau, t});
+    pages.push_back({PageKind::GoalResult});
+    for (int step = 0; step < goalGraphSteps(run); ++step) pages.push_back({PageKind::GoalGraph, step});
+    return pages;
+}
+
 // The tableau strings follow an empty element 0.
 constexpr int kTableauElementOffset = 2;
 
 }  // namespace
 
-bool isTableauPage(PageKind kind) { return kind == PageKind::Tableau || kind == PageKind::ExactTableau; }
+bool isTableauPage(PageKind kind) {
+    return kind == PageKind::Tableau || kind == PageKind::ExactTableau || kind == PageKind::GoalTableau;
+}
 
 std::vector<Page> pagesOf(const PageSource& source) {
+    if (source.goal) return goalPagesOf(*source.goal);
     if (source.transport) return transportPagesOf(*source.transport);
     if (source.assignment) {
         std::vector<Page> pages;
@@ -50,7 +64,11 @@ std::vector<Page> pagesOf(const PageSource& source) {
         }
         return pages;
     }
-    if (isExact(source.record)) return exactPagesOf(*source.record);
+    if (isExact(source.record)) {
+        std::vector<Page> pages = exactPagesOf(*source.record);
+        if (!source.modelText.empty() && source.record->change.empty()) pages.push_back({PageKind::DualProblem});
+        return pages;
+    }
     const int held = static_cast<int>(source.tableaux.size()) - kTableauElementOffset;
     return hundredthsPagesOf(std::min(source.iterations, held));
 }
@@ -88,6 +106,21 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
             break;
         case PageKind::ExactResult:
             if (source.record) drawExactResultPage(*source.record, surface);
+            break;
+        case PageKind::DualProblem:
+            drawDualProblemPage(std::string(source.modelText), source.record, surface);
+            break;
+        case PageKind::GoalStandardForm:
+            if (source.goal) drawGoalStandardFormPage(*source.goal, surface);
+            break;
+        case PageKind::GoalTableau:
+            if (source.goal) drawGoalTableauPage(*source.goal, page.tableau, source.tableauSpacing, surface);
+            break;
+        case PageKind::GoalResult:
+            if (source.goal) drawGoalResultPage(*source.goal, surface);
+            break;
+        case PageKind::GoalGraph:
+            if (source.goal) drawGoalGraphStep(*source.goal, page.tableau, surface);
             break;
         case PageKind::AssignmentMatrix:
             if (source.assignment) drawAssignmentPage(*source.assignment, static_cast<std::size_t>(page.tableau), surface);

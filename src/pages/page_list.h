@@ -25,6 +25,11 @@ enum class PageKind {
     ExactStandardForm,  // an exact run's equations with their slack, surplus and artificial columns
     ExactTableau,       // an exact run's fraction tableau with its θ column
     ExactResult,        // an exact run's outcome, values, z and shadow prices
+    DualProblem,        // the model and its dual, their correspondence, the dual solution
+    GoalStandardForm,   // a goal-programming run's equations with their deviation columns
+    GoalTableau,        // a goal-programming tableau with one check row per priority
+    GoalResult,         // its achievement of each priority, values and deviations
+    GoalGraph,          // a step of its graphical method (`tableau` holds the priorities applied)
     AssignmentMatrix,   // one matrix of an assignment run (`tableau`: the run's page, from 0)
     TransportCosts,     // a transportation table's costs, supplies and demands, and its balancing
     TransportStep,      // a step of the table method: plan, check numbers or closed loop (`tableau`: the step)
@@ -41,7 +46,8 @@ inline constexpr int kFirstPageNumber = -1;
 bool isTableauPage(PageKind kind);
 
 // The pages of the run, in order. A two-decimal run shows its standard form and its tableaux up
-// to the last one both made and held; an exact run adds its result page.
+// to the last one both made and held; an exact run adds its result page and, when the source
+// holds the model text, the page of the dual (not after a change: that run's model is another).
 std::vector<Page> pagesOf(const PageSource& source);
 
 // The pages of a run known only by its record, as the handouts write them.

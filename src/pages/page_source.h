@@ -15,11 +15,17 @@ struct TransportRun;
 
 namespace orv {
 
+namespace goal {
+struct GoalRun;
+}
 namespace assignment {
 struct AssignmentRun;
 }
 
 struct PageSource {
+    // A goal-programming run; when set, the pages are its own and the members below are unused.
+    const goal::GoalRun* goal = nullptr;
+
     // The run's record. An exact method's pages are drawn from it alone; a two-decimal run's
     // pages are drawn from the texts below, as its run wrote them.
     const RunRecord* record = nullptr;
@@ -37,6 +43,8 @@ struct PageSource {
     std::span<const std::string> tableaux;
     std::span<const std::string> pivots;
 
+    // The model text the run solved, for the page of its dual; may be empty.
+    std::string_view modelText;
     // An assignment model's run, whose pages are its matrices; the members above are then unused.
     const assignment::AssignmentRun* assignment = nullptr;
 

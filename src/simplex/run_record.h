@@ -12,7 +12,7 @@ namespace orv {
 
 class Class_LP_DanChunXingBiao;
 
-enum class Method { Hundredths, BigM, TwoPhase };
+enum class Method { Hundredths, BigM, TwoPhase, Dual };
 
 // How a run ended. The two-decimal method only knows whether it stopped at its own optimum
 // test (Optimal) or at one of its error texts (Error); the exact methods name the outcome.
@@ -79,6 +79,12 @@ struct RunRecord {
     std::vector<std::string> relations;
     int objectiveSense = 1;  // 1 when the model maximises, -1 when the standard form maximises -z
 
+    // A run that goes on from an earlier run's final tableau after a change (a new right side,
+    // cost, line or variable): the change as typed ("b2=10") and how the final tableau was updated,
+    // in words. Its first tableau is that tableau updated, not the start of a method. Empty for a
+    // run from the start.
+    std::string change;
+    std::vector<std::string> changeWords;
     std::vector<RunTableau> tableaux;  // tableau 0 is the start
     int pivots = 0;                    // iterations made (LoopTimes)
 

@@ -17,12 +17,14 @@
 
 #include "assignment/assignment_model.h"
 #include "common/numbers.h"
+#include "goal/goal_model.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/run_record.h"
 #include "simplex/summary.h"
 #include "viewer/fonts.h"
 #include "ui/file_reasons.h"
 #include "ui/folders.h"
+#include "ui/goal_file_type.h"
 #include "ui/frm_setup.h"
 #include "ui/method_choice.h"
 #include "ui/model_file.h"
@@ -129,6 +131,7 @@ void FrmText::createActions() {
     MnuGuoCheng->setEnabled(false);
     MnuTuJie = makeAction("MnuTuJie", QStringLiteral("图解法"), &FrmText::showGraph);
     MnuTuJie->setEnabled(false);
+    MnuDuiOu = makeAction("MnuDuiOu", QStringLiteral("写出对偶问题"), &FrmText::writeDual);
 
     // Present in the menu, but choosing it does nothing.
     MnuAbout = new QAction(QStringLiteral("关于"), this);
@@ -152,9 +155,11 @@ void FrmText::createMenus() {
     connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::showMethodsThatFit);
     // After the table's own items: the Hungarian method's item when the editor holds an assignment.
     connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::fitSolveMenuToModel);
+    connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::fitMethodsToModel);
     // The graph comes after the method items: it shows whichever run the chosen method made.
     mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnu23"));
     mnuSolv->addAction(MnuTuJie);
+    mnuSolv->addAction(MnuDuiOu);
 
     MnuHelp = menuBar()->addMenu(QStringLiteral("帮助"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
@@ -163,7 +168,8 @@ void FrmText::createMenus() {
     MnuShiLi = MnuHelp->addMenu(QStringLiteral("示例模型"));
     MnuShiLi->setObjectName(QStringLiteral("MnuShiLi"));
     const QDir examples(examplesFolder());
-    for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.asg"), QStringLiteral("*.tp")},
+    for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.asg"), QStringLiteral("*.tp"),
+                                                   QStringLiteral("*.OP")},
                                                   QDir::Files, QDir::Name)) {
         QAction* example = MnuShiLi->addAction(name);
         example->setObjectName(QStringLiteral("MnuShiLi_") + QFileInfo(name).completeBaseName());
@@ -239,7 +245,9 @@ void FrmText::newModel() {
 void FrmText::openModel() {
     if (!mayDiscardText()) return;
     const std::optional<ChosenFile> chosen = chooser().openFile(
-        {kFileTypeFilters[0], kFileTypeFilters[kAssignmentType - 1], transportFileFilter(), kAllFilesFilter}, startFolder());
+        {kFileTypeFilters[0], kFileTypeFilters[kAssignmentType - 1], transportFileFilter(),
+         kFileTypeFilters[kGoalProgramType - 1], kAllFilesFilter},
+        startFolder());
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return;
 
     if (loadModelFile(chosen->path)) rememberFolderOf(chosen->path);
@@ -276,13 +284,14 @@ bool FrmText::saveModel() {
 bool FrmText::saveModelAs() {
     const QString text = trimmedOfBlanks(modelText());
     if (text.isEmpty()) return false;
-    if (state_.FileType < 1 || state_.FileType > static_cast<int>(kFileTypeFilters.size())) return false;
+    const int type = fileTypeFittingText(text, state_.FileType);
+    if (type < 1 || type > static_cast<int>(kFileTypeFilters.size())) return false;
 
     // The text's own kind decides the type proposed, whatever file it came from.
     const QString filter = editorHoldsTable() ? transportFileFilter()
                            : assignment::isAssignmentText(text.toStdString())
                                ? kFileTypeFilters[kAssignmentType - 1]
-                               : kFileTypeFilters[static_cast<std::size_t>(state_.FileType - 1)];
+                               : kFileTypeFilters[static_cast<std::size_t>(type - 1)];
     const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), QString::fromStdString(state_.CurrentFile));
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
     // A name typed without an ending gets the filter's, or Open would not list the file.
@@ -364,7 +373,13 @@ void FrmText::showProcess() {
 }
 
 // The picture of the last solve, its final tableau's point highlighted.
-void FrmText::showGraph() { openGraphWindow(state_, this, state_.StepCount); }
+void FrmText::showGraph() {
+    if (state_.Solved_GoalRun) {
+        showGoalGraph();
+        return;
+    }
+    openGraphWindow(state_, this, state_.StepCount);
+}
 
 // --- Solve -------------------------------------------------------------------------------
 
@@ -373,6 +388,10 @@ void FrmText::solve() {
     // Only blanks count as empty here: a text of line breaks goes to the checker.
     if (trimmedOfBlanks(text).isEmpty()) {
         presenter().showMessage(QStringLiteral("错误"), QStringLiteral("没有数据！"), MessageIcon::Error);
+        return;
+    }
+    if (goal::isGoalText(text.toStdString())) {
+        solveGoalModel(text);
         return;
     }
     if (editorHoldsTable()) {
@@ -455,6 +474,7 @@ void FrmText::keepExactResults(const RunRecord& record) {
 
 void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
     state_.Solved_ExactRun.reset();
+    state_.Solved_GoalRun.reset();
     state_.Solved_AssignmentRun.reset();
     state_.Solved_TransportRun.reset();
     state_.Solved_Num_FangCheng = pipeline.Num_FangCheng();
@@ -476,6 +496,7 @@ void FrmText::dropResults() {
     state_.Solved_ModelText.clear();
     state_.Solved_ExactRun.reset();
     state_.Solved_HundredthsRun.reset();
+    state_.Solved_GoalRun.reset();
     state_.Solved_AssignmentRun.reset();
     state_.Solved_TransportRun.reset();
 }

@@ -58,6 +58,9 @@ public slots:
     // Opens a shipped example as Open would open it, asking first about unsaved changes.
     void openExample(const QString& path);
     void showGraph();
+    // Replaces the model in the editor by its dual, after asking (written out in the model
+    // language, so that it can be solved and saved as any model).
+    void writeDual();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -90,6 +93,14 @@ private:
     // The 解算 menu lists the methods that fit the kind of model in the editor.
     void fitSolveMenuToModel();
     void keepExactResults(const RunRecord& record);
+    // Solve a goal-programming model: its faults in a box with the cursor on them, else its run
+    // and summary; the pages go to the step viewer.
+    void solveGoalModel(const QString& text);
+    // 图解法 of a goal run: the step viewer opened at its first graph page.
+    void showGoalGraph();
+    // As the 解算 menu opens: the linear methods' items are off while the editor holds a goal
+    // model, which has a method of its own (Bland's rule still applies to it).
+    void fitMethodsToModel();
     // A transportation table: solved by the table method with the menu's start and check
     // methods; a fault is shown with the cursor on it (frm_text_transport.cpp).
     bool editorHoldsTable() const;
@@ -125,6 +136,7 @@ private:
     QAction* mnu21 = nullptr;
     QAction* MnuGuoCheng = nullptr;
     QAction* MnuTuJie = nullptr;
+    QAction* MnuDuiOu = nullptr;
     QAction* MnuAbout = nullptr;
     QAction* MnuXieFa = nullptr;
     QMenu* MnuShiLi = nullptr;

@@ -20,6 +20,8 @@ QString MethodChoice::keyOf(Method method) {
         return QStringLiteral("bigm");
     case Method::TwoPhase:
         return QStringLiteral("twophase");
+    case Method::Dual:
+        return QStringLiteral("dual");
     case Method::Hundredths:
         break;
     }
@@ -42,7 +44,8 @@ MethodChoice::MethodChoice(QObject* parent) : QObject(parent) {
     hundredths_ = makeItem("mnuMethodHundredths", QStringLiteral("两位小数单纯形法"));
     bigM_ = makeItem("mnuMethodBigM", QStringLiteral("大M法（精确分数）"));
     twoPhase_ = makeItem("mnuMethodTwoPhase", QStringLiteral("两阶段法（精确分数）"));
-    for (QAction* item : {hundredths_, bigM_, twoPhase_}) group_->addAction(item);
+    dual_ = makeItem("mnuMethodDual", QStringLiteral("对偶单纯形法（精确分数）"));
+    for (QAction* item : {hundredths_, bigM_, twoPhase_, dual_}) group_->addAction(item);
     bland_ = makeItem("mnuBland", QStringLiteral("Bland规则（防止循环）"));
 
     // An unknown kept name (a later version's method) falls back to the default.
@@ -51,6 +54,7 @@ MethodChoice::MethodChoice(QObject* parent) : QObject(parent) {
     QAction* chosen = hundredths_;
     if (kept == keyOf(Method::BigM)) chosen = bigM_;
     if (kept == keyOf(Method::TwoPhase)) chosen = twoPhase_;
+    if (kept == keyOf(Method::Dual)) chosen = dual_;
     chosen->setChecked(true);
     bland_->setChecked(settings.value(QString::fromLatin1(kBlandKey), false).toBool());
 
@@ -59,7 +63,7 @@ MethodChoice::MethodChoice(QObject* parent) : QObject(parent) {
 }
 
 void MethodChoice::addTo(QMenu* menu) const {
-    menu->addActions({separator_, hundredths_, bigM_, twoPhase_, bland_});
+    menu->addActions({separator_, hundredths_, bigM_, twoPhase_, dual_, bland_});
 }
 
 void MethodChoice::setVisible(bool visible) {
@@ -69,6 +73,7 @@ void MethodChoice::setVisible(bool visible) {
 Method MethodChoice::method() const {
     if (bigM_->isChecked()) return Method::BigM;
     if (twoPhase_->isChecked()) return Method::TwoPhase;
+    if (dual_->isChecked()) return Method::Dual;
     return Method::Hundredths;
 }
 

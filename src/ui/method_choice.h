@@ -26,7 +26,7 @@ public:
     // is kept).
     explicit MethodChoice(QObject* parent);
 
-    // Appends a separator, the three methods and the Bland item to the menu.
+    // Appends a separator, the four methods and the Bland item to the menu.
     void addTo(QMenu* menu) const;
 
     // Hides the items while the editor holds a model of another kind.
@@ -35,7 +35,7 @@ public:
     Method method() const;
     bool bland() const;
 
-    // The names under which the choice is kept: "hundredths", "bigm", "twophase".
+    // The names under which the choice is kept: "hundredths", "bigm", "twophase", "dual".
     static QString keyOf(Method method);
 
 private:
@@ -46,6 +46,7 @@ private:
     QAction* hundredths_ = nullptr;
     QAction* bigM_ = nullptr;
     QAction* twoPhase_ = nullptr;
+    QAction* dual_ = nullptr;
     QAction* bland_ = nullptr;
 };
 

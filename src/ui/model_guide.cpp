@@ -1,4 +1,6 @@
 #include "ui/model_guide.h"
+
+#include "ui/goal_file_type.h"
 #include "ui/transport_guide.h"
 
 #include <QDialogButtonBox>
@@ -55,7 +57,7 @@ QString ModelGuide::pageHtml() {
         "<b>练习模式</b> 中由你自己圈0、画线。</p>"
         "<p>写好后选 <b>解算</b>（F5）求解，再选 <b>过程</b>（F6）逐页查看标准型和每张单纯形表。"
         "<b>帮助 → 示例模型</b> 可以打开随程序提供的例子。</p>") +
-           transportGuideHtml();
+           transportGuideHtml() + goalModelGuideHtml();
 }
 
 ModelGuide::ModelGuide(QWidget* parent) : QDialog(parent) {

@@ -22,6 +22,7 @@
 #include "viewer/marked_area.h"
 #include "viewer/narration_panel.h"
 #include "viewer/frm_graph.h"
+#include "viewer/goal_view.h"
 #include "viewer/page_export.h"
 #include "viewer/practice_mode.h"
 #include "viewer/run_pages.h"
@@ -102,6 +103,7 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
     besidePage->setStretchFactor(0, 1);
     besidePage->setStretchFactor(1, 0);
     layout->addWidget(besidePage, 1);
+    connect(narration_, &NarrationPanel::whatIfRequested, this, &FrmDispTable::showWhatIf);
     practice_ = new PracticeMode(state_, Picture1, this);
     connect(practice_, &PracticeMode::pageChanged, this, &FrmDispTable::Display_table);
     canvas_->onClick = [this](QPointF point) { practice_->clickAt(point); };
@@ -176,7 +178,7 @@ void FrmDispTable::createBottomStrip() {
     btnGraph->setObjectName(QStringLiteral("btnGraph"));
     btnGraph->setGeometry(kGraphButtonPlace);
     btnGraph->setAutoDefault(false);
-    btnGraph->setEnabled(hasGraph(state_));
+    btnGraph->setEnabled(hasGraph(state_) || firstGoalGraphPage(state_));
     connect(btnGraph, &QPushButton::clicked, this, &FrmDispTable::showGraph);
 
     surface_.setStateLabelListener([this](const QString& text) {
@@ -240,7 +242,14 @@ void FrmDispTable::Display_table() {
 
 bool FrmDispTable::practisingAssignment() const { return assignmentPractice_ && assignmentPractice_->active(); }
 
-void FrmDispTable::showGraph() { openGraphWindow(state_, this, state_.StepIndex, this); }
+void FrmDispTable::showGraph() {
+    // A goal run's graph is among its own pages.
+    if (const std::optional<int> page = firstGoalGraphPage(state_)) {
+        goToPage(*page);
+        return;
+    }
+    openGraphWindow(state_, this, state_.StepIndex, this);
+}
 
 void FrmDispTable::fitCanvasToPage() {
     surface_.image();  // finish the page before the canvas shows it

@@ -51,6 +51,8 @@ private slots:
     void forward();
     void back();
     void showGraph();
+    // 参数变化: asks for one change and shows the re-optimisation in a viewer of its own.
+    void showWhatIf();
 
 private:
     void createPageArea();

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include "goal/goal_model.h"
 #include "pages/graph_page.h"
+#include "viewer/goal_graph_svg.h"
 #include "viewer/image_surface.h"
 #include "viewer/painter_surface.h"
 
@@ -30,6 +32,7 @@ bool writeGraphSvg(const std::string& modelText, const RunRecord& record, const 
         static int argc = 3;
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
+    if (goal::isGoalText(modelText)) return writeGoalGraphSvg(modelText, path, error);
     const auto scene = graphSceneOf(modelText, record);
     if (!scene) {
         error = "the model does not have exactly two variables";

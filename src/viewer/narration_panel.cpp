@@ -18,9 +18,11 @@
 
 #include "common/text.h"
 #include "assignment/assignment_narration.h"
+#include "explain/dual_narration.h"
 #include "explain/narration.h"
 #include "explain/sensitivity_words.h"
 #include "pages/transport_pages.h"
+#include "pages/goal_pages.h"
 #include "viewer/page_qt.h"
 #include "viewer/run_pages.h"
 
@@ -97,7 +99,8 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     toggle_->setCheckable(true);
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
-    toggle_->setEnabled(record() != nullptr || state_.Solved_TransportRun || state_.Solved_AssignmentRun);
+    toggle_->setEnabled(record() != nullptr || state_.Solved_TransportRun || state_.Solved_AssignmentRun ||
+                        state_.Solved_GoalRun);
     connect(toggle_, &QPushButton::toggled, this, &NarrationPanel::setOpen);
 
     auto* layout = new QVBoxLayout(this);
@@ -122,6 +125,15 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     layout->addWidget(sensitivityTitle_);
     layout->addWidget(rowTable_);
     layout->addWidget(variableTable_);
+    // Re-optimising after a change starts from the final tableau of an exact optimum.
+    whatIf_ = new QPushButton(QStringLiteral("参数变化…"), this);
+    whatIf_->setObjectName(QStringLiteral("btnWhatIf"));
+    whatIf_->setAutoDefault(false);
+    const RunRecord* run = state_.Solved_ExactRun.get();
+    whatIf_->setVisible(run && run->change.empty() && !state_.Solved_ModelText.empty() &&
+                        (run->outcome == Outcome::Optimal || run->outcome == Outcome::Multiple));
+    connect(whatIf_, &QPushButton::clicked, this, &NarrationPanel::whatIfRequested);
+    layout->addWidget(whatIf_);
     resize(kPanelWidth, height());
     hide();
 }
@@ -149,6 +161,15 @@ void NarrationPanel::showPage(bool practising) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到答案。");
     } else if (practising) {
         placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
+    } else if (const goal::GoalRun* goalRun = state_.Solved_GoalRun.get()) {
+        const Page shown = currentPage(state_);
+        switch (shown.kind) {
+            case PageKind::GoalStandardForm: words = pageText(goalFormWords(*goalRun)); break;
+            case PageKind::GoalTableau: words = pageText(goalTableauWords(*goalRun, shown.tableau)); break;
+            case PageKind::GoalResult: words = pageText(goalResultWords(*goalRun)); break;
+            case PageKind::GoalGraph: words = pageText(goalGraphWords(*goalRun, shown.tableau)); break;
+            default: break;
+        }
     } else if (const auto& assigned = state_.Solved_AssignmentRun) {
         const auto pages = assignment::narrateAssignment(*assigned);
         const auto index = static_cast<std::size_t>(std::max(0, page + 1));
@@ -159,6 +180,8 @@ void NarrationPanel::showPage(bool practising) {
         placeholder = QStringLiteral("标准化方程没有说明。向后翻页，每张单纯形表旁都有这一步的说明。");
     } else if (page < static_cast<int>(pages_.size())) {
         words = pageText(pages_[static_cast<std::size_t>(page)]);
+    } else if (currentPage(state_).kind == PageKind::DualProblem) {
+        words = pageText(explain::dualProblemWords(state_.Solved_ModelText, run));
     } else if (resultPage) {
         if (!run->rowSensitivity.empty() || !run->variableSensitivity.empty()) words = sensitivityWords(*run);
         else if (!pages_.empty()) words = pageText(pages_.back());

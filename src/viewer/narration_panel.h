@@ -33,6 +33,10 @@ public:
     // The text on show, a line per sentence.
     QString text() const;
 
+signals:
+    // 参数变化… was pressed: the viewer asks for the change and re-optimises.
+    void whatIfRequested();
+
 private:
     void setOpen(bool open);
     // The record that the page's words come from: the exact run, else the two-decimal one.
@@ -45,6 +49,7 @@ private:
     QLabel* sensitivityTitle_ = nullptr;
     QTableWidget* rowTable_ = nullptr;
     QTableWidget* variableTable_ = nullptr;
+    QPushButton* whatIf_ = nullptr;
     // The narration of the record told last, worked out once per record.
     const RunRecord* narrated_ = nullptr;
     std::vector<std::string> pages_;

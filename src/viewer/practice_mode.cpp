@@ -68,7 +68,9 @@ PracticeMode::PracticeMode(WorkbenchState& state, QWidget* strip, QWidget* paren
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
     // Practice needs the model the run came from, to go on from a student's tie-break.
-    toggle_->setEnabled(!state_.Solved_ModelText.empty());
+    // Practice grades pivots by the primal rules: not a dual simplex run, nor one after a change.
+    const RunRecord* run = state_.Solved_ExactRun.get();
+    toggle_->setEnabled(!state_.Solved_ModelText.empty() && !(run && (run->method == Method::Dual || !run->change.empty())));
     connect(toggle_, &QPushButton::toggled, this, &PracticeMode::start);
 
     auto* column = new QVBoxLayout(this);

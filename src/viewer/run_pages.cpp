@@ -7,6 +7,7 @@ namespace orv {
 
 PageSource pageSourceOf(const WorkbenchState& state) {
     PageSource source;
+    source.goal = state.Solved_GoalRun.get();
     source.record = state.Solved_ExactRun ? state.Solved_ExactRun.get() : state.Solved_HundredthsRun.get();
     source.transport = state.Solved_TransportRun.get();
     source.standardForm = state.Solved_String_BiaoZhun;
@@ -15,6 +16,7 @@ PageSource pageSourceOf(const WorkbenchState& state) {
     source.iterations = state.StepCount;
     source.tableaux = state.Solved_String_Tables;
     source.pivots = state.Solved_kL;
+    source.modelText = state.Solved_ModelText;
     source.assignment = state.Solved_AssignmentRun.get();
     source.equationSpacing = state.DisplaySpacing[0];
     source.tableauSpacing = state.DisplaySpacing[1];

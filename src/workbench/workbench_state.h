@@ -11,6 +11,9 @@
 namespace orv {
 
 struct RunRecord;  // the core's record of a run; whoever reads it includes simplex/run_record.h
+namespace goal {
+struct GoalRun;  // a goal-programming run; whoever reads it includes goal/goal_method.h
+}
 namespace assignment {
 struct AssignmentRun;  // an assignment model's run; see assignment/hungarian.h
 }
@@ -42,6 +45,9 @@ struct WorkbenchState {
     // for what they do not hold (the values, z, the error text): the viewer tells each page in
     // words from it. Null after an exact solve and when no solve has reached the tableaux.
     std::shared_ptr<const RunRecord> Solved_HundredthsRun;
+    // The run of the last solve when the editor held a goal-programming model; the viewer then
+    // draws its pages, and the members above stay empty.
+    std::shared_ptr<const goal::GoalRun> Solved_GoalRun;
     // The run of the last solve when the editor held an assignment model; the viewer then pages
     // through its matrices instead (page -1 its starting matrix).
     std::shared_ptr<const assignment::AssignmentRun> Solved_AssignmentRun;

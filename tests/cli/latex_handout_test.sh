@@ -64,4 +64,10 @@ expectText "$(pdfText hungarian)" "试指派（2）" "打√画线（1）" "◎"
 "$cli" --format latex --start northwest "$examples/transport_profit.tp" > transport.tex
 compile transport
 expectText "$(pdfText transport)" "初始方案（西北角法）" "闭回路调整1" "−M" "总利润：325"
+
+# A goal-programming run: its check block, one row per priority, under every tableau.
+"$cli" --format latex "$examples/goal_three_priorities.OP" > goal.tex
+compile goal
+expectText "$(pdfText goal)" "目标规划单纯形法解题步骤" "单纯形表：2" "x2进基（P2行），d2-出基" "θ列是d3+进基时的比值" "各优先级达成值：P1：0，P2：0，P3：0"
+
 echo "LaTeX handouts compile and read back."

@@ -27,7 +27,7 @@ const QString kDietSummary = QStringLiteral(
     "变量值：  3,1,\r\n目标函数值：9\r\n解的情况：唯一最优解\r\n");
 const QString kProduction = QStringLiteral("max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16\n4x2 <= 12");
 
-const char* const kMethodItems[] = {"mnuMethodHundredths", "mnuMethodBigM", "mnuMethodTwoPhase"};
+const char* const kMethodItems[] = {"mnuMethodHundredths", "mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodDual"};
 
 QStringList checkedItems(const Workbench& bench) {
     QStringList checked;
@@ -72,7 +72,7 @@ void ExactSolveTest::methodItemsAreOneExclusiveGroup() {
     QCOMPARE(checkedItems(bench), QStringList{"mnuMethodHundredths"});
     QVERIFY(!bench.action("mnuBland")->isChecked());
 
-    for (const char* name : {"mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodTwoPhase", "mnuMethodHundredths"}) {
+    for (const char* name : {"mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodTwoPhase", "mnuMethodDual", "mnuMethodHundredths"}) {
         bench.trigger(name);
         QCOMPARE(checkedItems(bench), QStringList{QString::fromLatin1(name)});  // choosing it again keeps it
     }
@@ -105,14 +105,18 @@ void ExactSolveTest::solveRunsTheChosenMethod_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("method");
     QTest::addColumn<int>("tableaux");
-    QTest::newRow("Big-M") << "mnuMethodBigM" << int(Method::BigM) << 3;
-    QTest::newRow("two-phase") << "mnuMethodTwoPhase" << int(Method::TwoPhase) << 4;
+    QTest::addColumn<int>("columns");
+    QTest::newRow("Big-M") << "mnuMethodBigM" << int(Method::BigM) << 3 << 6;
+    QTest::newRow("two-phase") << "mnuMethodTwoPhase" << int(Method::TwoPhase) << 4 << 6;
+    // The dual simplex method needs no artificial columns.
+    QTest::newRow("dual simplex") << "mnuMethodDual" << int(Method::Dual) << 3 << 4;
 }
 
 void ExactSolveTest::solveRunsTheChosenMethod() {
     QFETCH(QString, item);
     QFETCH(int, method);
     QFETCH(int, tableaux);
+    QFETCH(int, columns);
     Workbench bench;
     bench.type(kProduction);
     bench.trigger("mnuCheck");  // the two-decimal run's results, to be replaced
@@ -132,7 +136,7 @@ void ExactSolveTest::solveRunsTheChosenMethod() {
     QCOMPARE(int(record.tableaux.size()), tableaux);
     QCOMPARE(bench.state.StepCount, tableaux - 1);
     QCOMPARE(bench.state.Solved_Num_FangCheng, 2);
-    QCOMPARE(bench.state.Solved_Num_x_new, 6);
+    QCOMPARE(bench.state.Solved_Num_x_new, columns);
     // Nothing of the two-decimal run is left for the viewer to mix in.
     QVERIFY(bench.state.Solved_String_BiaoZhun.empty());
     QVERIFY(bench.state.Solved_kL.empty());

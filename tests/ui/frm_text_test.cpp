@@ -158,15 +158,15 @@ void FrmTextTest::menuItems_data() {
     // transportation table's methods are there too, shown only while the editor holds a table.
     QTest::newRow("解算") << "mnuSolv" << "解算"
                         << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng", "mnu22", "mnuMethodHundredths",
-                                       "mnuMethodBigM", "mnuMethodTwoPhase", "mnuBland", "mnuTransportStarts",
+                                       "mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodDual", "mnuBland", "mnuTransportStarts",
                                        "mnuStartNorthWest", "mnuStartLeastCost", "mnuStartVogel", "mnuTransportChecks",
-                                       "mnuCheckPotentials", "mnuCheckLoops", "mnu23", "MnuTuJie"}
+                                       "mnuCheckPotentials", "mnuCheckLoops", "mnu23", "MnuTuJie", "MnuDuiOu"}
                         << QStringList{"解算", "-", "过程", "-", "两位小数单纯形法", "大M法（精确分数）",
-                                       "两阶段法（精确分数）", "Bland规则（防止循环）", "-", "初始方案：西北角法",
-                                       "初始方案：最小元素法", "初始方案：伏格尔法", "-", "检验数：位势法",
-                                       "检验数：闭回路法", "-", "图解法"}
+                                       "两阶段法（精确分数）", "对偶单纯形法（精确分数）", "Bland规则（防止循环）", "-",
+                                       "初始方案：西北角法", "初始方案：最小元素法", "初始方案：伏格尔法", "-", "检验数：位势法",
+                                       "检验数：闭回路法", "-", "图解法", "写出对偶问题"}
                         << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6), {}, {}, {}, {}, {},
-                                               {}, {}, {}, {}, {}, {}, {}, {}, {}};
+                                               {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     QTest::newRow("帮助") << "MnuHelp" << "帮助" << QStringList{"MnuAbout", "MnuXieFa", "MnuShiLi"}
                         << QStringList{"关于", "模型写法…", "示例模型"} << QList<QKeySequence>{{}, {}, {}};
 }

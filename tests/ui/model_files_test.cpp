@@ -124,7 +124,7 @@ void ModelFilesTest::openSplitsLines() {
     QVERIFY(!bench.processEnabled());
 
     QCOMPARE(bench.chooser.openCalls.size(), std::size_t{1});
-    QCOMPARE(bench.chooser.openCalls[0].filters, (QStringList{"线性规划 (*.lp)", "指派问题 (*.asg)", "运输问题 (*.tp)", "所有文件 (*)"}));
+    QCOMPARE(bench.chooser.openCalls[0].filters, (QStringList{"线性规划 (*.lp)", "指派问题 (*.asg)", "运输问题 (*.tp)", "目标规划 (*.OP)", "所有文件 (*)"}));
     QCOMPARE(bench.chooser.openCalls[0].folder, examplesFolder());  // nothing opened before
 }
 
@@ -504,11 +504,11 @@ void ModelFilesTest::openOffersAllFiles() {
     const QString file = path("model.txt");
     writeFile(file, "max z = x1 + x2\r\n");
     Workbench bench;
-    bench.chooser.openAnswers = {ChosenFile{file, 4}};  // found through 所有文件
+    bench.chooser.openAnswers = {ChosenFile{file, 5}};  // found through 所有文件
     bench.trigger("mnuOpen");
 
     QCOMPARE(bench.chooser.openCalls.size(), std::size_t{1});
-    QCOMPARE(bench.chooser.openCalls[0].filters, (QStringList{"线性规划 (*.lp)", "指派问题 (*.asg)", "运输问题 (*.tp)", "所有文件 (*)"}));
+    QCOMPARE(bench.chooser.openCalls[0].filters, (QStringList{"线性规划 (*.lp)", "指派问题 (*.asg)", "运输问题 (*.tp)", "目标规划 (*.OP)", "所有文件 (*)"}));
     QCOMPARE(bench.state.FileType, 1);  // read as a linear programming model all the same
     QCOMPARE(QString::fromStdString(bench.state.CurrentFile), file);
     QCOMPARE(bench.editor()->toPlainText(), QStringLiteral("max z = x1 + x2"));

@@ -195,7 +195,9 @@ void NarrationPanelTest::sensitivityTableOnTheResultPageOnly() {
     QTableWidget* rows = table(viewer, "rowSensitivity");
     QTableWidget* variables = table(viewer, "variableSensitivity");
     QVERIFY(rows && variables);
-    for (int page = -1; page < viewer.lastPage(); ++page) {
+    // The result page follows the last tableau; the page of the dual comes after it.
+    const int resultPage = static_cast<int>(record.tableaux.size());
+    for (int page = -1; page < resultPage; ++page) {
         QVERIFY(!rows->isVisible() && !variables->isVisible());
         QTest::keyClick(&viewer, Qt::Key_Right);
     }

@@ -1,0 +1,161 @@
+#include "pages/goal_graph_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/numbers.h"
+#include "exact/exact_number.h"
+
+namespace orv {
+namespace {
+
+using exact::Rational;
+
+constexpr double kLeft = 70.0;
+constexpr double kTop = 70.0;
+constexpr double kWidth = 520.0;
+constexpr double kHeight = 420.0;
+constexpr double kArrow = 26.0;      // length of a deviation arrow
+constexpr double kArrowHead = 6.0;
+constexpr double kPointSize = 4.0;   // half the side of the run's point
+constexpr double kLabelGap = 4.0;
+
+struct Box {
+    double xmin, xmax, ymin, ymax;
+    PagePoint place(double x, double y) const {
+        return {kLeft + (x - xmin) / (xmax - xmin) * kWidth, kTop + kHeight - (y - ymin) / (ymax - ymin) * kHeight};
+    }
+    PagePoint place(const graph::Point& p) const { return place(p.x.get_d(), p.y.get_d()); }
+};
+
+// The part of a1 x + a2 y = b inside the box, if any.
+std::vector<graph::Point> insideBox(const graph::Constraint& c, const goal::GoalGraph& g) {
+    std::vector<graph::Point> points;
+    const auto add = [&](const graph::Point& p) {
+        if (p.x < g.xmin || p.x > g.xmax || p.y < g.ymin || p.y > g.ymax) return;
+        if (std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
+    };
+    if (sgn(c.a2) != 0) {
+        for (const Rational& x : {g.xmin, g.xmax}) add({x, (c.b - c.a1 * x) / c.a2});
+    }
+    if (sgn(c.a1) != 0) {
+        for (const Rational& y : {g.ymin, g.ymax}) add({(c.b - c.a2 * y) / c.a1, y});
+    }
+    if (points.size() > 2) {
+        std::sort(points.begin(), points.end(), [](const graph::Point& p, const graph::Point& q) {
+            return p.x != q.x ? p.x < q.x : p.y < q.y;
+        });
+        points = {points.front(), points.back()};
+    }
+    return points;
+}
+
+// A small filled square: a region that has shrunk to a point, and the run's point.
+void square(DrawingSurface& surface, PagePoint c) {
+    surface.fillPolygon({{c.x - kPointSize, c.y - kPointSize}, {c.x + kPointSize, c.y - kPointSize},
+                         {c.x + kPointSize, c.y + kPointSize}, {c.x - kPointSize, c.y + kPointSize}});
+}
+
+void fillRegion(DrawingSurface& surface, const Box& box, const std::vector<graph::Point>& region, int r, int g, int b) {
+    surface.setDrawingColor(r, g, b);
+    std::vector<PagePoint> corners;
+    for (const auto& p : region) corners.push_back(box.place(p));
+    if (corners.size() >= 3) {
+        surface.fillPolygon(corners);
+    } else if (corners.size() == 2) {
+        surface.setLineStyle(LineStyle::Solid, 5.0);
+        surface.line(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+        surface.setLineStyle(LineStyle::Solid, 1.0);
+    } else if (corners.size() == 1) {
+        square(surface, corners[0]);
+    }
+}
+
+void printAt(DrawingSurface& surface, double x, double y, const std::string& text) {
+    surface.setCurrentX(x);
+    surface.setCurrentY(y);
+    surface.print(text);
+}
+
+void arrow(DrawingSurface& surface, PagePoint from, double dx, double dy, const std::string& label) {
+    const PagePoint to{from.x + dx * kArrow, from.y + dy * kArrow};
+    surface.line(from.x, from.y, to.x, to.y);
+    // The head: two short strokes back from the tip, at right angles to each other.
+    surface.line(to.x, to.y, to.x - (dx - dy) * kArrowHead, to.y - (dy + dx) * kArrowHead);
+    surface.line(to.x, to.y, to.x - (dx + dy) * kArrowHead, to.y - (dy - dx) * kArrowHead);
+    printAt(surface, to.x + dx * kLabelGap, to.y + dy * kLabelGap - 8.0, label);
+}
+
+}  // namespace
+
+void drawGoalGraphPage(const goal::GoalRun& run, const goal::GoalGraph& g, int levels, DrawingSurface& surface) {
+    const bool last = levels >= static_cast<int>(g.conditions.size());
+    surface.setStateLabel(levels == 0 ? std::string("图解法：硬约束") : "图解法：P" + integerText(levels));
+    const Box box{g.xmin.get_d(), g.xmax.get_d(), g.ymin.get_d(), g.ymax.get_d()};
+
+    const std::string title = levels == 0 ? std::string("只看硬约束和变量的符号：阴影为可行域")
+                                          : "在上一步的区域中使P" + integerText(levels) + "的达成值最小（为" +
+                                                run.achievement[static_cast<std::size_t>(levels - 1)] + "）：深色部分";
+    printAt(surface, kLeft, kTop - 50.0, title);
+
+    if (levels > 0) fillRegion(surface, box, goal::regionAfter(g, levels - 1), 225, 232, 245);
+    const std::vector<graph::Point> region = goal::regionAfter(g, levels);
+    fillRegion(surface, box, region, 120, 160, 225);
+
+    // The axes where the box holds them, and the box's ends written beside them.
+    surface.setDrawingColor(0, 0, 0);
+    const PagePoint origin = box.place(std::clamp(0.0, box.xmin, box.xmax), std::clamp(0.0, box.ymin, box.ymax));
+    surface.line(kLeft, origin.y, kLeft + kWidth, origin.y);
+    surface.line(origin.x, kTop, origin.x, kTop + kHeight);
+    printAt(surface, kLeft + kWidth + kLabelGap, origin.y - 8.0, "x1");
+    printAt(surface, origin.x + kLabelGap, kTop - 20.0, "x2");
+    const std::string xEnd = exact::fractionText(g.xmax);
+    const std::string yEnd = exact::fractionText(g.ymax);
+    printAt(surface, kLeft + kWidth - surface.textWidth(xEnd), origin.y + kLabelGap, xEnd);
+    printAt(surface, origin.x - surface.textWidth(yEnd) - kLabelGap, kTop, yEnd);
+
+    for (const goal::GoalLine& line : g.lines) {
+        const std::vector<graph::Point> ends = insideBox(line.line, g);
+        if (ends.size() < 2) continue;
+        const PagePoint p = box.place(ends[0]);
+        const PagePoint q = box.place(ends[1]);
+        surface.setDrawingColor(line.goal > 0 ? 40 : 0, line.goal > 0 ? 90 : 0, line.goal > 0 ? 40 : 0);
+        surface.setLineStyle(line.goal > 0 ? LineStyle::Dashed : LineStyle::Solid, line.goal > 0 ? 1.5 : 2.0);
+        surface.line(p.x, p.y, q.x, q.y);
+        surface.setLineStyle(LineStyle::Solid, 1.0);
+        const std::string name = line.goal > 0 ? "d" + integerText(line.goal) : line.line.label;
+        // A hard line is named at its first end, a goal line at its other: the labels of lines
+        // that meet on an axis stay apart.
+        const PagePoint at = line.goal > 0 ? q : p;
+        printAt(surface, at.x + kLabelGap, at.y - 8.0, name);
+        if (line.goal == 0) continue;
+        // d+ measures the side where a1 x1 + a2 x2 grows, d- the other: the line's normal on screen.
+        const double nx = line.line.a1.get_d() / (box.xmax - box.xmin);
+        const double ny = -line.line.a2.get_d() / (box.ymax - box.ymin);
+        const double length = std::hypot(nx, ny);
+        if (length == 0.0) continue;
+        const PagePoint middle{(p.x + q.x) / 2.0, (p.y + q.y) / 2.0};
+        arrow(surface, middle, nx / length, ny / length, name + "+");
+        arrow(surface, middle, -nx / length, -ny / length, name + "-");
+    }
+
+    surface.setDrawingColor(0, 0, 0);
+    std::string words;
+    if (region.empty()) words = "区域为空：硬约束互相矛盾，没有可行解。";
+    else if (region.size() == 1) words = "剩下一个点。";
+    else if (region.size() == 2) words = "剩下一条线段。";
+    else words = "剩下一个区域。";
+    if (last && g.solution && !region.empty()) {
+        surface.setDrawingColor(255, 0, 0);
+        const PagePoint s = box.place(*g.solution);
+        square(surface, s);
+        const std::string point = "(" + exact::fractionText(g.solution->x) + ", " + exact::fractionText(g.solution->y) + ")";
+        printAt(surface, s.x + kLabelGap * 2, s.y + kLabelGap, point);
+        words += "它就是满意解的集合；单纯形法得到的是其中的" + point + "。";
+        surface.setDrawingColor(0, 0, 0);
+    }
+    printAt(surface, kLeft, kTop + kHeight + 30.0, words);
+}
+
+}  // namespace orv
