@@ -16,6 +16,8 @@
 #include "common/message_sink.h"
 #include "common/text.h"
 #include "exact/exact_simplex.h"
+#include "goal/goal_method.h"
+#include "goal/goal_model.h"
 #include "explain/sensitivity_words.h"
 #include "js_surface.h"
 #include "simplex/lp_danchunxingbiao.h"
@@ -78,7 +80,7 @@ public:
     // Solves the model text. `optionsJson` holds the method ("hundredths", "bigm", "twophase"),
     // "bland" for an exact one, and "start" ("northwest", "leastcost", "vogel") and "check"
     // ("potentials", "loops") for a transportation table; an assignment model is solved by the
-    // Hungarian method. `progress` is called with the number of pivots made while an exact run
+    // Hungarian method, a goal-programming model by its own simplex method ("bland" applies). `progress` is called with the number of pivots made while an exact run
     // goes on. Returns as JSON: the messages (the boxes the desktop program would show), whether
     // the model was rejected, the summary, the pages' titles and words, the sensitivity tables and
     // whether a graph can be drawn.
@@ -101,7 +103,19 @@ public:
             return out.dump();
         }
         out["kind"] = modelKind(text);
-        if (out["kind"] == "transport") {
+        if (out["kind"] == "goal") {
+            const goal::GoalParse parsed = goal::parseGoalModel(text);
+            out["rejected"] = parsed.fault.has_value();
+            if (parsed.fault) {
+                sink.showMessage(goal::kGoalFaultTitle, parsed.fault->message, MessageIcon::Error);
+            } else {
+                goal::GoalOptions goalOptions;
+                goalOptions.bland = options.value("bland", false);
+                goal::GoalRun solved = goal::solveGoal(*parsed.model, goalOptions);
+                out["summary"] = solved.summary;
+                run_ = WebPages::ofGoal(std::move(solved));
+            }
+        } else if (out["kind"] == "transport") {
             const transport::TransportParse parsed = transport::parseTransport(text);
             out["rejected"] = !parsed.model;
             if (!parsed.model) {

@@ -8,7 +8,9 @@
 #include "common/numbers.h"
 #include "explain/narration.h"
 #include "explain/sensitivity_words.h"
+#include "goal/goal_model.h"
 #include "graph/graph.h"
+#include "pages/goal_pages.h"
 #include "pages/graph_page.h"
 #include "pages/transport_pages.h"
 #include "transport/transport_model.h"
@@ -39,6 +41,7 @@ public:
 }  // namespace
 
 std::string modelKind(const std::string& text) {
+    if (goal::isGoalText(text)) return "goal";
     if (transport::isTransportText(text)) return "transport";
     if (assignment::isAssignmentText(text)) return "assignment";
     return "lp";
@@ -83,11 +86,19 @@ WebPages WebPages::ofAssignment(assignment::AssignmentRun run) {
     return pages;
 }
 
+WebPages WebPages::ofGoal(goal::GoalRun run) {
+    WebPages pages;
+    pages.goal_ = std::make_shared<const goal::GoalRun>(std::move(run));
+    pages.pages_ = pagesOf(pages.source());
+    return pages;
+}
+
 PageSource WebPages::source() const {
     PageSource source;
     source.record = record_.get();
     source.transport = transport_.get();
     source.assignment = assignment_.get();
+    source.goal = goal_.get();
     source.standardForm = standardForm_;
     source.variables = variables_;
     source.rows = rows_;
@@ -123,6 +134,19 @@ std::vector<std::string> WebPages::words() const {
     if (assignment_) {
         const std::vector<std::string> told = assignment::narrateAssignment(*assignment_);
         for (std::size_t i = 0; i < words.size() && i < told.size(); ++i) words[i] = told[i];
+        return words;
+    }
+    if (goal_) {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const Page& page = pages_[i];
+            switch (page.kind) {
+                case PageKind::GoalStandardForm: words[i] = goalFormWords(*goal_); break;
+                case PageKind::GoalTableau: words[i] = goalTableauWords(*goal_, page.tableau); break;
+                case PageKind::GoalResult: words[i] = goalResultWords(*goal_); break;
+                case PageKind::GoalGraph: words[i] = goalGraphWords(*goal_, page.tableau); break;
+                default: break;
+            }
+        }
         return words;
     }
     if (!record_) return words;

@@ -11,14 +11,15 @@
 #include "pages/page_list.h"
 #include "pages/page_source.h"
 #include "assignment/hungarian.h"
+#include "goal/goal_method.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/run_record.h"
 #include "transport/transport_method.h"
 
 namespace orv::web {
 
-// What kind of model a text holds, as the desktop's main window tells them apart: "transport",
-// "assignment" or "lp".
+// What kind of model a text holds, as the desktop's main window tells them apart: "goal",
+// "transport", "assignment" or "lp".
 std::string modelKind(const std::string& text);
 
 class WebPages {
@@ -28,6 +29,7 @@ public:
     static WebPages ofExact(const RunRecord& record, const std::string& modelText);
     static WebPages ofTransport(transport::TransportRun run);
     static WebPages ofAssignment(assignment::AssignmentRun run);
+    static WebPages ofGoal(goal::GoalRun run);
 
     // The run's record: the exact run's, or the two-decimal run's beside its own texts. Null
     // before a solve, and after a two-decimal solve that stopped before its tableaux.
@@ -52,6 +54,7 @@ private:
     std::shared_ptr<const RunRecord> record_;
     std::shared_ptr<const transport::TransportRun> transport_;
     std::shared_ptr<const assignment::AssignmentRun> assignment_;
+    std::shared_ptr<const goal::GoalRun> goal_;
     std::string modelText_;
     // The two-decimal run's texts, which its pages are drawn from.
     std::string standardForm_;

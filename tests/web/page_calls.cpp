@@ -15,6 +15,7 @@
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
 #include "assignment/assignment_model.h"
+#include "goal/goal_model.h"
 #include "transport/transport_model.h"
 #include "web_pages.h"
 
@@ -127,6 +128,18 @@ int main(int argc, char** argv) {
                     options.check = check;
                     std::cout << "## table " << static_cast<int>(start) << ' ' << static_cast<int>(check) << '\n';
                     printRun(orv::web::WebPages::ofTransport(orv::transport::solveTransport(*parsed.model, options)), std::cout);
+                }
+            }
+            continue;
+        }
+        if (kind == "goal") {
+            const orv::goal::GoalParse parsed = orv::goal::parseGoalModel(text);
+            if (parsed.model) {
+                for (const bool bland : {false, true}) {
+                    orv::goal::GoalOptions options;
+                    options.bland = bland;
+                    std::cout << (bland ? "## goal bland\n" : "## goal\n");
+                    printRun(orv::web::WebPages::ofGoal(orv::goal::solveGoal(*parsed.model, options)), std::cout);
                 }
             }
             continue;

@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 # that the checker rejects (no pages).
 printf 'max z = 3x1 - 2.5x2 + x3\r\nwhen\r\nx1 + 3x2 - x3 <= 7.25\r\n2x1 - x2 >= -4\r\nx1 + x2 + x3 = 5\r\nbut\r\nx2\r\nx3 <= 0\r\n' >"$work/mixed.lp"
 printf 'max z = 2x1 +\r\nwhen\r\nx1 <= 4\r\n' >"$work/rejected.lp"
-models=("$examples"/*.lp "$examples"/*.asg "$examples"/*.tp "$work/mixed.lp" "$work/rejected.lp")
+models=("$examples"/*.lp "$examples"/*.asg "$examples"/*.tp "$examples"/*.OP "$work/mixed.lp" "$work/rejected.lp")
 
 "$native" "${models[@]}" >"$work/native.txt"
 node --no-experimental-fetch "$wasm" "${models[@]}" >"$work/wasm.txt"

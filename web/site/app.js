@@ -322,6 +322,8 @@ function showMethodsFor(kind) {
   $('lp-methods').hidden = kind !== 'lp';
   $('table-methods').hidden = kind !== 'transport';
   $('assignment-method').hidden = kind !== 'assignment';
+  $('goal-method').hidden = kind !== 'goal';
+  $('bland-choice').hidden = kind !== 'lp' && kind !== 'goal';
 }
 
 let kindTimer = null;

@@ -114,7 +114,7 @@ test('the diet model, opened from its file, by two-phase reaches z = 9 on the re
   await page.waitForFunction(() => window.orvessa.graphOps.length > 0);
 });
 
-test('a transportation table and an assignment model, opened from their files, by their own methods', async () => {
+test('a transportation table, an assignment model and a goal model, opened from their files, by their own methods', async () => {
   await page.setInputFiles('#open', path.join(EXAMPLES, 'transport.tp'));
   await page.waitForSelector('#table-methods', { state: 'visible' });
   assert.equal(await page.isHidden('#lp-methods'), true);
@@ -132,6 +132,14 @@ test('a transportation table and an assignment model, opened from their files, b
   await page.click('#solve');
   await page.waitForFunction(() => /指派/.test(document.getElementById('summary').textContent));
   assert.ok((await page.evaluate(() => window.orvessa.result.pages.length)) > 1);
+
+  await page.setInputFiles('#open', path.join(EXAMPLES, 'goal_three_priorities.OP'));
+  await page.waitForSelector('#goal-method', { state: 'visible' });
+  await page.click('#solve');
+  await page.waitForFunction(() => /目标规划/.test(document.getElementById('summary').textContent));
+  await page.keyboard.press('End');
+  await page.waitForFunction(() => document.getElementById('next').disabled);
+  assert.ok((await page.evaluate(() => window.orvessa.result.pages.length)) > 2);
 });
 
 test('the last model is kept in the browser', async () => {
