@@ -93,6 +93,11 @@ async function solve() {
   if (app.solving) return;
   setSolving(true);
   $('progress').textContent = '正在解算…';
+  // The last run's pages go: the worker is about to replace that run.
+  app.result = null;
+  $('viewer').hidden = true;
+  $('state').textContent = '';
+  $('summary').textContent = '';
   let answer;
   try {
     const options = {
