@@ -2,12 +2,13 @@
 # to the core. This script reads each file's project includes ("folder/file.h") and fails when a
 # folder includes one it must not know. Run: cmake -DSRC=<src folder> -P layers_check.cmake
 cmake_minimum_required(VERSION 3.22)
-set(core common model standard simplex exact graph dual transport goal)
+set(core common model standard simplex exact integer graph dual transport goal)
 set(allowed_common    common)
 set(allowed_model     common model)
 set(allowed_standard  common standard)
 set(allowed_simplex   common model standard simplex)
 set(allowed_exact     ${core})
+set(allowed_integer   ${core})
 set(allowed_graph     ${core})
 set(allowed_dual      ${core})
 set(allowed_transport ${core})

@@ -28,12 +28,14 @@
 #include "cli/check_pivots.h"
 #include "cli/dual_output.h"
 #include "cli/exact_output.h"
+#include "cli/integer_output.h"
 #include "cli/terminal_width.h"
 #include "cli/transport_output.h"
 #include "exact/exact_simplex.h"
 #include "goal/goal_model.h"
 #include "explain/narration.h"
 #include "graph/graph.h"
+#include "integer/integer_model.h"
 #include "model/lp_check.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
@@ -145,6 +147,8 @@ struct Options {
     std::string start = "vogel";       // a transportation table's initial plan
     std::string check = "potentials";  // and its check numbers
     std::string path;
+    bool bestBound = false;              // integer models: best-bound instead of depth-first
+    std::string relaxation = "twophase";  // integer models: how each relaxation is solved
 };
 
 // Reads the command line into `options`; a status to exit with when the run must not go on (help
@@ -158,8 +162,12 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     app.add_flag("--json", options.json, "the same as --format json")->excludes(format);
     app.add_flag("--verbatim", options.verbatim, "take the file's bytes as the model text exactly as they stand");
     app.add_option("--method", options.method,
-                   "hundredths (the two-decimal method, default), bigm (Big-M), twophase (two-phase) or dual (the dual simplex method), the last three in exact fractions")
-        ->check(CLI::IsMember({"hundredths", "bigm", "twophase", "dual"}));
+                   "hundredths (the two-decimal method, default), bigm (Big-M), twophase (two-phase) or dual (the dual simplex method), the last three in exact fractions; "
+                   "for an integer model branchbound (default) or gomory")
+        ->check(CLI::IsMember({"hundredths", "bigm", "twophase", "dual", "branchbound", "gomory"}));
+    app.add_flag("--best-bound", options.bestBound, "branch and bound: the waiting node with the best bound next, not depth-first");
+    app.add_option("--relaxation", options.relaxation, "integer models: twophase (default) or bigm for every relaxation")
+        ->check(CLI::IsMember({"twophase", "bigm"}));
     app.add_flag("--bland", options.bland, "exact methods: Bland's rule, which never cycles");
     app.add_flag("--explain", options.explain, "explain every tableau in words (and, for an exact optimum, its sensitivity)");
     app.add_option("--time-limit", options.timeLimit, "exact methods: end a run still going after SECONDS with the outcome limit")
@@ -773,6 +781,24 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
     bytes = std::string();
     errno = 0;
+    if (integer::isIntegerText(text)) {
+        if (options.checkPivots || !options.graph.empty()) {
+            err << "orvessa-cli: " << (options.checkPivots ? "--check-pivots" : "--graph")
+                << " does not apply to a model with an int or bin section\n";
+            return kUsageOrFile;
+        }
+        IntegerCliOptions integerOptions;
+        integerOptions.format = options.format;
+        integerOptions.method = options.method == "gomory" ? "gomory" : "branchbound";
+        integerOptions.relaxation = options.method == "bigm" ? "bigm" : options.relaxation;
+        integerOptions.bestBound = options.bestBound;
+        integerOptions.bland = options.bland;
+        integerOptions.explain = options.explain;
+        integerOptions.timeLimit = options.timeLimit;
+        integerOptions.path = options.path;
+        const int status = runInteger(integerOptions, text, out);
+        return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
     if (goal::isGoalText(text)) {
         const int status = runGoalModel(options, text, out, err, writeGraphFile);
         return checkedOutput(out, err) ? status : kUsageOrFile;
@@ -811,6 +837,10 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         const int status =
             checkPivots(*options.checkPivots, method, options.bland, options.format == "json", text, out, err);
         return checkedOutput(out, err) ? status : kUsageOrFile;
+    }
+    if (options.method == "branchbound" || options.method == "gomory") {
+        err << "orvessa-cli: --method " << options.method << " needs an integer model (an int or bin section after the constraints)\n";
+        return kUsageOrFile;
     }
     if (options.method != "hundredths") {
         const int status = runExact(options, text, out, err, writeGraphFile);

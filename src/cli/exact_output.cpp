@@ -181,6 +181,21 @@ std::string sensitivityText(const RunRecord& record) {
            table({"变量", "检验数", "价值系数", "价值系数范围"}, record.variableSensitivity, "x", "");
 }
 
+nlohmann::ordered_json tableauJson(const RunTableau& t) {
+    return {{"phase", t.phase},
+            {"rows", t.rows},
+            {"columns", t.columns},
+            {"costs", t.costs},
+            {"pivot", t.pivot},
+            {"theta", t.theta},
+            {"entering", t.entering},
+            {"leaving", t.leaving},
+            {"degenerate", t.degenerate},
+            {"dropped_row", t.droppedRow},
+            {"ends_phase", t.endsPhase},
+            {"objective", t.objective}};
+}
+
 void addExactJson(const RunRecord& record, nlohmann::ordered_json& json) {
     using nlohmann::ordered_json;
     json["method"] = methodName(record.method);
@@ -200,18 +215,7 @@ void addExactJson(const RunRecord& record, nlohmann::ordered_json& json) {
                               {"rhs", record.rhs}};
     ordered_json tableaux = ordered_json::array();
     for (const auto& t : record.tableaux) {
-        tableaux.push_back({{"phase", t.phase},
-                            {"rows", t.rows},
-                            {"columns", t.columns},
-                            {"costs", t.costs},
-                            {"pivot", t.pivot},
-                            {"theta", t.theta},
-                            {"entering", t.entering},
-                            {"leaving", t.leaving},
-                            {"degenerate", t.degenerate},
-                            {"dropped_row", t.droppedRow},
-                            {"ends_phase", t.endsPhase},
-                            {"objective", t.objective}});
+        tableaux.push_back(tableauJson(t));
         if (record.method == Method::Dual) {
             tableaux.back()["dual_row"] = t.dualRow;
             tableaux.back()["dual_theta"] = t.dualTheta;

@@ -26,6 +26,9 @@ std::string explanationText(const std::string& narration);
 // cells it comes from.
 std::string sensitivityText(const RunRecord& record);
 
+// What a tableau of the run did, as the exact runs' JSON lists it (without its cells).
+nlohmann::ordered_json tableauJson(const RunTableau& t);
+
 // The JSON keys of an exact run (added to the keys the two-decimal run has).
 void addExactJson(const RunRecord& record, nlohmann::ordered_json& json);
 

@@ -397,7 +397,7 @@ std::string markdownEscaped(const std::string& text) {
 std::string latexHandout(const Handout& handout) {
     std::string out = kLatexPreamble;
     out += "\\begin{document}\n\n";
-    out += "\\section*{" + kHeading + "}\n";
+    out += "\\section*{" + (handout.heading.empty() ? kHeading : latexLine(handout.heading)) + "}\n";
     if (!handout.title.empty()) out += latexLine(handout.title) + "\n";
     out += "\n\\subsection*{" + kModelHeading + "}\n";
     std::vector<std::string> model;
@@ -414,14 +414,28 @@ std::string latexHandout(const Handout& handout) {
 
     if (handout.accepted) {
         const RunRecord& record = handout.record;
-        out += "\n\\subsection*{" + kStandardFormHeading + "}\n";
-        std::vector<std::string> equations;
-        const auto rows = equationsOf(record);
-        for (std::size_t r = 0; r < rows.size(); ++r) equations.push_back(latexEquation(rows[r], r == 0));
-        if (const std::string note = artificialsNote(record); !note.empty()) equations.push_back(latexLine(note));
-        out += latexLines(equations);
-        for (const Page& page : pagesOf(record))
-            if (isTableauPage(page.kind)) out += '\n' + latexTableau(tableauOf(record, static_cast<std::size_t>(page.tableau)));
+        const auto run = [&out](const RunRecord& record, bool standardForm, std::size_t from, std::size_t to) {
+            if (standardForm) {
+                out += "\n\\subsection*{" + kStandardFormHeading + "}\n";
+                std::vector<std::string> equations;
+                const auto rows = equationsOf(record);
+                for (std::size_t r = 0; r < rows.size(); ++r) equations.push_back(latexEquation(rows[r], r == 0));
+                if (const std::string note = artificialsNote(record); !note.empty()) equations.push_back(latexLine(note));
+                out += latexLines(equations);
+            }
+            for (const Page& page : pagesOf(record)) {
+                const auto t = static_cast<std::size_t>(page.tableau);
+                if (isTableauPage(page.kind) && t >= from && t <= to) out += '\n' + latexTableau(tableauOf(record, t));
+            }
+        };
+        if (handout.parts.empty()) run(record, true, 0, record.tableaux.size());
+        for (const HandoutPart& part : handout.parts) {
+            out += "\n\\subsection*{" + latexLine(part.heading) + "}\n";
+            std::vector<std::string> lines;
+            for (const auto& line : part.lines) lines.push_back(latexLine(line));
+            if (!lines.empty()) out += latexLines(lines);
+            if (part.run) run(*part.run, part.standardForm, part.from, part.to);
+        }
         out += "\n\\subsection*{" + kResultHeading + "}\n";
         std::vector<std::string> summary;
         for (const auto& line : linesOf(record.summary)) summary.push_back(latexLine(line));
@@ -432,7 +446,7 @@ std::string latexHandout(const Handout& handout) {
 }
 
 std::string markdownHandout(const Handout& handout) {
-    std::string out = "# " + kHeading + "\n\n";
+    std::string out = "# " + (handout.heading.empty() ? kHeading : markdownEscaped(handout.heading)) + "\n\n";
     if (!handout.title.empty()) out += markdownEscaped(handout.title) + "\n\n";
     out += "## " + kModelHeading + "\n\n" + codeBlock(linesOf(handout.model));
 
@@ -445,13 +459,25 @@ std::string markdownHandout(const Handout& handout) {
 
     if (handout.accepted) {
         const RunRecord& record = handout.record;
-        std::vector<std::string> equations;
-        const auto rows = equationsOf(record);
-        for (std::size_t r = 0; r < rows.size(); ++r) equations.push_back(markdownEquation(rows[r], r == 0));
-        if (const std::string note = artificialsNote(record); !note.empty()) equations.push_back(note);
-        out += "\n## " + kStandardFormHeading + "\n\n" + codeBlock(equations);
-        for (const Page& page : pagesOf(record))
-            if (isTableauPage(page.kind)) out += '\n' + markdownTableau(tableauOf(record, static_cast<std::size_t>(page.tableau)));
+        const auto run = [&out](const RunRecord& record, bool standardForm, std::size_t from, std::size_t to) {
+            if (standardForm) {
+                std::vector<std::string> equations;
+                const auto rows = equationsOf(record);
+                for (std::size_t r = 0; r < rows.size(); ++r) equations.push_back(markdownEquation(rows[r], r == 0));
+                if (const std::string note = artificialsNote(record); !note.empty()) equations.push_back(note);
+                out += "\n## " + kStandardFormHeading + "\n\n" + codeBlock(equations);
+            }
+            for (const Page& page : pagesOf(record)) {
+                const auto t = static_cast<std::size_t>(page.tableau);
+                if (isTableauPage(page.kind) && t >= from && t <= to) out += '\n' + markdownTableau(tableauOf(record, t));
+            }
+        };
+        if (handout.parts.empty()) run(record, true, 0, record.tableaux.size());
+        for (const HandoutPart& part : handout.parts) {
+            out += "\n## " + markdownEscaped(part.heading) + "\n\n";
+            if (!part.lines.empty()) out += markdownList(part.lines);
+            if (part.run) run(*part.run, part.standardForm, part.from, part.to);
+        }
         out += "\n## " + kResultHeading + "\n\n" + markdownList(linesOf(record.summary));
     }
     return out;

@@ -4,6 +4,8 @@
 // same way as one in decimal numbers.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,21 @@
 
 namespace orv::cli {
 
+// A part of a handout of a run made of several runs (the nodes of branch and bound, the cuts of
+// the cutting-plane method): a heading, lines of text, and tableaux `from` to `to` (inclusive) of
+// a run, after its standard form where `standardForm` says so.
+struct HandoutPart {
+    std::string heading;
+    std::vector<std::string> lines;
+    std::shared_ptr<const RunRecord> run;
+    bool standardForm = true;
+    std::size_t from = 0;
+    std::size_t to = static_cast<std::size_t>(-1);
+};
+
 struct Handout {
+    // The document's heading; empty for the simplex method's own.
+    std::string heading;
     // Shown after the heading, for instance the model file's name; may be empty.
     std::string title;
     // The model text as it was solved; lines end with CR LF, LF or CR.
@@ -22,6 +38,9 @@ struct Handout {
     // the model was accepted.
     RunRecord record;
     bool accepted = false;
+    // When not empty, written in place of the record's standard form and tableaux; the record's
+    // summary still closes the handout.
+    std::vector<HandoutPart> parts;
 };
 
 // A LaTeX document that compiles unchanged with xelatex: the model, the standard form, every

@@ -191,6 +191,7 @@ std::string messageText(CheckMessage id, int number, int position) {
     case CheckMessage::E21: return "约束方程表达式" + n + "中X序号错误！";
     case CheckMessage::E22: return "第" + n + " 行约束条件错误！";
     case CheckMessage::TooLarge: return "模型太大，超出处理范围！";
+    case CheckMessage::Section: return {};
     }
     return {};
 }

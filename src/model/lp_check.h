@@ -41,6 +41,7 @@ enum class CheckMessage {
     E22,      // sign line with ">" or more than one "<" or "="
     TooLarge, // a text over kLargestModelText bytes, more raw lines or longer lines than the
               // 16-bit counters hold, or a run over kLargestTableau cells
+    Section,  // a fault in a model's int or bin section, told by the integer model's own reader
 };
 
 // The longest model text the checker reads at all, in bytes. Every accepted model fits many
@@ -84,6 +85,11 @@ public:
     // order; the text before the term's "x" ("2.35", "-", "+1e-3"), "0" where a variable is not
     // named. Empty after a failed check.
     const std::vector<std::vector<std::string>>& typedCoefficients() const { return typedRows_; }
+
+    // How the accepted model numbers its variables: double-index (x11, x12, ...) or not, and the
+    // number of columns of its grid (0 for single-index), for naming a variable by its position.
+    bool doubleIndex() const { return doubleIndex_; }
+    int gridColumns() const { return columns_; }
 
 private:
     // A non-empty line of the text: lower-cased, trimmed, one byte per character, and where it

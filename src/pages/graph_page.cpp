@@ -474,6 +474,8 @@ std::optional<GraphScene> graphSceneOf(const std::string& modelText, const RunRe
 
 PagePoint graphPlace(const GraphScene& scene, const graph::Point& point) { return viewOf(scene).at(point); }
 
+PageRect graphPlotArea() { return {kPlotLeft, kPlotTop, kPlotRight, kPlotBottom}; }
+
 std::string highlightCaption(const GraphScene& scene, int highlighted) {
     if (highlighted < 0 || highlighted >= static_cast<int>(scene.points.size())) return {};
     const Point& p = scene.points[static_cast<std::size_t>(highlighted)];

@@ -34,6 +34,9 @@ void drawGraph(const GraphScene& scene, int highlighted, DrawingSurface& surface
 // Where a point of the model's plane falls in the picture.
 PagePoint graphPlace(const GraphScene& scene, const graph::Point& point);
 
+// The picture's plotting area, inside its axes' labels.
+PageRect graphPlotArea();
+
 // The line under the picture for the highlighted tableau: "单纯形表 2：(x1, x2) = (2, 3)".
 std::string highlightCaption(const GraphScene& scene, int highlighted);
 

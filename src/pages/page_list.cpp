@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "integer/integer_run.h"
 #include "assignment/assignment_narration.h"
 #include "pages/assignment_pages.h"
 #include "pages/dual_page.h"
 #include "pages/exact_pages.h"
+#include "pages/integer_graph_page.h"
+#include "pages/integer_pages.h"
 #include "goal/goal_method.h"
 #include "pages/goal_pages.h"
 #include "pages/standard_form_page.h"
@@ -37,6 +40,45 @@ std::vector<Page> hundredthsPagesOf(int lastTableau) {
     return pages;
 }
 
+// Branch and bound: the tree, then each node's pages in tree order (its equations, its tableaux
+// and its result). Cuts: the relaxation's pages, then for each cut its derivation and the
+// tableaux from the one with the cut's row on. The run's result last.
+std::vector<Page> integerPagesOf(const integer::IntegerRun& run) {
+    std::vector<Page> pages;
+    if (run.method == integer::IntegerMethod::BranchBound) {
+        if (!run.nodes.empty()) pages.push_back({PageKind::IntegerTree});
+        std::vector<int> stack;
+        if (!run.nodes.empty()) stack.push_back(0);
+        while (!stack.empty()) {
+            const auto& node = run.nodes[static_cast<std::size_t>(stack.back())];
+            stack.pop_back();
+            pages.push_back({PageKind::ExactStandardForm, -1, node.id});
+            for (int t = 0; t < static_cast<int>(node.record.tableaux.size()); ++t) pages.push_back({PageKind::ExactTableau, t, node.id});
+            pages.push_back({PageKind::IntegerNode, -1, node.id});
+            for (auto it = node.children.rbegin(); it != node.children.rend(); ++it) stack.push_back(*it);
+        }
+    } else if (!run.relaxation.tableaux.empty()) {
+        pages.push_back({PageKind::ExactStandardForm});
+        for (int t = 0; t < static_cast<int>(run.relaxation.tableaux.size()); ++t) pages.push_back({PageKind::ExactTableau, t});
+        for (int t = 1; t < static_cast<int>(run.cutting.tableaux.size()); ++t) {
+            for (std::size_t k = 0; k < run.cuts.size(); ++k) {
+                if (run.cuts[k].tableau == t) pages.push_back({PageKind::GomoryCut, -1, -1, static_cast<int>(k)});
+            }
+            pages.push_back({PageKind::ExactTableau, t, -1, -1, true});
+        }
+    }
+    if (run.model.variables == 2 && integerGraphScene(run)) pages.push_back({PageKind::IntegerGraph});
+    pages.push_back({PageKind::IntegerResult});
+    return pages;
+}
+
+// The record an exact page of an integer run shows.
+const RunRecord* recordOf(const integer::IntegerRun& run, const Page& page) {
+    if (page.cutting) return &run.cutting;
+    if (page.node >= 0 && page.node < static_cast<int>(run.nodes.size())) return &run.nodes[static_cast<std::size_t>(page.node)].record;
+    return run.method == integer::IntegerMethod::Gomory ? &run.relaxation : nullptr;
+}
+
 std::vector<Page> goalPagesOf(const goal::GoalRun& run) {
     std::vector<Page> pages{{PageKind::GoalStandardForm}};
     for (int t = 0; t < static_cast<int>(run.tableaux.size()); ++t) pages.push_back({PageKind::GoalTableau, t});
@@ -55,6 +97,7 @@ bool isTableauPage(PageKind kind) {
 }
 
 std::vector<Page> pagesOf(const PageSource& source) {
+    if (source.integerRun) return integerPagesOf(*source.integerRun);
     if (source.goal) return goalPagesOf(*source.goal);
     if (source.transport) return transportPagesOf(*source.transport);
     if (source.assignment) {
@@ -91,6 +134,42 @@ int lastPageNumber(const std::vector<Page>& pages) {
 void drawPage(const PageSource& source, const Page& page, DrawingSurface& surface) {
     surface.clear();
     surface.setDrawingColor(0, 0, 0);
+    if (source.integerRun) {
+        const integer::IntegerRun& run = *source.integerRun;
+        switch (page.kind) {
+            case PageKind::IntegerTree: drawIntegerTreePage(run, source.currentNode, surface, source.revealedNodes); return;
+            case PageKind::IntegerNode: drawIntegerNodePage(run, page.node, surface); return;
+            case PageKind::GomoryCut: drawGomoryCutPage(run, page.cut, surface); return;
+            case PageKind::IntegerResult: drawIntegerResultPage(run, surface); return;
+            case PageKind::IntegerGraph: drawIntegerGraphPage(run, surface); return;
+            default: break;
+        }
+        if (const RunRecord* record = recordOf(run, page)) {
+            PageSource part = source;
+            part.integerRun = nullptr;
+            part.record = record;
+            drawPage(part, page, surface);
+            // The page of a node says whose it is.
+            const auto& rows = page.node >= 0 ? run.nodes[static_cast<std::size_t>(page.node)].rows : std::vector<std::string>();
+            if (page.kind == PageKind::ExactStandardForm && !rows.empty()) {
+                std::string note = "（最后" + std::to_string(rows.size()) + "个约束是本结点的分支约束：";
+                for (std::size_t r = 0; r < rows.size(); ++r) note += (r ? "，" : "") + rows[r];
+                surface.setDrawingColor(220, 0, 0);
+                surface.setCurrentX(50.0);
+                surface.setCurrentY(surface.CurrentY() + 30.0);
+                surface.print(note + "）");
+                surface.setDrawingColor(0, 0, 0);
+            }
+            if (page.node >= 0) {
+                surface.setStateLabel("结点" + std::to_string(page.node) + "：" +
+                                      (page.kind == PageKind::ExactStandardForm ? std::string("标准化方程")
+                                                                                : "单纯形表：" + std::to_string(page.tableau)));
+            } else if (page.cutting) {
+                surface.setStateLabel("割平面法：单纯形表" + std::to_string(page.tableau));
+            }
+        }
+        return;
+    }
     switch (page.kind) {
         case PageKind::StandardForm:
             Display_BiaoZhunFangCheng(source, surface);
@@ -107,6 +186,12 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
         case PageKind::ExactResult:
             if (source.record) drawExactResultPage(*source.record, surface);
             break;
+        case PageKind::IntegerTree:
+        case PageKind::IntegerNode:
+        case PageKind::GomoryCut:
+        case PageKind::IntegerResult:
+        case PageKind::IntegerGraph:
+            break;  // drawn above, from the integer run
         case PageKind::DualProblem:
             drawDualProblemPage(std::string(source.modelText), source.record, surface);
             break;

@@ -25,6 +25,11 @@ enum class PageKind {
     ExactStandardForm,  // an exact run's equations with their slack, surplus and artificial columns
     ExactTableau,       // an exact run's fraction tableau with its θ column
     ExactResult,        // an exact run's outcome, values, z and shadow prices
+    IntegerTree,        // the branch-and-bound tree
+    IntegerNode,        // what became of a node and why
+    GomoryCut,          // the derivation of a cut
+    IntegerResult,      // an integer run's summary
+    IntegerGraph,       // a two-variable integer model's picture
     DualProblem,        // the model and its dual, their correspondence, the dual solution
     GoalStandardForm,   // a goal-programming run's equations with their deviation columns
     GoalTableau,        // a goal-programming tableau with one check row per priority
@@ -38,6 +43,12 @@ enum class PageKind {
 struct Page {
     PageKind kind = PageKind::StandardForm;
     int tableau = -1;  // which tableau a tableau page shows, from 0; -1 on other pages
+    // On an integer run's pages: the node whose record an exact page shows (-1: the relaxation
+    // of the cutting-plane method), the cut a cut page derives, and whether an exact tableau page
+    // shows a tableau of the cutting phase.
+    int node = -1;
+    int cut = -1;
+    bool cutting = false;
     bool operator==(const Page&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "simplex/run_record.h"
 
@@ -15,6 +16,9 @@ struct TransportRun;
 
 namespace orv {
 
+namespace integer {
+struct IntegerRun;
+}
 namespace goal {
 struct GoalRun;
 }
@@ -43,6 +47,13 @@ struct PageSource {
     std::span<const std::string> tableaux;
     std::span<const std::string> pivots;
 
+    // An integer run (branch and bound or cuts): its pages are listed and drawn from it, each
+    // node's and the relaxation's own pages from their records. `currentNode` is the node the
+    // tree page marks, -1 none.
+    const integer::IntegerRun* integerRun = nullptr;
+    int currentNode = -1;
+    // Practice on the tree: the nodes whose fate the student has named right; null shows them all.
+    const std::vector<bool>* revealedNodes = nullptr;
     // The model text the run solved, for the page of its dual; may be empty.
     std::string_view modelText;
     // An assignment model's run, whose pages are its matrices; the members above are then unused.

@@ -10,6 +10,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "common/message_sink.h"
+#include "ui/progress_wait.h"
 
 namespace orv {
 
@@ -59,21 +60,9 @@ std::optional<exact::ExactResult> ExactSolveRun::run(QWidget* parent, const std:
     refresh.setInterval(kProgressRefreshMs);
     QObject::connect(&refresh, &QTimer::timeout, &dialog, [&dialog, pivots] { dialog.setLabelText(progressText(pivots->load())); });
 
-    // The first half second: the window repaints, and what the user types or clicks meanwhile
-    // waits until the run has ended or the dialog stands in front of the window.
-    QTimer delay;
-    delay.setSingleShot(true);
-    QObject::connect(&delay, &QTimer::timeout, &loop, &QEventLoop::quit);
-    delay.start(kProgressDelayMs);
-    if (!future.isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    delay.stop();
-    if (!future.isFinished() && !cancelled->load()) {
-        dialog.setLabelText(progressText(pivots->load()));
-        dialog.show();
-        refresh.start();
-        loop.exec();
-        refresh.stop();
-    }
+    waitShowingProgress(
+        loop, dialog, refresh, kProgressDelayMs, [&future] { return future.isFinished(); },
+        [cancelled] { return cancelled->load(); }, [&dialog, pivots] { dialog.setLabelText(progressText(pivots->load())); });
     if (!future.isFinished()) {
         // The loop ended without the run: the program is quitting.
         cancelled->store(true);

@@ -23,9 +23,14 @@
 #include "simplex/summary.h"
 #include "viewer/fonts.h"
 #include "ui/file_reasons.h"
+#include "ui/file_types.h"
 #include "ui/folders.h"
 #include "ui/goal_file_type.h"
 #include "ui/frm_setup.h"
+#include "ui/integer_method_choice.h"
+#include "ui/integer_solve.h"
+#include "integer/integer_model.h"
+#include "integer/integer_run.h"
 #include "ui/method_choice.h"
 #include "ui/model_file.h"
 #include "ui/model_guide.h"
@@ -49,17 +54,6 @@ QKeySequence standardShortcut(QKeySequence::StandardKey key, const char* fallbac
     const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
     return bindings.isEmpty() ? QKeySequence(QString::fromLatin1(fallback)) : bindings.first();
 }
-
-// The kinds of model file, in the order FileType counts them from 1.
-const std::array<QString, 5> kFileTypeFilters = {
-    QStringLiteral("线性规划 (*.lp)"),      QStringLiteral("整数规划 (*.IP)"),
-    QStringLiteral("0－1整数规划 (*.01)"), QStringLiteral("指派问题 (*.asg)"),
-    QStringLiteral("目标规划 (*.OP)"),
-};
-constexpr int kLinearProgramType = 1;
-constexpr int kAssignmentType = 4;
-// Open also offers every file, so that a model saved under another name can be found.
-const QString kAllFilesFilter = QStringLiteral("所有文件 (*)");
 
 const QRect kEditorPlace{0, 3, 643, 459};
 const QRect kTopPicturePlace{462, 0, 183, 20};
@@ -139,6 +133,8 @@ void FrmText::createActions() {
     MnuXieFa = makeAction("MnuXieFa", QStringLiteral("模型写法…"), &FrmText::showModelGuide);
 
     methodChoice_ = new MethodChoice(this);
+    integerChoice_ = new IntegerMethodChoice(this);
+    integerChoice_->setVisible(false);
     transportChoice_ = new TransportChoice(this);
 }
 
@@ -156,6 +152,13 @@ void FrmText::createMenus() {
     // After the table's own items: the Hungarian method's item when the editor holds an assignment.
     connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::fitSolveMenuToModel);
     connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::fitMethodsToModel);
+    integerChoice_->addTo(mnuSolv);
+    // After the other kinds' own items: an integer model's methods in place of the linear ones.
+    connect(mnuSolv, &QMenu::aboutToShow, this, [this] {
+        const bool integerModel = integer::isIntegerText(modelText().toStdString());
+        if (integerModel) methodChoice_->setVisible(false);
+        integerChoice_->setVisible(integerModel);
+    });
     // The graph comes after the method items: it shows whichever run the chosen method made.
     mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnu23"));
     mnuSolv->addAction(MnuTuJie);
@@ -169,7 +172,7 @@ void FrmText::createMenus() {
     MnuShiLi->setObjectName(QStringLiteral("MnuShiLi"));
     const QDir examples(examplesFolder());
     for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.asg"), QStringLiteral("*.tp"),
-                                                   QStringLiteral("*.OP")},
+                                                   QStringLiteral("*.OP"), QStringLiteral("*.IP"), QStringLiteral("*.01")},
                                                   QDir::Files, QDir::Name)) {
         QAction* example = MnuShiLi->addAction(name);
         example->setObjectName(QStringLiteral("MnuShiLi_") + QFileInfo(name).completeBaseName());
@@ -244,10 +247,9 @@ void FrmText::newModel() {
 
 void FrmText::openModel() {
     if (!mayDiscardText()) return;
-    const std::optional<ChosenFile> chosen = chooser().openFile(
-        {kFileTypeFilters[0], kFileTypeFilters[kAssignmentType - 1], transportFileFilter(),
-         kFileTypeFilters[kGoalProgramType - 1], kAllFilesFilter},
-        startFolder());
+    QStringList filters = openFilters();
+    filters.insert(filters.size() - 1, transportFileFilter());
+    const std::optional<ChosenFile> chosen = chooser().openFile(filters, startFolder());
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return;
 
     if (loadModelFile(chosen->path)) rememberFolderOf(chosen->path);
@@ -264,8 +266,8 @@ bool FrmText::loadModelFile(const QString& path) {
         showFileError(QStringLiteral("无法打开文件"), path, *reason);
         return false;
     }
-    // Whichever filter found it, the file is read as a linear programming model.
-    state_.FileType = kLinearProgramType;
+    // The file's ending tells its kind, whichever filter found it.
+    state_.FileType = static_cast<std::int16_t>(fileTypeOfPath(path));
     state_.CurrentFile = path.toStdString();
     putTextInEditor(lines.join(u'\n'));
     setWindowTitle(kTitle + path);
@@ -284,14 +286,11 @@ bool FrmText::saveModel() {
 bool FrmText::saveModelAs() {
     const QString text = trimmedOfBlanks(modelText());
     if (text.isEmpty()) return false;
-    const int type = fileTypeFittingText(text, state_.FileType);
-    if (type < 1 || type > static_cast<int>(kFileTypeFilters.size())) return false;
+    if (state_.FileType < 1 || state_.FileType > static_cast<int>(fileTypeFilters().size())) return false;
 
     // The text's own kind decides the type proposed, whatever file it came from.
-    const QString filter = editorHoldsTable() ? transportFileFilter()
-                           : assignment::isAssignmentText(text.toStdString())
-                               ? kFileTypeFilters[kAssignmentType - 1]
-                               : kFileTypeFilters[static_cast<std::size_t>(type - 1)];
+    const int fileType = fileTypeForText(text.toStdString(), state_.FileType);
+    const QString filter = editorHoldsTable() ? transportFileFilter() : fileTypeFilters()[static_cast<std::size_t>(fileType - 1)];
     const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), QString::fromStdString(state_.CurrentFile));
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
     // A name typed without an ending gets the filter's, or Open would not list the file.
@@ -302,6 +301,7 @@ bool FrmText::saveModelAs() {
     if (!mSaveIntoFile(path, text)) return false;
     rememberFolderOf(path);
     state_.CurrentFile = path.toStdString();
+    state_.FileType = static_cast<std::int16_t>(fileType);
     return true;
 }
 
@@ -390,6 +390,10 @@ void FrmText::solve() {
         presenter().showMessage(QStringLiteral("错误"), QStringLiteral("没有数据！"), MessageIcon::Error);
         return;
     }
+    if (integer::isIntegerText(text.toStdString())) {
+        solveInteger(text);
+        return;
+    }
     if (goal::isGoalText(text.toStdString())) {
         solveGoalModel(text);
         return;
@@ -464,6 +468,29 @@ void FrmText::solveExactly(const QString& text) {
     refreshGraphWindow(state_, this);
 }
 
+void FrmText::solveInteger(const QString& text) {
+    if (solving_) return;
+    PresenterSink sink(presenter());
+    solving_ = true;
+    const IntegerSolve result = solveIntegerModel(this, text.toStdString(), sink, *integerChoice_);
+    solving_ = false;
+    // Cancelled: the last solve's results stay as they were.
+    if (result.cancelled) return;
+    dropResults();
+    if (!result.run) {
+        if (result.failure) placeCursorOnFault(*result.failure);
+        MnuGuoCheng->setEnabled(false);
+        MnuTuJie->setEnabled(false);
+        return;
+    }
+    presenter().showSummary(kAppName, QString::fromStdString(result.run->summary));
+    state_.Solved_IntegerRun = result.run;
+    state_.StepNode = -1;
+    MnuGuoCheng->setEnabled(true);
+    MnuTuJie->setEnabled(false);
+    refreshGraphWindow(state_, this);
+}
+
 void FrmText::keepExactResults(const RunRecord& record) {
     dropResults();
     state_.Solved_Num_FangCheng = toInt16(record.constraintLines);
@@ -474,6 +501,7 @@ void FrmText::keepExactResults(const RunRecord& record) {
 
 void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
     state_.Solved_ExactRun.reset();
+    state_.Solved_IntegerRun.reset();
     state_.Solved_GoalRun.reset();
     state_.Solved_AssignmentRun.reset();
     state_.Solved_TransportRun.reset();
@@ -496,6 +524,8 @@ void FrmText::dropResults() {
     state_.Solved_ModelText.clear();
     state_.Solved_ExactRun.reset();
     state_.Solved_HundredthsRun.reset();
+    state_.Solved_IntegerRun.reset();
+    state_.StepNode = -1;
     state_.Solved_GoalRun.reset();
     state_.Solved_AssignmentRun.reset();
     state_.Solved_TransportRun.reset();

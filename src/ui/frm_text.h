@@ -22,6 +22,7 @@ namespace orv {
 
 class Class_LP_DanChunXingBiao;
 class MethodChoice;
+class IntegerMethodChoice;
 class TransportChoice;
 
 class FrmText : public QMainWindow {
@@ -93,6 +94,8 @@ private:
     // The 解算 menu lists the methods that fit the kind of model in the editor.
     void fitSolveMenuToModel();
     void keepExactResults(const RunRecord& record);
+    // Solve for a model with an int or bin section, by the integer method chosen in the menu.
+    void solveInteger(const QString& text);
     // Solve a goal-programming model: its faults in a box with the cursor on them, else its run
     // and summary; the pages go to the step viewer.
     void solveGoalModel(const QString& text);
@@ -114,6 +117,7 @@ private:
     MessagePresenter* presenter_ = nullptr;
     FileChooser* chooser_ = nullptr;
     MethodChoice* methodChoice_ = nullptr;
+    IntegerMethodChoice* integerChoice_ = nullptr;
     TransportChoice* transportChoice_ = nullptr;
     ExactSolver exactSolver_;
     bool solving_ = false;  // an exact run is going: Solve waits for it

@@ -20,7 +20,9 @@
 #include "viewer/assignment_practice_panel.h"
 #include "viewer/export_button.h"
 #include "viewer/marked_area.h"
+#include "viewer/integer_viewer.h"
 #include "viewer/narration_panel.h"
+#include "viewer/tree_practice.h"
 #include "viewer/frm_graph.h"
 #include "viewer/goal_view.h"
 #include "viewer/page_export.h"
@@ -44,6 +46,8 @@ constexpr QRect kForwardButtonPlace{534, 0, 49, 19};
 constexpr QRect kExportButtonPlace{600, 0, 60, 19};
 // Between <-- and the state label, the one gap the specified controls, practice and export leave.
 constexpr QRect kGraphButtonPlace{252, 0, 50, 19};
+// Over the graph button, which an integer run does not have: back to the branch-and-bound tree.
+constexpr QRect kTreeButtonPlace{252, 0, 50, 19};
 constexpr int kStandardFormPage = kFirstPageNumber;
 // The window may shrink until the strip's buttons would leave it; the page keeps this much.
 constexpr int kMinimumPageHeight = 60;
@@ -106,8 +110,22 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
     connect(narration_, &NarrationPanel::whatIfRequested, this, &FrmDispTable::showWhatIf);
     practice_ = new PracticeMode(state_, Picture1, this);
     connect(practice_, &PracticeMode::pageChanged, this, &FrmDispTable::Display_table);
-    canvas_->onClick = [this](QPointF point) { practice_->clickAt(point); };
+    canvas_->onClick = [this](QPointF point) {
+        // A node's box on the tree page opens the node's pages.
+        if (const std::optional<int> node = nodePageAt(state_, surface_, point)) goToPage(*node);
+        else practice_->clickAt(point);
+    };
     layout->addWidget(practice_);
+    if (showsIntegerTree(state_)) {
+        auto* treePractice = new TreePractice(state_, this);
+        connect(treePractice, &TreePractice::treeChanged, this, [this] {
+            if (const std::optional<int> tree = treePageNumber(state_)) {
+                state_.StepIndex = static_cast<std::int16_t>(*tree);
+                Display_table();
+            }
+        });
+        layout->addWidget(treePractice);
+    }
     if (state_.Solved_TransportRun) {
         // A table has a practice of its own, with the toggle in the linear practice's place.
         auto* linearToggle = Picture1->findChild<QPushButton*>(QStringLiteral("practiceToggle"));
@@ -181,6 +199,16 @@ void FrmDispTable::createBottomStrip() {
     btnGraph->setEnabled(hasGraph(state_) || firstGoalGraphPage(state_));
     connect(btnGraph, &QPushButton::clicked, this, &FrmDispTable::showGraph);
 
+    btnTree = new QPushButton(QStringLiteral("分支树"), Picture1);
+    btnTree->setObjectName(QStringLiteral("btnTree"));
+    btnTree->setGeometry(kTreeButtonPlace);
+    btnTree->setAutoDefault(false);
+    btnTree->setVisible(showsIntegerTree(state_));
+    if (btnTree->isVisibleTo(Picture1)) btnGraph->hide();
+    connect(btnTree, &QPushButton::clicked, this, [this] {
+        if (const std::optional<int> tree = treePageNumber(state_)) goToPage(*tree);
+    });
+
     surface_.setStateLabelListener([this](const QString& text) {
         lbState->setText(text);
         lbState->adjustSize();
@@ -226,6 +254,7 @@ int FrmDispTable::lastPage() const {
 }
 
 void FrmDispTable::Display_table() {
+    noteCurrentNode(state_);
     MarkedAreaSurface page(surface_);
     if (transportPractice_) transportPractice_->pageShown();
     if (practisingAssignment()) assignmentPractice_->drawPage(page);

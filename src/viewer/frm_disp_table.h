@@ -82,6 +82,7 @@ private:
     bool practisingAssignment() const;
     NarrationPanel* narration_ = nullptr;
     QPushButton* btnGraph = nullptr;
+    QPushButton* btnTree = nullptr;
     bool outerSizeFitted_ = false;
 };
 

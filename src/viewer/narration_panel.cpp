@@ -21,6 +21,7 @@
 #include "explain/dual_narration.h"
 #include "explain/narration.h"
 #include "explain/sensitivity_words.h"
+#include "viewer/integer_viewer.h"
 #include "pages/transport_pages.h"
 #include "pages/goal_pages.h"
 #include "viewer/page_qt.h"
@@ -100,7 +101,7 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
     toggle_->setEnabled(record() != nullptr || state_.Solved_TransportRun || state_.Solved_AssignmentRun ||
-                        state_.Solved_GoalRun);
+                        state_.Solved_GoalRun || state_.Solved_IntegerRun != nullptr);
     connect(toggle_, &QPushButton::toggled, this, &NarrationPanel::setOpen);
 
     auto* layout = new QVBoxLayout(this);
@@ -146,6 +147,12 @@ const RunRecord* NarrationPanel::record() const {
 QString NarrationPanel::text() const { return text_->toPlainText(); }
 
 void NarrationPanel::showPage(bool practising) {
+    if (state_.Solved_IntegerRun) {
+        text_->setPlaceholderText(QString());
+        text_->setPlainText(QString::fromStdString(integerPageWords(state_)));
+        showSensitivity(nullptr);
+        return;
+    }
     const RunRecord* run = practising ? nullptr : record();
     if (run && run != narrated_) {
         pages_ = explain::narrate(*run);

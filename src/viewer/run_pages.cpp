@@ -16,6 +16,9 @@ PageSource pageSourceOf(const WorkbenchState& state) {
     source.iterations = state.StepCount;
     source.tableaux = state.Solved_String_Tables;
     source.pivots = state.Solved_kL;
+    source.integerRun = state.Solved_IntegerRun.get();
+    source.currentNode = state.StepNode;
+    source.revealedNodes = state.TreePractice ? &state.RevealedNodes : nullptr;
     source.modelText = state.Solved_ModelText;
     source.assignment = state.Solved_AssignmentRun.get();
     source.equationSpacing = state.DisplaySpacing[0];

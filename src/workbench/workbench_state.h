@@ -11,6 +11,9 @@
 namespace orv {
 
 struct RunRecord;  // the core's record of a run; whoever reads it includes simplex/run_record.h
+namespace integer {
+struct IntegerRun;  // an integer model's run; whoever reads it includes integer/integer_run.h
+}
 namespace goal {
 struct GoalRun;  // a goal-programming run; whoever reads it includes goal/goal_method.h
 }
@@ -45,6 +48,15 @@ struct WorkbenchState {
     // for what they do not hold (the values, z, the error text): the viewer tells each page in
     // words from it. Null after an exact solve and when no solve has reached the tableaux.
     std::shared_ptr<const RunRecord> Solved_HundredthsRun;
+    // The run of the last solve when the model was an integer model (branch and bound or cuts);
+    // the viewer then pages through its tree and nodes or its cuts. `StepNode` is the node whose
+    // pages were shown last, which the tree page marks (-1 none).
+    std::shared_ptr<const integer::IntegerRun> Solved_IntegerRun;
+    std::int16_t StepNode = -1;
+    // Practice on the tree: while on, the tree page shows only the nodes reached so far (the root
+    // and the children of each node whose fate was named right) and hides the fates not yet named.
+    bool TreePractice = false;
+    std::vector<bool> RevealedNodes;
     // The run of the last solve when the editor held a goal-programming model; the viewer then
     // draws its pages, and the members above stay empty.
     std::shared_ptr<const goal::GoalRun> Solved_GoalRun;

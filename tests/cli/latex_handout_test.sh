@@ -55,6 +55,14 @@ compile special
 expectText "$(pdftotext -enc UTF-8 special.pdf -)" \
   'max z = 2x1 + 3x2 % \end{document} $x^2_{a}& #1 ~ -- `q'"'"' <=>' \
   "基本 ＋ when" "KAVEL："
+# Integer models: the tree and every node's tableaux; the cuts with their derivation.
+"$cli" --format latex "$examples/integer_branch.IP" > branch.tex
+compile branch
+expectText "$(pdfText branch)" "分支定界法解题步骤" "分支定界树" "结点8：x1>=5" "目标函数值：340"
+"$cli" --method gomory --format latex "$examples/integer_cuts.IP" > cuts.tex
+compile cuts
+expectText "$(pdfText cuts)" "割平面法解题步骤" "割平面1：3/4X3+1/4X4>=3/4" "x2<=1" "目标函数值：2"
+
 # An assignment run: every matrix, its ◎ and √ drawn from the Chinese font.
 "$cli" --format latex "$examples/hungarian_5x5.asg" > hungarian.tex
 compile hungarian

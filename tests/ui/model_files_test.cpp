@@ -78,10 +78,13 @@ private slots:
     void saveAsAsksBeforeReplacing_data();
     void saveAsAsksBeforeReplacing();
     void openOffersAllFiles();
+    void fileTypeFollowsTheFileAndTheText_data();
+    void fileTypeFollowsTheFileAndTheText();
     void dialogsStartInTheFolderLastUsed();
 
 private:
     QString path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+    QString path(const QString& name) const { return folder_.filePath(name); }
     QTemporaryDir folder_;
 };
 
@@ -124,7 +127,9 @@ void ModelFilesTest::openSplitsLines() {
     QVERIFY(!bench.processEnabled());
 
     QCOMPARE(bench.chooser.openCalls.size(), std::size_t{1});
-    QCOMPARE(bench.chooser.openCalls[0].filters, (QStringList{"线性规划 (*.lp)", "指派问题 (*.asg)", "运输问题 (*.tp)", "目标规划 (*.OP)", "所有文件 (*)"}));
+    QCOMPARE(bench.chooser.openCalls[0].filters,
+             (QStringList{"线性规划 (*.lp)", "整数规划 (*.IP)", "0－1整数规划 (*.01)", "指派问题 (*.asg)", "目标规划 (*.OP)",
+                          "运输问题 (*.tp)", "所有文件 (*)"}));
     QCOMPARE(bench.chooser.openCalls[0].folder, examplesFolder());  // nothing opened before
 }
 
@@ -192,8 +197,9 @@ void ModelFilesTest::saveAsOffersTheFileTypeAndCurrentFile_data() {
 
     QTest::newRow("0 no kind known") << 0 << "";
     QTest::newRow("1") << 1 << "线性规划 (*.lp)";
-    QTest::newRow("2") << 2 << "整数规划 (*.IP)";
-    QTest::newRow("3") << 3 << "0－1整数规划 (*.01)";
+    // A text without int or bin section is a linear model, whatever file it came from.
+    QTest::newRow("2, linear text") << 2 << "线性规划 (*.lp)";
+    QTest::newRow("3, linear text") << 3 << "线性规划 (*.lp)";
     QTest::newRow("4") << 4 << "指派问题 (*.asg)";
     QTest::newRow("5") << 5 << "目标规划 (*.OP)";
 }
@@ -419,7 +425,8 @@ void ModelFilesTest::failedWriteKeepsEverything() {
 
 void ModelFilesTest::shippedExamplesOpenAndSolve() {
     const QDir examples(QStringLiteral(ORVESSA_EXAMPLES_DIR));
-    const QStringList names = examples.entryList({QStringLiteral("*.lp")}, QDir::Files);
+    const QStringList names =
+        examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.IP"), QStringLiteral("*.01")}, QDir::Files);
     QVERIFY(names.contains(QStringLiteral("production.lp")));
     for (const QString& name : names) {
         const QString file = examples.filePath(name);
@@ -508,10 +515,56 @@ void ModelFilesTest::openOffersAllFiles() {
     bench.trigger("mnuOpen");
 
     QCOMPARE(bench.chooser.openCalls.size(), std::size_t{1});
-    QCOMPARE(bench.chooser.openCalls[0].filters, (QStringList{"线性规划 (*.lp)", "指派问题 (*.asg)", "运输问题 (*.tp)", "目标规划 (*.OP)", "所有文件 (*)"}));
+    QCOMPARE(bench.chooser.openCalls[0].filters,
+             (QStringList{"线性规划 (*.lp)", "整数规划 (*.IP)", "0－1整数规划 (*.01)", "指派问题 (*.asg)", "目标规划 (*.OP)",
+                          "运输问题 (*.tp)", "所有文件 (*)"}));
     QCOMPARE(bench.state.FileType, 1);  // read as a linear programming model all the same
     QCOMPARE(QString::fromStdString(bench.state.CurrentFile), file);
     QCOMPARE(bench.editor()->toPlainText(), QStringLiteral("max z = x1 + x2"));
+}
+
+void ModelFilesTest::fileTypeFollowsTheFileAndTheText_data() {
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("fileType");   // after Open
+    QTest::addColumn<QString>("filter"); // what Save As then proposes
+    QTest::addColumn<QString>("written");
+
+    const QByteArray linear = "max z = x1 + x2\r\nwhen\r\nx1 + x2 <= 4\r\n";
+    const QByteArray integer = linear + "int\r\nx1\r\n";
+    const QByteArray binary = linear + "bin\r\nx2\r\n";
+    const QByteArray both = binary + "int\r\nx1\r\n";
+    QTest::newRow(".IP, int") << "a.IP" << integer << 2 << "整数规划 (*.IP)" << "b.IP";
+    QTest::newRow(".ip in lower case") << "a.ip" << integer << 2 << "整数规划 (*.IP)" << "b.IP";
+    QTest::newRow(".01, bin only") << "a.01" << binary << 3 << "0－1整数规划 (*.01)" << "b.01";
+    QTest::newRow("bin and int is integer") << "a.01" << both << 3 << "整数规划 (*.IP)" << "b.IP";
+    QTest::newRow(".lp holding int") << "a.lp" << integer << 1 << "整数规划 (*.IP)" << "b.IP";
+    QTest::newRow(".IP without sections") << "a.IP" << linear << 2 << "线性规划 (*.lp)" << "b.lp";
+    QTest::newRow(".asg kept for a linear text") << "a.asg" << linear << 4 << "指派问题 (*.asg)" << "b.asg";
+    QTest::newRow("another ending") << "a.txt" << integer << 1 << "整数规划 (*.IP)" << "b.IP";
+}
+
+void ModelFilesTest::fileTypeFollowsTheFileAndTheText() {
+    QFETCH(QString, opened);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, fileType);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    writeFile(path(opened), contents);
+
+    Workbench bench;
+    bench.chooser.openAnswers = {ChosenFile{path(opened), 1}};
+    bench.trigger("mnuOpen");
+    QCOMPARE(bench.state.FileType, fileType);
+
+    bench.chooser.saveAnswers = {ChosenFile{path(QStringLiteral("b")), 1}};
+    bench.trigger("mnuSaveAs");
+    QCOMPARE(bench.chooser.saveCalls.size(), std::size_t{1});
+    QCOMPARE(bench.chooser.saveCalls[0].filters, QStringList{filter});
+    QCOMPARE(QString::fromStdString(bench.state.CurrentFile), path(written));
+    QCOMPARE(contentsOf(path(written)), contents);
+    QFile::remove(path(written));
+    QFile::remove(path(opened));
 }
 
 void ModelFilesTest::dialogsStartInTheFolderLastUsed() {

@@ -1,0 +1,301 @@
+#include "cli/integer_output.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/exact_output.h"
+#include "cli/handout_formats.h"
+#include "common/message_sink.h"
+#include "common/numbers.h"
+#include "exact/exact_simplex.h"
+#include "explain/narration.h"
+#include "integer/branch_bound.h"
+#include "integer/gomory.h"
+#include "integer/integer_explain.h"
+
+namespace orv::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace orv::integer;
+
+constexpr int kOptimum = 0;
+constexpr int kRejected = 1;
+constexpr int kRunError = 3;
+
+std::string crlfToLf(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+std::string outcomeName(const IntegerRun& run) {
+    if (!run.refusal.empty()) return "refused";
+    switch (run.outcome) {
+        case Outcome::Optimal:
+        case Outcome::Multiple: return "optimal";
+        case Outcome::Infeasible: return "infeasible";
+        case Outcome::Unbounded: return "unbounded";
+        default: return "limit";
+    }
+}
+
+const char* kindName(VariableKind kind) {
+    switch (kind) {
+        case VariableKind::Continuous: return "continuous";
+        case VariableKind::Integer: return "integer";
+        case VariableKind::Binary: return "binary";
+    }
+    return "";
+}
+
+Json tableauxJson(const RunRecord& record) {
+    Json list = Json::array();
+    for (const RunTableau& t : record.tableaux) {
+        Json item = tableauJson(t);
+        item["cells"] = t.cells;
+        list.push_back(std::move(item));
+    }
+    return list;
+}
+
+Json nullable(const std::string& text) { return text.empty() ? Json(nullptr) : Json(text); }
+
+Json runJson(const IntegerRun& run, const std::vector<RecordedMessage>& messages, bool explain) {
+    Json json;
+    json["messages"] = Json::array();
+    for (const auto& m : messages) {
+        json["messages"].push_back({{"title", m.title}, {"text", m.text}, {"icon", m.icon == MessageIcon::Error ? "error" : "none"}});
+    }
+    json["kind"] = "integer";
+    json["method"] = methodName(run.method);
+    json["relaxation_method"] = run.lpMethod == Method::BigM ? "bigm" : "twophase";
+    if (run.method == IntegerMethod::BranchBound) json["best_bound"] = run.bestBound;
+    json["outcome"] = outcomeName(run);
+    if (!run.refusal.empty()) json["refusal"] = run.refusal;
+    const bool optimum = run.outcome == Outcome::Optimal;
+    json["z_exact"] = optimum ? Json(run.z) : Json(nullptr);
+    json["values_exact"] = optimum ? run.values : std::vector<std::string>();
+    Json variables = Json::array();
+    for (std::size_t p = 0; p < run.model.names.size(); ++p) {
+        variables.push_back({{"name", run.model.names[p]}, {"kind", kindName(run.model.kinds[p])}});
+    }
+    json["variables"] = variables;
+    json["summary"] = run.summary;
+
+    if (run.method == IntegerMethod::BranchBound) {
+        Json nodes = Json::array();
+        for (const BranchNode& node : run.nodes) {
+            Json item;
+            item["id"] = node.id;
+            item["parent"] = node.parent < 0 ? Json(nullptr) : Json(node.parent);
+            item["branch"] = nullable(node.branch);
+            item["outcome"] = exact::outcomeName(node.record.outcome);
+            item["z_exact"] = nullable(node.z);
+            item["values_exact"] = node.values;
+            item["fate"] = fateName(node.fate);
+            item["new_incumbent"] = node.newIncumbent;
+            item["branch_variable"] =
+                node.branchVariable > 0 ? Json(run.model.names[static_cast<std::size_t>(node.branchVariable - 1)]) : Json(nullptr);
+            item["children"] = node.children;
+            item["tableaux"] = tableauxJson(node.record);
+            if (explain) {
+                item["explain"] = nodeNarration(run, node);
+                item["explain_tableaux"] = explain::narrate(node.record);
+            }
+            nodes.push_back(std::move(item));
+        }
+        json["nodes"] = nodes;
+    } else {
+        Json cuts = Json::array();
+        for (const GomoryCut& cut : run.cuts) {
+            Json item;
+            item["from_row"] = cut.fromRow;
+            item["text"] = cut.text;
+            item["in_variables"] = nullable(cut.userText);
+            item["slack_column"] = cut.slackColumn;
+            item["tableau"] = cut.tableau;
+            if (explain) item["explain"] = cutNarration(run, cut);
+            cuts.push_back(std::move(item));
+        }
+        json["cuts"] = cuts;
+        json["relaxation_tableaux"] = tableauxJson(run.relaxation);
+        json["tableaux"] = tableauxJson(run.cutting);
+        Json ratios = Json::array();
+        for (std::size_t t = 0; t < run.cutting.tableaux.size(); ++t) {
+            ratios.push_back(t < run.dualRatios.size() ? Json(run.dualRatios[t]) : Json::array());
+        }
+        json["dual_ratios"] = ratios;
+        if (explain) json["explain_relaxation"] = explain::narrate(run.relaxation);
+    }
+    return json;
+}
+
+// "对偶单纯形法的比值：X3 2/3，X4 2" under a tableau of the cutting phase that made a step.
+std::string dualRatioLine(const IntegerRun& run, std::size_t t) {
+    if (t >= run.dualRatios.size() || run.dualRatios[t].empty()) return {};
+    std::string line = "对偶单纯形法的比值（检验数/出基行的负系数）：";
+    bool first = true;
+    for (std::size_t j = 0; j < run.dualRatios[t].size(); ++j) {
+        if (run.dualRatios[t][j] == "—") continue;
+        line += (first ? "" : "，") + columnName(run.cutting, static_cast<int>(j) + 1) + " " + run.dualRatios[t][j];
+        first = false;
+    }
+    return line;
+}
+
+void writeRunTableaux(const RunRecord& record, bool explain, std::ostream& out) {
+    out << "\n标准化方程\n" << recordStandardFormText(record);
+    const auto narration = explain ? explain::narrate(record) : std::vector<std::string>();
+    for (std::size_t page = 0; page < record.tableaux.size(); ++page) {
+        const RunTableau& t = record.tableaux[page];
+        out << "\n单纯形表：" << page;
+        if (t.phase == 1) out << "（第一阶段）";
+        if (t.phase == 2) out << "（第二阶段）";
+        out << '\n' << recordTableauText(record, page);
+        if (page < narration.size()) out << explanationText(narration[page]);
+    }
+}
+
+void writeText(const IntegerRun& run, bool explain, std::ostream& out) {
+    out << crlfToLf(run.summary);
+    if (!run.refusal.empty()) return;
+    if (run.method == IntegerMethod::BranchBound) {
+        out << "\n分支定界树\n";
+        for (const auto& line : treeLines(run)) out << line << '\n';
+        for (const BranchNode& node : run.nodes) {
+            out << "\n结点" << node.id << (node.parent < 0 ? "：松弛问题" : "：" + node.branch) << '\n';
+            if (!node.rows.empty()) {
+                out << "增加的约束：";
+                for (std::size_t r = 0; r < node.rows.size(); ++r) out << (r ? "，" : "") << node.rows[r];
+                out << '\n';
+            }
+            writeRunTableaux(node.record, explain, out);
+            out << "结点" << node.id << "的结果：" << fateWords(node) << '\n';
+            if (explain) out << explanationText(nodeNarration(run, node));
+        }
+        return;
+    }
+    out << "\n松弛问题\n";
+    writeRunTableaux(run.relaxation, explain, out);
+    if (run.cutting.tableaux.empty()) return;
+    out << "\n割平面法\n";
+    for (std::size_t page = 0; page < run.cutting.tableaux.size(); ++page) {
+        for (std::size_t k = 0; k < run.cuts.size(); ++k) {
+            const GomoryCut& cut = run.cuts[k];
+            if (static_cast<std::size_t>(cut.tableau) != page) continue;
+            out << "\n割平面" << k + 1 << "：" << cut.text;
+            if (!cut.userText.empty()) out << "（即 " << cut.userText << "）";
+            out << '\n' << explanationText(cutNarration(run, cut));
+        }
+        out << "\n割平面法的表：" << page << '\n' << recordTableauText(run.cutting, page);
+        if (const std::string ratios = dualRatioLine(run, page); !ratios.empty()) out << ratios << '\n';
+    }
+}
+
+Handout handoutOf(const IntegerRun& run, const std::vector<RecordedMessage>& messages, const IntegerCliOptions& options,
+                  const std::string& text, bool accepted) {
+    Handout handout;
+    handout.heading = methodWords(run.method) + "解题步骤";
+    if (options.path != "-") handout.title = std::filesystem::path(options.path).filename().string();
+    handout.model = text;
+    for (const auto& m : messages) handout.messages.push_back(m.title + "：" + m.text);
+    handout.accepted = accepted;
+    handout.record.summary = run.summary;
+    if (!accepted || !run.refusal.empty()) return handout;
+    if (run.method == IntegerMethod::BranchBound) {
+        handout.parts.push_back({"分支定界树", treeLines(run), nullptr});
+        for (const BranchNode& node : run.nodes) {
+            HandoutPart part;
+            part.heading = "结点" + integerText(node.id) + (node.parent < 0 ? "：松弛问题" : "：" + node.branch);
+            part.lines.push_back(nodeNarration(run, node));
+            part.run = std::make_shared<const RunRecord>(node.record);
+            handout.parts.push_back(std::move(part));
+        }
+        return handout;
+    }
+    HandoutPart relaxation;
+    relaxation.heading = "松弛问题";
+    relaxation.run = std::make_shared<const RunRecord>(run.relaxation);
+    handout.parts.push_back(std::move(relaxation));
+    // The cutting phase's first tableau is the relaxation's last one: each cut's part opens with
+    // the tableau that has the cut's row and goes on to the next cut.
+    const auto cutting = std::make_shared<const RunRecord>(run.cutting);
+    for (std::size_t k = 0; k < run.cuts.size(); ++k) {
+        HandoutPart part;
+        part.heading = "割平面" + integerText(static_cast<long long>(k) + 1) + "：" + run.cuts[k].text;
+        part.lines.push_back(cutNarration(run, run.cuts[k]));
+        part.run = cutting;
+        part.standardForm = false;
+        part.from = static_cast<std::size_t>(run.cuts[k].tableau);
+        part.to = k + 1 < run.cuts.size() ? static_cast<std::size_t>(run.cuts[k + 1].tableau) - 1 : cutting->tableaux.size() - 1;
+        handout.parts.push_back(std::move(part));
+    }
+    return handout;
+}
+
+}  // namespace
+
+int runInteger(const IntegerCliOptions& options, const std::string& text, std::ostream& out) {
+    RecordingMessageSink sink;
+    const IntegerCheck checked = checkIntegerModel(text, sink);
+    IntegerRun run;
+    run.method = options.method == "gomory" ? IntegerMethod::Gomory : IntegerMethod::BranchBound;
+    if (checked.model) {
+        std::optional<std::chrono::steady_clock::time_point> deadline;
+        if (options.timeLimit > 0) {
+            deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                               std::chrono::duration<double>(options.timeLimit));
+        }
+        const Method lp = options.relaxation == "bigm" ? Method::BigM : Method::TwoPhase;
+        if (run.method == IntegerMethod::Gomory) {
+            GomoryOptions gomory;
+            gomory.lpMethod = lp;
+            gomory.bland = options.bland;
+            gomory.deadline = deadline;
+            run = gomoryCuts(*checked.model, gomory);
+        } else {
+            BranchBoundOptions branch;
+            branch.lpMethod = lp;
+            branch.bland = options.bland;
+            branch.bestBound = options.bestBound;
+            branch.deadline = deadline;
+            run = branchAndBound(*checked.model, branch);
+        }
+    }
+
+    if (options.format == "json") {
+        Json json;
+        if (checked.model) {
+            json = runJson(run, sink.messages, options.explain);
+        } else {
+            json["messages"] = Json::array();
+            for (const auto& m : sink.messages) {
+                json["messages"].push_back({{"title", m.title}, {"text", m.text}, {"icon", m.icon == MessageIcon::Error ? "error" : "none"}});
+            }
+            json["kind"] = "integer";
+            json["method"] = methodName(run.method);
+            json["outcome"] = nullptr;
+            json["z_exact"] = nullptr;
+            json["values_exact"] = Json::array();
+        }
+        out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    } else if (options.format == "latex" || options.format == "markdown") {
+        const Handout handout = handoutOf(run, sink.messages, options, text, checked.model.has_value());
+        out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
+    } else {
+        for (const auto& m : sink.messages) out << m.title << "：" << m.text << '\n';
+        if (checked.model) writeText(run, options.explain, out);
+    }
+    if (!checked.model) return kRejected;
+    return run.outcome == Outcome::Optimal ? kOptimum : kRunError;
+}
+
+}  // namespace orv::cli

@@ -1,0 +1,345 @@
+#include "integer/gomory.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "exact/exact_number.h"
+#include "exact/dual_simplex.h"
+#include "exact/exact_simplex.h"
+#include "model/lp_check.h"
+
+namespace orv::integer {
+namespace {
+
+using exact::Rational;
+using ColumnKind = RunRecord::ColumnKind;
+
+Rational fractionalPart(const Rational& v) {
+    mpz_class floor;
+    mpz_fdiv_q(floor.get_mpz_t(), v.get_num_mpz_t(), v.get_den_mpz_t());
+    return v - Rational(floor);
+}
+
+bool isWhole(const Rational& v) { return v.get_den() == 1; }
+
+// "2X1 - 1/2X3": the non-zero terms, the first one's sign in front; "0" when none.
+std::string linearText(const std::vector<Rational>& coefficients, const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t j = 0; j < coefficients.size(); ++j) {
+        const Rational& a = coefficients[j];
+        if (sgn(a) == 0) continue;
+        const Rational magnitude = abs(a);
+        const std::string number = magnitude == 1 ? std::string() : exact::fractionText(magnitude);
+        if (text.empty()) text = (sgn(a) < 0 ? "-" : "") + number + names[j];
+        else text += (sgn(a) < 0 ? " - " : " + ") + number + names[j];
+    }
+    return text.empty() ? "0" : text;
+}
+
+// The columns' values as affine functions of the user's variables, where they are known: a
+// user column is its variable (or its negative), a slack or surplus is its row's right side less
+// the row, a cut's slack is its cut. A half of a split free variable has none.
+struct Affine {
+    bool known = false;
+    std::vector<Rational> x;  // per user variable
+    Rational constant;
+};
+
+// The cut over the user's variables with integer coefficients, "x1 + x2 <= 2", or empty when a
+// column of the cut has no such form.
+std::string userCutText(const std::vector<Affine>& affine, const std::vector<Rational>& f, const Rational& f0,
+                        const std::vector<std::string>& names, GomoryCut& cut) {
+    std::vector<Rational> g(names.size(), Rational(0));
+    Rational h = f0;
+    for (std::size_t j = 0; j < f.size(); ++j) {
+        if (sgn(f[j]) == 0) continue;
+        if (!affine[j].known) return {};
+        for (std::size_t k = 0; k < g.size(); ++k) g[k] += f[j] * affine[j].x[k];
+        h -= f[j] * affine[j].constant;
+    }
+    if (std::all_of(g.begin(), g.end(), [](const Rational& v) { return sgn(v) == 0; })) return {};
+    // Whole coefficients without a common factor: the same half-plane, as a textbook writes it.
+    mpz_class denominators = 1;
+    for (const auto& v : g) mpz_lcm(denominators.get_mpz_t(), denominators.get_mpz_t(), v.get_den_mpz_t());
+    mpz_lcm(denominators.get_mpz_t(), denominators.get_mpz_t(), h.get_den_mpz_t());
+    mpz_class common = 0;
+    for (auto& v : g) {
+        v *= Rational(denominators);
+        mpz_gcd(common.get_mpz_t(), common.get_mpz_t(), v.get_num_mpz_t());
+    }
+    h *= Rational(denominators);
+    if (sgn(common) != 0 && common != 1) {
+        for (auto& v : g) v /= Rational(common);
+        h /= Rational(common);
+    }
+    cut.userCoefficients = g;
+    cut.userRight = h;
+    const bool flip = std::none_of(g.begin(), g.end(), [](const Rational& v) { return sgn(v) > 0; });
+    if (flip) {
+        for (auto& v : g) v = -v;
+        h = -h;
+    }
+    return linearText(g, names) + (flip ? " <= " : " >= ") + exact::fractionText(h);
+}
+
+std::vector<Affine> affineColumns(const exact::ExactStandardForm& form, const IntegerModel& model) {
+    const auto columns = static_cast<std::size_t>(form.firstArtificial);
+    const std::size_t n = form.map.size();
+    std::vector<Affine> out(columns);
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto& v = form.map[k];
+        if (v.split) continue;
+        Affine& a = out[static_cast<std::size_t>(v.column)];
+        a.known = true;
+        a.x.assign(n, Rational(0));
+        a.x[k] = v.negated ? -1 : 1;
+    }
+    for (std::size_t i = 0; i < form.a.size(); ++i) {
+        for (std::size_t j = 0; j < columns; ++j) {
+            const ColumnKind kind = form.kinds[j];
+            if ((kind != ColumnKind::Slack && kind != ColumnKind::Surplus) || sgn(form.a[i][j]) == 0) continue;
+            // row · x + sign · s = b, so s = (b - row · x) / sign.
+            const Rational sign = form.a[i][j];
+            Affine& a = out[j];
+            a.known = true;
+            a.x.assign(n, Rational(0));
+            for (std::size_t k = 0; k < n; ++k) {
+                const auto& v = form.map[k];
+                Rational g = form.a[i][static_cast<std::size_t>(v.column)];
+                if (v.negated) g = -g;
+                a.x[k] = -g / sign;
+            }
+            a.constant = form.b[i] / sign;
+        }
+    }
+    (void)model;
+    return out;
+}
+
+}  // namespace
+
+std::string gomoryRefusal(const IntegerModel& model) {
+    const std::string tail = "割平面法只用于纯整数规划，而且约束的系数和右边都要是整数，可以改用分支定界法。";
+    for (std::size_t p = 0; p < model.kinds.size(); ++p) {
+        if (model.kinds[p] == VariableKind::Continuous) return "变量" + model.names[p] + "不是整数变量：" + tail;
+    }
+    SilentMessageSink silent;
+    Class_LP_Check checker(silent);
+    checker.setString_in(model.relaxationText);
+    checker.check();
+    const auto& typed = checker.typedCoefficients();
+    const auto records = splitKeepEmpty(checker.String_out(), "/");
+    for (int i = 1; i <= model.constraints; ++i) {
+        bool whole = static_cast<std::size_t>(i) < typed.size();
+        if (whole) {
+            for (const auto& text : typed[static_cast<std::size_t>(i)]) whole = whole && isWhole(exact::coefficientValue(text));
+            const auto fields = splitKeepEmpty(pieceOrEmpty(records, static_cast<std::size_t>(5 + i)), ",");
+            whole = whole && isWhole(exact::decimalValue(pieceOrEmpty(fields, static_cast<std::size_t>(model.variables) + 1)));
+        }
+        if (!whole) return "第" + integerText(i) + "个约束的系数或右边不是整数：" + tail;
+    }
+    return {};
+}
+
+IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
+    IntegerRun run;
+    run.method = IntegerMethod::Gomory;
+    run.lpMethod = options.lpMethod;
+    run.model = model;
+    run.cutLimit = options.cutLimit;
+    run.refusal = gomoryRefusal(model);
+    if (!run.refusal.empty()) {
+        run.outcome = Outcome::Error;
+        run.summary = integerSummary(run);
+        return run;
+    }
+
+    exact::ExactOptions lp;
+    lp.method = options.lpMethod;
+    lp.bland = options.bland;
+    lp.deadline = options.deadline;
+    SilentMessageSink silent;
+    const std::string text = model.textWithRows({});
+    exact::ExactResult root = exact::solveExact(text, silent, lp);
+    if (root.record.outcome == Outcome::Cycling) {
+        lp.bland = true;
+        root = exact::solveExact(text, silent, lp);
+    }
+    const auto finish = [&run](Outcome outcome) {
+        run.outcome = outcome;
+        run.summary = integerSummary(run);
+        return run;
+    };
+    run.relaxation = root.record;
+    switch (root.record.outcome) {
+        case Outcome::Infeasible:
+            run.relaxationInfeasible = true;
+            return finish(Outcome::Infeasible);
+        case Outcome::Unbounded: return finish(Outcome::Unbounded);
+        case Outcome::Optimal:
+        case Outcome::Multiple: break;
+        default: return finish(Outcome::Limit);
+    }
+
+    const auto hasArtificial = [](const exact::ExactResult& r) {
+        return std::any_of(r.finalBasis.begin(), r.finalBasis.end(),
+                           [&r](int column) { return column >= r.form.firstArtificial; });
+    };
+    if (hasArtificial(root)) {
+        // A Big-M optimum can keep an artificial in its basis at zero; the two-phase method never
+        // ends phase II with one.
+        lp.method = Method::TwoPhase;
+        run.lpMethod = Method::TwoPhase;
+        root = exact::solveExact(text, silent, lp);
+        run.relaxation = root.record;
+        if (hasArtificial(root)) return finish(Outcome::Limit);
+    }
+    exact::ExactTableau tableau = exact::tableauOfResult(root);
+    const auto& form = root.form;
+    std::vector<Affine> affine = affineColumns(form, model);
+
+    RunRecord& cutting = run.cutting;
+    cutting.method = run.lpMethod;
+    cutting.checked = root.record.checked;
+    cutting.userVariables = root.record.userVariables;
+    cutting.signLines = root.record.signLines;
+    cutting.constraintLines = root.record.constraintLines;
+    cutting.objectiveSense = root.record.objectiveSense;
+    const auto kept = static_cast<std::size_t>(form.firstArtificial);
+    cutting.columnKinds.assign(form.kinds.begin(), form.kinds.begin() + static_cast<std::ptrdiff_t>(kept));
+    for (std::size_t r = 0; r < form.a.size(); ++r) {
+        std::vector<std::string> row;
+        for (std::size_t j = 0; j < kept; ++j) row.push_back(exact::fractionText(form.a[r][j]));
+        cutting.matrix.push_back(std::move(row));
+        cutting.rhs.push_back(exact::fractionText(form.b[r]));
+        cutting.relations.push_back("=");
+    }
+    exact::recordTableau(tableau, cutting);
+
+    exact::DualSimplexOptions dual;
+    dual.bland = options.bland;
+    dual.pivotLimit = options.pivotLimit;
+    dual.recordStart = false;  // the tableau with the cut's row is recorded before the steps
+    Outcome outcome = Outcome::Optimal;
+    while (true) {
+        // The row whose b has the largest fractional part; ties go to the first.
+        int row = -1;
+        Rational best = 0;
+        for (std::size_t i = 0; i < tableau.b.size(); ++i) {
+            const Rational f = fractionalPart(tableau.b[i]);
+            if (f > best) {
+                best = f;
+                row = static_cast<int>(i);
+            }
+        }
+        if (row < 0) break;
+        if (static_cast<int>(run.cuts.size()) >= options.cutLimit ||
+            (options.progress && !options.progress(static_cast<int>(run.cuts.size()))) ||
+            (options.deadline && std::chrono::steady_clock::now() >= *options.deadline)) {
+            outcome = Outcome::Limit;
+            break;
+        }
+        const auto r = static_cast<std::size_t>(row);
+        const int newColumn = tableau.columns();
+        GomoryCut cut;
+        cut.fromRow = row + 1;
+        cut.basisColumn = tableau.basis[r] + 1;
+        cut.rowB = exact::fractionText(tableau.b[r]);
+        cut.fraction = exact::fractionText(best);
+        std::vector<Rational> f(static_cast<std::size_t>(newColumn), Rational(0));
+        std::vector<std::string> names;
+        for (int j = 0; j < newColumn; ++j) {
+            names.push_back("X" + integerText(j + 1));
+            if (tableau.isBasic(j)) continue;
+            const auto jj = static_cast<std::size_t>(j);
+            f[jj] = fractionalPart(tableau.a[r][jj]);
+            if (sgn(f[jj]) != 0) cut.terms.push_back({j + 1, exact::fractionText(tableau.a[r][jj]), exact::fractionText(f[jj])});
+        }
+        cut.text = linearText(f, names) + " >= " + cut.fraction;
+        cut.rowText = linearText(tableau.a[r], names) + " = " + cut.rowB;
+        {
+            std::string split;
+            for (int j = 0; j < newColumn; ++j) {
+                const Rational& a = tableau.a[r][static_cast<std::size_t>(j)];
+                if (sgn(a) == 0) continue;
+                const Rational part = fractionalPart(a);
+                std::string termText = sgn(part) == 0 ? (a == 1 ? std::string() : exact::fractionText(a))
+                                                      : "(" + exact::fractionText(a - part) + " + " + exact::fractionText(part) + ")";
+                if (!split.empty()) split += " + ";
+                split += termText + names[static_cast<std::size_t>(j)];
+            }
+            cut.splitText = split + " = " + exact::fractionText(tableau.b[r] - best) + " + " + cut.fraction;
+        }
+        cut.userText = userCutText(affine, f, best, model.names, cut);
+        cut.slackColumn = newColumn + 1;
+
+        // The cut as a ">=" row: entered as -f·x + s = -f0, its new slack basic.
+        exact::addConstraintRow(tableau, f, ">=", best);
+        Affine slack;
+        slack.known = true;
+        slack.x.assign(model.names.size(), Rational(0));
+        slack.constant = -best;
+        for (int j = 0; j < newColumn; ++j) {
+            const Rational& fj = f[static_cast<std::size_t>(j)];
+            if (sgn(fj) == 0) continue;
+            const Affine& a = affine[static_cast<std::size_t>(j)];
+            if (!a.known) {
+                slack.known = false;
+                break;
+            }
+            for (std::size_t k = 0; k < slack.x.size(); ++k) slack.x[k] += fj * a.x[k];
+            slack.constant += fj * a.constant;
+        }
+        affine.push_back(std::move(slack));
+        cutting.columnKinds.push_back(ColumnKind::Slack);
+        std::vector<std::string> rowText;
+        for (const auto& v : tableau.a.back()) rowText.push_back(exact::fractionText(v));
+        cutting.matrix.push_back(std::move(rowText));
+        cutting.rhs.push_back(exact::fractionText(tableau.b.back()));
+        cutting.relations.push_back("=");
+        cut.tableau = static_cast<int>(cutting.tableaux.size());
+        run.cuts.push_back(std::move(cut));
+        exact::recordTableau(tableau, cutting);
+
+        // The dual simplex: the most negative b leaves (ties: the first row); of its negative
+        // entries, the column with the smallest Cj-Zj / entry enters (ties: the first column).
+        dual.pivotLimit = options.pivotLimit - cutting.pivots;
+        const Outcome step = exact::continueDualSimplex(tableau, cutting, dual);
+        if (step == Outcome::Infeasible) {
+            outcome = Outcome::Infeasible;
+            break;
+        }
+        if (step != Outcome::Optimal && step != Outcome::Multiple) {
+            outcome = Outcome::Limit;
+            break;
+        }
+    }
+
+    run.dualRatios.assign(cutting.tableaux.size(), {});
+    for (std::size_t t = 0; t < cutting.tableaux.size(); ++t) run.dualRatios[t] = cutting.tableaux[t].dualTheta;
+    cutting.columns = tableau.columns();
+    for (const auto& cost : tableau.c) cutting.columnCosts.push_back(exact::fractionText(cost));
+    for (auto& row : cutting.matrix) row.resize(static_cast<std::size_t>(cutting.columns), "0");
+    cutting.outcome = outcome;
+    if (outcome == Outcome::Optimal) {
+        std::vector<Rational> x(static_cast<std::size_t>(tableau.columns()), Rational(0));
+        for (std::size_t i = 0; i < tableau.basis.size(); ++i) x[static_cast<std::size_t>(tableau.basis[i])] = tableau.b[i];
+        Rational z = 0;
+        for (std::size_t k = 0; k < form.map.size(); ++k) {
+            const auto& v = form.map[k];
+            const auto column = static_cast<std::size_t>(v.column);
+            Rational value = v.split ? Rational(x[column] - x[column + 1]) : x[column];
+            if (v.negated) value = -value;
+            z += form.userCosts[k] * value;
+            run.values.push_back(exact::fractionText(value));
+        }
+        run.z = exact::fractionText(z);
+        cutting.values = run.values;
+        cutting.z = run.z;
+    }
+    return finish(outcome);
+}
+
+}  // namespace orv::integer

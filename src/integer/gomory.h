@@ -1,0 +1,32 @@
+// Gomory's fractional cutting-plane method for pure integer models with integer data: from the
+// relaxation's optimal tableau, a cut from the row whose b has the largest fractional part, a
+// new slack, and dual simplex steps until the tableau is optimal again; repeated until the
+// optimum is integer, no point is left, or the cut limit is reached.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "integer/integer_model.h"
+#include "integer/integer_run.h"
+
+namespace orv::integer {
+
+struct GomoryOptions {
+    Method lpMethod = Method::TwoPhase;  // for the relaxation
+    bool bland = false;
+    int cutLimit = 100;
+    int pivotLimit = 5000;  // dual simplex steps over all cuts
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    // Called before each cut with the number of cuts made; false stops the run (Limit).
+    std::function<bool(int cuts)> progress;
+};
+
+// Why the method does not apply to the model (a continuous variable, a coefficient or right
+// side that is not an integer); empty when it does.
+std::string gomoryRefusal(const IntegerModel& model);
+
+IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options);
+
+}  // namespace orv::integer

@@ -1,0 +1,97 @@
+#include "integer/integer_run.h"
+
+#include "common/numbers.h"
+
+namespace orv::integer {
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+std::string valuesLine(const std::vector<std::string>& values) {
+    std::string text;
+    for (const auto& v : values) text += v + ",";
+    return text;
+}
+
+std::string declaredNames(const IntegerModel& model) {
+    std::string text;
+    for (std::size_t p = 0; p < model.kinds.size(); ++p) {
+        if (model.kinds[p] == VariableKind::Continuous) continue;
+        if (!text.empty()) text += ",";
+        text += model.names[p];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string methodName(IntegerMethod method) { return method == IntegerMethod::Gomory ? "gomory" : "branchbound"; }
+
+std::string methodWords(IntegerMethod method) { return method == IntegerMethod::Gomory ? "割平面法" : "分支定界法"; }
+
+std::string fateName(NodeFate fate) {
+    switch (fate) {
+        case NodeFate::Branched: return "branched";
+        case NodeFate::Integer: return "integer";
+        case NodeFate::Pruned: return "pruned";
+        case NodeFate::Infeasible: return "infeasible";
+        case NodeFate::Unbounded: return "unbounded";
+    }
+    return {};
+}
+
+std::string fateWords(const BranchNode& node) {
+    switch (node.fate) {
+        case NodeFate::Branched: return "分支";
+        case NodeFate::Integer: return node.newIncumbent ? "整数解（新的最好解）" : "整数解（不优于已有解）";
+        case NodeFate::Pruned: return "剪枝（不优于已有整数解）";
+        case NodeFate::Infeasible: return "无可行解";
+        case NodeFate::Unbounded: return "松弛问题无界";
+    }
+    return {};
+}
+
+std::string integerOutcomeWords(const IntegerRun& run) {
+    if (!run.refusal.empty()) return run.refusal;
+    switch (run.outcome) {
+        case Outcome::Optimal:
+        case Outcome::Multiple: return "整数最优解";
+        case Outcome::Infeasible: return run.relaxationInfeasible ? "无可行解（松弛问题无可行解）" : "无整数可行解";
+        case Outcome::Unbounded: return "松弛问题无界，不能得出结论";
+        case Outcome::Limit:
+            return run.method == IntegerMethod::Gomory ? "达到割平面个数上限，计算停止" : "达到结点个数上限，计算停止";
+        case Outcome::Cycling:
+        case Outcome::Error: break;
+    }
+    return "没找到最优解";
+}
+
+std::string integerSummary(const IntegerRun& run) {
+    std::string text;
+    const auto line = [&text](const std::string& label, const std::string& value) {
+        text += label;
+        text += value;
+        text += kLineEnd;
+    };
+    const IntegerModel& model = run.model;
+    const bool optimum = run.outcome == Outcome::Optimal;
+    int signLines = 0;
+    for (const int s : model.signs) signLines += s != 0 ? 1 : 0;
+    line("问题性质：", model.checked.substr(0, 3));
+    line("变量个数：", integerText(model.variables));
+    line("整数变量：", declaredNames(model));
+    line("无约束变量个数：", integerText(signLines));
+    line("约束方程个数：", integerText(model.constraints));
+    std::string method = methodWords(run.method);
+    if (run.method == IntegerMethod::BranchBound) method += run.bestBound ? "（最好界优先）" : "（深度优先）";
+    method += run.lpMethod == Method::BigM ? "，松弛问题用大M法" : "，松弛问题用两阶段法";
+    line("求解方法：", method);
+    if (run.method == IntegerMethod::BranchBound) line("结点个数：", integerText(static_cast<long long>(run.nodes.size())));
+    else line("割平面个数：", integerText(static_cast<long long>(run.cuts.size())));
+    line("变量值：  ", optimum ? valuesLine(run.values) : std::string());
+    line("目标函数值：", optimum ? run.z : run.refusal.empty() ? integerOutcomeWords(run) + "，没找到最优解" : "没找到最优解");
+    line("解的情况：", integerOutcomeWords(run));
+    return text;
+}
+
+}  // namespace orv::integer

@@ -1,0 +1,247 @@
+#include "pages/integer_pages.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "integer/integer_explain.h"
+
+namespace orv {
+namespace {
+
+using namespace orv::integer;
+
+constexpr double kPageLeft = 50.0;
+constexpr double kPageTop = 50.0;
+constexpr double kLineStep = 24.0;
+constexpr double kBoxPadding = 6.0;
+constexpr double kBoxGap = 16.0;   // between neighbouring boxes of one level
+constexpr double kLevelGap = 40.0;  // between a box's bottom and its children's tops
+constexpr double kWrapWidth = 760.0;
+// The tree page draws the nodes solved first, up to this many: a larger tree would be a picture
+// too wide to read (and to hold); every node keeps its own pages.
+constexpr std::size_t kLargestDrawnTree = 63;
+
+void printAt(DrawingSurface& surface, double x, double y, const std::string& text) {
+    surface.setCurrentX(x);
+    surface.setCurrentY(y);
+    surface.print(text);
+}
+
+std::string pointText(const IntegerModel& model, const std::vector<std::string>& values) {
+    std::string text;
+    for (std::size_t p = 0; p < values.size() && p < model.names.size(); ++p) {
+        text += (text.empty() ? "" : "，") + model.names[p] + "=" + values[p];
+    }
+    return text;
+}
+
+bool isRevealed(const std::vector<bool>* revealed, int node) {
+    return !revealed || (node < static_cast<int>(revealed->size()) && (*revealed)[static_cast<std::size_t>(node)]);
+}
+
+std::vector<std::string> boxLines(const IntegerRun& run, const BranchNode& node, bool withFate = true) {
+    std::vector<std::string> lines{"结点" + integerText(node.id) + (node.parent < 0 ? "（松弛问题）" : "：" + node.branch)};
+    if (!node.z.empty()) {
+        lines.push_back("z = " + node.z);
+        lines.push_back(pointText(run.model, node.values));
+    }
+    std::string fate = fateWords(node);
+    if (node.fate == NodeFate::Branched) fate += "：" + run.model.names[static_cast<std::size_t>(node.branchVariable - 1)];
+    lines.push_back(withFate ? fate : std::string("结局：？"));
+    return lines;
+}
+
+// Splits a long text into lines no wider than `width`, at characters.
+std::vector<std::string> wrapped(const std::string& text, double width, const DrawingSurface& surface) {
+    std::vector<std::string> lines;
+    std::string line;
+    const std::u32string characters = decodeUtf8(text);
+    for (const char32_t c : characters) {
+        const std::string next = line + encodeUtf8(std::u32string(1, c));
+        if (!line.empty() && surface.textWidth(next) > width) {
+            lines.push_back(line);
+            line = encodeUtf8(std::u32string(1, c));
+        } else {
+            line = next;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+double printParagraph(DrawingSurface& surface, double y, const std::string& text) {
+    for (const auto& line : wrapped(text, kWrapWidth, surface)) {
+        printAt(surface, kPageLeft, y, line);
+        y += kLineStep;
+    }
+    return y;
+}
+
+void box(DrawingSurface& surface, const PageRect& r) {
+    surface.line(r.left, r.top, r.right, r.top);
+    surface.line(r.right, r.top, r.right, r.bottom);
+    surface.line(r.right, r.bottom, r.left, r.bottom);
+    surface.line(r.left, r.bottom, r.left, r.top);
+}
+
+}  // namespace
+
+std::vector<PageRect> integerTreeBoxes(const IntegerRun& run, const DrawingSurface& surface) {
+    // A parent is always solved before its children, so the first nodes form a tree.
+    const std::size_t n = std::min(run.nodes.size(), kLargestDrawnTree);
+    const auto childrenOf = [n](const BranchNode& node) {
+        std::vector<int> kept;
+        for (const int c : node.children) {
+            if (static_cast<std::size_t>(c) < n) kept.push_back(c);
+        }
+        return kept;
+    };
+    std::vector<double> width(n, 0.0);
+    std::vector<double> height(n, 0.0);
+    int deepest = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto lines = boxLines(run, run.nodes[i]);
+        for (const auto& line : lines) width[i] = std::max(width[i], surface.textWidth(line));
+        width[i] += 2 * kBoxPadding;
+        height[i] = static_cast<double>(lines.size()) * kLineStep + 2 * kBoxPadding;
+        deepest = std::max(deepest, run.nodes[i].depth);
+    }
+    std::vector<double> levelHeight(static_cast<std::size_t>(deepest) + 1, 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        auto& h = levelHeight[static_cast<std::size_t>(run.nodes[i].depth)];
+        h = std::max(h, height[i]);
+    }
+    std::vector<double> levelTop(levelHeight.size(), kPageTop);
+    for (std::size_t d = 1; d < levelTop.size(); ++d) levelTop[d] = levelTop[d - 1] + levelHeight[d - 1] + kLevelGap;
+
+    // Leaves from left to right in tree order; a parent is centred over its children.
+    std::vector<double> centre(n, 0.0);
+    double nextLeft = kPageLeft;
+    std::vector<std::pair<int, bool>> stack;
+    if (n > 0) stack.push_back({0, false});
+    while (!stack.empty()) {
+        auto [id, done] = stack.back();
+        stack.pop_back();
+        const BranchNode& node = run.nodes[static_cast<std::size_t>(id)];
+        const auto i = static_cast<std::size_t>(id);
+        const std::vector<int> children = childrenOf(node);
+        if (children.empty()) {
+            centre[i] = nextLeft + width[i] / 2;
+            nextLeft += width[i] + kBoxGap;
+            continue;
+        }
+        if (done) {
+            const double first = centre[static_cast<std::size_t>(children.front())];
+            const double last = centre[static_cast<std::size_t>(children.back())];
+            centre[i] = (first + last) / 2;
+            continue;
+        }
+        stack.push_back({id, true});
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, false});
+    }
+    std::vector<PageRect> boxes(run.nodes.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const double top = levelTop[static_cast<std::size_t>(run.nodes[i].depth)];
+        const double left = std::max(kPageLeft, centre[i] - width[i] / 2);
+        boxes[i] = {left, top, left + width[i], top + height[i]};
+    }
+    return boxes;
+}
+
+bool isReachedNode(const IntegerRun& run, int node, const std::vector<bool>& revealed) {
+    if (node < 0 || node >= static_cast<int>(run.nodes.size())) return false;
+    const int parent = run.nodes[static_cast<std::size_t>(node)].parent;
+    return parent < 0 || isRevealed(&revealed, parent);
+}
+
+void drawIntegerTreePage(const IntegerRun& run, int current, DrawingSurface& surface, const std::vector<bool>* revealed) {
+    surface.setStateLabel(revealed ? "分支定界树（练习）" : "分支定界树");
+    const std::vector<PageRect> boxes = integerTreeBoxes(run, surface);
+    const auto shown = [&](int id) {
+        return static_cast<std::size_t>(id) < kLargestDrawnTree && (!revealed || isReachedNode(run, id, *revealed));
+    };
+    surface.setDrawingColor(128, 128, 128);
+    for (const BranchNode& node : run.nodes) {
+        if (node.parent < 0 || !shown(node.id)) continue;
+        const PageRect& child = boxes[static_cast<std::size_t>(node.id)];
+        const PageRect& parent = boxes[static_cast<std::size_t>(node.parent)];
+        surface.line((parent.left + parent.right) / 2, parent.bottom, (child.left + child.right) / 2, child.top);
+    }
+    for (const BranchNode& node : run.nodes) {
+        if (!shown(node.id)) continue;
+        const PageRect& r = boxes[static_cast<std::size_t>(node.id)];
+        const bool open = isRevealed(revealed, node.id);
+        const bool best = !revealed && node.id == run.incumbent;  // practice keeps the optimum to be found
+        if (best) surface.setDrawingColor(220, 0, 0);
+        else if (open && (node.fate == NodeFate::Pruned || node.fate == NodeFate::Infeasible)) surface.setDrawingColor(110, 110, 110);
+        else surface.setDrawingColor(0, 0, 0);
+        surface.setLineStyle(LineStyle::Solid, node.id == current ? 3.0 : (best ? 2.0 : 1.0));
+        box(surface, r);
+        surface.setLineStyle(LineStyle::Solid, 1.0);
+        double y = r.top + kBoxPadding;
+        for (const auto& line : boxLines(run, node, open)) {
+            printAt(surface, r.left + kBoxPadding, y, line);
+            y += kLineStep;
+        }
+    }
+    surface.setDrawingColor(0, 0, 0);
+    double bottom = kPageTop;
+    for (const auto& r : boxes) bottom = std::max(bottom, r.bottom);
+    std::string legend = revealed ? "练习：说对一个结点的结局后，它的子结点出现在树上" : "红框：最优整数解";
+    if (run.nodes.size() > kLargestDrawnTree) {
+        legend += "；共" + integerText(static_cast<long long>(run.nodes.size())) + "个结点，这里只画出前" +
+                  integerText(static_cast<long long>(kLargestDrawnTree)) + "个，每个结点都有自己的页";
+    }
+    if (current >= 0) legend += "；粗框：结点" + integerText(current);
+    printAt(surface, kPageLeft, bottom + kLineStep, legend);
+}
+
+void drawIntegerNodePage(const IntegerRun& run, int node, DrawingSurface& surface) {
+    if (node < 0 || node >= static_cast<int>(run.nodes.size())) return;
+    const BranchNode& n = run.nodes[static_cast<std::size_t>(node)];
+    surface.setStateLabel("结点" + integerText(node) + "的结果");
+    double y = kPageTop;
+    printAt(surface, kPageLeft, y, "结点" + integerText(node) + (n.parent < 0 ? "：松弛问题" : "：" + n.branch));
+    y += kLineStep * 1.5;
+    if (!n.rows.empty()) {
+        std::string rows = "本结点增加的约束：";
+        for (std::size_t r = 0; r < n.rows.size(); ++r) rows += (r ? "，" : "") + n.rows[r];
+        y = printParagraph(surface, y, rows);
+    }
+    y = printParagraph(surface, y, "结果：" + fateWords(n));
+    y += kLineStep / 2;
+    printParagraph(surface, y, nodeNarration(run, n));
+}
+
+void drawGomoryCutPage(const IntegerRun& run, int cut, DrawingSurface& surface) {
+    if (cut < 0 || cut >= static_cast<int>(run.cuts.size())) return;
+    const GomoryCut& c = run.cuts[static_cast<std::size_t>(cut)];
+    surface.setStateLabel("割平面" + integerText(cut + 1));
+    double y = kPageTop;
+    printAt(surface, kPageLeft, y, "割平面" + integerText(cut + 1) + "：" + c.text);
+    y += kLineStep * 1.5;
+    y = printParagraph(surface, y, "来源：第" + integerText(c.fromRow) + "行，基变量X" + integerText(c.basisColumn) + "，b = " +
+                                       c.rowB + "，小数部分 " + c.fraction);
+    y = printParagraph(surface, y, "这一行的方程：" + c.rowText);
+    y = printParagraph(surface, y, "写成整数部分加小数部分：" + c.splitText);
+    for (const auto& term : c.terms) {
+        printAt(surface, kPageLeft + 24, y, "X" + integerText(term.column) + "：系数 " + term.entry + "，小数部分 " + term.fraction);
+        y += kLineStep;
+    }
+    if (!c.userText.empty()) y = printParagraph(surface, y, "用原变量表示：" + c.userText);
+    y += kLineStep / 2;
+    printParagraph(surface, y, cutNarration(run, c));
+}
+
+void drawIntegerResultPage(const IntegerRun& run, DrawingSurface& surface) {
+    surface.setStateLabel("结果");
+    double y = kPageTop;
+    for (const auto& line : splitKeepEmpty(run.summary, "\r\n")) {
+        if (line.empty()) continue;
+        y = printParagraph(surface, y, line);
+    }
+}
+
+}  // namespace orv

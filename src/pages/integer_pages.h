@@ -1,0 +1,31 @@
+// The step viewer's pages of an integer run: the branch-and-bound tree, each node's result, each
+// Gomory cut's derivation and the run's result. A node's own standard form and tableaux are the
+// exact pages of its record.
+#pragma once
+
+#include <vector>
+
+#include "integer/integer_run.h"
+#include "pages/drawing_surface.h"
+
+namespace orv {
+
+// Where each node's box stands on the tree page, in node order.
+std::vector<PageRect> integerTreeBoxes(const integer::IntegerRun& run, const DrawingSurface& surface);
+
+// The tree: a box per node with its branch row, z, values and fate; the incumbent's box in red,
+// the `current` node's box drawn thick. State label "分支定界树". With `revealed` (practice), only
+// the root and the children of revealed nodes are drawn, and only revealed nodes show their fate.
+void drawIntegerTreePage(const integer::IntegerRun& run, int current, DrawingSurface& surface,
+                         const std::vector<bool>* revealed = nullptr);
+
+// Whether the node is on the tree page in practice: the root, or a child of a revealed node.
+bool isReachedNode(const integer::IntegerRun& run, int node, const std::vector<bool>& revealed);
+// What became of a node, and why. State label "结点k的结果".
+void drawIntegerNodePage(const integer::IntegerRun& run, int node, DrawingSurface& surface);
+// How cut k (from 0) is read off its tableau row. State label "割平面k+1".
+void drawGomoryCutPage(const integer::IntegerRun& run, int cut, DrawingSurface& surface);
+// The run's summary. State label "结果".
+void drawIntegerResultPage(const integer::IntegerRun& run, DrawingSurface& surface);
+
+}  // namespace orv

@@ -1,0 +1,229 @@
+// Branch and bound: a tree worked by hand, the table of small cases that end every way a run can
+// end, and random small models against every integer point of a box.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "exact/exact_number.h"
+#include "integer/branch_bound.h"
+
+using namespace orv;
+using namespace orv::integer;
+
+namespace {
+
+IntegerModel modelOf(const std::string& text) {
+    RecordingMessageSink sink;
+    IntegerCheck checked = checkIntegerModel(text, sink);
+    EXPECT_TRUE(checked.model) << text << (sink.messages.empty() ? "" : sink.messages[0].text);
+    return checked.model ? *checked.model : IntegerModel{};
+}
+
+IntegerRun solve(const std::string& text, bool bestBound = false, Method method = Method::TwoPhase) {
+    BranchBoundOptions options;
+    options.bestBound = bestBound;
+    options.lpMethod = method;
+    return branchAndBound(modelOf(text), options);
+}
+
+std::string lines(std::initializer_list<const char*> list) {
+    std::string text;
+    for (const char* line : list) text += std::string(line) + "\r\n";
+    return text;
+}
+
+std::string term(int coefficient, int j) {
+    return (coefficient < 0 ? " - " : " + ") + std::to_string(coefficient < 0 ? -coefficient : coefficient) + "x" +
+           std::to_string(j + 1);
+}
+
+}  // namespace
+
+// max 40x1 + 90x2, 9x1 + 7x2 <= 56, 7x1 + 20x2 <= 70: the tree drawn by hand, depth-first with
+// the "<=" child first, branching on the largest fractional part.
+TEST(BranchBound, TreeWorkedByHand) {
+    const std::string text = lines({"max z = 40x1 + 90x2", "when", "9x1 + 7x2 <= 56", "7x1 + 20x2 <= 70", "int", "x1", "x2"});
+    struct Expected {
+        int parent;
+        const char* branch;
+        const char* z;
+        NodeFate fate;
+    };
+    const Expected tree[] = {
+        {-1, "", "46620/131", NodeFate::Branched},       // x1 = 630/131, x2 = 238/131: x2 (0.82) before x1 (0.81)
+        {0, "x2 <= 1", "2770/9", NodeFate::Branched},    // x1 = 49/9
+        {1, "x1 <= 5", "290", NodeFate::Integer},        // (5, 1), the first incumbent
+        {1, "x1 >= 6", "1860/7", NodeFate::Pruned},      // below 290
+        {0, "x2 >= 2", "2460/7", NodeFate::Branched},    // x1 = 30/7
+        {4, "x1 <= 4", "349", NodeFate::Branched},       // x2 = 21/10
+        {5, "x2 <= 2", "340", NodeFate::Integer},        // (4, 2), the new incumbent
+        {5, "x2 >= 3", "2290/7", NodeFate::Pruned},      // below 340
+        {4, "x1 >= 5", "", NodeFate::Infeasible},
+    };
+    for (const Method method : {Method::TwoPhase, Method::BigM}) {
+        const IntegerRun run = solve(text, false, method);
+        ASSERT_EQ(run.nodes.size(), std::size(tree));
+        for (std::size_t i = 0; i < std::size(tree); ++i) {
+            const BranchNode& node = run.nodes[i];
+            EXPECT_EQ(node.id, static_cast<int>(i));
+            EXPECT_EQ(node.parent, tree[i].parent) << i;
+            EXPECT_EQ(node.branch, tree[i].branch) << i;
+            EXPECT_EQ(node.z, tree[i].z) << i;
+            EXPECT_EQ(node.fate, tree[i].fate) << i;
+            EXPECT_FALSE(node.record.tableaux.empty()) << i;
+        }
+        EXPECT_TRUE(run.nodes[2].newIncumbent);
+        EXPECT_TRUE(run.nodes[6].newIncumbent);
+        EXPECT_EQ(run.nodes[0].children, (std::vector{1, 4}));
+        EXPECT_EQ(run.nodes[0].branchVariable, 2);
+        EXPECT_EQ(run.nodes[7].incumbentBefore, "340");
+        EXPECT_EQ(run.outcome, Outcome::Optimal);
+        EXPECT_EQ(run.incumbent, 6);
+        EXPECT_EQ(run.z, "340");
+        EXPECT_EQ(run.values, (std::vector<std::string>{"4", "2"}));
+        // Every node's relaxation is the model with its rows, the root's the relaxation itself;
+        // x2 >= 3 replaces the weaker x2 >= 2 of node 4.
+        EXPECT_EQ(run.nodes[6].rows, (std::vector<std::string>{"x2 >= 2", "x1 <= 4", "x2 <= 2"}));
+        EXPECT_EQ(run.nodes[7].rows, (std::vector<std::string>{"x1 <= 4", "x2 >= 3"}));
+        EXPECT_EQ(run.nodes[0].record.constraintLines, 2);
+        EXPECT_EQ(run.nodes[7].record.constraintLines, 4);
+    }
+    const IntegerRun run = solve(text);
+    EXPECT_EQ(run.summary,
+              "问题性质：max\r\n变量个数：2\r\n整数变量：x1,x2\r\n无约束变量个数：0\r\n约束方程个数：2\r\n"
+              "求解方法：分支定界法（深度优先），松弛问题用两阶段法\r\n结点个数：9\r\n变量值：  4,2,\r\n"
+              "目标函数值：340\r\n解的情况：整数最优解\r\n");
+}
+
+TEST(BranchBound, BestBoundSolvesTheBestWaitingNodeFirst) {
+    const std::string text = lines({"max z = 40x1 + 90x2", "when", "9x1 + 7x2 <= 56", "7x1 + 20x2 <= 70", "int", "x1", "x2"});
+    const IntegerRun run = solve(text, true);
+    ASSERT_GE(run.nodes.size(), 3u);
+    // Both children of the root wait with the root's bound; the "<=" child goes first, then
+    // the children of the better of the two.
+    EXPECT_EQ(run.nodes[1].branch, "x2 <= 1");
+    EXPECT_EQ(run.nodes[2].branch, "x2 >= 2");
+    EXPECT_EQ(run.nodes[3].parent, 2);
+    EXPECT_EQ(run.z, "340");
+    EXPECT_NE(run.summary.find("最好界优先"), std::string::npos);
+}
+
+TEST(BranchBound, SmallCases) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Outcome outcome;
+        std::string z;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {"infeasible integer model, feasible relaxation",
+         lines({"max z = x1 + x2", "when", "2x1 + 2x2 = 1", "x1 <= 5", "int", "x1", "x2"}), Outcome::Infeasible, "", {}},
+        {"infeasible relaxation", lines({"max z = x1 + x2", "when", "x1 + x2 >= 5", "x1 + x2 <= 4", "int", "x1"}),
+         Outcome::Infeasible, "", {}},
+        {"unbounded relaxation", lines({"max z = x1 + x2", "when", "x1 - x2 <= 1", "x1 <= 3", "int", "x1", "x2"}),
+         Outcome::Unbounded, "", {}},
+        {"relaxation already integer",
+         lines({"max z = 2x1 + 3x2", "when", "x1 + 2x2 <= 8", "4x1 <= 16", "4x2 <= 12", "int", "x1", "x2"}),
+         Outcome::Optimal, "14", {"4", "2"}},
+        {"mixed: x2 stays fractional",
+         lines({"max z = x1 + x2", "when", "2x1 + 2x2 <= 7", "x1 <= 2.5", "int", "x1"}), Outcome::Optimal, "7/2", {"2", "3/2"}},
+        {"free integer variable",
+         lines({"min z = x1 + x2", "when", "x1 + x2 >= -2.5", "x1 >= -1.5", "x2 >= -1.5", "but", "x1", "x2", "int", "x1", "x2"}),
+         Outcome::Optimal, "-2", {"-1", "-1"}},
+        {"non-positive integer variable",
+         lines({"max z = x1 - x2", "when", "x1 - x2 <= 3.5", "x1 <= 2", "but", "x2 <= 0", "int", "x2"}),
+         Outcome::Optimal, "7/2", {"3/2", "-2"}},
+        {"bin only: each variable at most 1",
+         lines({"max z = 3x1 - 2x2 + 5x3", "when", "x1 + 2x2 - x3 <= 2", "x1 + 4x2 + x3 <= 4", "x1 + x2 <= 3", "4x2 + x3 <= 6",
+                "bin", "x1", "x2", "x3"}),
+         Outcome::Optimal, "8", {"1", "0", "1"}},
+        {"min with >= rows", lines({"min z = 4x1 + 5x2 + 3x3", "when", "x1 + x2 + x3 >= 3.5", "2x1 + x2 >= 2.5", "x2 + 2x3 <= 6",
+                                    "int", "x1", "x2"}),
+         Outcome::Optimal, "25/2", {"2", "0", "3/2"}},
+    };
+    for (const Case& c : cases) {
+        const IntegerRun run = solve(c.text);
+        EXPECT_EQ(run.outcome, c.outcome) << c.name;
+        EXPECT_EQ(run.z, c.z) << c.name;
+        EXPECT_EQ(run.values, c.values) << c.name;
+        EXPECT_FALSE(run.nodes.empty()) << c.name;
+    }
+}
+
+TEST(BranchBound, NodeLimitEndsTheRun) {
+    // Rows that an integer point cannot meet and a relaxation always can: the tree only ends
+    // at the limit.
+    const std::string text = lines({"max z = x1 + 0x2", "when", "2x1 - 2x2 = 1", "x1 <= 1000", "int", "x1", "x2"});
+    BranchBoundOptions options;
+    options.nodeLimit = 15;
+    const IntegerRun run = branchAndBound(modelOf(text), options);
+    EXPECT_EQ(run.outcome, Outcome::Limit);
+    EXPECT_EQ(run.nodes.size(), 15u);
+    EXPECT_NE(run.summary.find("达到结点个数上限"), std::string::npos);
+}
+
+TEST(BranchBound, RandomModelsAgreeWithEveryPointOfABox) {
+    std::mt19937 random(20261226);
+    std::uniform_int_distribution<int> coefficient(-4, 6);
+    std::uniform_int_distribution<int> size(2, 3);
+    int optimal = 0;
+    for (int trial = 0; trial < 150; ++trial) {
+        const int n = size(random);
+        const int m = size(random);
+        std::vector<std::vector<int>> a(static_cast<std::size_t>(m), std::vector<int>(static_cast<std::size_t>(n)));
+        std::vector<int> b(static_cast<std::size_t>(m));
+        std::vector<int> c(static_cast<std::size_t>(n));
+        const bool maximise = trial % 2 == 0;
+        std::string text = maximise ? "max z =" : "min z =";
+        for (int j = 0; j < n; ++j) {
+            c[static_cast<std::size_t>(j)] = coefficient(random);
+            text += term(c[static_cast<std::size_t>(j)], j);
+        }
+        text += "\r\nwhen\r\n";
+        for (int i = 0; i < m; ++i) {
+            std::string row;
+            for (int j = 0; j < n; ++j) {
+                a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = coefficient(random);
+                row += term(a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], j);
+            }
+            b[static_cast<std::size_t>(i)] = coefficient(random) + 3;
+            text += row + " <= " + std::to_string(b[static_cast<std::size_t>(i)]) + "\r\n";
+        }
+        // The box 0..4 for every variable, as rows, and every variable integer.
+        for (int j = 0; j < n; ++j) text += "x" + std::to_string(j + 1) + " <= 4\r\n";
+        text += "int\r\n";
+        for (int j = 0; j < n; ++j) text += "x" + std::to_string(j + 1) + "\r\n";
+
+        std::optional<long> best;
+        std::vector<int> x(static_cast<std::size_t>(n), 0);
+        for (int code = 0; code < (n == 2 ? 25 : 125); ++code) {
+            int rest = code;
+            for (int j = 0; j < n; ++j) {
+                x[static_cast<std::size_t>(j)] = rest % 5;
+                rest /= 5;
+            }
+            bool fits = true;
+            for (int i = 0; i < m && fits; ++i) {
+                long lhs = 0;
+                for (int j = 0; j < n; ++j) lhs += a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] * x[static_cast<std::size_t>(j)];
+                fits = lhs <= b[static_cast<std::size_t>(i)];
+            }
+            if (!fits) continue;
+            long z = 0;
+            for (int j = 0; j < n; ++j) z += c[static_cast<std::size_t>(j)] * x[static_cast<std::size_t>(j)];
+            if (!best || (maximise ? z > *best : z < *best)) best = z;
+        }
+        for (const bool bestBound : {false, true}) {
+            const IntegerRun run = solve(text, bestBound);
+            if (!best) {
+                EXPECT_EQ(run.outcome, Outcome::Infeasible) << text;
+                continue;
+            }
+            ASSERT_EQ(run.outcome, Outcome::Optimal) << text;
+            EXPECT_EQ(run.z, std::to_string(*best)) << text;
+            if (!bestBound) ++optimal;
+        }
+    }
+    EXPECT_GT(optimal, 50);  // the boxes are mostly feasible: the comparison is not empty
+}
