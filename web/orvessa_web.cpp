@@ -103,7 +103,13 @@ public:
             return out.dump();
         }
         out["kind"] = modelKind(text);
-        if (out["kind"] == "goal") {
+        if (out["kind"] == "integer") {
+            // Not in the web edition yet: said so, rather than the linear checker's message about
+            // the section line.
+            sink.showMessage("提示", "整数规划（int、bin）在网页版中还不能求解，请用桌面程序或 orvessa-cli。",
+                             MessageIcon::None);
+            out["rejected"] = true;
+        } else if (out["kind"] == "goal") {
             const goal::GoalParse parsed = goal::parseGoalModel(text);
             out["rejected"] = parsed.fault.has_value();
             if (parsed.fault) {

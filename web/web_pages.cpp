@@ -10,6 +10,7 @@
 #include "explain/sensitivity_words.h"
 #include "goal/goal_model.h"
 #include "graph/graph.h"
+#include "integer/integer_model.h"
 #include "pages/goal_pages.h"
 #include "pages/graph_page.h"
 #include "pages/transport_pages.h"
@@ -41,6 +42,7 @@ public:
 }  // namespace
 
 std::string modelKind(const std::string& text) {
+    if (integer::isIntegerText(text)) return "integer";
     if (goal::isGoalText(text)) return "goal";
     if (transport::isTransportText(text)) return "transport";
     if (assignment::isAssignmentText(text)) return "assignment";

@@ -18,8 +18,8 @@
 
 namespace orv::web {
 
-// What kind of model a text holds, as the desktop's main window tells them apart: "goal",
-// "transport", "assignment" or "lp".
+// What kind of model a text holds, as the desktop's main window tells them apart: "integer",
+// "goal", "transport", "assignment" or "lp".
 std::string modelKind(const std::string& text);
 
 class WebPages {

@@ -329,6 +329,7 @@ function showMethodsFor(kind) {
   $('assignment-method').hidden = kind !== 'assignment';
   $('goal-method').hidden = kind !== 'goal';
   $('bland-choice').hidden = kind !== 'lp' && kind !== 'goal';
+  $('integer-method').hidden = kind !== 'integer';
 }
 
 let kindTimer = null;

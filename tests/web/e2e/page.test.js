@@ -174,6 +174,16 @@ test('a long exact run shows its progress and can be cancelled', async () => {
   await waitForState('标准化方程');
 });
 
+test('an integer model is refused with a word of why', async () => {
+  await page.setInputFiles('#open', path.join(EXAMPLES, 'integer_branch.IP'));
+  await page.waitForSelector('#integer-method', { state: 'visible' });
+  await page.click('#solve');
+  await page.waitForSelector('#message[open]');
+  assert.match(await page.textContent('#message-text'), /整数规划/);
+  await page.click('#message-ok');
+  await page.waitForSelector('#viewer', { state: 'hidden' });
+});
+
 test('a rejected model shows the checker\'s message and no pages', async () => {
   await solve('max z = 2x1 +\nwhen\nx1 <= 4', 'hundredths');
   await page.waitForSelector('#message[open]');
