@@ -3,6 +3,7 @@
 // tables and the graphical method's picture. The browser page reaches it through embind from a
 // worker (web/site/worker.js); every text comes from the same core code as the desktop's.
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "common/message_sink.h"
 #include "common/text.h"
 #include "exact/exact_simplex.h"
+#include "exact/readable.h"
 #include "goal/goal_method.h"
 #include "goal/goal_model.h"
 #include "explain/sensitivity_words.h"
@@ -58,14 +60,17 @@ ordered_json messagesJson(const RecordingMessageSink& sink) {
     return list;
 }
 
-ordered_json sensitivityJson(const std::vector<SensitivityItem>& items) {
+// The lines of a sensitivity table as the desktop's 说明 panel shows them: each cell's text, and
+// where the line comes from in a sentence.
+ordered_json sensitivityJson(const std::vector<SensitivityItem>& items, const std::function<std::string(int)>& label,
+                             std::string (*sentence)(const SensitivityItem&)) {
     ordered_json list = ordered_json::array();
-    for (const SensitivityItem& item : items) {
-        list.push_back({{"rate", item.rate},
-                        {"current", item.current},
-                        {"low", item.low ? ordered_json(*item.low) : ordered_json(nullptr)},
-                        {"high", item.high ? ordered_json(*item.high) : ordered_json(nullptr)},
-                        {"source", item.source}});
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const SensitivityItem& item = items[i];
+        list.push_back({{"cells",
+                         {label(static_cast<int>(i) + 1), exact::withDecimal(item.rate), exact::withDecimal(item.current),
+                          exact::rangeText(item)}},
+                        {"source", sentence(item)}});
     }
     return list;
 }
@@ -168,7 +173,7 @@ public:
             exact::ExactResult result = exact::solveExact(text, sink, exactOptions);
             out["rejected"] = result.rejected;
             if (!result.rejected) {
-                out["summary"] = result.record.summary;
+                out["summary"] = exact::readableSummary(result.record);
                 out["outcome"] = exact::outcomeName(result.record.outcome);
                 run_ = WebPages::ofExact(result.record, text);
             }
@@ -179,18 +184,10 @@ public:
         out["pages"] = titles;
         out["words"] = run_.words();
         if (const RunRecord* record = run_.record()) {
-            out["rows"] = sensitivityJson(record->rowSensitivity);
-            out["variables"] = sensitivityJson(record->variableSensitivity);
-            ordered_json rowLabels = ordered_json::array();
-            for (std::size_t i = 0; i < record->rowSensitivity.size(); ++i) {
-                rowLabels.push_back(explain::sensitivityRowLabel(static_cast<int>(i) + 1));
-            }
-            ordered_json variableLabels = ordered_json::array();
-            for (std::size_t k = 0; k < record->variableSensitivity.size(); ++k) {
-                variableLabels.push_back(explain::sensitivityVariableLabel(*record, static_cast<int>(k) + 1));
-            }
-            out["row_labels"] = rowLabels;
-            out["variable_labels"] = variableLabels;
+            out["rows"] = sensitivityJson(record->rowSensitivity, explain::sensitivityRowLabel, exact::rowSourceSentence);
+            out["variables"] = sensitivityJson(
+                record->variableSensitivity, [record](int k) { return explain::sensitivityVariableLabel(*record, k); },
+                exact::variableSourceSentence);
         }
         out["graph"] = run_.hasGraph();
         return out.dump();

@@ -56,7 +56,7 @@ std::optional<std::vector<std::pair<int, int>>> parsePivotList(std::string_view 
 }
 
 int checkPivots(std::string_view sequence, Method method, bool bland, bool json, const std::string& modelText,
-                std::ostream& out, std::ostream& err) {
+                std::ostream& out, std::ostream& err, const Deadline& deadline) {
     const auto pivots = parsePivotList(sequence);
     if (!pivots) {
         err << "orvessa-cli: --check-pivots wants pairs of column and row such as \"2,3;1,1\", not \"" << sequence
@@ -64,7 +64,13 @@ int checkPivots(std::string_view sequence, Method method, bool bland, bool json,
         return kUsageOrFile;
     }
     RecordingMessageSink sink;
-    practice::PracticeSession session(modelText, method, bland, sink);
+    practice::PracticeSession session(modelText, method, bland, sink, deadline);
+    const auto stopped = [&session] { return session.record().stopCause == RunRecord::StopCause::TimeLimit; };
+    const auto timeUp = [&err] {
+        err << "orvessa-cli: --time-limit: the run reached the limit before the pivots were graded\n";
+        return kRunError;
+    };
+    if (stopped()) return timeUp();
 
     nlohmann::ordered_json verdicts = nlohmann::ordered_json::array();
     std::vector<std::string> lines;
@@ -74,6 +80,7 @@ int checkPivots(std::string_view sequence, Method method, bool bland, bool json,
             const auto [column, row] = (*pivots)[n];
             const std::size_t tableau = session.current();
             const practice::Verdict verdict = session.propose(column, row);
+            if (stopped() || passed(deadline)) return timeUp();
             allAccepted = allAccepted && verdict.accepted();
             lines.push_back(std::to_string(n + 1) + ". 单纯形表" + std::to_string(tableau) + "，主元" +
                             pairText(column, row) + "：" + verdict.text);

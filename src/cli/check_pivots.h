@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/run_limits.h"
 #include "simplex/run_record.h"
 
 namespace orv::cli {
@@ -21,7 +22,9 @@ std::optional<std::vector<std::pair<int, int>>> parsePivotList(std::string_view 
 // next proposal is made on the same tableau, an accepted one moves on. Prints one verdict a line
 // (or, with `json`, one object with a `verdicts` list) and returns the exit status: 0 when every
 // pivot was accepted, kWrongPivot when one was not, kRejected, or kUsageOrFile for a bad list.
+// An exact run that `deadline` stops ends the grading: nothing is printed, the reason goes to
+// `err` and the status is kRunError.
 int checkPivots(std::string_view sequence, Method method, bool bland, bool json, const std::string& modelText,
-                std::ostream& out, std::ostream& err);
+                std::ostream& out, std::ostream& err, const Deadline& deadline = std::nullopt);
 
 }  // namespace orv::cli

@@ -29,6 +29,7 @@
 #include "cli/dual_output.h"
 #include "cli/exact_output.h"
 #include "cli/integer_output.h"
+#include "cli/run_limits.h"
 #include "cli/terminal_width.h"
 #include "cli/transport_output.h"
 #include "exact/exact_simplex.h"
@@ -141,7 +142,8 @@ struct Options {
     bool explain = false;
     double timeLimit = 0.0;  // seconds; 0 = none
     std::optional<std::string> checkPivots;  // "c,r;c,r;...": grade these pivots instead of solving
-    std::string graph;       // the SVG file of the graphical method; empty = none
+    std::string graph;       // the SVG file of the graphical method
+    bool graphGiven = false; // --graph was given (an empty name is refused, not ignored)
     bool dual = false;       // print the dual model instead of solving
     std::optional<std::string> whatIf;  // a change to re-optimise after the solve
     std::string start = "vogel";       // a transportation table's initial plan
@@ -170,12 +172,12 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         ->check(CLI::IsMember({"twophase", "bigm"}));
     app.add_flag("--bland", options.bland, "exact methods: Bland's rule, which never cycles");
     app.add_flag("--explain", options.explain, "explain every tableau in words (and, for an exact optimum, its sensitivity)");
-    app.add_option("--time-limit", options.timeLimit, "exact methods: end a run still going after SECONDS with the outcome limit")
-        ->check(CLI::PositiveNumber);
+    auto* timeLimit = app.add_option("--time-limit", options.timeLimit,
+                                     "exact methods: end a run still going after SECONDS with the outcome limit");
     app.add_option("--check-pivots", options.checkPivots,
                    "grade the pivots \"c,r;c,r;...\" (1-based variable column, 1-based row) against the method, one after another");
-    app.add_option("--graph", options.graph, "two-variable models: write the graphical method's picture to this SVG file")
-        ->type_name("FILE.svg");
+    auto* graph = app.add_option("--graph", options.graph, "two-variable models: write the graphical method's picture to this SVG file")
+                      ->type_name("FILE.svg");
     app.add_flag("--dual", options.dual, "print the dual model in the model language instead of solving");
     app.add_option("--what-if", options.whatIf,
                    "exact methods: after the solve, change b2=10, c1=3, \"row: x1 + x2 <= 5\" or \"var: 4, 1, 2\" (cost, then "
@@ -200,6 +202,17 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         return kUsageOrFile;
     }
     if (options.json) options.format = "json";
+    // Refused here, before anything is solved or printed.
+    const auto usage = [&err](const std::string& text) {
+        err << "orvessa-cli: " << text << '\n';
+        return std::optional<int>(kUsageOrFile);
+    };
+    if (timeLimit->count() > 0 && !validTimeLimit(options.timeLimit)) {
+        return usage("--time-limit wants a number of seconds above 0, not \"" + timeLimit->results().front() + "\"");
+    }
+    options.graphGiven = graph->count() > 0;
+    if (options.graphGiven && options.graph.empty()) return usage("--graph wants the name of the SVG file to write");
+    if (options.graphGiven && options.checkPivots) return usage("--graph draws a solved run's picture; --check-pivots solves nothing to draw");
     if (options.whatIf && (options.method == "hundredths" || options.format == "latex" || options.format == "markdown")) {
         err << "orvessa-cli: --what-if re-optimises an exact run as text or JSON: add --method twophase, bigm or dual\n";
         return kUsageOrFile;
@@ -292,7 +305,7 @@ const char* optimumName(graph::OptimumKind kind) {
 // The geometry behind the picture, in exact fractions, for tools that check it; nothing for a
 // model that is not two-variable.
 std::optional<Json> graphJson(const Options& options, const std::string& text, const RunRecord& record) {
-    if (options.graph.empty() || record.checked.empty()) return std::nullopt;
+    if (!options.graphGiven || record.checked.empty()) return std::nullopt;
     const auto model = graph::graphModelOf(text);
     if (!model) return std::nullopt;
     const auto region = graph::feasibleRegion(*model);
@@ -318,7 +331,7 @@ std::optional<Json> graphJson(const Options& options, const std::string& text, c
 // --graph: the picture of a two-variable model; a status to exit with when it cannot be made.
 std::optional<int> writeGraph(const Options& options, const GraphWriter& writer, const std::string& text,
                               const RunRecord& record, std::ostream& err) {
-    if (options.graph.empty() || record.checked.empty()) return std::nullopt;
+    if (!options.graphGiven || record.checked.empty()) return std::nullopt;
     if (!graph::graphModelOf(text)) {
         err << "orvessa-cli: --graph: the model does not have exactly two variables\n";
         return kUsageOrFile;
@@ -603,7 +616,8 @@ std::string tableauText(const std::string& standardForm, const std::string& tabl
 // An exact run's JSON object, member by member as a two-space dump of the whole object would
 // write it, but with the tables written from the record's cells: a large run holds millions of
 // them, and a JSON tree of them would cost more than the run itself.
-void writeObject(const Json& json, const RunRecord& record, bool rejected, std::ostream& out) {
+// False when `deadline` passed before the tables were all written.
+bool writeObject(const Json& json, const RunRecord& record, bool rejected, std::ostream& out, const Deadline& deadline) {
     out << "{\n";
     std::size_t left = json.size();
     for (const auto& [key, value] : json.items()) {
@@ -616,6 +630,7 @@ void writeObject(const Json& json, const RunRecord& record, bool rejected, std::
         if (!rejected) {
             std::string text = "\n    []";
             for (const RunTableau& t : record.tableaux) {
+                if (passed(deadline)) return false;
                 text += ",\n    [";
                 for (std::size_t r = 0; r < t.cells.size(); ++r) {
                     text += r == 0 ? "\n      [" : ",\n      [";
@@ -635,6 +650,12 @@ void writeObject(const Json& json, const RunRecord& record, bool rejected, std::
         out << (last ? "]\n" : "],\n");
     }
     out << "}\n";
+    return true;
+}
+
+int outputTimeUp(std::ostream& err) {
+    err << "orvessa-cli: --time-limit: the limit was reached while the result was being written\n";
+    return kRunError;
 }
 
 int runExact(const Options& options, const std::string& text, std::ostream& out, std::ostream& err,
@@ -642,11 +663,7 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
     exact::ExactOptions exactOptions;
     exactOptions.method = options.method == "bigm" ? Method::BigM : options.method == "dual" ? Method::Dual : Method::TwoPhase;
     exactOptions.bland = options.bland;
-    if (options.timeLimit > 0) {
-        exactOptions.deadline = std::chrono::steady_clock::now() +
-                                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                    std::chrono::duration<double>(options.timeLimit));
-    }
+    exactOptions.deadline = deadlineAfter(options.timeLimit);
     RecordingMessageSink sink;
     const exact::ExactResult result = exact::solveExact(text, sink, exactOptions);
     const RunRecord& record = result.record;
@@ -690,7 +707,7 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
         if (!result.rejected && options.explain) json["explain"] = explain::narrate(record);
         if (const auto graphData = graphJson(options, text, record)) json["graph"] = *graphData;
         if (whatIf) json["what_if"] = whatIfJson(*whatIf);
-        writeObject(json, record, result.rejected, out);
+        if (!writeObject(json, record, result.rejected, out, exactOptions.deadline)) return outputTimeUp(err);
     } else {
         for (const auto& m : sink.messages) out << m.title << "：" << m.text << '\n';
         if (!result.rejected) {
@@ -698,6 +715,7 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
             out << "\n标准化方程\n" << recordStandardFormText(record);
             const auto narration = options.explain ? explain::narrate(record) : std::vector<std::string>();
             for (std::size_t page = 0; page < record.tableaux.size(); ++page) {
+                if (passed(exactOptions.deadline)) return outputTimeUp(err);
                 const RunTableau& t = record.tableaux[page];
                 out << "\n单纯形表：" << page;
                 if (t.phase == 1) out << "（第一阶段）";
@@ -761,7 +779,7 @@ int runGoalModel(const Options& options, const std::string& text, std::ostream& 
 // method solves: asking for them is refused rather than silently ignored.
 std::optional<int> refuseForAssignment(const Options& options, std::ostream& err) {
     const char* option = options.checkPivots ? "--check-pivots"
-                         : !options.graph.empty() ? "--graph"
+                         : options.graphGiven ? "--graph"
                          : options.method != "hundredths" ? "--method"
                          : options.bland ? "--bland"
                                                           : nullptr;
@@ -804,7 +822,7 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
     if (transport::isTransportText(text)) {
-        if (options.checkPivots || !options.graph.empty()) {
+        if (options.checkPivots || options.graphGiven) {
             err << "orvessa-cli: " << (options.checkPivots ? "--check-pivots" : "--graph") << " does not apply to a transportation table\n";
             return kUsageOrFile;
         }
@@ -822,6 +840,18 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         const int status = printDualModel(text, options.format == "json", out);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
+    if (options.graphGiven && !graph::graphModelOf(text)) {
+        // A model the checker rejects is reported as always; an accepted one that has no picture
+        // is refused before any result is printed.
+        SilentMessageSink silent;
+        Class_LP_Check checker(silent);
+        checker.setString_in(text);
+        checker.check();
+        if (!checker.String_out().empty()) {
+            err << "orvessa-cli: --graph: the model does not have exactly two variables\n";
+            return kUsageOrFile;
+        }
+    }
     if (options.checkPivots) {
         if (options.format != "text" && options.format != "json") {
             err << "orvessa-cli: --check-pivots prints text or JSON, not " << options.format << '\n';
@@ -834,8 +864,8 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         const Method method = options.method == "bigm" ? Method::BigM
                               : options.method == "twophase" ? Method::TwoPhase
                                                              : Method::Hundredths;
-        const int status =
-            checkPivots(*options.checkPivots, method, options.bland, options.format == "json", text, out, err);
+        const int status = checkPivots(*options.checkPivots, method, options.bland, options.format == "json", text, out,
+                                       err, deadlineAfter(options.timeLimit));
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
     if (options.method == "branchbound" || options.method == "gomory") {
@@ -853,7 +883,7 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     pipeline.Solve();
     const auto summary = solveSummary(pipeline);
 
-    const RunRecord graphRecord = options.graph.empty() ? RunRecord{} : recordOfPipeline(pipeline);
+    const RunRecord graphRecord = options.graphGiven ? recordOfPipeline(pipeline) : RunRecord{};
     if (options.format == "json") {
         printJson(pipeline, sink.messages, summary, options.explain, graphJson(options, text, graphRecord), out);
     } else if (options.format == "latex" || options.format == "markdown") {
@@ -875,7 +905,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         const GraphWriter& writeGraphFile) {
     Options options;
     if (const auto status = parseOptions(args, options, out, err)) return *status;
-    if (!options.graph.empty() && !writeGraphFile) {
+    if (options.graphGiven && !writeGraphFile) {
         err << "orvessa-cli: --graph needs the build with the desktop libraries (Qt), which draw the picture\n";
         return kUsageOrFile;
     }

@@ -1,6 +1,8 @@
 #include "cli/exact_output.h"
 
 #include <algorithm>
+#include <deque>
+#include <string_view>
 
 #include "cli/terminal_width.h"
 #include "common/numbers.h"
@@ -68,70 +70,88 @@ std::string recordTableauText(const RunRecord& record, std::size_t index) {
     }
     const bool withTheta = !t.theta.empty();
 
-    std::vector<std::vector<std::string>> grid;
-    std::vector<std::string> costRow{"", "Cj->", ""};
-    std::vector<std::string> heading{"CB", "基", "b"};
+    // The grid is views into the record's own texts; only the basis labels and the bracketed
+    // cells are made, in a deque so that the views into them stay put. A large run writes
+    // millions of cells, each measured once.
+    std::deque<std::string> made;
+    const auto own = [&made](std::string text) -> std::string_view { return made.emplace_back(std::move(text)); };
+    const std::size_t width = static_cast<std::size_t>(t.columns) + 3 + (withTheta ? 1 : 0);
+    // The dual simplex method's ratios stand in a line of their own under the Cj-Zj row.
+    const bool withDualTheta = !t.dualTheta.empty();
+    const std::size_t lines = static_cast<std::size_t>(t.rows) + 3;  // without that line
+    const std::size_t dualLine = lines;
+    std::vector<std::string_view> grid((lines + (withDualTheta ? 1 : 0)) * width);
+    const auto at = [&](std::size_t line, std::size_t c) -> std::string_view& { return grid[line * width + c]; };
+    at(0, 1) = "Cj->";
+    at(1, 0) = "CB";
+    at(1, 1) = "基";
+    at(1, 2) = "b";
     for (int j = 1; j <= t.columns; ++j) {
-        costRow.push_back(t.costs[static_cast<std::size_t>(j - 1)]);
-        heading.push_back(columnName(record, j));
+        at(0, static_cast<std::size_t>(j) + 2) = t.costs[static_cast<std::size_t>(j - 1)];
+        at(1, static_cast<std::size_t>(j) + 2) = own(columnName(record, j));
     }
-    if (withTheta) {
-        costRow.emplace_back();
-        heading.emplace_back("θ");
-    }
-    grid.push_back(costRow);
-    grid.push_back(heading);
+    if (withTheta) at(1, width - 1) = "θ";
     for (int i = 1; i <= t.rows + 1; ++i) {
         const auto& fields = t.cells[static_cast<std::size_t>(i - 1)];
         const bool constraint = i <= t.rows;
-        std::vector<std::string> cells;
+        const auto line = static_cast<std::size_t>(i) + 1;
         if (constraint) {
-            cells = {fields[0], columnName(record, toInt16(leadingNumber(fields[1]))), fields[2]};
+            at(line, 0) = fields[0];
+            at(line, 1) = own(columnName(record, toInt16(leadingNumber(fields[1]))));
+            at(line, 2) = fields[2];
         } else {
-            cells = {"", "Cj-Zj", ""};
+            at(line, 1) = "Cj-Zj";
         }
         for (int j = 1; j <= t.columns; ++j) {
-            std::string value = fields[static_cast<std::size_t>(j) + 2];
+            const std::string& value = fields[static_cast<std::size_t>(j) + 2];
             const bool pivotCell = constraint && i == pivotRow && j == pivotColumn;
             const bool shownColumn = !constraint && last && j == record.outcomeColumn;
-            if (pivotCell || shownColumn) value = "[" + value + "]";
-            cells.push_back(value);
+            at(line, static_cast<std::size_t>(j) + 2) = pivotCell || shownColumn ? own("[" + value + "]") : std::string_view(value);
         }
-        if (withTheta) cells.push_back(constraint ? t.theta[static_cast<std::size_t>(i - 1)] : std::string());
-        grid.push_back(cells);
+        if (withTheta && constraint) at(line, width - 1) = t.theta[static_cast<std::size_t>(i - 1)];
     }
-    // The dual simplex method's ratios stand in a row of their own under the Cj-Zj row.
-    const bool withDualTheta = !t.dualTheta.empty();
     if (withDualTheta) {
-        std::vector<std::string> cells{"", "θ", ""};
-        cells.insert(cells.end(), t.dualTheta.begin(), t.dualTheta.end());
-        if (withTheta) cells.emplace_back();
-        grid.push_back(cells);
+        at(dualLine, 1) = "θ";
+        for (std::size_t j = 0; j < t.dualTheta.size() && j + 3 < width; ++j) at(dualLine, j + 3) = t.dualTheta[j];
     }
 
-    std::vector<std::size_t> widths(grid[1].size(), 0);
-    for (const auto& row : grid) {
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));
+    std::vector<std::size_t> cellWidths(grid.size());
+    std::vector<std::size_t> widths(width, 0);
+    for (std::size_t n = 0; n < grid.size(); ++n) {
+        cellWidths[n] = displayWidth(grid[n]);
+        widths[n % width] = std::max(widths[n % width], cellWidths[n]);
     }
-    const std::size_t thetaAt = withTheta ? grid[1].size() - 1 : grid[1].size();
+    const std::size_t thetaAt = withTheta ? width - 1 : width;
     const auto gap = [&](std::size_t c) -> std::size_t { return c == 0 ? 0 : (c == 3 || c == thetaAt ? 3 : 2); };
-    const auto renderRow = [&](const std::vector<std::string>& row) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            line += gap(c) == 3 ? " | " : (c == 0 ? "" : "  ");
-            line.append(widths[c] - displayWidth(row[c]), ' ');
-            line += row[c];
-        }
-        return line + '\n';
-    };
     std::size_t total = 0;
     for (std::size_t c = 0; c < widths.size(); ++c) total += widths[c] + gap(c);
-    const std::string rule(total, '-');
-
-    std::string out = rule + '\n' + renderRow(grid[0]) + rule + '\n' + renderRow(grid[1]) + rule + '\n';
-    for (int i = 0; i < t.rows; ++i) out += renderRow(grid[static_cast<std::size_t>(i) + 2]);
-    out += rule + '\n' + renderRow(grid[static_cast<std::size_t>(t.rows) + 2]) + rule + '\n';
-    if (withDualTheta) out += renderRow(grid.back()) + rule + '\n';
+    std::string out;
+    out.reserve((total + 1) * (lines + 4) * 2);
+    const auto rule = [&] {
+        out.append(total, '-');
+        out += '\n';
+    };
+    const auto renderLine = [&](std::size_t line) {
+        for (std::size_t c = 0; c < width; ++c) {
+            out += gap(c) == 3 ? " | " : (c == 0 ? "" : "  ");
+            out.append(widths[c] - cellWidths[line * width + c], ' ');
+            out += at(line, c);
+        }
+        out += '\n';
+    };
+    rule();
+    renderLine(0);
+    rule();
+    renderLine(1);
+    rule();
+    for (std::size_t line = 2; line + 1 < lines; ++line) renderLine(line);
+    rule();
+    renderLine(lines - 1);
+    rule();
+    if (withDualTheta) {
+        renderLine(dualLine);
+        rule();
+    }
     if (t.dualRow > 0 && t.pivot.empty()) {
         out += "（第" + integerText(t.dualRow) + "行的b小于0，但该行没有负的系数：无可行解）\n";
     }
@@ -177,6 +197,7 @@ std::string sensitivityText(const RunRecord& record) {
         return out;
     };
     return "灵敏度分析（最终基保持最优的范围）\n" +
+           (record.sensitivityNote.empty() ? std::string() : "（" + record.sensitivityNote + "）\n") +
            table({"约束", "影子价格", "右端值", "右端值范围"}, record.rowSensitivity, "第", "行") +
            table({"变量", "检验数", "价值系数", "价值系数范围"}, record.variableSensitivity, "x", "");
 }
@@ -241,6 +262,8 @@ void addExactJson(const RunRecord& record, nlohmann::ordered_json& json) {
                              {"cost", item.current}, {"source", item.source}});
     }
     json["sensitivity"] = {{"rows", rows}, {"variables", variables}};
+    if (!record.sensitivityNote.empty()) json["sensitivity"]["note"] = record.sensitivityNote;
+    if (!record.otherOptimum.empty()) json["other_optimum"] = record.otherOptimum;
 }
 
 }  // namespace orv::cli

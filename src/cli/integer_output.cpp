@@ -9,6 +9,7 @@
 
 #include "cli/exact_output.h"
 #include "cli/handout_formats.h"
+#include "cli/run_limits.h"
 #include "common/message_sink.h"
 #include "common/numbers.h"
 #include "exact/exact_simplex.h"
@@ -249,11 +250,7 @@ int runInteger(const IntegerCliOptions& options, const std::string& text, std::o
     IntegerRun run;
     run.method = options.method == "gomory" ? IntegerMethod::Gomory : IntegerMethod::BranchBound;
     if (checked.model) {
-        std::optional<std::chrono::steady_clock::time_point> deadline;
-        if (options.timeLimit > 0) {
-            deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                               std::chrono::duration<double>(options.timeLimit));
-        }
+        const std::optional<std::chrono::steady_clock::time_point> deadline = deadlineAfter(options.timeLimit);
         const Method lp = options.relaxation == "bigm" ? Method::BigM : Method::TwoPhase;
         if (run.method == IntegerMethod::Gomory) {
             GomoryOptions gomory;

@@ -9,8 +9,11 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "exact/auxiliary_run.h"
 #include "exact/dual_method.h"
 #include "exact/exact_number.h"
+#include "exact/final_tableau.h"
+#include "exact/optimum_checks.h"
 #include "exact/sensitivity.h"
 
 namespace orv::exact {
@@ -19,8 +22,75 @@ namespace {
 using ColumnKind = RunRecord::ColumnKind;
 constexpr const char* kNoRatio = "—";
 // The record keeps every tableau's texts; a run on a model far beyond a textbook's could fill the
-// memory with them long before any other limit, so it stops at this many recorded cells.
-constexpr std::size_t kRecordedCellBudget = 8'000'000;
+// memory with them long before any other limit, so it stops once they take this many bytes
+// (with the working tableau, a run then stays below half a gigabyte).
+constexpr std::size_t kRecordedByteBudget = 384u << 20;
+// Models whose tableaux a run could not hold are refused before the run: more cells than the
+// largest tableau (artificial columns counted), or entries that may grow past these many digits.
+// An entry of the integer tableau is a minor of the scaled rows, so its digits are at most the
+// sum of the largest digits of as many rows as the minor is wide.
+constexpr std::size_t kMostEntryDigits = 5000;
+constexpr double kMostTableauDigits = 1e9;
+
+std::size_t textBytes(const std::string& text) {
+    return sizeof(std::string) + (text.size() >= sizeof(std::string) / 2 ? text.size() + 1 : 0);
+}
+
+// The digits an entry of the run's tableau can reach, by the bound above.
+std::size_t entryDigitsBound(const ExactStandardForm& form) {
+    std::vector<std::size_t> rowDigits;
+    for (std::size_t i = 0; i < form.a.size(); ++i) {
+        mpz_class scale = form.b[i].get_den();
+        for (const auto& v : form.a[i]) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), v.get_den_mpz_t());
+        std::size_t digits = 1;
+        const auto widen = [&](const Rational& v) {
+            if (sgn(v) == 0) return;
+            const mpz_class scaled = v.get_num() * (scale / v.get_den());
+            digits = std::max(digits, mpz_sizeinbase(scaled.get_mpz_t(), 10));
+        };
+        for (const auto& v : form.a[i]) widen(v);
+        widen(form.b[i]);
+        rowDigits.push_back(digits);
+    }
+    std::sort(rowDigits.rbegin(), rowDigits.rend());
+    const std::size_t wide = std::min<std::size_t>(rowDigits.size(), static_cast<std::size_t>(form.firstArtificial));
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < wide; ++i) total += rowDigits[i];
+    return total;
+}
+
+// The cells of the standard form the checked model makes, read before any of it is built: a
+// column per variable and per free variable's other half, a slack or surplus per row that is no
+// equation and an artificial per row that is not "<=" once its right side is non-negative.
+bool cellsFit(const std::string& checked) {
+    const auto pieces = splitViewsKeepEmpty(checked, "/");
+    const auto piece = [&pieces](std::size_t i) { return i < pieces.size() ? pieces[i] : std::string_view(); };
+    const int n = toInt16(leadingNumber(piece(2)));
+    const int m = toInt16(leadingNumber(piece(3)));
+    const int signRows = toInt16(leadingNumber(piece(4)));
+    long long columns = n;
+    for (int s = 0; s < signRows; ++s) {
+        const auto fields = splitViewsKeepEmpty(piece(static_cast<std::size_t>(6 + m + s)), ",");
+        if (fields.size() > 1 && fields[1].empty()) ++columns;  // a free variable
+    }
+    for (int i = 0; i < m; ++i) {
+        const auto fields = splitViewsKeepEmpty(piece(static_cast<std::size_t>(6 + i)), ",");
+        const std::string_view relation = static_cast<std::size_t>(n) < fields.size() ? fields[static_cast<std::size_t>(n)] : std::string_view();
+        const bool negative = static_cast<std::size_t>(n) + 1 < fields.size() && sgn(decimalValue(fields[static_cast<std::size_t>(n) + 1])) < 0;
+        const bool less = (relation == "<=") != negative;
+        if (relation != "=") ++columns;
+        if (relation == "=" || !less) ++columns;
+    }
+    return static_cast<long long>(m) * columns <= kLargestTableau;
+}
+
+bool runFits(const ExactStandardForm& form) {
+    const auto rows = static_cast<long long>(form.a.size());
+    const auto columns = static_cast<long long>(form.kinds.size());
+    const std::size_t digits = entryDigitsBound(form);
+    return digits <= kMostEntryDigits &&
+           static_cast<double>(rows + 1) * static_cast<double>(columns + 3) * static_cast<double>(digits) <= kMostTableauDigits;
+}
 constexpr const char* kLineEnd = "\r\n";
 
 ExactStandardForm standardFormOf(const std::string& checked, const std::vector<std::vector<std::string>>& typed) {
@@ -140,20 +210,33 @@ public:
           rowOf_(form.a.size()) {
         for (std::size_t i = 0; i < rowOf_.size(); ++i) rowOf_[i] = static_cast<int>(i);
         columns_ = static_cast<int>(form.kinds.size());
-        // The exact divisions of the integer pivot need a tableau of integers on a unit basis, and
-        // the starting basis is one: each row's slack or artificial column.
-        integral_ = std::all_of(b_.begin(), b_.end(), [](const Rational& v) { return v.get_den() == 1; });
-        for (const auto& row : a_) {
-            integral_ = integral_ && std::all_of(row.begin(), row.end(), [](const Rational& v) { return v.get_den() == 1; });
-        }
-        if (integral_) {
-            for (std::size_t i = 0; i < a_.size(); ++i) {
-                std::vector<mpz_class> row;
-                row.reserve(a_[i].size());
-                for (const auto& v : a_[i]) row.push_back(v.get_num());
-                n_.push_back(std::move(row));
-                nb_.push_back(b_[i].get_num());
+        // The exact divisions of the integer pivot need a tableau of integers on a unit basis. Each
+        // row is scaled to integers (by the least common multiple of its denominators; 1 for a row
+        // of integers), and each start column by its row's scale, so that it stays a unit column:
+        // row i times s_i, start column j divided by c_j. The integer tableau is then that of the
+        // scaled model, and a cell of the user's tableau is the scaled one times c_j / c_basic.
+        const std::size_t m = a_.size();
+        columnScale_.assign(static_cast<std::size_t>(columns_), mpz_class(1));
+        std::vector<mpz_class> rowScale(m, mpz_class(1));
+        for (std::size_t i = 0; i < m; ++i) {
+            mpz_class& scale = rowScale[i];
+            scale = b_[i].get_den();
+            for (const auto& v : a_[i]) {
+                if (v.get_den() != 1) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), v.get_den_mpz_t());
             }
+            columnScale_[static_cast<std::size_t>(basis_[i])] = scale;
+        }
+        for (std::size_t i = 0; i < m; ++i) {
+            std::vector<mpz_class> row;
+            row.reserve(a_[i].size());
+            for (std::size_t j = 0; j < a_[i].size(); ++j) {
+                const Rational& v = a_[i][j];
+                mpz_class cell = v.get_num() * (rowScale[i] / v.get_den());
+                if (columnScale_[j] != 1) mpz_divexact(cell.get_mpz_t(), cell.get_mpz_t(), columnScale_[j].get_mpz_t());
+                row.push_back(std::move(cell));
+            }
+            n_.push_back(std::move(row));
+            nb_.push_back(b_[i].get_num() * (rowScale[i] / b_[i].get_den()));
         }
     }
 
@@ -207,12 +290,8 @@ public:
             for (std::size_t r = 0; r < m; ++r) {
                 if (j < static_cast<std::size_t>(columns_)) {
                     out[r][s] = a_[r][j];
-                } else if (integral_) {
-                    mpz_set(mpq_numref(out[r][s].get_mpq_t()), n_[r][j].get_mpz_t());
-                    mpz_set(mpq_denref(out[r][s].get_mpq_t()), denominator_.get_mpz_t());
-                    mpq_canonicalize(out[r][s].get_mpq_t());
                 } else {
-                    return {};
+                    userValue(out[r][s], n_[r][j], j, static_cast<std::size_t>(basis_[r]));
                 }
             }
         }
@@ -230,6 +309,16 @@ public:
     const std::vector<Rational>& rightSides() const { return b_; }
     const std::vector<int>& basis() const { return basis_; }
     const std::vector<int>& rowOf() const { return rowOf_; }
+    const std::vector<int>& droppedFormRows() const { return droppedFormRows_; }
+    MValue objectiveValue() const { return objective(); }
+    // The direction of the unbounded column k from the final point: k grows by 1, each basic
+    // variable by minus its entry.
+    std::vector<Rational> rayOf(int k) const {
+        std::vector<Rational> ray(form_.kinds.size(), Rational(0));
+        ray[static_cast<std::size_t>(k)] = 1;
+        for (std::size_t i = 0; i < basis_.size(); ++i) ray[static_cast<std::size_t>(basis_[i])] = -a_[i][static_cast<std::size_t>(k)];
+        return ray;
+    }
 
 private:
     // The costs of the current phase; the reduced costs and the first tableau follow from them.
@@ -313,7 +402,10 @@ private:
         }
         t.cells.push_back(std::move(reducedRow));
         t.objective = costText(objective());
-        recordedCells_ += (a_.size() + 1) * (static_cast<std::size_t>(columns_) + 3);
+        for (const auto& row : t.cells) {
+            recordedBytes_ += sizeof(row);
+            for (const auto& cell : row) recordedBytes_ += textBytes(cell);
+        }
         record_.tableaux.push_back(std::move(t));
     }
 
@@ -344,22 +436,35 @@ private:
         return best;
     }
 
-    // The pivot row of column k by the ratio test, or -1 when no entry is positive.
+    // The pivot row of column k by the ratio test, or -1 when no entry is positive. On the integer
+    // tableau b / a is nb / (n c_k) over the common denominator, and two ratios compare by their
+    // cross products, the entries being of one sign: no fraction is reduced until the chosen
+    // ratio is.
     int leavingRow(int k, Rational* ratio) const {
+        const auto kk = static_cast<std::size_t>(k);
         int best = -1;
-        Rational bestRatio;
-        for (std::size_t i = 0; i < a_.size(); ++i) {
-            const Rational& entry = a_[i][static_cast<std::size_t>(k)];
-            if (sgn(entry) <= 0) continue;
-            Rational r = b_[i] / entry;
-            const bool better = best < 0 || r < bestRatio ||
-                                (options_.bland && r == bestRatio && basis_[i] < basis_[static_cast<std::size_t>(best)]);
-            if (better) {
-                best = static_cast<int>(i);
-                bestRatio = std::move(r);
+        mpz_class left;
+        mpz_class right;
+        for (std::size_t i = 0; i < n_.size(); ++i) {
+            if (sgn(a_[i][kk]) <= 0) continue;
+            bool better = best < 0;
+            if (!better) {
+                const auto b = static_cast<std::size_t>(best);
+                mpz_mul(left.get_mpz_t(), nb_[i].get_mpz_t(), n_[b][kk].get_mpz_t());
+                mpz_mul(right.get_mpz_t(), nb_[b].get_mpz_t(), n_[i][kk].get_mpz_t());
+                // n_[i][kk] * n_[b][kk] > 0, so the cross products keep the order of the ratios.
+                const int order = mpz_cmp(left.get_mpz_t(), right.get_mpz_t());
+                better = order < 0 || (options_.bland && order == 0 && basis_[i] < basis_[b]);
             }
+            if (better) best = static_cast<int>(i);
         }
-        if (ratio && best >= 0) *ratio = bestRatio;
+        if (ratio && best >= 0) {
+            // (nb / c_basic) / (n c_k / c_basic) over the common denominator.
+            const auto b = static_cast<std::size_t>(best);
+            mpz_set(mpq_numref(ratio->get_mpq_t()), nb_[b].get_mpz_t());
+            mpz_mul(mpq_denref(ratio->get_mpq_t()), n_[b][kk].get_mpz_t(), columnScale_[kk].get_mpz_t());
+            mpq_canonicalize(ratio->get_mpq_t());
+        }
         return best;
     }
 
@@ -389,11 +494,7 @@ private:
             if (sgn(a_[i][kk]) != 0) changedRow_[i] = true;
         }
         afterPivot_ = true;
-        if (integral_) {
-            integerPivot(L, kk, nonZero);
-        } else {
-            rationalPivot(L, kk, nonZero);
-        }
+        integerPivot(L, kk, nonZero);
         const MValue d = reduced_[kk];
         Rational product;
         const auto subtract = [&product](Rational& cell, const Rational& factor, const Rational& pivotCell) {
@@ -405,25 +506,6 @@ private:
             if (sgn(d.b) != 0) subtract(reduced_[j].b, d.b, a_[L][j]);
         }
         basis_[L] = k;
-    }
-
-    void rationalPivot(std::size_t L, std::size_t kk, const std::vector<std::size_t>& nonZero) {
-        const Rational p = a_[L][kk];
-        for (const std::size_t j : nonZero) a_[L][j] /= p;
-        b_[L] /= p;
-        // One product buffer for the whole pivot: the row operations are most of a run's work,
-        // and a fresh temporary per cell would cost an allocation each.
-        Rational product;
-        const auto subtract = [&product](Rational& cell, const Rational& factor, const Rational& pivotCell) {
-            mpq_mul(product.get_mpq_t(), factor.get_mpq_t(), pivotCell.get_mpq_t());
-            mpq_sub(cell.get_mpq_t(), cell.get_mpq_t(), product.get_mpq_t());
-        };
-        for (std::size_t i = 0; i < a_.size(); ++i) {
-            if (i == L || sgn(a_[i][kk]) == 0) continue;
-            const Rational f = a_[i][kk];
-            for (const std::size_t j : nonZero) subtract(a_[i][j], f, a_[L][j]);
-            subtract(b_[i], f, b_[L]);
-        }
     }
 
     // The same pivot on the integer tableau: every entry is an integer over the one common
@@ -459,16 +541,31 @@ private:
             step(nb_[i], f, nb_[L]);
         }
         denominator_ = p;
-        const auto fraction = [](Rational& value, const mpz_class& num, const mpz_class& den) {
-            mpz_set(mpq_numref(value.get_mpq_t()), num.get_mpz_t());
-            mpz_set(mpq_denref(value.get_mpq_t()), den.get_mpz_t());
-            mpq_canonicalize(value.get_mpq_t());
-        };
         for (std::size_t i = 0; i < n_.size(); ++i) {
             if (!changedRow_[i]) continue;
-            for (const std::size_t j : nonZero) fraction(a_[i][j], n_[i][j], denominator_);
-            fraction(b_[i], nb_[i], denominator_);
+            const std::size_t basic = i == L ? kk : static_cast<std::size_t>(basis_[i]);
+            for (const std::size_t j : nonZero) userValue(a_[i][j], n_[i][j], j, basic);
+            userValue(b_[i], nb_[i], kRightSide, basic);
         }
+    }
+
+    // The user's value of an integer-tableau cell: num / denominator, times the scale of its column
+    // (none for b, column -1) over that of its row's basic column.
+    static constexpr std::size_t kRightSide = static_cast<std::size_t>(-1);
+    void userValue(Rational& value, const mpz_class& num, std::size_t column, std::size_t basic) const {
+        const mpz_ptr numerator = mpq_numref(value.get_mpq_t());
+        const mpz_ptr denominator = mpq_denref(value.get_mpq_t());
+        if (column != kRightSide && columnScale_[column] != 1) {
+            mpz_mul(numerator, num.get_mpz_t(), columnScale_[column].get_mpz_t());
+        } else {
+            mpz_set(numerator, num.get_mpz_t());
+        }
+        if (columnScale_[basic] != 1) {
+            mpz_mul(denominator, denominator_.get_mpz_t(), columnScale_[basic].get_mpz_t());
+        } else {
+            mpz_set(denominator, denominator_.get_mpz_t());
+        }
+        mpq_canonicalize(value.get_mpq_t());
     }
 
     // Marks the pivot on the last tableau, makes it and records the new tableau.
@@ -488,14 +585,22 @@ private:
     // the current costs. The outcome is set for every stop.
     bool iterate() {
         while (true) {
+            using StopCause = RunRecord::StopCause;
+            StopCause stop = StopCause::None;
             if (options_.progress && !options_.progress(record_.pivots)) {
                 cancelled_ = true;
-                record_.outcome = Outcome::Limit;
-                return false;
+                stop = StopCause::Cancelled;
+            } else if (record_.pivots >= options_.pivotLimit) {
+                stop = StopCause::PivotLimit;
+                record_.pivotLimit = options_.pivotLimit;
+            } else if (recordedBytes_ > kRecordedByteBudget) {
+                stop = StopCause::RecordBudget;
+            } else if (options_.deadline && std::chrono::steady_clock::now() >= *options_.deadline) {
+                stop = StopCause::TimeLimit;
             }
-            if (record_.pivots >= options_.pivotLimit || recordedCells_ > kRecordedCellBudget ||
-                (options_.deadline && std::chrono::steady_clock::now() >= *options_.deadline)) {
+            if (stop != StopCause::None) {
                 record_.outcome = Outcome::Limit;
+                record_.stopCause = stop;
                 return false;
             }
             int k = entering();
@@ -604,14 +709,18 @@ private:
                 ++i;
             } else {
                 record_.tableaux.back().droppedRow = static_cast<int>(i) + 1;
+                // The row that is redundant is the one whose artificial stands here, wherever
+                // phase I has moved that artificial: this tableau row is the only one that still
+                // holds its line, so the other rows hold without it.
+                const auto start = std::find(form_.startBasis.begin(), form_.startBasis.end(), basis_[i]);
+                const int formRow = static_cast<int>(start - form_.startBasis.begin());
+                droppedFormRows_.push_back(formRow);
+                rowOf_.erase(std::find(rowOf_.begin(), rowOf_.end(), formRow));
                 a_.erase(a_.begin() + static_cast<std::ptrdiff_t>(i));
                 b_.erase(b_.begin() + static_cast<std::ptrdiff_t>(i));
                 basis_.erase(basis_.begin() + static_cast<std::ptrdiff_t>(i));
-                rowOf_.erase(rowOf_.begin() + static_cast<std::ptrdiff_t>(i));
-                if (integral_) {
-                    n_.erase(n_.begin() + static_cast<std::ptrdiff_t>(i));
-                    nb_.erase(nb_.begin() + static_cast<std::ptrdiff_t>(i));
-                }
+                n_.erase(n_.begin() + static_cast<std::ptrdiff_t>(i));
+                nb_.erase(nb_.begin() + static_cast<std::ptrdiff_t>(i));
                 snapshot();
             }
         }
@@ -648,19 +757,20 @@ private:
     std::vector<Rational> b_;
     std::vector<int> basis_;
     std::vector<int> rowOf_;  // the form's row each tableau row stands for
+    std::vector<int> droppedFormRows_;  // the form's rows dropped as redundant
     std::vector<MValue> costs_;
     std::vector<MValue> reduced_;
     std::set<std::vector<int>> seen_;
-    std::size_t recordedCells_ = 0;
+    std::size_t recordedBytes_ = 0;
     int columns_ = 0;
     int phase_ = 0;
     bool cancelled_ = false;
-    // A model of integers runs on the integer tableau n_ / denominator_ (b's column in nb_), a_
-    // and b_ holding the same values as fractions; any other model runs on a_ and b_ alone.
-    bool integral_ = false;
+    // Every run works on the integer tableau n_ / denominator_ (b's column in nb_) of the scaled
+    // model, a_ and b_ holding the user's values as fractions (see the constructor).
     std::vector<std::vector<mpz_class>> n_;
     std::vector<mpz_class> nb_;
     mpz_class denominator_ = 1;
+    std::vector<mpz_class> columnScale_;  // c_j: the scale of each start column, 1 elsewhere
     // What the last pivot changed, for the snapshot right after it.
     bool afterPivot_ = false;
     std::vector<bool> changedRow_;
@@ -674,6 +784,32 @@ std::string valuesLine(const std::vector<std::string>& values) {
 }
 
 }  // namespace
+
+FormRun runForm(const ExactStandardForm& form, const ExactOptions& options) {
+    RunRecord scratch;
+    scratch.method = options.method;
+    ExactRun run(form, options, scratch);
+    run.run();
+    FormRun out;
+    out.outcome = scratch.outcome;
+    out.basis = run.basis();
+    out.droppedRows = run.droppedFormRows();
+    out.x = run.point();
+    out.objective = run.objectiveValue().a;
+    if (scratch.outcome == Outcome::Unbounded) out.ray = run.rayOf(scratch.outcomeColumn - 1);
+    return out;
+}
+
+std::string stopCauseText(const RunRecord& record) {
+    switch (record.stopCause) {
+        case RunRecord::StopCause::PivotLimit: return "换基次数达到上限" + integerText(record.pivotLimit) + "次";
+        case RunRecord::StopCause::TimeLimit: return "计算时间达到上限";
+        case RunRecord::StopCause::Cancelled: return "计算被中途取消";
+        case RunRecord::StopCause::RecordBudget: return "记录的单纯形表达到内存上限";
+        case RunRecord::StopCause::None: break;
+    }
+    return "迭代次数或计算时间达到上限";
+}
 
 std::string outcomeWords(Outcome outcome) {
     switch (outcome) {
@@ -729,6 +865,14 @@ std::string exactSummary(const RunRecord& record) {
             }
             break;
         case Outcome::Multiple:
+            if (!record.otherOptimum.empty()) {
+                why = std::string("（") +
+                      (record.degenerateZeroColumn > 0 ? "非基变量" + columnName(record, record.degenerateZeroColumn) +
+                                                             "的检验数为0，它进基的换基虽是退化的，但"
+                                                       : "") +
+                      "最优解不唯一，另一个最优解：" + valuesLine(record.otherOptimum) + "）";
+                break;
+            }
             why = "（非基变量" + column + "的检验数为0，它进基可以得到另一个最优解）";
             break;
         case Outcome::Unbounded:
@@ -743,7 +887,7 @@ std::string exactSummary(const RunRecord& record) {
             why = "（基重复出现，单纯形法陷入循环；使用Bland规则可以避免循环）";
             break;
         case Outcome::Limit:
-            why = "（迭代次数或计算时间达到上限，计算停止）";
+            why = "（" + stopCauseText(record) + "，计算停止）";
             break;
         case Outcome::Error:
             if (!record.error.empty()) why = "（" + record.error + "）";
@@ -777,8 +921,17 @@ ExactResult solveExact(const std::string& modelText, MessageSink& sink, const Ex
         return result;
     }
     record.checked = checker.String_out();
-    result.form = standardFormOf(record.checked, checker.typedCoefficients());
+    const bool cellsInBounds = cellsFit(record.checked);
+    if (cellsInBounds) result.form = standardFormOf(record.checked, checker.typedCoefficients());
     const ExactStandardForm& form = result.form;
+    if (!cellsInBounds || !runFits(form)) {
+        showTooLarge(sink);
+        record.checked.clear();
+        result.form = ExactStandardForm();
+        result.rejected = true;
+        result.failure = CheckFailure{CheckMessage::TooLarge, 0, 0};
+        return result;
+    }
 
     const auto header = splitKeepEmpty(record.checked, "/");
     record.userVariables = toInt16(leadingNumber(pieceOrEmpty(header, 2)));
@@ -812,25 +965,62 @@ ExactResult solveExact(const std::string& modelText, MessageSink& sink, const Ex
     result.finalRows = run.rowOf();
 
     if (record.outcome == Outcome::Optimal || record.outcome == Outcome::Multiple) {
-        const auto x = run.point();
+        // The user's variables of a standard-form point, substitutions undone.
+        const auto userValues = [&form](const std::vector<Rational>& x, Rational* z) {
+            std::vector<std::string> texts;
+            for (std::size_t k = 0; k < form.map.size(); ++k) {
+                const auto& v = form.map[k];
+                const auto column = static_cast<std::size_t>(v.column);
+                Rational value = v.split ? Rational(x[column] - x[column + 1]) : x[column];
+                if (v.negated) value = -value;
+                if (z) *z += form.userCosts[k] * value;
+                texts.push_back(fractionText(value));
+            }
+            return texts;
+        };
         Rational z = 0;
-        for (std::size_t k = 0; k < form.map.size(); ++k) {
-            const auto& v = form.map[k];
-            const auto column = static_cast<std::size_t>(v.column);
-            Rational value = v.split ? Rational(x[column] - x[column + 1]) : x[column];
-            if (v.negated) value = -value;
-            z += form.userCosts[k] * value;
-            record.values.push_back(fractionText(value));
-        }
+        record.values = userValues(run.point(), &z);
         record.z = fractionText(z);
-        result.finalInverse = run.inverse();
-        if (!result.finalInverse.empty()) {
-            result.finalColumns = run.columnsOfTableau();
-            result.finalB = run.rightSides();
+        // A Big-M run may end with an artificial basic at zero: its plain Cj-Zj are no prices of
+        // the model, so the analysis reads an optimal basis of the model's own columns instead.
+        std::vector<std::string> artificialsLeft;
+        for (const int j : result.finalBasis) {
+            if (form.kinds[static_cast<std::size_t>(j)] == ColumnKind::Artificial) artificialsLeft.push_back(columnName(record, j + 1));
+        }
+        const bool moved = !artificialsLeft.empty() && moveToRealBasis(result, options);
+        if (!moved) {
+            result.finalInverse = run.inverse();
+            if (!result.finalInverse.empty()) {
+                result.finalColumns = run.columnsOfTableau();
+                result.finalB = run.rightSides();
+            }
+        }
+        const FinalTableau tableau = finalTableau(result);
+        if (record.outcome == Outcome::Optimal) {
+            int column = -1;
+            const auto other = otherOptimum(result, tableau, options, column);
+            if (!other.empty()) {
+                record.outcome = Outcome::Multiple;
+                const bool shown = column >= 0 && std::find(run.basis().begin(), run.basis().end(), column) == run.basis().end();
+                record.outcomeColumn = shown ? column + 1 : 0;
+                record.otherOptimum = userValues(other, nullptr);
+            }
         }
         // The shadow prices are the sensitivity report's rates: one computation from B⁻¹.
-        addSensitivity(result);
+        addSensitivity(result, tableau);
         for (const auto& row : record.rowSensitivity) record.duals.push_back(row.rate);
+        if (moved) {
+            std::string names;
+            for (const auto& name : artificialsLeft) names += (names.empty() ? "" : "、") + name;
+            record.sensitivityNote = "最终表中人工变量" + names +
+                                     "仍是基变量（值为0），它的检验数不是影子价格：下面的影子价格和范围取自把它换出后的最优基（解不变）。";
+        }
+        if (severalPriceSets(result, tableau, options)) {
+            record.sensitivityNote += std::string(result.finalRows.size() < form.a.size()
+                                                      ? "有多余的方程，"
+                                                      : "这个最优解是退化的，") +
+                                      "影子价格不止一组：下面是最终基给出的一组，其他各组的目标函数值相同。";
+        }
     }
     record.summary = exactSummary(record);
     return result;

@@ -64,8 +64,10 @@ struct ExactResult {
     std::optional<CheckFailure> failure;
     RunRecord record;
     // What the run ended on, for analyses of the final tableau: the standard form, the basic
-    // column (0-based) of each final tableau row, and the form's row (0-based) each final row
-    // stands for (a redundant row dropped after phase I has none).
+    // column (0-based) of each final tableau row, and the form's rows (0-based) the final tableau
+    // still holds, one per final row (a redundant row dropped after phase I is not among them).
+    // A Big-M run that ended with an artificial basic at zero gives here the optimal basis of the
+    // model's own columns that its prices were read from.
     ExactStandardForm form;
     std::vector<int> finalBasis;
     std::vector<int> finalRows;
@@ -97,6 +99,9 @@ ExactContinuation continueExactSimplex(const ExactStandardForm& tableau, const E
 // The summary of an exact run: the seven lines of the two-decimal summary with fractions, then
 // the outcome in words; each line ends with CR LF.
 std::string exactSummary(const RunRecord& record);
+
+// What stopped a run with the outcome Limit, in words: "计算时间达到上限", ...
+std::string stopCauseText(const RunRecord& record);
 
 // The outcome in a textbook's words: "唯一最优解", "无穷多最优解", "无界解", "无可行解", ...
 std::string outcomeWords(Outcome outcome);

@@ -8,105 +8,12 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "exact/final_tableau.h"
 
 namespace orv::exact {
 namespace {
 
 using ColumnKind = RunRecord::ColumnKind;
-
-// The final tableau: B⁻¹ over the rows still in the tableau, and B⁻¹ A, B⁻¹ b and the reduced
-// costs for every column of the form, the artificial columns a two-phase run has dropped
-// included. The run's own final tableau gives what it kept; the rest is rebuilt from the standard
-// form and the final basis. Costs are the plain parts: an
-// artificial's -M never limits a range, since no finite change brings its Cj-Zj to zero.
-struct FinalTableau {
-    std::vector<std::vector<Rational>> inverse;  // rows x rows
-    std::vector<std::vector<Rational>> column;   // column[j][r]: entry of column j in row r
-    std::vector<Rational> b;
-    std::vector<Rational> y;        // c_B B⁻¹, per final row
-    std::vector<Rational> reduced;  // Cj-Zj per column
-};
-
-Rational plainCost(const ExactStandardForm& form, std::size_t j) {
-    return form.kinds[j] == ColumnKind::Artificial ? Rational(0) : form.c[j];
-}
-
-FinalTableau finalTableau(const ExactResult& result) {
-    const ExactStandardForm& form = result.form;
-    const std::vector<int>& basis = result.finalBasis;
-    const std::vector<int>& rows = result.finalRows;
-    const std::size_t m = basis.size();
-    FinalTableau t;
-    if (result.finalInverse.empty()) {
-        // Gauss-Jordan on [B | I].
-        std::vector<std::vector<Rational>> work(m, std::vector<Rational>(2 * m));
-        for (std::size_t r = 0; r < m; ++r) {
-            for (std::size_t c = 0; c < m; ++c) {
-                work[r][c] = form.a[static_cast<std::size_t>(rows[r])][static_cast<std::size_t>(basis[c])];
-            }
-            work[r][m + r] = 1;
-        }
-        for (std::size_t c = 0; c < m; ++c) {
-            std::size_t pivot = c;
-            while (pivot < m && sgn(work[pivot][c]) == 0) ++pivot;
-            if (pivot == m) continue;  // a basis is never singular
-            std::swap(work[c], work[pivot]);
-            const Rational p = work[c][c];
-            for (auto& cell : work[c]) cell /= p;
-            for (std::size_t r = 0; r < m; ++r) {
-                if (r == c || sgn(work[r][c]) == 0) continue;
-                const Rational f = work[r][c];
-                for (std::size_t q = 0; q < 2 * m; ++q) work[r][q] -= f * work[c][q];
-            }
-        }
-        t.inverse.assign(m, std::vector<Rational>(m));
-        for (std::size_t r = 0; r < m; ++r) {
-            for (std::size_t c = 0; c < m; ++c) t.inverse[r][c] = work[r][m + c];
-        }
-    } else {
-        t.inverse = result.finalInverse;
-    }
-
-    const auto times = [&](const auto& entryOfRow) {
-        std::vector<Rational> out(m);
-        for (std::size_t r = 0; r < m; ++r) {
-            for (std::size_t s = 0; s < m; ++s) {
-                const Rational& entry = entryOfRow(s);
-                if (sgn(entry) != 0) out[r] += t.inverse[r][s] * entry;
-            }
-        }
-        return out;
-    };
-    const bool kept = !result.finalInverse.empty();
-    t.b = kept ? result.finalB
-               : times([&](std::size_t s) -> const Rational& { return form.b[static_cast<std::size_t>(rows[s])]; });
-    const std::size_t columns = form.kinds.size();
-    t.column.reserve(columns);
-    for (std::size_t j = 0; j < columns; ++j) {
-        if (kept && !result.finalColumns[j].empty()) {
-            t.column.push_back(result.finalColumns[j]);
-            continue;
-        }
-        t.column.push_back(
-            times([&](std::size_t s) -> const Rational& { return form.a[static_cast<std::size_t>(rows[s])][j]; }));
-    }
-    t.y.assign(m, Rational(0));
-    for (std::size_t c = 0; c < m; ++c) {
-        const Rational cost = plainCost(form, static_cast<std::size_t>(basis[c]));
-        if (sgn(cost) == 0) continue;
-        for (std::size_t s = 0; s < m; ++s) t.y[s] += cost * t.inverse[c][s];
-    }
-    t.reduced.reserve(columns);
-    for (std::size_t j = 0; j < columns; ++j) {
-        Rational d = plainCost(form, j);
-        for (std::size_t r = 0; r < m; ++r) {
-            const Rational cost = plainCost(form, static_cast<std::size_t>(basis[r]));
-            if (sgn(cost) != 0) d -= cost * t.column[j][r];
-        }
-        t.reduced.push_back(std::move(d));
-    }
-    return t;
-}
 
 // The interval of a change Δ allowed by conditions of the form value + Δ·slope >= 0 (or, where
 // `exact` is set, == 0), kept as the tightest lower and upper end seen.
@@ -145,7 +52,10 @@ int rowColumn(const ExactStandardForm& form, std::size_t i, ColumnKind kind) {
 
 std::string rowSource(const RunRecord& record, const ExactStandardForm& form, std::size_t i, int finalRow) {
     const std::string line = "第" + integerText(static_cast<long long>(i) + 1) + "行";
-    if (finalRow < 0) return line + "是多余的方程，第一阶段后已删去：影子价格为0，右端不能单独改变";
+    if (finalRow < 0) {
+        return line + (record.method == Method::BigM ? "是多余的方程，它的人工变量换不出基：影子价格为0，右端不能单独改变"
+                                                     : "是多余的方程，第一阶段后已删去：影子价格为0，右端不能单独改变");
+    }
     const int shownColumns = record.tableaux.empty() ? record.columns : record.tableaux.back().columns;
     const struct {
         ColumnKind kind;
@@ -168,12 +78,13 @@ std::string rowSource(const RunRecord& record, const ExactStandardForm& form, st
 
 }  // namespace
 
-void addSensitivity(ExactResult& result) {
+void addSensitivity(ExactResult& result) { addSensitivity(result, finalTableau(result)); }
+
+void addSensitivity(ExactResult& result, const FinalTableau& t) {
     RunRecord& record = result.record;
     const ExactStandardForm& form = result.form;
     const std::vector<int>& basis = result.finalBasis;
     const std::vector<int>& rows = result.finalRows;
-    const FinalTableau t = finalTableau(result);
     const std::size_t m = basis.size();
     const auto isArtificialColumn = [&](std::size_t j) { return form.kinds[j] == ColumnKind::Artificial; };
     std::vector<int> rowOfBasic(form.kinds.size(), -1);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exact/exact_simplex.h"
+#include "exact/final_tableau.h"
 
 namespace orv::exact {
 
@@ -12,5 +13,7 @@ namespace orv::exact {
 // increase of the line's right side, a reduced cost the change of z per unit increase of the
 // variable from its value, whether the model maximises or minimises.
 void addSensitivity(ExactResult& result);
+// The same from the final tableau already built.
+void addSensitivity(ExactResult& result, const FinalTableau& tableau);
 
 }  // namespace orv::exact

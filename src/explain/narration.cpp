@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "exact/exact_number.h"
+#include "exact/exact_simplex.h"
 #include "explain/dual_narration.h"
 
 namespace orv::explain {
@@ -221,15 +222,22 @@ float cutToHundredths(float value) { return toSingle(std::floor(static_cast<doub
 
 // The values of the next tableau that the cut to hundredths changed: each recomputed as the
 // two-decimal method computes it, kept where its cut gives the recorded value and differs from it.
-std::vector<std::string> cutChanges(const Page& page, const Page& next, int k, int L, bool pivotRow) {
+// A value that the row operation took beyond single precision is no cut: it is listed in
+// `overflowed` (place and recorded text), not among the changes.
+std::vector<std::string> cutChanges(const Page& page, const Page& next, int k, int L, bool pivotRow,
+                                    std::vector<std::string>& overflowed) {
     std::vector<std::string> changes;
     const float element = toSingle(leadingNumber(page.entry(L, k)));
     const auto check = [&](int row, int q, float uncut) {
         const std::string& recorded = q == 0 ? next.b(row) : next.entry(row, q);
-        const float cut = cutToHundredths(uncut);
-        if (cut != toSingle(leadingNumber(recorded)) || numberText(uncut) == recorded) return;
         const std::string where = q == 0 ? std::string("b列") : page.name(q) + "列";
         const std::string rowText = row == page.rows() + 1 ? std::string("Cj-Zj行") : rowName(row);
+        if (recorded.find("inf") != std::string::npos || recorded.find("nan") != std::string::npos) {
+            overflowed.push_back(rowText + where + "为" + recorded);
+            return;
+        }
+        const float cut = cutToHundredths(uncut);
+        if (cut != toSingle(leadingNumber(recorded)) || numberText(uncut) == recorded) return;
         changes.push_back((pivotRow ? "" : rowText) + where + " " + numberText(uncut) + "截为" + recorded);
     };
     for (int row = 1; row <= page.rows() + 1; ++row) {
@@ -277,15 +285,21 @@ void rowOperations(const RunRecord& record, std::size_t index, const Page& page,
 
     if (record.method == Method::Hundredths && index + 1 < record.tableaux.size()) {
         const Page next(record, index + 1);
-        const auto inPivotRow = cutChanges(page, next, k, L, true);
+        std::vector<std::string> overflowed;
+        const auto inPivotRow = cutChanges(page, next, k, L, true, overflowed);
         if (!inPivotRow.empty()) {
             out.push_back("截取到百分位改变了主元行的值：" + join(inPivotRow, "，") + "。");
         }
-        auto elsewhere = cutChanges(page, next, k, L, false);
+        auto elsewhere = cutChanges(page, next, k, L, false, overflowed);
         if (!elsewhere.empty()) {
             const bool more = elsewhere.size() > kListedCuts;
             if (more) elsewhere.resize(kListedCuts);
             out.push_back("其他行中被截取改变的值：" + join(elsewhere, "，") + (more ? "等。" : "。"));
+        }
+        if (!overflowed.empty()) {
+            const bool more = overflowed.size() > kListedCuts;
+            if (more) overflowed.resize(kListedCuts);
+            out.push_back("换基运算的结果超出了单精度数的范围（数值溢出）：" + join(overflowed, "，") + (more ? "等。" : "。"));
         }
     }
 }
@@ -330,7 +344,16 @@ void ending(const RunRecord& record, const Page& page, std::vector<std::string>&
                 out.push_back("但初始基不是可行基，这张“最优表”的解不一定满足约束。");
             }
             if (record.values.size() > 0) out.push_back(solutionSentence(record));
-            if (record.outcome == Outcome::Multiple && record.outcomeColumn > 0) {
+            if (record.outcome == Outcome::Multiple && !record.otherOptimum.empty()) {
+                std::string other;
+                for (std::size_t k = 0; k < record.otherOptimum.size(); ++k) {
+                    other += (k > 0 ? "，x" : "x") + std::to_string(k + 1) + " = " + record.otherOptimum[k];
+                }
+                out.push_back((record.degenerateZeroColumn > 0
+                                   ? "非基变量" + page.name(record.degenerateZeroColumn) + "的检验数为0，它进基的换基是退化的（θ = 0），但"
+                                   : std::string()) +
+                              "在目标函数值不变的最优面上还有别的点，问题有无穷多最优解，例如" + other + "。");
+            } else if (record.outcome == Outcome::Multiple && record.outcomeColumn > 0) {
                 out.push_back("非基变量" + page.name(record.outcomeColumn) + "的检验数为0，它进基可以得到另一个目标函数值相同的解，"
                               "所以问题有无穷多最优解。");
             } else if (record.degenerateZeroColumn > 0) {
@@ -369,7 +392,7 @@ void ending(const RunRecord& record, const Page& page, std::vector<std::string>&
             return;
         }
         case Outcome::Limit:
-            out.push_back("迭代次数或计算时间达到上限，计算停止，没有得到最优解。");
+            out.push_back(exact::stopCauseText(record) + "，计算停止，没有得到最优解。");
             return;
         case Outcome::Error:
             if (record.error == "Error/50") {

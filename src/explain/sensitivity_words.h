@@ -11,8 +11,7 @@ namespace orv::explain {
 // "第2行": constraint line `line` (from 1).
 std::string sensitivityRowLabel(int line);
 
-// x1, x2 ... as the user wrote them, as the result page names them; a model numbered by row and
-// column lists its variables by position ("第2个变量").
+// x1, x2 ... as the user wrote them, as the result page names them.
 std::string sensitivityVariableLabel(const RunRecord& record, int position);
 
 // What the two tables say and where each of their lines comes from, a line each.

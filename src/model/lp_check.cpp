@@ -198,6 +198,10 @@ std::string messageText(CheckMessage id, int number, int position) {
 
 }  // namespace
 
+void showTooLarge(MessageSink& sink) {
+    sink.showMessage(kTitle, messageText(CheckMessage::TooLarge, 0, 0), MessageIcon::Error);
+}
+
 Class_LP_Check::Class_LP_Check(MessageSink& sink) : sink_(sink) {}
 
 void Class_LP_Check::setString_in(std::string text) { stringIn_ = std::move(text); }

@@ -44,17 +44,24 @@ enum class CheckMessage {
     Section,  // a fault in a model's int or bin section, told by the integer model's own reader
 };
 
-// The longest model text the checker reads at all, in bytes. Every accepted model fits many
-// times over (a 99-variable row is a few hundred bytes); the bound keeps a text that could never
-// be accepted from costing its size in memory at every stage.
-inline constexpr std::size_t kLargestModelText = 16 * 1024 * 1024;
-// A model file may be larger than its text by the closing line end that Open drops; anything
-// larger cannot be an acceptable model, so readers refuse it before reading it whole.
-inline constexpr std::size_t kLargestModelFile = kLargestModelText + 2;
+// The largest model file, in bytes: one bound for every way of reading a file (Open, the command's
+// reading as Open reads, its --verbatim reading, standard input), which refuses anything larger
+// before reading it whole. Every accepted model fits many times over (a 99-variable row is a few
+// hundred bytes).
+inline constexpr std::size_t kLargestModelFile = 16 * 1024 * 1024;
+// The longest model text the checker reads at all, in bytes: what Open makes of the largest file
+// (each line end becomes CR LF, and the last line gets one), so that a file within the bound is
+// always checked rule by rule; the bound keeps a text that could never be accepted from costing
+// its size in memory at every stage.
+inline constexpr std::size_t kLargestModelText = 2 * kLargestModelFile + 2;
 // The largest run the program solves: constraint rows times standard-form columns. Each tableau
 // of the run is held as text and up to 52 of them are kept, so this bounds the memory and time
 // of every accepted model: 400 rows of 99 variables (400 x 499) fit, 500 such rows do not.
 inline constexpr long long kLargestTableau = 250'000;
+
+// Shows the checker's message "模型太大，超出处理范围！" as the checker shows it, for a later stage
+// that finds a checked model too large for what it builds.
+void showTooLarge(MessageSink& sink);
 
 // Where the broken rule was found, for putting the editor's cursor on it. `line` is the raw line
 // number (blank lines counted) and `column` the character position within that raw line

@@ -9,6 +9,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "exact/exact_simplex.h"
+#include "exact/readable.h"
 
 namespace orv {
 namespace {
@@ -273,19 +274,6 @@ constexpr double kSectionGap = 10.0;
 const std::string kResultTitle = "结果";
 const std::string kOutcomeLabel = "解的情况：";
 
-std::string methodWords(const RunRecord& record) {
-    std::string words = record.method == Method::BigM ? "大M法（精确分数）"
-                        : record.method == Method::Dual ? "对偶单纯形法（精确分数）"
-                                                        : "两阶段法（精确分数）";
-    // After a change the run goes on from the final tableau: the dual or the plain simplex method.
-    if (!record.change.empty()) {
-        words = "参数变化“" + record.change + "”后再优化，" +
-                (record.method == Method::Dual ? std::string("对偶单纯形法（精确分数）") : std::string("单纯形法（精确分数）"));
-    }
-    if (record.bland) words += "，Bland规则（防止循环）";
-    return words;
-}
-
 // The summary's outcome line, so that the page and the summary box say the same; the bare words
 // for a record without one.
 std::string outcomeLine(const RunRecord& record) {
@@ -293,14 +281,6 @@ std::string outcomeLine(const RunRecord& record) {
         if (line.rfind(kOutcomeLabel, 0) == 0) return line;
     }
     return kOutcomeLabel + exact::outcomeWords(record.outcome);
-}
-
-// x1, x2 ... as the user wrote them; a model numbered by row and column lists its variables by
-// position.
-std::string variableName(const RunRecord& record, int position) {
-    const std::vector<std::string> header = splitKeepEmpty(record.checked, "/");
-    if (pieceOrEmpty(header, 1) == "11") return "第" + integerText(position) + "个变量";
-    return "x" + integerText(position);
 }
 
 }  // namespace
@@ -490,7 +470,7 @@ void drawExactResultPage(const RunRecord& record, DrawingSurface& surface) {
         y += kResultStep;
     };
 
-    lineAt(kPageLeft, "计算方法：" + methodWords(record));
+    lineAt(kPageLeft, "计算方法：" + exact::methodWords(record));
     // A long reason is broken after its "；", the rest indented under it.
     const std::vector<std::string> parts = splitKeepEmpty(outcomeLine(record), "；");
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -508,16 +488,16 @@ void drawExactResultPage(const RunRecord& record, DrawingSurface& surface) {
     y += kSectionGap;
     lineAt(kPageLeft, "变量值：");
     for (std::size_t k = 0; k < record.values.size(); ++k)
-        lineAt(kResultIndent, variableName(record, static_cast<int>(k) + 1) + " = " + record.values[k]);
+        lineAt(kResultIndent, exact::userVariableName(record, static_cast<int>(k) + 1) + " = " + exact::withDecimal(record.values[k]));
 
     y += kSectionGap;
-    lineAt(kPageLeft, "目标函数值：" + record.checked.substr(0, 3) + " z = " + record.z);
+    lineAt(kPageLeft, "目标函数值：" + record.checked.substr(0, 3) + " z = " + exact::withDecimal(record.z));
 
     if (record.duals.empty()) return;
     y += kSectionGap;
     lineAt(kPageLeft, "影子价格（约束右端增加一个单位时目标函数值的变化）：");
     for (std::size_t i = 0; i < record.duals.size(); ++i)
-        lineAt(kResultIndent, "约束" + integerText(static_cast<long long>(i) + 1) + "：" + record.duals[i]);
+        lineAt(kResultIndent, "约束" + integerText(static_cast<long long>(i) + 1) + "：" + exact::withDecimal(record.duals[i]));
 }
 
 }  // namespace orv

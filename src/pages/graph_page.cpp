@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "common/numbers.h"
@@ -27,6 +28,10 @@ constexpr double kOutcomeY = 28.0;
 constexpr double kCaptionY = kGraphHeight - 24.0;
 constexpr double kTextX = 12.0;
 constexpr double kTextHeight = 16.0;
+// The axes' arrow heads reach this far past the plot area.
+constexpr double kAxisOverhang = 6.0;
+// The outcome line while a student practises: the answer is for later.
+const std::string kPractisingWords = "练习中：最优解暂不显示";
 
 // White space around what must be seen, as a share of its extent; scales that differ by more
 // than this factor are not kept equal, or a long thin region would be a line.
@@ -207,12 +212,154 @@ void printAt(DrawingSurface& s, double x, double y, const std::string& text) {
     s.print(text);
 }
 
-// A text beside a point, moved into the plot area where it would leave it.
-void printInside(DrawingSurface& s, PagePoint at, const std::string& text) {
+// --- Keeping labels clear -------------------------------------------------------------------
+// Every line, arrow head and point drawn, every text already placed: a label is put where its box
+// meets none of them, so that no line runs through a label and no label hides another.
+
+struct Box {
+    double left, top, right, bottom;
+};
+
+struct Segment {
+    PagePoint p, q;
+    double halfWidth;
+};
+
+// Room kept between a label and what it must not touch.
+constexpr double kLabelClearance = 2.0;
+
+bool segmentMeetsBox(const Segment& s, const Box& b) {
+    const double pad = s.halfWidth + kLabelClearance;
+    const double x0 = b.left - pad, x1 = b.right + pad, y0 = b.top - pad, y1 = b.bottom + pad;
+    double t0 = 0, t1 = 1;
+    const double dx = s.q.x - s.p.x, dy = s.q.y - s.p.y;
+    const std::array<std::pair<double, double>, 4> edges{
+        {{-dx, s.p.x - x0}, {dx, x1 - s.p.x}, {-dy, s.p.y - y0}, {dy, y1 - s.p.y}}};
+    for (const auto& [pe, qe] : edges) {
+        if (pe == 0) {
+            if (qe < 0) return false;
+            continue;
+        }
+        const double t = qe / pe;
+        if (pe < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool boxesMeet(const Box& a, const Box& b) {
+    return a.left < b.right + kLabelClearance && b.left < a.right + kLabelClearance && a.top < b.bottom + kLabelClearance &&
+           b.top < a.bottom + kLabelClearance;
+}
+
+// Passes everything on to the picture's surface and notes what a label must keep clear of. The
+// grid is drawn before it watches: a label may stand on a grid line.
+class Obstacles final : public DrawingSurface {
+public:
+    explicit Obstacles(DrawingSurface& target) : target_(target) {}
+
+    void clear() override {
+        target_.clear();
+        segments_.clear();
+        boxes_.clear();
+        width_ = 1.0;
+    }
+    double CurrentX() const override { return target_.CurrentX(); }
+    double CurrentY() const override { return target_.CurrentY(); }
+    void setCurrentX(double x) override { target_.setCurrentX(x); }
+    void setCurrentY(double y) override { target_.setCurrentY(y); }
+    double textWidth(const std::string& text) const override { return target_.textWidth(text); }
+    void print(const std::string& text) override {
+        note(text);
+        target_.print(text);
+    }
+    void printWithLineEnd(const std::string& text) override {
+        note(text);
+        target_.printWithLineEnd(text);
+    }
+    void lineRelative(double dx, double dy) override {
+        line(target_.CurrentX(), target_.CurrentY(), target_.CurrentX() + dx, target_.CurrentY() + dy);
+    }
+    void line(double x1, double y1, double x2, double y2) override {
+        segments_.push_back({{x1, y1}, {x2, y2}, width_ / 2});
+        target_.line(x1, y1, x2, y2);
+    }
+    void setLineStyle(LineStyle style, double width) override {
+        width_ = width;
+        target_.setLineStyle(style, width);
+    }
+    void fillPolygon(const std::vector<PagePoint>& corners) override {
+        target_.fillPolygon(corners);
+        if (corners.empty()) return;
+        Box b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const PagePoint& c : corners) {
+            b.left = std::min(b.left, c.x), b.right = std::max(b.right, c.x);
+            b.top = std::min(b.top, c.y), b.bottom = std::max(b.bottom, c.y);
+        }
+        // Points and arrow heads; the region's shading is no obstacle.
+        if (b.right - b.left <= kSmallShape && b.bottom - b.top <= kSmallShape) boxes_.push_back(b);
+    }
+    void setDrawingColor(int red, int green, int blue) override { target_.setDrawingColor(red, green, blue); }
+    void setStateLabel(const std::string& text) override { target_.setStateLabel(text); }
+
+    // How many things the text's box at (x, y) would meet.
+    int conflicts(double x, double y, const std::string& text) const {
+        const Box b{x, y, x + textWidth(text), y + kTextHeight};
+        int count = 0;
+        for (const Segment& s : segments_) count += segmentMeetsBox(s, b) ? 1 : 0;
+        for (const Box& other : boxes_) count += boxesMeet(b, other) ? 1 : 0;
+        return count;
+    }
+
+private:
+    static constexpr double kSmallShape = 30.0;
+
+    void note(const std::string& text) {
+        if (text.empty()) return;
+        const double x = target_.CurrentX(), y = target_.CurrentY();
+        boxes_.push_back({x, y, x + target_.textWidth(text), y + kTextHeight});
+    }
+
+    DrawingSurface& target_;
+    std::vector<Segment> segments_;
+    std::vector<Box> boxes_;
+    double width_ = 1.0;
+};
+
+// Prints the text at the first of the places (tops-left of its box) inside the plot area where it
+// meets nothing; where every place meets something, at the one that meets least.
+void placeLabel(Obstacles& s, const std::vector<PagePoint>& places, const std::string& text) {
     const double width = s.textWidth(text);
-    const double x = std::clamp(at.x, kPlotLeft + 2, kPlotRight - width - 2);
-    const double y = std::clamp(at.y, kPlotTop + 2, kPlotBottom - kTextHeight - 2);
-    printAt(s, x, y, text);
+    std::optional<PagePoint> best;
+    int fewest = 0;
+    for (PagePoint at : places) {
+        at.x = std::clamp(at.x, kPlotLeft + 2, std::max(kPlotLeft + 2, kPlotRight - width - 2));
+        at.y = std::clamp(at.y, kPlotTop + 2, kPlotBottom - kTextHeight - 2);
+        const int count = s.conflicts(at.x, at.y, text);
+        if (!best || count < fewest) {
+            best = at;
+            fewest = count;
+        }
+        if (count == 0) break;
+    }
+    if (best) printAt(s, best->x, best->y, text);
+}
+
+// Places round a point, nearest first: above right, above left, below right, below left, right,
+// left, and then a little further out.
+std::vector<PagePoint> placesAround(PagePoint at, double width, double gap) {
+    std::vector<PagePoint> places;
+    for (const double far : {0.0, 10.0, 22.0, 40.0, 64.0}) {
+        const double g = gap + far;
+        places.push_back({at.x + g, at.y - kTextHeight - g});
+        places.push_back({at.x - width - g, at.y - kTextHeight - g});
+        places.push_back({at.x + g, at.y + g});
+        places.push_back({at.x - width - g, at.y + g});
+        places.push_back({at.x + g + 2, at.y - kTextHeight / 2});
+        places.push_back({at.x - width - g - 2, at.y - kTextHeight / 2});
+    }
+    return places;
 }
 
 std::string numberText(double v, double step) {
@@ -310,35 +457,67 @@ void drawRegion(DrawingSurface& s, const GraphScene& scene, const View& v) {
     s.setLineStyle(LineStyle::Solid, 1);
 }
 
-void drawConstraints(DrawingSurface& s, const GraphScene& scene, const View& v) {
+// A label still to be placed, once every line is drawn.
+struct PendingLabel {
+    std::string text;
+    Rgb color;
+    std::vector<PagePoint> places;
+};
+
+void drawConstraints(DrawingSurface& s, const GraphScene& scene, const View& v, std::vector<PendingLabel>& labels) {
     for (std::size_t i = 0; i < scene.model.constraints.size(); ++i) {
         const graph::Constraint& c = scene.model.constraints[i];
         const auto across = lineAcross(value(c.a1), value(c.a2), value(c.b), v);
         if (!across) continue;
-        color(s, kConstraintColors[i % kConstraintColors.size()]);
+        const Rgb lineColor = kConstraintColors[i % kConstraintColors.size()];
+        color(s, lineColor);
         s.setLineStyle(LineStyle::Solid, c.relation == graph::Relation::Equal ? 2 : 1);
         const PagePoint p = v.at(across->first), q = v.at(across->second);
         line(s, p, q);
-        // The label near the upper end, a little inside the view.
+        // The label beside its line, from near the upper end on; each line starts a little
+        // further along than the one before, so that labels of lines through one corner part.
         const PagePoint top = p.y < q.y || (p.y == q.y && p.x > q.x) ? p : q;
         const PagePoint other = top == p ? q : p;
-        const double share = 0.08 + 0.1 * static_cast<double>(i % 3);
-        const PagePoint at{top.x + (other.x - top.x) * share + 6, top.y + (other.y - top.y) * share - kTextHeight};
-        printInside(s, at, c.label);
+        const double width = s.textWidth(c.label);
+        PendingLabel label{c.label, lineColor, {}};
+        const double first = 0.08 + 0.1 * static_cast<double>(i % 3);
+        for (int step = 0; step < 24; ++step) {
+            const double share = std::fmod(first + 0.04 * step, 0.96);
+            const PagePoint at{top.x + (other.x - top.x) * share, top.y + (other.y - top.y) * share};
+            for (const double g : {4.0, 14.0})
+                for (const PagePoint place : {PagePoint{at.x + g + 2, at.y - kTextHeight - g}, PagePoint{at.x - width - g - 2, at.y + g},
+                                              PagePoint{at.x - width - g - 2, at.y - kTextHeight - g}, PagePoint{at.x + g + 2, at.y + g}})
+                    label.places.push_back(place);
+        }
+        // Further from the line when every place close to it is taken.
+        for (int step = 0; step < 24; ++step) {
+            const double share = std::fmod(first + 0.04 * step, 0.96);
+            const PagePoint at{top.x + (other.x - top.x) * share, top.y + (other.y - top.y) * share};
+            for (const PagePoint place : {PagePoint{at.x + 30, at.y - kTextHeight - 28}, PagePoint{at.x - width - 30, at.y + 28},
+                                          PagePoint{at.x - width - 30, at.y - kTextHeight - 28}, PagePoint{at.x + 30, at.y + 28}})
+                label.places.push_back(place);
+        }
+        labels.push_back(std::move(label));
     }
     s.setLineStyle(LineStyle::Solid, 1);
 }
 
-void drawAxes(DrawingSurface& s, const GraphScene& scene, const View& v) {
+void drawAxes(DrawingSurface& s, const GraphScene& scene, const View& v, std::vector<PendingLabel>& labels) {
     color(s, kBlack);
     const double axisY = v.at(DataPoint{0, std::clamp(0.0, v.y0, v.y1)}).y;
     const double axisX = v.at(DataPoint{std::clamp(0.0, v.x0, v.x1), 0}).x;
+    // The arrow heads stay below the outcome line above the plot.
     arrow(s, {kPlotLeft, axisY}, {kPlotRight + 14, axisY});
-    arrow(s, {axisX, kPlotBottom}, {axisX, kPlotTop - 14});
+    arrow(s, {axisX, kPlotBottom}, {axisX, kPlotTop - kAxisOverhang});
     const std::string& xName = scene.model.names[0];
     const std::string& yName = scene.model.names[1];
-    printAt(s, kPlotRight + 14 - s.textWidth(xName), axisY + 6, xName);
-    printAt(s, axisX + 8, kPlotTop - 20, yName);
+    const double xWidth = s.textWidth(xName), yWidth = s.textWidth(yName);
+    labels.push_back({xName, kBlack,
+                      {{kPlotRight + 14 - xWidth, axisY + 6}, {kPlotRight + 14 - xWidth, axisY - kTextHeight - 6},
+                       {kPlotRight - xWidth - 20, axisY + 6}, {kPlotRight - xWidth - 20, axisY - kTextHeight - 6}}});
+    labels.push_back({yName, kBlack,
+                      {{axisX + 8, kPlotTop - kAxisOverhang}, {axisX - yWidth - 8, kPlotTop - kAxisOverhang},
+                       {axisX + 8, kPlotTop + 14}, {axisX - yWidth - 8, kPlotTop + 14}}});
     for (double k = std::ceil(v.x0 / v.stepX); k * v.stepX <= v.x1; ++k) {
         const double x = v.at(DataPoint{k * v.stepX, 0}).x;
         s.line(x, axisY - kTickLength, x, axisY + kTickLength);
@@ -358,7 +537,7 @@ void drawAxes(DrawingSurface& s, const GraphScene& scene, const View& v) {
     }
 }
 
-void drawObjective(DrawingSurface& s, const GraphScene& scene, const View& v) {
+void drawObjective(DrawingSurface& s, const GraphScene& scene, const View& v, std::vector<PendingLabel>& labels) {
     const auto& o = scene.optimum;
     const double c1 = value(scene.model.c1), c2 = value(scene.model.c2);
     if ((c1 == 0 && c2 == 0) || o.kind == OptimumKind::None || o.kind == OptimumKind::Everywhere) return;
@@ -387,8 +566,8 @@ void drawObjective(DrawingSurface& s, const GraphScene& scene, const View& v) {
     s.setLineStyle(LineStyle::Solid, 2);
     arrow(s, from, to);
     s.setLineStyle(LineStyle::Solid, 1);
-    printInside(s, PagePoint{to.x + (dx >= 0 ? 4 : -4 - s.textWidth("z")), to.y - kTextHeight / 2},
-                scene.model.sense > 0 ? "z 增大" : "z 减小");
+    const std::string words = scene.model.sense > 0 ? "z 增大" : "z 减小";
+    labels.push_back({words, kImprove, placesAround(to, s.textWidth(words), 4)});
 }
 
 void drawOptimum(DrawingSurface& s, const GraphScene& scene, const View& v) {
@@ -418,7 +597,7 @@ void drawOptimum(DrawingSurface& s, const GraphScene& scene, const View& v) {
     s.setLineStyle(LineStyle::Solid, 1);
 }
 
-void drawRun(DrawingSurface& s, const GraphScene& scene, const View& v, int highlighted) {
+void drawRun(DrawingSurface& s, const GraphScene& scene, const View& v, int highlighted, std::vector<PendingLabel>& labels) {
     const auto& points = scene.points;
     if (points.empty()) return;
     // Arrows in run order; a degenerate pivot stays on its point and draws none.
@@ -435,14 +614,15 @@ void drawRun(DrawingSurface& s, const GraphScene& scene, const View& v, int high
     }
     s.setLineStyle(LineStyle::Solid, 1);
 
-    // One label for each place: the numbers of every tableau standing there.
+    // One label for each place: "表" and the numbers of every tableau standing there ("表2、3"),
+    // which cannot be read as a coordinate.
     std::vector<std::pair<Point, std::string>> places;
     for (std::size_t i = 0; i < points.size(); ++i) {
         auto found = std::find_if(places.begin(), places.end(), [&](const auto& place) { return place.first == points[i]; });
         if (found == places.end()) {
-            places.emplace_back(points[i], std::to_string(i));
+            places.emplace_back(points[i], "表" + std::to_string(i));
         } else {
-            found->second += "," + std::to_string(i);
+            found->second += "、" + std::to_string(i);
         }
     }
     const bool lit = highlighted >= 0 && highlighted < static_cast<int>(points.size());
@@ -454,8 +634,8 @@ void drawRun(DrawingSurface& s, const GraphScene& scene, const View& v, int high
         const PagePoint at = v.at(point);
         color(s, kPath);
         disc(s, at, kPointRadius);
-        color(s, lit && point == points[static_cast<std::size_t>(highlighted)] ? kHighlightText : kPath);
-        printAt(s, at.x + 7, at.y - kTextHeight - 3, label);
+        const Rgb text = lit && point == points[static_cast<std::size_t>(highlighted)] ? kHighlightText : kPath;
+        labels.push_back({label, text, placesAround(at, s.textWidth(label), 5)});
     }
 }
 
@@ -487,28 +667,46 @@ std::string highlightCaption(const GraphScene& scene, int highlighted) {
            (feasible ? "" : "（不在可行域内）");
 }
 
-void drawGraph(const GraphScene& scene, int highlighted, DrawingSurface& surface) {
+void drawGraph(const GraphScene& scene, int highlighted, DrawingSurface& target) {
     const View view = viewOf(scene);
-    surface.setLineStyle(LineStyle::Solid, 1);
-    drawGrid(surface, view);
+    target.setLineStyle(LineStyle::Solid, 1);
+    drawGrid(target, view);
+    Obstacles surface(target);
+    std::vector<PendingLabel> labels;
     drawRegion(surface, scene, view);
-    drawConstraints(surface, scene, view);
-    drawAxes(surface, scene, view);
-    drawObjective(surface, scene, view);
-    drawOptimum(surface, scene, view);
-    drawRun(surface, scene, view, highlighted);
+    drawConstraints(surface, scene, view, labels);
+    drawAxes(surface, scene, view, labels);
+    if (!scene.practising) {
+        drawObjective(surface, scene, view, labels);
+        drawOptimum(surface, scene, view);
+    }
+    drawRun(surface, scene, view, highlighted, labels);
 
     color(surface, kBlack);
     printAt(surface, kTextX, kTitleY, "图解法：" + scene.model.objectiveLabel);
     const bool failed = scene.optimum.kind == OptimumKind::None || scene.optimum.kind == OptimumKind::Unbounded;
     color(surface, failed ? kOptimum : kOutcome);
-    printAt(surface, kTextX, kOutcomeY, outcomeText(scene));
-    if (scene.optimum.kind == OptimumKind::None) {
-        const std::string text = "无可行解：没有同时满足所有约束的点";
-        printAt(surface, (kPlotLeft + kPlotRight - surface.textWidth(text)) / 2, (kPlotTop + kPlotBottom) / 2, text);
-    }
+    printAt(surface, kTextX, kOutcomeY, scene.practising ? kPractisingWords : outcomeText(scene));
     color(surface, kHighlightText);
     printAt(surface, kTextX, kCaptionY, highlightCaption(scene, highlighted));
+
+    // The points' numbers first, which belong close to their points, then the lines' labels
+    // and the rest.
+    std::stable_partition(labels.begin(), labels.end(), [](const PendingLabel& l) { return l.text.rfind("表", 0) == 0; });
+    if (scene.optimum.kind == OptimumKind::None && !scene.practising) {
+        const std::string text = "无可行解：没有同时满足所有约束的点";
+        const double x = (kPlotLeft + kPlotRight - surface.textWidth(text)) / 2, y = (kPlotTop + kPlotBottom) / 2;
+        PendingLabel message{text, kOptimum, {}};
+        for (int step = 0; step < 12; ++step) {
+            message.places.push_back({x, y - 24.0 * step});
+            message.places.push_back({x, y + 24.0 * (step + 1)});
+        }
+        labels.push_back(std::move(message));
+    }
+    for (const PendingLabel& label : labels) {
+        color(surface, label.color);
+        placeLabel(surface, label.places, label.text);
+    }
     color(surface, kBlack);
 }
 

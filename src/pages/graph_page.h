@@ -18,6 +18,9 @@ struct GraphScene {
     graph::Region region;
     graph::Optimum optimum;
     std::vector<graph::Point> points;  // the tableaux' points, in run order
+    // While a student practises: no optimum, no level line through it and no outcome, and the
+    // points only as far as the student has come.
+    bool practising = false;
 };
 
 // The scene of a solved model with two variables and its run; nothing for any other model.

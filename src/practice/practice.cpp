@@ -214,11 +214,15 @@ std::string rowsHint(const RunRecord& record, const TableauView& view, const Run
            (record.bland ? "（θ相同时取基变量下标最小的一行）。" : "（θ相同时取最上面的一行）。");
 }
 
-Verdict faultVerdict(Verdict verdict, Fault fault, std::string text) {
+Verdict faultVerdict(Verdict verdict, Fault fault, const std::string& text, const std::string& withoutAnswer = {}) {
     verdict.fault = fault;
-    verdict.text = "错误：" + std::move(text);
+    verdict.text = "错误：" + text;
+    verdict.withoutAnswer = "错误：" + (withoutAnswer.empty() ? text : withoutAnswer);
     return verdict;
 }
+
+// judgePivot's verdict before its text without the answer is filled in where none differs.
+Verdict judgedPivot(const RunRecord& record, std::size_t index, int column, int row);
 
 }  // namespace
 
@@ -260,6 +264,14 @@ std::string endReason(const RunRecord& record) {
 }
 
 Verdict judgePivot(const RunRecord& record, std::size_t index, int column, int row) {
+    Verdict verdict = judgedPivot(record, index, column, row);
+    if (verdict.withoutAnswer.empty()) verdict.withoutAnswer = verdict.text;
+    return verdict;
+}
+
+namespace {
+
+Verdict judgedPivot(const RunRecord& record, std::size_t index, int column, int row) {
     Verdict verdict;
     verdict.column = column;
     verdict.row = row;
@@ -316,18 +328,19 @@ Verdict judgePivot(const RunRecord& record, std::size_t index, int column, int r
     if (column != k) {
         const int plain = view.ruleColumn();
         if (plain != k && sgn(d.b) <= 0) {
-            return faultVerdict(verdict, Fault::ArtificialsFirst,
-                                view.name(plain) + "列没有正的系数，但还有人工变量取正值，应先让检验数含正M项的列进基，即" +
-                                    expectedSays + "；" + dSays + "没有正的M项。");
+            const std::string rule = view.name(plain) + "列没有正的系数，但还有人工变量取正值，应先让检验数含正M项的列进基";
+            return faultVerdict(verdict, Fault::ArtificialsFirst, rule + "，即" + expectedSays + "；" + dSays + "没有正的M项。",
+                                rule + "；" + dSays + "没有正的M项。");
         }
         if (record.bland) {
-            return faultVerdict(verdict, Fault::NotLeftmost,
-                                "按Bland规则，应让检验数为正的最左边一列进基，即" + expectedSays + "；" + dSays +
-                                    "虽然是正数，但不在最左边。");
+            const std::string rule = "按Bland规则，应让检验数为正的最左边一列进基";
+            return faultVerdict(verdict, Fault::NotLeftmost, rule + "，即" + expectedSays + "；" + dSays + "虽然是正数，但不在最左边。",
+                                rule + "；" + dSays + "虽然是正数，但它左边还有检验数为正的列。");
         }
         if (d < view.d(k)) {
             return faultVerdict(verdict, Fault::NotLargest,
-                                dSays + "虽然是正数，但不是最大的：" + expectedSays + "最大，应让" + view.name(k) + "进基。");
+                                dSays + "虽然是正数，但不是最大的：" + expectedSays + "最大，应让" + view.name(k) + "进基。",
+                                dSays + "虽然是正数，但不是最大的：检验数行中还有更大的正数（按最大检验数原则选进基列）。");
         }
         columnTie = true;
     }
@@ -344,13 +357,16 @@ Verdict judgePivot(const RunRecord& record, std::size_t index, int column, int r
     if (!ratio || !bestRatio || *ratio > *bestRatio) {
         std::string text = rowName(row) + "的θ = " + view.ratioSum(row, column);
         if (!ratio) text += "（比值过大，两位小数单纯形法不取这样的行）";
+        std::string withoutAnswer = text;
         if (bestRatio) {
             text += "，不是最小的：" + rowName(best) + "的θ = " + view.ratioSum(best, column) + "更小，应选" + rowName(best) +
                     "（最小比值原则），否则换基后会有b变成负数。";
+            withoutAnswer += "，不是最小的：" + view.name(column) + "列中还有θ更小的行（最小比值原则），否则换基后会有b变成负数。";
         } else {
             text += "。";
+            withoutAnswer = text;
         }
-        return faultVerdict(verdict, Fault::RatioNotSmallest, text);
+        return faultVerdict(verdict, Fault::RatioNotSmallest, text, withoutAnswer);
     }
 
     verdict.fault = Fault::TieOtherWay;
@@ -368,6 +384,8 @@ Verdict judgePivot(const RunRecord& record, std::size_t index, int column, int r
     verdict.text = text + "下面从你选的主元继续：" + madeText(view, column, row) + degenerateNote(view, column, row);
     return verdict;
 }
+
+}  // namespace
 
 std::string pivotHint(const RunRecord& record, std::size_t index, int level) {
     if (index >= record.tableaux.size()) return "本表已是最终表，不再换基：" + endReason(record) + "。";
@@ -426,8 +444,10 @@ EntryCheck checkPivotRowEntry(const RunRecord& record, std::size_t index, int fi
     return check;
 }
 
-PracticeSession::PracticeSession(std::string modelText, Method method, bool bland, MessageSink& sink)
-    : modelText_(std::move(modelText)), method_(method), bland_(method != Method::Hundredths && bland) {
+PracticeSession::PracticeSession(std::string modelText, Method method, bool bland, MessageSink& sink,
+                                 std::optional<std::chrono::steady_clock::time_point> deadline)
+    : modelText_(std::move(modelText)), method_(method), bland_(method != Method::Hundredths && bland),
+      deadline_(deadline) {
     solve(sink);
     skipStepsWithoutPivot();
 }
@@ -446,6 +466,7 @@ void PracticeSession::solve(MessageSink& sink) {
     options.method = method_;
     options.bland = bland_;
     options.prescribedPivots = accepted_;
+    options.deadline = deadline_;
     auto result = exact::solveExact(modelText_, sink, options);
     rejected_ = result.rejected;
     record_ = std::move(result.record);

@@ -3,6 +3,7 @@
 // levels: the column, the rows to compare, the pivot itself.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -51,6 +52,10 @@ struct Verdict {
     // One or two sentences in Simplified Chinese with the numbers of the tableau, starting with
     // "正确：", "可以：" (a tie broken the other way) or "错误：".
     std::string text;
+    // The same verdict for a student still looking for the pivot: it says what is wrong with the
+    // click and does not name the run's own column or row, which the hints give step by step.
+    // Equal to `text` where that names neither.
+    std::string withoutAnswer;
 
     bool accepted() const { return fault == Fault::None || fault == Fault::TieOtherWay; }
 };
@@ -89,7 +94,10 @@ class PracticeSession {
 public:
     // Solves the model by `method` (Bland's rule only for the exact methods); a model the checker
     // rejects leaves the session rejected, its message shown through `sink`.
-    PracticeSession(std::string modelText, Method method, bool bland, MessageSink& sink);
+    // An exact run still going at `deadline` stops there with the outcome Limit, the re-runs that
+    // follow a student's tie-break too.
+    PracticeSession(std::string modelText, Method method, bool bland, MessageSink& sink,
+                    std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
 
     bool rejected() const { return rejected_; }
     // The run: tableaux 0..current() are the ones the student has reached; those after it are
@@ -120,6 +128,7 @@ private:
     std::string modelText_;
     Method method_;
     bool bland_;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
     bool rejected_ = false;
     RunRecord record_;
     std::vector<std::pair<int, int>> accepted_;  // the student's pivots, column then row

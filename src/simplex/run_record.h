@@ -89,11 +89,19 @@ struct RunRecord {
     int pivots = 0;                    // iterations made (LoopTimes)
 
     Outcome outcome = Outcome::Optimal;
+    // What stopped a run with the outcome Limit, so that its texts name the real cause.
+    enum class StopCause { None, PivotLimit, TimeLimit, Cancelled, RecordBudget };
+    StopCause stopCause = StopCause::None;
+    int pivotLimit = 0;     // the limit a PivotLimit stop reached
     std::string error;      // the two-decimal method's error text, empty otherwise
     int outcomeColumn = 0;  // the column that shows multiple optima or unboundedness, 0 none
     // A zero Cj-Zj of a non-basic column whose pivot would be degenerate: the optimum is unique
     // in its values though the tableau shows a zero; 0 none.
     int degenerateZeroColumn = 0;
+    // Another optimal point, the user's variables: set when the optimum is not unique although no
+    // single pivot of the final tableau reaches another point (each zero Cj-Zj pivots
+    // degenerately). Empty otherwise.
+    std::vector<std::string> otherOptimum;
 
     std::vector<std::string> values;  // the user's variables, substitutions undone
     std::string z;                    // the user's objective, in the user's sense
@@ -102,6 +110,10 @@ struct RunRecord {
     // in the order written. Empty for other runs.
     std::vector<SensitivityItem> rowSensitivity;
     std::vector<SensitivityItem> variableSensitivity;
+    // Said with the sensitivity report where it needs saying, empty otherwise: that the report was
+    // read from another optimal basis than the final tableau's, and that the shadow prices shown
+    // are one set of several.
+    std::string sensitivityNote;
     std::string summary;              // the summary lines, each ending with CR LF
 };
 

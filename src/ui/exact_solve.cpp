@@ -20,6 +20,8 @@ QString progressText(int pivots) { return QStringLiteral("正在计算……已�
 
 }  // namespace
 
+void ExactSolveRun::cancelRunning() { cancelWaitedRun(); }
+
 ExactSolver silentExactSolver() {
     return [](const std::string& modelText, const exact::ExactOptions& options) {
         SilentMessageSink sink;
@@ -49,7 +51,7 @@ std::optional<exact::ExactResult> ExactSolveRun::run(QWidget* parent, const std:
     dialog.setLabelText(progressText(0));
     dialog.setCancelButtonText(QStringLiteral("取消"));
     dialog.setRange(0, 0);  // no end is known: a busy bar
-    dialog.setWindowModality(Qt::WindowModal);
+    const WindowWhileRunning held(parent, dialog);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
     dialog.setMinimumDuration(0);

@@ -27,6 +27,9 @@ public:
     // replaced by the dialog's.
     static std::optional<exact::ExactResult> run(QWidget* parent, const std::string& modelText,
                                                  exact::ExactOptions options, const ExactSolver& solver);
+
+    // Cancels the run going now, if any: its run() returns nothing at once.
+    static void cancelRunning();
 };
 
 }  // namespace orv

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "viewer/file_dialog_details.h"
+
 namespace orv {
 
 namespace {
@@ -17,6 +19,7 @@ std::optional<ChosenFile> runDialog(QFileDialog& dialog) {
 
 std::optional<ChosenFile> DialogFileChooser::openFile(const QStringList& filters, const QString& folder) {
     QFileDialog dialog(parent_, QString(), folder);
+    useChineseDetails(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
@@ -29,6 +32,7 @@ std::optional<ChosenFile> DialogFileChooser::openFile(const QStringList& filters
 std::optional<ChosenFile> DialogFileChooser::saveFile(const QStringList& filters, const QString& folder,
                                                       const QString& preset) {
     QFileDialog dialog(parent_, QString(), folder);
+    useChineseDetails(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);

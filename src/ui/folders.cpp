@@ -1,20 +1,12 @@
 #include "ui/folders.h"
 
+#include "viewer/last_folder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace orv {
-
-namespace {
-
-const QString kLastFolderKey = QStringLiteral("files/lastFolder");
-
-const QString kOrganization = QStringLiteral("Orvessa");
-const QString kApplication = QStringLiteral("orvessa");
-
-}  // namespace
 
 QString examplesFolder() {
     const QDir program(QCoreApplication::applicationDirPath());
@@ -24,13 +16,8 @@ QString examplesFolder() {
 }
 
 QString startFolder() {
-    const QString last = QSettings(kOrganization, kApplication).value(kLastFolderKey).toString();
-    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
-    return examplesFolder();
-}
-
-void rememberFolderOf(const QString& filePath) {
-    QSettings(kOrganization, kApplication).setValue(kLastFolderKey, QFileInfo(filePath).absolutePath());
+    const QString last = lastUsedFolder();
+    return last.isEmpty() ? examplesFolder() : last;
 }
 
 }  // namespace orv

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "viewer/last_folder.h"
+
 namespace orv {
 
 // The shipped example models: "examples" beside the program (the build tree), or
@@ -15,7 +17,6 @@ QString examplesFolder();
 // or an earlier one, while it still exists; the examples folder the first time.
 QString startFolder();
 
-// Keeps the folder of `filePath` as the next start folder.
-void rememberFolderOf(const QString& filePath);
+// rememberFolderOf(filePath) keeps the folder of a file as the next start folder.
 
 }  // namespace orv

@@ -14,14 +14,18 @@
 #include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTimer>
 
 #include "assignment/assignment_model.h"
 #include "common/numbers.h"
+#include "exact/readable.h"
+#include "ui/exact_solve.h"
 #include "goal/goal_model.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/run_record.h"
 #include "simplex/summary.h"
 #include "viewer/fonts.h"
+#include "ui/example_titles.h"
 #include "ui/file_reasons.h"
 #include "ui/file_types.h"
 #include "ui/folders.h"
@@ -174,7 +178,8 @@ void FrmText::createMenus() {
     for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.asg"), QStringLiteral("*.tp"),
                                                    QStringLiteral("*.OP"), QStringLiteral("*.IP"), QStringLiteral("*.01")},
                                                   QDir::Files, QDir::Name)) {
-        QAction* example = MnuShiLi->addAction(name);
+        QAction* example = MnuShiLi->addAction(exampleTitle(name));
+        example->setStatusTip(name);
         example->setObjectName(QStringLiteral("MnuShiLi_") + QFileInfo(name).completeBaseName());
         const QString path = examples.filePath(name);
         connect(example, &QAction::triggered, this, [this, path] { openExample(path); });
@@ -345,6 +350,13 @@ void FrmText::quit() {
 }
 
 void FrmText::closeEvent(QCloseEvent* event) {
+    // A long exact run is cancelled first; the window closes once the run has stopped.
+    if (solving_) {
+        closeAfterRun_ = true;
+        ExactSolveRun::cancelRunning();
+        event->ignore();
+        return;
+    }
     if (mayDiscardText())
         event->accept();
     else
@@ -453,6 +465,11 @@ void FrmText::solveExactly(const QString& text) {
     const std::optional<exact::ExactResult> result =
         ExactSolveRun::run(this, modelText, options, exactSolver_ ? exactSolver_ : silentExactSolver());
     solving_ = false;
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        QTimer::singleShot(0, this, &FrmText::quit);
+        return;
+    }
     // Cancelled: the last solve's results stay as they were.
     if (!result) return;
     if (result->rejected) {
@@ -460,7 +477,7 @@ void FrmText::solveExactly(const QString& text) {
         MnuGuoCheng->setEnabled(false);
         return;
     }
-    presenter().showSummary(kAppName, QString::fromStdString(result->record.summary));
+    presenter().showSummary(kAppName, QString::fromStdString(exact::readableSummary(result->record)));
     keepExactResults(result->record);
     state_.Solved_ModelText = modelText;
     MnuGuoCheng->setEnabled(true);
@@ -474,6 +491,11 @@ void FrmText::solveInteger(const QString& text) {
     solving_ = true;
     const IntegerSolve result = solveIntegerModel(this, text.toStdString(), sink, *integerChoice_);
     solving_ = false;
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        QTimer::singleShot(0, this, &FrmText::quit);
+        return;
+    }
     // Cancelled: the last solve's results stay as they were.
     if (result.cancelled) return;
     dropResults();

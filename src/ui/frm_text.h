@@ -121,6 +121,7 @@ private:
     TransportChoice* transportChoice_ = nullptr;
     ExactSolver exactSolver_;
     bool solving_ = false;  // an exact run is going: Solve waits for it
+    bool closeAfterRun_ = false;  // closing was asked for during the run
 
     QPlainTextEdit* TxtString = nullptr;
     QLabel* topPicture_ = nullptr;

@@ -68,7 +68,7 @@ IntegerSolve solveIntegerModel(QWidget* parent, const std::string& text, Message
     dialog.setLabelText(counted.arg(0));
     dialog.setCancelButtonText(QStringLiteral("取消"));
     dialog.setRange(0, 0);
-    dialog.setWindowModality(Qt::WindowModal);
+    const WindowWhileRunning held(parent, dialog);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
     dialog.setMinimumDuration(0);

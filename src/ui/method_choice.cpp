@@ -58,6 +58,14 @@ MethodChoice::MethodChoice(QObject* parent) : QObject(parent) {
     chosen->setChecked(true);
     bland_->setChecked(settings.value(QString::fromLatin1(kBlandKey), false).toBool());
 
+    // Bland's rule is a rule of the exact methods; the two-decimal method has its own tie rule,
+    // so while it is chosen the item is greyed out and keeps its tick for when an exact method is
+    // chosen. While the method items are off (the editor holds a model that another method
+    // solves, such as a goal model), the rule is that method's and stays on.
+    const auto blandApplies = [this] { bland_->setEnabled(!hundredths_->isEnabled() || method() != Method::Hundredths); };
+    blandApplies();
+    connect(group_, &QActionGroup::triggered, this, blandApplies);
+    connect(hundredths_, &QAction::enabledChanged, this, blandApplies);
     connect(group_, &QActionGroup::triggered, this, &MethodChoice::keep);
     connect(bland_, &QAction::toggled, this, &MethodChoice::keep);
 }

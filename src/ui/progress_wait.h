@@ -4,9 +4,13 @@
 
 #include <functional>
 
+#include <QList>
+#include <QPointer>
+
 class QEventLoop;
 class QProgressDialog;
 class QTimer;
+class QWidget;
 
 namespace orv {
 
@@ -16,5 +20,23 @@ namespace orv {
 void waitShowingProgress(QEventLoop& loop, QProgressDialog& dialog, QTimer& refresh, int delayMs,
                          const std::function<bool()>& finished, const std::function<bool()>& cancelled,
                          const std::function<void()>& beforeShow);
+
+// While a run is waited for: the progress dialog is not modal, so that the window's close box and
+// Ctrl+Q still reach the window (which cancels the run, cancelWaitedRun, and then closes), and
+// the window's own controls wait, disabled, until the run has ended.
+class WindowWhileRunning {
+public:
+    WindowWhileRunning(QWidget* window, QProgressDialog& dialog);
+    ~WindowWhileRunning();
+    WindowWhileRunning(const WindowWhileRunning&) = delete;
+    WindowWhileRunning& operator=(const WindowWhileRunning&) = delete;
+
+private:
+    QList<QPointer<QWidget>> waiting_;
+};
+
+// Cancels the run that waitShowingProgress is waiting for, as its dialog's 取消 would, and ends the
+// wait at once; nothing when no run is going.
+void cancelWaitedRun();
 
 }  // namespace orv

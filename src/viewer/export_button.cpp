@@ -11,6 +11,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "viewer/file_dialog_details.h"
+#include "viewer/last_folder.h"
 #include "viewer/page_export.h"
 
 namespace orv {
@@ -26,7 +28,17 @@ const QString kUnnamedRun = QStringLiteral("解题步骤");
 
 std::optional<QString> WindowExportDialogs::saveFileName(const QString& caption, const QString& preset,
                                                          const QString& filter) {
-    const QString path = QFileDialog::getSaveFileName(parent_, caption, preset, filter);
+    QFileDialog dialog(parent_, caption);
+    useChineseDetails(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    // The dialog adds the ending itself, so that it asks before replacing the file with it.
+    dialog.setDefaultSuffix(QFileInfo(preset).suffix());
+    dialog.setDirectory(QFileInfo(preset).absolutePath());
+    dialog.selectFile(QFileInfo(preset).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
@@ -69,9 +81,21 @@ QAction* ExportButton::addCommand(const char* objectName, const QString& text, v
 }
 
 QString ExportButton::presetPath(const QString& suffix) const {
-    if (state_.CurrentFile.empty()) return QDir::current().filePath(kUnnamedRun + suffix);
     const QFileInfo model(QString::fromStdString(state_.CurrentFile));
-    return model.dir().filePath(model.completeBaseName() + suffix);
+    const QString name = state_.CurrentFile.empty() ? kUnnamedRun : model.completeBaseName();
+    QString folder = lastUsedFolder();
+    if (folder.isEmpty() && !state_.CurrentFile.empty() && QFileInfo(model.absolutePath()).isWritable()) folder = model.absolutePath();
+    if (folder.isEmpty()) folder = QDir::homePath();
+    return QDir(folder).filePath(name + suffix);
+}
+
+std::optional<QString> ExportButton::askPath(const QString& caption, const QString& suffix, const QString& ending,
+                                             const QString& filter) {
+    std::optional<QString> path = dialogs_->saveFileName(caption, presetPath(suffix), filter);
+    if (!path || path->trimmed().isEmpty()) return std::nullopt;
+    if (QFileInfo(*path).suffix().isEmpty()) *path += ending;
+    rememberFolderOf(*path);
+    return path;
 }
 
 void ExportButton::showWriteError(const QString& path, const QString& reason) {
@@ -79,19 +103,18 @@ void ExportButton::showWriteError(const QString& path, const QString& reason) {
 }
 
 void ExportButton::exportAllPagesPdf() {
-    const auto path = dialogs_->saveFileName(QStringLiteral("全部页面导出为 PDF"), presetPath(QStringLiteral(".pdf")),
-                                             kPdfFilter);
+    const auto path = askPath(QStringLiteral("全部页面导出为 PDF"), QStringLiteral(".pdf"), QStringLiteral(".pdf"), kPdfFilter);
     if (!path) return;
     if (const auto reason = writePagesPdf(state_, lastPage_(), *path)) showWriteError(*path, *reason);
 }
 
 void ExportButton::exportPagePng() {
-    // An assignment run's pages are matrices, numbered from 1 as the viewer shows them.
+    // The page's own title names the file (标准化方程, 单纯形表3, 结果); an assignment run's
+    // pages are matrices, numbered from 1 as the viewer shows them.
     const QString page = state_.Solved_AssignmentRun ? QStringLiteral("指派矩阵%1").arg(state_.StepIndex + 2)
-                         : state_.StepIndex < 0      ? QStringLiteral("标准化方程")
-                                                     : QStringLiteral("单纯形表%1").arg(state_.StepIndex);
-    const auto path = dialogs_->saveFileName(QStringLiteral("当前页面导出为 PNG"),
-                                             presetPath(QStringLiteral("-%1.png").arg(page)), kPngFilter);
+                                                     : pageTitleOf(state_).remove(QStringLiteral("："));
+    const auto path = askPath(QStringLiteral("当前页面导出为 PNG"), QStringLiteral("-%1.png").arg(page), QStringLiteral(".png"),
+                              kPngFilter);
     if (!path) return;
     if (const auto reason = writePagePng(state_, shownPageSize_(), *path)) showWriteError(*path, *reason);
 }

@@ -60,8 +60,13 @@ public slots:
 
 private:
     QAction* addCommand(const char* objectName, const QString& text, void (ExportButton::*command)());
-    // The preset for the save dialog: the model file's folder and name, or the current folder.
+    // The preset for the save dialog: the folder last used (else the model file's, else the home
+    // folder) and the model file's name, with `suffix`.
     QString presetPath(const QString& suffix) const;
+    // Asks for the file's name; a name typed without an ending gets `ending`. The folder chosen
+    // is kept for the next dialog.
+    std::optional<QString> askPath(const QString& caption, const QString& suffix, const QString& ending,
+                                   const QString& filter);
     void showWriteError(const QString& path, const QString& reason);
 
     const WorkbenchState& state_;

@@ -1,6 +1,8 @@
 #include "viewer/frm_disp_table.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include <functional>
 
@@ -24,6 +26,7 @@
 #include "viewer/narration_panel.h"
 #include "viewer/tree_practice.h"
 #include "viewer/frm_graph.h"
+#include "viewer/frozen_columns.h"
 #include "viewer/goal_view.h"
 #include "viewer/page_export.h"
 #include "viewer/practice_mode.h"
@@ -45,14 +48,42 @@ constexpr QRect kForwardButtonPlace{534, 0, 49, 19};
 // Right of the specified controls, which keep their places.
 constexpr QRect kExportButtonPlace{600, 0, 60, 19};
 // Between <-- and the state label, the one gap the specified controls, practice and export leave.
-constexpr QRect kGraphButtonPlace{252, 0, 50, 19};
+constexpr QRect kGraphButtonPlace{252, 0, 47, 19};
 // Over the graph button, which an integer run does not have: back to the branch-and-bound tree.
-constexpr QRect kTreeButtonPlace{252, 0, 50, 19};
+constexpr QRect kTreeButtonPlace{252, 0, 47, 19};
 constexpr int kStandardFormPage = kFirstPageNumber;
 // The window may shrink until the strip's buttons would leave it; the page keeps this much.
 constexpr int kMinimumPageHeight = 60;
+// Room kept below and right of the page's last ink when the margin is cut to the view.
+constexpr int kInkClearance = 8;
 // Room kept around a red mark that the view scrolls to.
 constexpr int kMarkMargin = 40;
+
+}  // namespace
+
+namespace {
+
+// The buttons that stand between the state label and --> keep their places while the label is
+// short, and move right, in order, where a long title ("单纯形表：270") would reach them.
+void keepClearOfLabel(QWidget& strip, const QLabel& label, const QWidget& forward) {
+    constexpr int kGap = 4;
+    const char* const kHome = "homeX";
+    std::vector<QWidget*> between;
+    for (QWidget* child : strip.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == &label || child == &forward || !qobject_cast<QPushButton*>(child)) continue;
+        if (!child->property(kHome).isValid()) child->setProperty(kHome, child->x());
+        const int home = child->property(kHome).toInt();
+        if (home > label.x() && home < forward.x()) between.push_back(child);
+    }
+    std::sort(between.begin(), between.end(),
+              [kHome](QWidget* a, QWidget* b) { return a->property(kHome).toInt() < b->property(kHome).toInt(); });
+    int from = label.x() + label.width() + kGap;
+    for (QWidget* button : between) {
+        const int x = std::max(button->property(kHome).toInt(), from);
+        button->move(x, button->y());
+        from = x + button->width() + kGap;
+    }
+}
 
 }  // namespace
 
@@ -160,6 +191,7 @@ void FrmDispTable::createPageArea() {
     canvas_ = new PageCanvas(surface_, pageArea_);
     canvas_->setObjectName(QStringLiteral("pageCanvas"));
     pageArea_->setWidget(canvas_);
+    frozen_ = new FrozenColumns(*pageArea_, surface_);
 }
 
 void FrmDispTable::createBottomStrip() {
@@ -212,6 +244,7 @@ void FrmDispTable::createBottomStrip() {
     surface_.setStateLabelListener([this](const QString& text) {
         lbState->setText(text);
         lbState->adjustSize();
+        keepClearOfLabel(*Picture1, *lbState, *Jin);
     });
 }
 
@@ -262,6 +295,9 @@ void FrmDispTable::Display_table() {
     else if (transportPractice_ && transportPractice_->active()) transportPractice_->drawPage(page);
     else drawViewerPage(state_, page);
     fitCanvasToPage();
+    // A tableau keeps its row names in view while it is scrolled sideways.
+    const bool tableau = isTableauPage(pageNumbered(pagesOf(pageSourceOf(state_)), state_.StepIndex).kind);
+    frozen_->setFrozenWidth(tableau && page.firstVerticalRule() ? static_cast<int>(std::ceil(*page.firstVerticalRule())) + 1 : 0);
     if (page.firstMark()) scrollToMark(page.firstMark()->toAlignedRect());
     updateButtons();
     narration_->showPage((practice_ && practice_->active()) || (transportPractice_ && transportPractice_->active()) ||
@@ -282,7 +318,13 @@ void FrmDispTable::showGraph() {
 
 void FrmDispTable::fitCanvasToPage() {
     surface_.image();  // finish the page before the canvas shows it
-    const QSize extent = surface_.drawnExtent() + QSize(kPageMargin, kPageMargin);
+    const QSize ink = surface_.drawnExtent();
+    QSize extent = ink + QSize(kPageMargin, kPageMargin);
+    // The white margin alone is no reason for a scroll bar: where the page itself fits the view,
+    // the canvas is no larger than the view that way.
+    const QSize view = pageArea_->maximumViewportSize();
+    if (ink.height() + kInkClearance <= view.height()) extent.setHeight(std::min(extent.height(), view.height()));
+    if (ink.width() + kInkClearance <= view.width()) extent.setWidth(std::min(extent.width(), view.width()));
     canvas_->setMinimumSize(extent);
     // Grown at once, not at the next layout, so that the view can scroll to the page's mark now.
     canvas_->resize(canvas_->size().expandedTo(extent));

@@ -19,6 +19,7 @@ class ExportButton;
 class NarrationPanel;
 class PageCanvas;
 class PracticeMode;
+class FrozenColumns;
 class TransportPracticePanel;
 
 class FrmDispTable : public QDialog {
@@ -42,6 +43,8 @@ signals:
 public:
     // The page as drawn, for whoever needs the pixels.
     const QImage& pageImage() { return surface_.image(); }
+    // The practice mode, which the graph window asks how far the student has come.
+    const PracticeMode* practice() const { return practice_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +72,7 @@ private:
     ImageSurface surface_;
     QScrollArea* pageArea_ = nullptr;
     PageCanvas* canvas_ = nullptr;
+    FrozenColumns* frozen_ = nullptr;
     QWidget* Picture1 = nullptr;
     QLabel* Image1 = nullptr;
     QPushButton* Tui = nullptr;

@@ -5,11 +5,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/text.h"
 #include "model/lp_check.h"
 #include "viewer/frm_disp_table.h"
+#include "viewer/practice_mode.h"
 #include "viewer/viewer_art.h"
 
 namespace orv {
@@ -51,13 +53,51 @@ FrmGraph::FrmGraph(GraphScene scene, QWidget* parent) : QDialog(parent), scene_(
 }
 
 void FrmGraph::showPage(int page) {
-    highlighted_ = page >= 0 && page < static_cast<int>(scene_.points.size()) ? page : -1;
+    highlighted_ = page >= 0 && page < static_cast<int>(shownScene().points.size()) ? page : -1;
     draw();
+}
+
+GraphScene FrmGraph::shownScene() const {
+    const PracticeMode* practice = viewer_ ? viewer_->practice() : nullptr;
+    if (!practice || !practice->active() || !practice->session()) return scene_;
+    GraphScene shown = scene_;
+    shown.practising = true;
+    // The student's own run, which may have broken a tie the other way.
+    shown.points = graph::tableauPoints(practice->session()->record());
+    const auto reached = static_cast<std::size_t>(std::max(0, practice->reachedTableau()) + 1);
+    if (shown.points.size() > reached) shown.points.resize(reached);
+    return shown;
+}
+
+void FrmGraph::follow(FrmDispTable* viewer) {
+    if (!viewer) return;
+    connect(viewer, &FrmDispTable::pageShown, this, &FrmGraph::showPage, Qt::UniqueConnection);
+    if (viewer_ == viewer) return;
+    viewer_ = viewer;
+    if (parentWidget() != viewer) {
+        const QPoint place = pos();
+        const bool shown = isVisible();
+        setParent(viewer, windowFlags());
+        move(place);
+        if (shown) show();
+    }
+    // Back to the viewer's owner when the viewer closes, where the main window can reach it.
+    connect(viewer, &QDialog::finished, this, [this, viewer] {
+        QWidget* owner = viewer->parentWidget();
+        viewer_ = nullptr;
+        if (!owner) return;
+        const QPoint place = pos();
+        const bool shown = isVisible();
+        setParent(owner, windowFlags());
+        move(place);
+        if (shown) show();
+        draw();
+    });
 }
 
 void FrmGraph::draw() {
     surface_.clear();
-    drawGraph(scene_, highlighted_, surface_);
+    drawGraph(shownScene(), highlighted_, surface_);
     surface_.image();
     canvas_->update();
 }
@@ -87,22 +127,36 @@ RunRecord recordOfState(const WorkbenchState& state) {
     return record;
 }
 
+// The one graph window of the program: under the main window, or under the step viewer while
+// that is open. Searched from the top of the owner's family, so that the menu and the viewer
+// find the same window.
 FrmGraph* openWindowUnder(QWidget* owner) {
-    return owner ? owner->findChild<FrmGraph*>(QStringLiteral("FrmGraph"), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!owner) return nullptr;
+    QWidget* top = owner;
+    while (top->parentWidget()) top = top->parentWidget();
+    return top->findChild<FrmGraph*>(QStringLiteral("FrmGraph"));
 }
+
+bool overlaps(const QWidget& a, const QWidget& b) { return a.frameGeometry().intersects(b.frameGeometry()); }
 
 // Right of the window it was opened from where the screen has room, else left of it, else as far
 // right as the screen allows, so that both can be seen side by side.
 void placeBeside(QWidget& window, const QWidget& owner) {
     constexpr int kGap = 8;
+    constexpr int kStripRoom = 40;  // the viewer's strip and its frame
     const QRect near = owner.frameGeometry();
     const QScreen* screen = owner.screen();
     const QRect room = screen ? screen->availableGeometry() : QRect(near.topLeft(), QSize(1 << 14, 1 << 14));
     const QSize size = window.sizeHint();
     int x = near.right() + kGap;
     if (x + size.width() > room.right()) x = near.left() - kGap - size.width();
-    if (x < room.left()) x = room.right() - size.width();
-    const int y = std::clamp(near.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+    int y = std::clamp(near.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+    if (x < room.left()) {
+        // No room beside it: over its right part, but clear of the strip at its bottom, where the
+        // buttons are, as far as the screen allows.
+        x = room.right() - size.width();
+        y = std::max(room.top(), std::min(y, near.bottom() - kStripRoom - size.height()));
+    }
     window.move(std::max(x, room.left()), y);
 }
 
@@ -120,7 +174,11 @@ bool hasGraph(const WorkbenchState& state) {
 
 void followViewer(QWidget* owner, FrmDispTable& viewer) {
     if (FrmGraph* window = openWindowUnder(owner)) {
-        QObject::connect(&viewer, &FrmDispTable::pageShown, window, &FrmGraph::showPage, Qt::UniqueConnection);
+        window->follow(&viewer);
+        // Once the viewer stands on the screen, the picture moves off it where it covers it.
+        QTimer::singleShot(0, window, [window, viewer = QPointer<FrmDispTable>(&viewer)] {
+            if (viewer && viewer->isVisible() && overlaps(*window, *viewer)) placeBeside(*window, *viewer);
+        });
     }
 }
 
@@ -131,8 +189,10 @@ FrmGraph* openGraphWindow(const WorkbenchState& state, QWidget* owner, int page,
         if (!scene) return nullptr;
         window = new FrmGraph(std::move(*scene), owner);
         if (owner) placeBeside(*window, *owner);
+    } else if (viewer && viewer->isVisible() && overlaps(*window, *viewer)) {
+        placeBeside(*window, *viewer);
     }
-    if (viewer) QObject::connect(viewer, &FrmDispTable::pageShown, window, &FrmGraph::showPage, Qt::UniqueConnection);
+    if (viewer) window->follow(viewer);
     window->showPage(page);
     window->show();
     window->raise();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QDialog>
+#include <QPointer>
 
 #include "workbench/workbench_state.h"
 #include "pages/graph_page.h"
@@ -26,7 +27,14 @@ public:
     // The tableau whose point is highlighted, -1 for none.
     int highlighted() const { return highlighted_; }
     const GraphScene& scene() const { return scene_; }
+    // The scene as drawn: while the viewer practises, the student's points so far and no answer.
+    GraphScene shownScene() const;
     const QImage& image() { return surface_.image(); }
+
+    // Follows the viewer's paging, and while the viewer practises shows only what the student
+    // has reached. The window becomes the viewer's own while the viewer is open, so that the
+    // viewer's modality leaves it usable and closable, and goes back to the viewer's owner after.
+    void follow(FrmDispTable* viewer);
 
 public slots:
     // Highlights the point of the viewer's page: pages 0.. are the tableaux, -1 the standard form.
@@ -36,6 +44,7 @@ private:
     void draw();
 
     GraphScene scene_;
+    QPointer<FrmDispTable> viewer_;
     ImageSurface surface_;
     GraphCanvas* canvas_ = nullptr;
     int highlighted_ = -1;

@@ -1,8 +1,11 @@
 #include "viewer/graph_svg.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -38,16 +41,19 @@ bool writeGraphSvg(const std::string& modelText, const RunRecord& record, const 
         error = "the model does not have exactly two variables";
         return false;
     }
-    const QString file = QString::fromStdString(path);
+    // Drawn in memory and written through a temporary file beside the target, renamed only once
+    // every byte is on the disk: a failed write (a full disk, a file-size limit) leaves nothing.
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setFileName(file);
+    generator.setOutputDevice(&svg);
     generator.setSize(QSize(kGraphWidth, kGraphHeight));
     generator.setViewBox(QRect(0, 0, kGraphWidth, kGraphHeight));
     generator.setTitle(QStringLiteral("图解法"));
     generator.setDescription(QString::fromStdString(scene->model.objectiveLabel));
     QPainter painter;
     if (!painter.begin(&generator)) {
-        error = "the file cannot be opened for writing";
+        error = "the picture cannot be drawn";
         return false;
     }
     painter.fillRect(QRect(0, 0, kGraphWidth, kGraphHeight), Qt::white);
@@ -55,8 +61,21 @@ bool writeGraphSvg(const std::string& modelText, const RunRecord& record, const 
     PainterSurface surface(&painter);
     drawGraph(*scene, static_cast<int>(scene->points.size()) - 1, surface);
     painter.end();
-    if (!QFileInfo(file).isFile() || QFileInfo(file).size() == 0) {
-        error = "nothing was written";
+    if (svg.data().isEmpty()) {
+        error = "nothing was drawn";
+        return false;
+    }
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    errno = 0;
+    if (file.write(svg.data()) != svg.data().size() || !file.commit()) {
+        // The system's reason where there is one: "File too large" says more than Qt's own text.
+        const int code = errno;
+        error = code != 0 ? std::string(std::strerror(code)) : file.errorString().toStdString();
+        file.cancelWriting();
         return false;
     }
     return true;

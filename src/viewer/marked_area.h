@@ -23,9 +23,13 @@ public:
 
     // The first coloured text of the page; none when everything was black.
     const std::optional<QRectF>& firstMark() const { return firstMark_; }
+    // Where the page's first vertical line from its top edge stands: on a tableau, the rule right
+    // of the b column, left of which the rows are named.
+    const std::optional<double>& firstVerticalRule() const { return firstRule_; }
 
     void clear() override {
         firstMark_.reset();
+        firstRule_.reset();
         target_.clear();
     }
     double CurrentX() const override { return target_.CurrentX(); }
@@ -42,7 +46,10 @@ public:
         target_.printWithLineEnd(text);
     }
     void lineRelative(double dx, double dy) override { target_.lineRelative(dx, dy); }
-    void line(double x1, double y1, double x2, double y2) override { target_.line(x1, y1, x2, y2); }
+    void line(double x1, double y1, double x2, double y2) override {
+        if (x1 == x2 && y1 == kPageTop && !firstRule_) firstRule_ = x1;
+        target_.line(x1, y1, x2, y2);
+    }
     void setLineStyle(LineStyle style, double width) override { target_.setLineStyle(style, width); }
     void fillPolygon(const std::vector<PagePoint>& corners) override { target_.fillPolygon(corners); }
     void setDrawingColor(int red, int green, int blue) override {
@@ -58,8 +65,10 @@ private:
     }
 
     DrawingSurface& target_;
+    static constexpr double kPageTop = 50.0;
     bool coloured_ = false;
     std::optional<QRectF> firstMark_;
+    std::optional<double> firstRule_;
 };
 
 }  // namespace orv

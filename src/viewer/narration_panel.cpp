@@ -18,6 +18,7 @@
 
 #include "common/text.h"
 #include "assignment/assignment_narration.h"
+#include "exact/readable.h"
 #include "explain/dual_narration.h"
 #include "explain/narration.h"
 #include "explain/sensitivity_words.h"
@@ -38,14 +39,8 @@ constexpr int kSentenceGap = 6;
 constexpr int kTableRowsShown = 5;
 constexpr int kStandardFormPage = -1;
 
-QString rangeText(const SensitivityItem& item) {
-    return QStringLiteral("[%1, %2]").arg(item.low ? pageText(*item.low) : QStringLiteral("-∞"),
-                                          item.high ? pageText(*item.high) : QStringLiteral("+∞"));
-}
-
-QString variableLabel(const RunRecord& record, int position) {
-    return pageText(explain::sensitivityVariableLabel(record, position));
-}
+// x1, x2 ... as the user wrote them, as the result page names them.
+QString variableLabel(const RunRecord& record, int position) { return pageText(exact::userVariableName(record, position)); }
 
 QString rowLabel(int line) { return pageText(explain::sensitivityRowLabel(line)); }
 
@@ -63,14 +58,16 @@ QTableWidget* sensitivityTable(const QString& name, const QStringList& heading, 
     return table;
 }
 
-void fillTable(QTableWidget& table, const std::vector<SensitivityItem>& items, const std::function<QString(int)>& label) {
+void fillTable(QTableWidget& table, const std::vector<SensitivityItem>& items, const std::function<QString(int)>& label,
+               std::string (*sentence)(const SensitivityItem&)) {
     table.setRowCount(static_cast<int>(items.size()));
     for (int r = 0; r < table.rowCount(); ++r) {
         const SensitivityItem& item = items[static_cast<std::size_t>(r)];
-        const QStringList cells{label(r + 1), pageText(item.rate), pageText(item.current), rangeText(item)};
+        const QStringList cells{label(r + 1), pageText(exact::withDecimal(item.rate)), pageText(exact::withDecimal(item.current)),
+                                pageText(exact::rangeText(item))};
         for (int c = 0; c < cells.size(); ++c) {
             auto* cell = new QTableWidgetItem(cells[c]);
-            cell->setToolTip(pageText(item.source));
+            cell->setToolTip(pageText(sentence(item)));
             table.setItem(r, c, cell);
         }
     }
@@ -205,9 +202,9 @@ void NarrationPanel::showPage(bool practising) {
 }
 
 void NarrationPanel::showSensitivity(const RunRecord* run) {
-    fillTable(*rowTable_, run ? run->rowSensitivity : std::vector<SensitivityItem>(), rowLabel);
+    fillTable(*rowTable_, run ? run->rowSensitivity : std::vector<SensitivityItem>(), rowLabel, exact::rowSourceSentence);
     fillTable(*variableTable_, run ? run->variableSensitivity : std::vector<SensitivityItem>(),
-              [run](int position) { return variableLabel(*run, position); });
+              [run](int position) { return variableLabel(*run, position); }, exact::variableSourceSentence);
     sensitivityTitle_->setVisible(rowTable_->isVisibleTo(this) || variableTable_->isVisibleTo(this));
 }
 

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "pages/page_heading.h"
 #include "viewer/page_qt.h"
 #include "viewer/painter_surface.h"
 #include "viewer/run_pages.h"
@@ -23,9 +24,6 @@ constexpr double kSheetMarginMm = 15.0;
 // a two-line page blown up to the whole sheet would not look like the same handout.
 constexpr double kLargestEnlargement = 1.5;
 constexpr int kPdfResolution = 1200;
-// The page title sits in the page's own top margin, above its first line at y = 50.
-constexpr double kTitleX = 50.0;
-constexpr double kTitleY = 15.0;
 constexpr double kInchesPerMetre = 1.0 / 0.0254;
 
 QSize withMargin(const QRectF& drawn) {
@@ -40,11 +38,22 @@ void drawViewerPage(const WorkbenchState& state, DrawingSurface& surface) {
     drawPage(source, pageNumbered(pagesOf(source), state.StepIndex), surface);
 }
 
+void drawExportedPage(const WorkbenchState& state, DrawingSurface& surface) {
+    const PageSource source = pageSourceOf(state);
+    drawHeadedPage(source, pageNumbered(pagesOf(source), state.StepIndex), surface);
+}
+
+QString pageTitleOf(const WorkbenchState& state) {
+    PainterSurface measure(nullptr);
+    drawViewerPage(state, measure);
+    return measure.stateLabel();
+}
+
 QSize measuredPageSize(const WorkbenchState& state, int page) {
     WorkbenchState onPage = state;
     onPage.StepIndex = static_cast<std::int16_t>(page);
     PainterSurface measure(nullptr);
-    drawViewerPage(onPage, measure);
+    drawExportedPage(onPage, measure);
     return withMargin(measure.drawnBounds());
 }
 
@@ -71,12 +80,8 @@ bool paintAllPages(const WorkbenchState& state, int lastPage, QPagedPaintDevice&
         painter.save();
         painter.scale(scale, scale);
         PainterSurface surface(&painter);
-        drawViewerPage(onPage, surface);
         // The viewer shows the title in its strip; on paper it heads the page.
-        const std::string title = utf8(surface.stateLabel());
-        surface.setCurrentX(kTitleX);
-        surface.setCurrentY(kTitleY);
-        surface.print(title);
+        drawExportedPage(onPage, surface);
         painter.restore();
     }
     return painter.end();
@@ -113,7 +118,7 @@ std::optional<QString> writePagePng(const WorkbenchState& state, QSize pageSize,
         QPainter painter(&image);
         painter.scale(kPngScale, kPngScale);
         PainterSurface surface(&painter);
-        drawViewerPage(state, surface);
+        drawExportedPage(state, surface);
     }
 
     QSaveFile file(path);

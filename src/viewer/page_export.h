@@ -26,6 +26,12 @@ inline constexpr int kPngScale = 2;
 // Draws the page of state.StepIndex from the state's list of pages as the viewer shows it.
 void drawViewerPage(const WorkbenchState& state, DrawingSurface& surface);
 
+// As drawViewerPage, with the page's title at its head, as the page leaves the window.
+void drawExportedPage(const WorkbenchState& state, DrawingSurface& surface);
+
+// The title of page state.StepIndex: "标准化方程", "单纯形表：3", "结果".
+QString pageTitleOf(const WorkbenchState& state);
+
 // The size of `page` (-1 standard form, 0 on tableaux): what it draws plus the margin.
 QSize measuredPageSize(const WorkbenchState& state, int page);
 

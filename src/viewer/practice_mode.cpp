@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRectF>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -41,6 +42,9 @@ const QString kFieldStyle = QStringLiteral(
     "QLineEdit[check=\"wrong\"] { background: #ffd0d0; }"
     "QLineEdit[check=\"right\"] { background: #d8f2d8; }"
     "QLineEdit[check=\"answer\"] { color: #d00000; background: #fff0f0; }");
+
+const QString kNotACellClick = QStringLiteral(
+    "这里不能作主元：请点击约束行中某个变量列的系数（Cj->行、表头、CB/基/b列和Cj-Zj行都不是主元的位置）。");
 
 void markField(QLineEdit* field, const char* check) {
     field->setProperty(kCheckProperty, QString::fromLatin1(check));
@@ -153,7 +157,23 @@ void PracticeMode::start(bool on) {
         state_.StepIndex = static_cast<std::int16_t>(std::min<int>(state_.StepIndex, lastPageNumber(pagesOf(state_))));
     }
     setVisible(on);
+    if (on) growWindowFor(this, panelRoomGiven_);
     emit pageChanged();
+}
+
+// The panels take their room from the window, not from the page: the window grows by their
+// height once, as far as the screen allows, so that the tableau keeps the room it had.
+void PracticeMode::growWindowFor(QWidget* panel, bool& given) {
+    if (given || !panel->isVisible()) return;
+    given = true;
+    QWidget* window = this->window();
+    if (!window || !window->isVisible()) return;
+    int height = window->height() + panel->sizeHint().height();
+    if (const QScreen* screen = window->screen()) {
+        const int frame = window->frameGeometry().height() - window->height();
+        height = std::min(height, screen->availableGeometry().height() - frame);
+    }
+    if (height > window->height()) window->resize(window->width(), height);
 }
 
 std::size_t PracticeMode::reached() const { return rowEntry_ ? *rowEntry_ : session_->current(); }
@@ -240,6 +260,8 @@ void PracticeMode::drawPage(DrawingSurface& surface) {
 
 void PracticeMode::clickAt(QPointF point) {
     if (!session_ || session_->finished() || rowEntry_) return;
+    // The row typed for the last tableau does not stay beside the next one.
+    rowPanel_->hide();
     const std::size_t pivoted = session_->current();
     if (state_.StepIndex != static_cast<int>(pivoted)) return;
     std::optional<std::pair<int, int>> cell;
@@ -247,9 +269,13 @@ void PracticeMode::clickAt(QPointF point) {
         cell = tableauCellAt(state_, point);
     else if (cellsPage_ == state_.StepIndex)
         cell = cells_.cellAt(pagePoint(point));
-    if (!cell) return;
+    if (!cell) {
+        // A click beside the cells would otherwise seem to do nothing.
+        verdict_->setText(kNotACellClick);
+        return;
+    }
     const practice::Verdict verdict = session_->propose(cell->first, cell->second);
-    QString text = QString::fromStdString(verdict.text);
+    QString text = QString::fromStdString(verdict.withoutAnswer);
     if (verdict.accepted()) {
         wrongCell_.reset();
         rowPanel_->hide();
@@ -269,6 +295,7 @@ void PracticeMode::clickAt(QPointF point) {
 
 void PracticeMode::hint() {
     if (!session_ || rowEntry_) return;
+    rowPanel_->hide();
     const QString text = QString::fromStdString(session_->nextHint());
     verdict_->setText(QStringLiteral("提示%1：").arg(session_->hintLevel()) + text);
     state_.StepIndex = static_cast<std::int16_t>(session_->current());
@@ -335,6 +362,7 @@ void PracticeMode::openRowEntry(std::size_t pivoted) {
     rowCheck_->setEnabled(true);
     rowAnswer_->setEnabled(true);
     rowPanel_->show();
+    growWindowFor(rowPanel_, rowRoomGiven_);
     if (!rowEdits_.empty()) rowEdits_.front()->setFocus();
 }
 
@@ -352,6 +380,7 @@ void PracticeMode::checkRow() {
     }
     if (wrong == 0) {
         closeRowEntry(QStringLiteral("正确：新的主元行全部算对了。"));
+        rowPanel_->hide();
         return;
     }
     QString text = QStringLiteral("有%1个数不对（已标红），请改正后再按“检查”，或按“显示答案”。").arg(wrong);

@@ -37,6 +37,9 @@ public:
     PracticeMode(WorkbenchState& state, QWidget* strip, QWidget* parent);
 
     bool active() const { return session_.has_value(); }
+    // The student's run while practising, and the last tableau of it the student has reached.
+    const practice::PracticeSession* session() const { return session_ ? &*session_ : nullptr; }
+    int reachedTableau() const { return session_ ? static_cast<int>(reached()) : -1; }
     QPushButton* toggle() const { return toggle_; }
     // The last page the student may see: the tableau being worked on, or the one whose new pivot
     // row is being typed; at the end of an exact run, its result page.
@@ -61,6 +64,7 @@ private:
     // The tableau the student has reached: the one worked on, or the one whose row is typed.
     std::size_t reached() const;
     bool exactRun() const;
+    void growWindowFor(QWidget* panel, bool& given);
 
     // The new pivot row typed by hand, for the pivot just made on tableau `pivoted`.
     void openRowEntry(std::size_t pivoted);
@@ -91,6 +95,8 @@ private:
     std::vector<QLineEdit*> rowEdits_;  // b, then column 1 ..
     QPushButton* rowCheck_ = nullptr;
     QPushButton* rowAnswer_ = nullptr;
+    bool panelRoomGiven_ = false;  // the window has grown once for each panel
+    bool rowRoomGiven_ = false;
 };
 
 }  // namespace orv

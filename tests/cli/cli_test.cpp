@@ -266,7 +266,29 @@ struct ShellCase {
     int status;
     const char* errText;   // part of standard error ("" for none expected)
     const char* outText;   // part of standard output
+    bool noOutput = false; // nothing at all on standard output: refused before solving
 };
+
+// 30 x 30 coefficients of a thousand digits each: a tableau entry could grow to tens of thousands.
+std::string longDigitsModel() {
+    std::uint32_t state = 7;
+    const auto number = [&state] {
+        std::string digits = "1.";
+        for (int d = 0; d < 999; ++d) {
+            state = state * 1103515245u + 12345u;
+            digits += static_cast<char>('0' + (state >> 16) % 10);
+        }
+        return digits;
+    };
+    const auto terms = [&] {
+        std::string text;
+        for (int j = 1; j <= 30; ++j) text += (j > 1 ? " + " : "") + number() + "x" + std::to_string(j);
+        return text;
+    };
+    std::string text = "max z = " + terms() + "\nwhen\n";
+    for (int i = 0; i < 30; ++i) text += terms() + " <= " + number() + "\n";
+    return text;
+}
 
 // The crafted hard inputs, run as a user runs them: each ends with its message and exit status.
 TEST(CliHardInputs, MessagesAndExitStatus) {
@@ -280,6 +302,22 @@ TEST(CliHardInputs, MessagesAndExitStatus) {
         std::ofstream(folder / "long-line.lp", std::ios::binary)
             << "max z = x1 + x2\nwhen\nx1 + x2 <= 4" << std::string(32768, ' ') << "\nx1 <= 1\n";
         std::ofstream(folder / "model.lp", std::ios::binary) << kProduction;
+        std::ofstream(folder / "three.lp", std::ios::binary) << "max z = x1 + x2 + x3\nwhen\nx1 + x2 + x3 <= 4\nx1 <= 2\n";
+        std::ofstream(folder / "digits.lp", std::ios::binary) << longDigitsModel();
+        std::string equations = wideModel(453);
+        for (std::size_t at = equations.find("<="); at != std::string::npos; at = equations.find("<=", at)) equations.replace(at, 2, "=");
+        std::ofstream(folder / "equations-over.lp", std::ios::binary) << equations;
+    }
+    // A model of exactly the largest file size (blank lines of spaces between its lines, no line end
+    // after the last one), and the same a byte over.
+    {
+        std::string model = "max z = 2x1 + 3x2\r\nwhen\r\nx1 + 2x2 <= 8\r\n";
+        const std::string last = "4x1 <= 16";
+        const std::string blank(30000, ' ');
+        while (model.size() + blank.size() + 2 + last.size() < orv::kLargestModelFile) model += blank + "\r\n";
+        model += std::string(orv::kLargestModelFile - model.size() - last.size() - 2, ' ') + "\r\n" + last;
+        std::ofstream(folder / "at.lp", std::ios::binary) << model;
+        std::ofstream(folder / "over.lp", std::ios::binary) << model << ' ';
     }
     const std::string tooBig = std::to_string(orv::kLargestModelFile + 1);
     const ShellCase cases[] = {
@@ -301,6 +339,46 @@ TEST(CliHardInputs, MessagesAndExitStatus) {
          "cannot write the output: No space left on device", ""},
         {"out of memory is an error, not an abort", "ulimit -v 40000", "rows-at.lp", orv::cli::kUsageOrFile,
          "orvessa-cli: out of memory", ""},
+        // The largest model of "<=" rows runs to its optimum by each exact method in bounded memory.
+        {"the largest model by two-phase in a gigabyte", "ulimit -v 1000000", "--method twophase rows-at.lp",
+         orv::cli::kOptimum, "", "解的情况：唯一最优解"},
+        {"the largest model by Big-M in a gigabyte", "ulimit -v 1000000", "--method bigm rows-at.lp", orv::cli::kOptimum,
+         "", "解的情况：唯一最优解"},
+        // One bound on a file's size, whichever way it is read.
+        {"a model of exactly the file limit", "", "at.lp", orv::cli::kOptimum, "", "目标函数值：14"},
+        {"a model of exactly the file limit, verbatim", "", "--verbatim at.lp", orv::cli::kOptimum, "", "目标函数值：14"},
+        {"a model of exactly the file limit on standard input", "", "- < at.lp", orv::cli::kOptimum, "", "目标函数值：14"},
+        {"a file a byte over the file limit", "", "over.lp", orv::cli::kUsageOrFile, "cannot read over.lp: larger than", ""},
+        {"a file a byte over the file limit, verbatim", "", "--verbatim over.lp", orv::cli::kUsageOrFile,
+         "cannot read over.lp: larger than", ""},
+        {"a byte over the file limit on standard input", "", "--verbatim - < over.lp", orv::cli::kUsageOrFile,
+         "cannot read -: larger than", ""},
+        // What an exact run would hold, refused before it starts.
+        {"equations whose artificials make the tableau too large", "", "--method twophase equations-over.lp",
+         orv::cli::kRejected, "", "模型太大，超出处理范围！"},
+        {"entries of a thousand digits", "", "--method bigm digits.lp", orv::cli::kRejected, "", "模型太大，超出处理范围！"},
+        // --time-limit: a number of seconds above 0; one beyond any run is none.
+        {"a time limit of nan", "", "--method twophase --time-limit nan model.lp", orv::cli::kUsageOrFile,
+         "--time-limit wants a number of seconds above 0, not \"nan\"", "", true},
+        {"an infinite time limit", "", "--method twophase --time-limit inf model.lp", orv::cli::kUsageOrFile,
+         "--time-limit wants", "", true},
+        {"a negative time limit", "", "--method twophase --time-limit -1 model.lp", orv::cli::kUsageOrFile,
+         "--time-limit wants", "", true},
+        {"a time limit beyond any run", "", "--method twophase --time-limit 1e10 model.lp", orv::cli::kOptimum, "",
+         "唯一最优解"},
+        {"grading stops at the time limit", "", "--method twophase --check-pivots 1,1 --time-limit 0.2 rows-at.lp",
+         orv::cli::kRunError, "--time-limit: the run reached the limit", "", true},
+        // --graph is checked before anything is solved.
+        {"a picture without a file name", "", "--graph '' model.lp", orv::cli::kUsageOrFile, "--graph wants the name", "", true},
+        {"a picture of a grading", "", "--graph g.svg --check-pivots 2,3 model.lp", orv::cli::kUsageOrFile,
+         "--check-pivots solves nothing to draw", "", true},
+// Without the desktop libraries --graph is refused before the model is read.
+#ifdef ORVESSA_CLI_DRAWS
+        {"a picture of three variables", "", "--graph g.svg three.lp", orv::cli::kUsageOrFile,
+         "--graph: the model does not have exactly two variables", "", true},
+        {"a picture cut short by a file-size limit", "trap '' XFSZ && ulimit -f 4", "--graph cut.svg model.lp",
+         orv::cli::kUsageOrFile, "cannot write cut.svg: File too large", "单纯形表"},
+#endif
     };
     // A machine whose /dev/full was replaced by a plain file cannot show a full device.
     const bool fullDevice = fs::is_character_file("/dev/full");
@@ -329,6 +407,13 @@ TEST(CliHardInputs, MessagesAndExitStatus) {
             EXPECT_EQ(err, "");
         }
         EXPECT_NE(out.find(c.outText), std::string::npos) << out.substr(0, 200);
+        if (c.noOutput) {
+            EXPECT_EQ(out, "");
+        }
+    }
+    // A picture that could not be written whole leaves no file behind, not even a temporary one.
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename().string().find("cut"), std::string::npos) << entry.path();
     }
     fs::remove_all(folder);
     if (!fullDevice) GTEST_SKIP() << "/dev/full is not a character device here: the full-device cases did not run";

@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "run_on_stdin.h"
 #include "cli/handout_formats.h"
+#include "common/text.h"
 
 namespace {
 
@@ -142,6 +143,20 @@ TEST(HandoutMarkdown, RejectedModelShowsTheModelAndItsMessageOnly) {
     EXPECT_NE(result.out.find("## 消息\n\n- KAVEL："), std::string::npos) << result.out;
     EXPECT_EQ(result.out.find("标准化方程"), std::string::npos);
     EXPECT_EQ(result.out.find("单纯形表"), std::string::npos);
+}
+
+// A rejected model in another encoding (GBK bytes, a lone byte above 127) is quoted as valid UTF-8
+// by every writer: each byte that is no UTF-8 becomes one replacement character (LaTeX: "?").
+TEST(HandoutWriters, BytesThatAreNoUtf8AreReplaced) {
+    const std::string model = "max z = x1 + x2\r\nwhen\r\nx1 <= 4 \xd6\xd0\r\n\xff\r\n";
+    const auto markdown = runOn(model, {"--format", "markdown", "--verbatim"});
+    const auto latex = runOn(model, {"--format", "latex", "--verbatim"});
+    for (const auto* result : {&markdown, &latex}) {
+        EXPECT_EQ(result->status, orv::cli::kRejected);
+        EXPECT_EQ(orv::decodeUtf8(result->out).find(orv::kInvalidCodePoint), std::u32string::npos);
+    }
+    EXPECT_NE(markdown.out.find("x1 <= 4 \xef\xbf\xbd\xef\xbf\xbd\n\xef\xbf\xbd\n"), std::string::npos) << markdown.out;
+    EXPECT_EQ(orv::cli::markdownEscaped("\xe7\xac\xac" "1|\x80"), "\xe7\xac\xac" "1\\|\xef\xbf\xbd");
 }
 
 TEST(HandoutLatex, EveryPivotBoxedInItsCell) {

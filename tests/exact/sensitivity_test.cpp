@@ -127,3 +127,75 @@ TEST(Sensitivity, NoReportWithoutAnOptimum) {
 }
 
 }  // namespace
+
+namespace {
+
+// Optima whose final tableau does not show the prices as they stand: an artificial still basic at
+// zero (Big-M), a redundant row whose artificial phase I had moved to another row (two-phase), a
+// degenerate optimum. Prices and ranges as glpsol reports them where the set is unique; where it
+// is not, the set must still be dual feasible (the property test checks that) and the report says
+// so.
+TEST(Sensitivity, PricesOfBasesThatHoldAnArtificialOrLostARow) {
+    const struct {
+        const char* name;
+        std::string text;
+        Method method;
+        std::vector<Expected> rows;
+        std::vector<Expected> variables;
+        const char* note;  // part of the report's note, "" for none
+    } cases[] = {
+        {"artificial basic at zero", modelText({"max z = 3x1 + 2x2", "when", "x1 + x2 <= 4", "-x1 >= 0"}), Method::BigM,
+         {{"2", "0", ""}, {"-1", "-4", "0"}},
+         {{"0", "2", ""}, {"0", "0", "3"}},
+         "人工变量A5仍是基变量"},
+        // Line 1 is the sum of lines 2 and 3; phase I leaves line 2's artificial in another row.
+        // glpsol keeps line 1 and prices it -77/6; with line 1 dropped the same optimum is priced
+        // through lines 2 and 3 (yb = 45/2 either way), and x1, x3 and line 4 agree.
+        {"redundant row found through its artificial",
+         modelText({"min z = 9x1 -1x2 +7x3 +6x4 +6x5", "when", "7x1 +12x2 +3x3 +0x4 +6x5 = 24",
+                    "5x1 +6x2 +3x3 +0x4 +4x5 = 13", "2x1 +6x2 +0x3 +0x4 +2x5 = 11",
+                    "-4x1 +4x2 +7x3 -1x4 -4x5 <= -1"}),
+         Method::TwoPhase,
+         {{"0", "24", "24"}, {"-77/6", "13", "13"}, {"50/3", "11", "11"}, {"-6", "", "2"}},
+         {{"95/6", "-41/6", ""}, {"0", "-96", ""}, {"175/2", "-161/2", ""}, {"0", "1/6", ""}, {"0", "", "149/9"}},
+         "有多余的方程，影子价格不止一组"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = run(c.text, c.method);
+        expectItems(r.rowSensitivity, c.rows);
+        expectItems(r.variableSensitivity, c.variables);
+        EXPECT_NE(r.sensitivityNote.find(c.note), std::string::npos) << r.sensitivityNote;
+    }
+    // The other method on the first model reads the same prices.
+    EXPECT_EQ(run(cases[0].text, Method::TwoPhase).duals, run(cases[0].text, Method::BigM).duals);
+}
+
+// A zero Cj-Zj whose own pivot is degenerate proves nothing: here x1 and x2 can only rise
+// together, and x1 = x2 = 1/2 is optimal too.
+TEST(Sensitivity, UniqueOnlyWhenTheOptimalFaceIsOnePoint) {
+    const struct {
+        const char* name;
+        std::string text;
+        orv::Outcome outcome;
+        std::vector<std::string> other;
+    } cases[] = {
+        {"two degenerate zeros that rise together", modelText({"max z = 0x1 + 0x2 - x3", "when", "x1 - x2 <= 0", "-x1 + x2 <= 0", "x1 + x2 + x3 <= 1"}),
+         orv::Outcome::Multiple, {"1/2", "1/2", "0"}},
+        {"a degenerate zero that nothing can raise", modelText({"max z = 0x1 - x2", "when", "x1 - x2 <= 0", "x1 + x2 <= 2"}),
+         orv::Outcome::Optimal, {}},
+        {"a free variable's zero along a degenerate row", modelText({"max z = 0x1 + 0x2 - x3", "when", "x1 - x2 <= 0", "-x1 + x2 <= 0", "x1 + x2 + x3 <= 1", "but", "x1", "x2"}),
+         orv::Outcome::Multiple, {"1/2", "1/2", "0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Method method : {Method::TwoPhase, Method::BigM}) {
+            const auto r = run(c.text, method);
+            EXPECT_EQ(r.outcome, c.outcome);
+            EXPECT_EQ(r.otherOptimum, c.other);
+            EXPECT_EQ(r.z, "0");
+        }
+    }
+}
+
+}  // namespace

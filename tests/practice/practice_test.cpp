@@ -152,6 +152,51 @@ TEST(PracticeVerdicts, BlandRunEveryFaultKind) {
               "X1的检验数1没有正的M项。");
 }
 
+// While practising, a wrong click is told what is wrong with it, never which cell is right: the
+// answer is left to the hints.
+TEST(PracticeVerdicts, WithoutAnswerNamesNeitherTheColumnNorTheRow) {
+    const auto worked = solved(kWorked, Method::Hundredths);
+    const auto bland = solved(kBlandTie, Method::TwoPhase, true);
+    const auto ray = solved(kRayBeforeFeasible, Method::BigM, true);
+    const struct {
+        const RunRecord* record;
+        int column;
+        int row;
+        const char* text;
+    } cases[] = {
+        {&worked, 1, 1, "错误：X1的检验数2虽然是正数，但不是最大的：检验数行中还有更大的正数（按最大检验数原则选进基列）。"},
+        {&worked, 2, 1, "错误：第1行的θ = 8 ÷ 2 = 4，不是最小的：X2列中还有θ更小的行（最小比值原则），否则换基后会有b变成负数。"},
+        {&bland, 2, 1, "错误：按Bland规则，应让检验数为正的最左边一列进基；X2的检验数1虽然是正数，但它左边还有检验数为正的列。"},
+        {&ray, 1, 2, "错误：X1列没有正的系数，但还有人工变量取正值，应先让检验数含正M项的列进基；X1的检验数1没有正的M项。"},
+        {&worked, 3, 1, "错误：X3的检验数0不是正数，X3进基不能使目标函数增大，不能进基。"},
+        {&worked, 2, 3, "正确：X2进基，X5出基，主元是第3行X2列的4。"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(judgePivot(*c.record, 0, c.column, c.row).withoutAnswer, c.text);
+
+    // Every wrong cell of every tableau of these runs.
+    for (const RunRecord* record : {&worked, &bland, &ray}) {
+        for (std::size_t t = 0; t + 1 < record->tableaux.size(); ++t) {
+            const auto& tableau = record->tableaux[t];
+            for (int j = 1; j <= tableau.columns; ++j) {
+                for (int i = 1; i <= tableau.rows; ++i) {
+                    const auto verdict = judgePivot(*record, t, j, i);
+                    if (verdict.accepted() || verdict.expectedColumn == 0) continue;
+                    SCOPED_TRACE(verdict.withoutAnswer);
+                    const std::string right = orv::columnName(*record, verdict.expectedColumn);
+                    if (j != verdict.expectedColumn) {
+                        EXPECT_EQ(verdict.withoutAnswer.find("即" + right), std::string::npos);
+                        EXPECT_EQ(verdict.withoutAnswer.find("应让" + right), std::string::npos);
+                    }
+                    if (i != verdict.expectedRow) {
+                        EXPECT_EQ(verdict.withoutAnswer.find("应选第" + std::to_string(verdict.expectedRow) + "行"),
+                                  std::string::npos);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(PracticeVerdicts, DrivingAnArtificialOut) {
     const auto record = solved(kDriveOut, Method::TwoPhase);
     ASSERT_EQ(record.tableaux[0].pivot, "1,1");

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include <QMenuBar>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -21,10 +22,16 @@ using namespace orv::test;
 namespace {
 
 const QString kDiet = QStringLiteral("min z = 2x1 + 3x2\nwhen\nx1 + x2 >= 4\nx1 + 3x2 >= 6");
-// z = 9 at (3, 1), as an independent solver finds it.
-const QString kDietSummary = QStringLiteral(
-    "问题性质：min\r\n变量个数：2\r\n无约束变量个数：0\r\n约束方程个数：2\r\n迭代次数： 2\r\n"
-    "变量值：  3,1,\r\n目标函数值：9\r\n解的情况：唯一最优解\r\n");
+// z = 9 at (3, 1), as an independent solver finds it; the box names the values and the method.
+QString dietSummary(int method) {
+    return QStringLiteral(
+               "问题性质：min\r\n变量个数：2\r\n无约束变量个数：0\r\n约束方程个数：2\r\n迭代次数： 2\r\n"
+               "变量值：  x1 = 3，x2 = 1\r\n目标函数值：min z = 9\r\n解的情况：唯一最优解\r\n计算方法：") +
+           (method == int(orv::Method::BigM)   ? QStringLiteral("大M法")
+            : method == int(orv::Method::Dual) ? QStringLiteral("对偶单纯形法")
+                                               : QStringLiteral("两阶段法")) +
+           QStringLiteral("（精确分数）\r\n");
+}
 const QString kProduction = QStringLiteral("max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16\n4x2 <= 12");
 
 const char* const kMethodItems[] = {"mnuMethodHundredths", "mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodDual"};
@@ -60,6 +67,7 @@ private slots:
     void twoDecimalSolveAfterAnExactOne();
     void rejectedModelAsWithTheTwoDecimalMethod();
     void cancelledLongRunChangesNothing();
+    void closingDuringALongRunCancelsItAndCloses();
 
 private:
     TestSettingsScope settingsScope_;
@@ -76,8 +84,16 @@ void ExactSolveTest::methodItemsAreOneExclusiveGroup() {
         bench.trigger(name);
         QCOMPARE(checkedItems(bench), QStringList{QString::fromLatin1(name)});  // choosing it again keeps it
     }
-    // Bland's rule is no method: it goes with any of them.
+    // Bland's rule is no method: it goes with either exact method, and is greyed out, keeping its
+    // tick, while the two-decimal method (which it does not change) is chosen.
+    QVERIFY(!bench.action("mnuBland")->isEnabled());
+    bench.trigger("mnuMethodBigM");
+    QVERIFY(bench.action("mnuBland")->isEnabled());
     bench.trigger("mnuBland");
+    QVERIFY(bench.action("mnuBland")->isChecked());
+    QCOMPARE(checkedItems(bench), QStringList{"mnuMethodBigM"});
+    bench.trigger("mnuMethodHundredths");
+    QVERIFY(!bench.action("mnuBland")->isEnabled());
     QVERIFY(bench.action("mnuBland")->isChecked());
     QCOMPARE(checkedItems(bench), QStringList{"mnuMethodHundredths"});
     QCOMPARE(bench.window.windowTitle(), FrmText::kTitle);
@@ -127,7 +143,7 @@ void ExactSolveTest::solveRunsTheChosenMethod() {
     bench.trigger("mnuCheck");
     QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
     QCOMPARE(bench.presenter.shown[0].title, QStringLiteral("Orvessa"));
-    QCOMPARE(bench.presenter.shown[0].text, kDietSummary);
+    QCOMPARE(bench.presenter.shown[0].text, dietSummary(method));
     QCOMPARE(bench.presenter.shown[0].icon, MessageIcon::None);
 
     QVERIFY(bench.state.Solved_ExactRun);
@@ -219,7 +235,7 @@ void ExactSolveTest::cancelledLongRunChangesNothing() {
     QString label;
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        auto* dialog = bench.window.findChild<QProgressDialog*>();
         if (!dialog || !dialog->isVisible() || shownAfter >= 0) return;
         shownAfter = clock.elapsed();
         ticksBeforeDialog = ticks;
@@ -245,6 +261,34 @@ void ExactSolveTest::cancelledLongRunChangesNothing() {
     QCOMPARE(bench.state.Solved_Num_x_new, stateBefore.Solved_Num_x_new);
     QCOMPARE(bench.state.Solved_Num_FangCheng, stateBefore.Solved_Num_FangCheng);
     QVERIFY(bench.processEnabled());
+}
+
+// The main window's close box (and Ctrl+Q) during a long run: the run stops at once and the
+// window closes; meanwhile the editor and the menus take nothing.
+void ExactSolveTest::closingDuringALongRunCancelsItAndCloses() {
+    Workbench bench;
+    bench.trigger("mnuMethodTwoPhase");
+    bench.type(kDiet);
+    bench.window.setExactSolver(endlessRun);
+    bench.window.show();
+    bool editorWaited = false;
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, [&] {
+        auto* dialog = bench.window.findChild<QProgressDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        editorWaited = !bench.window.centralWidget()->isEnabled() && !bench.window.menuBar()->isEnabled();
+        bench.window.close();
+    });
+    closer.start(ExactSolveRun::kProgressDelayMs + 200);
+    QElapsedTimer clock;
+    clock.start();
+    bench.trigger("mnuCheck");
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(editorWaited);
+    QTRY_VERIFY(!bench.window.isVisible());
+    QVERIFY(bench.presenter.shown.empty());
+    QVERIFY(bench.window.centralWidget()->isEnabled());
 }
 
 QTEST_MAIN(ExactSolveTest)

@@ -227,10 +227,16 @@ void FrmTextTest::examplesOpenFromTheHelpMenu() {
     Workbench bench;
     auto* examples = bench.window.findChild<QMenu*>(QStringLiteral("MnuShiLi"));
     QVERIFY(examples && examples->isEnabled());
+    // Each example under a Chinese title, its file's name in the status line.
     QStringList names;
-    for (const QAction* action : examples->actions()) names << action->text();
+    for (const QAction* action : examples->actions()) {
+        names << action->statusTip();
+        QVERIFY2(action->text() != action->statusTip() && !action->text().contains(u'.'), qPrintable(action->text()));
+    }
     QVERIFY2(names.contains(QStringLiteral("production.lp")) && names.contains(QStringLiteral("assignment_2x2.lp")),
              qPrintable(names.join(u' ')));
+    QCOMPARE(bench.window.findChild<QAction*>(QStringLiteral("MnuShiLi_production"))->text(),
+             QStringLiteral("生产计划（单纯形法入门例题）"));
 
     // Unsaved changes are asked about first; 取消 keeps the text.
     bench.editor()->insertPlainText(QStringLiteral("my model"));

@@ -67,6 +67,9 @@ private slots:
     void pagingStopsAtTheLastTableauHeld();
     void pivotIsRedOnScreen();
     void scrollAreaCoversTheWholePage();
+    void stripLabelClearOfButtonsAtEveryPageNumber();
+    void rowNamesStayInViewWhileScrolledSideways();
+    void noScrollBarForTheMarginAlone();
 };
 
 void FrmDispTableTest::windowLayout() {
@@ -227,6 +230,73 @@ void FrmDispTableTest::scrollAreaCoversTheWholePage() {
     const int narrowRight = 50 + (kColumns + 4) * 30;
     QVERIFY(canvas->width() > narrowRight && canvas->width() < right);
     QCOMPARE(viewer.pageImage().pixel(right - 1, 50), qRgb(255, 255, 255));
+}
+
+// However long the title grows ("单纯形表：270"), no button of the strip touches it, and --> keeps
+// its place.
+void FrmDispTableTest::stripLabelClearOfButtonsAtEveryPageNumber() {
+    WorkbenchState state = orv::test::exampleRun();
+    constexpr int kLast = 270;
+    state.StepCount = kLast;
+    state.Solved_String_Tables.resize(kLast + 2, state.Solved_String_Tables[1]);
+    state.Solved_kL.resize(kLast + 1, state.Solved_kL[1]);
+    FrmDispTable viewer(state);
+    open(state, viewer);
+    auto* label = viewer.findChild<QLabel*>(QStringLiteral("lbState"));
+    QWidget* forward = viewer.findChild<QWidget*>(QStringLiteral("Jin"));
+    for (const int page : {-1, 0, 9, 99, kLast}) {
+        state.StepIndex = static_cast<std::int16_t>(page);
+        viewer.Display_table();
+        const QRect clear = label->geometry().adjusted(-2, 0, 2, 0);
+        for (QPushButton* button : label->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+            if (!button->isVisibleTo(&viewer)) continue;
+            QVERIFY2(!button->geometry().intersects(clear),
+                     qPrintable(QStringLiteral("%1 at page %2").arg(button->objectName()).arg(page)));
+        }
+        QCOMPARE(forward->geometry(), QRect(534, 0, 49, 19));
+        QCOMPARE(label->pos(), QPoint(303, 6));
+    }
+}
+
+// Scrolled sideways to the pivot of a wide tableau, the CB, 基 and b columns stay at the left.
+void FrmDispTableTest::rowNamesStayInViewWhileScrolledSideways() {
+    WorkbenchState state = wideRun(30, 4, 100);
+    FrmDispTable viewer(state);
+    open(state, viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QTest::keyClick(&viewer, Qt::Key_Right);
+    auto* area = viewer.findChild<QScrollArea*>(QStringLiteral("pageArea"));
+    QWidget* frozen = viewer.findChild<QWidget*>(QStringLiteral("frozenColumns"));
+    QVERIFY(frozen);
+    area->horizontalScrollBar()->setValue(0);
+    QVERIFY(!frozen->isVisible());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    QVERIFY(frozen->isVisible());
+    QCOMPARE(frozen->width(), 50 + 350 + 1 + 1);  // up to the rule right of b, at 50 + 3.5 s
+    // Back on the standard-form page there is nothing to keep.
+    QTest::keyClick(&viewer, Qt::Key_Home);
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    QVERIFY(!frozen->isVisible());
+}
+
+// A page that fits the view, all but its white margin, shows no scroll bar that would scroll
+// nothing but white.
+void FrmDispTableTest::noScrollBarForTheMarginAlone() {
+    WorkbenchState state = orv::test::exampleRun();
+    FrmDispTable viewer(state);
+    open(state, viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QTest::keyClick(&viewer, Qt::Key_Right);  // tableau 0: its last rule at y = 260
+    auto* area = viewer.findChild<QScrollArea*>(QStringLiteral("pageArea"));
+    viewer.resize(viewer.width(), viewer.height() + (280 - area->maximumViewportSize().height()));
+    QTRY_COMPARE(area->maximumViewportSize().height(), 280);
+    viewer.Display_table();
+    QTest::qWait(0);
+    QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+    // A page taller than the view still scrolls, margin and all.
+    viewer.resize(viewer.width(), viewer.height() - 60);
+    viewer.Display_table();
+    QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(FrmDispTableTest)

@@ -79,6 +79,9 @@ private slots:
     void notTwoVariablesNeverOpens();
     void svgOfTheWorkedExample();
     void exactRunGivesItsOwnPoints();
+    void labelsMeetNoLineAndNoOtherLabel();
+    void practisingShowsNoAnswer();
+    void oneWindowFromTheMenuAndTheViewer();
 };
 
 void GraphWindowTest::workedExampleOnTheRecordingSurface() {
@@ -106,7 +109,7 @@ void GraphWindowTest::workedExampleOnTheRecordingSurface() {
     QVERIFY(texts.contains(QStringLiteral("最优解：x1 = 4，x2 = 2，z = 14@")));
     QVERIFY(texts.contains(QStringLiteral("单纯形表 2：(x1, x2) = (2, 3)，z = 13@")));
     const auto highlightedLabel = std::find_if(surface.texts.begin(), surface.texts.end(), [](const auto& t) {
-        return t.color == kHighlightText && t.text == QLatin1String("2");
+        return t.color == kHighlightText && t.text == QStringLiteral("表2");
     });
     QVERIFY(highlightedLabel != surface.texts.end());
 
@@ -239,6 +242,122 @@ void GraphWindowTest::exactRunGivesItsOwnPoints() {
     QCOMPARE(scene->points.size(), state.Solved_ExactRun->tableaux.size());
     QVERIFY((scene->points.front() == orv::graph::Point{0, 0}));
     QVERIFY((scene->points.back() == orv::graph::Point{3, 1}));
+}
+
+namespace {
+
+constexpr Rgb kGrid{232, 232, 232};
+
+bool isTickNumber(const QString& text) {
+    bool number = false;
+    text.toDouble(&number);
+    return number;
+}
+
+QRectF boxOf(const RecordingSurface& surface, const orv::test::RecordedText& t) {
+    return QRectF(t.x, t.y, surface.textWidth(t.text), RecordingSurface::kLineHeight);
+}
+
+// Whether the line, as wide as drawn, passes through the box: sampled every half pixel.
+bool lineMeets(const orv::test::RecordedLine& l, const QRectF& box) {
+    const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+    const int steps = std::max(1, static_cast<int>(length * 2));
+    const QRectF grown = box.adjusted(-l.width / 2, -l.width / 2, l.width / 2, l.width / 2);
+    for (int k = 0; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps;
+        const QPointF p(l.x1 + (l.x2 - l.x1) * t, l.y1 + (l.y2 - l.y1) * t);
+        if (grown.contains(p) && !(p.x() == grown.left() || p.x() == grown.right() || p.y() == grown.top() || p.y() == grown.bottom()))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Every label of the picture (the constraints' lines, the axes, z's direction, the points'
+// numbers, the messages) stands clear of every line and of every other text; the grid aside.
+void GraphWindowTest::labelsMeetNoLineAndNoOtherLabel() {
+    const char* const models[] = {
+        "max z = 2x1 + 3x2\r\nwhen\r\nx1 + 2x2 <= 8\r\n4x1 <= 16\r\n4x2 <= 12\r\n",
+        "max z = x1 + 2x2\r\nwhen\r\n-x1 + x2 <= 3\r\nx1 + x2 <= 7\r\nx1 <= 5\r\n",
+        "max z = x1 + x2\r\nwhen\r\nx1 + x2 <= 2\r\nx1 + x2 >= 3\r\n",
+        "min z = x1 + x2\r\nwhen\r\nx1 + 2x2 >= 4\r\n3x1 + x2 >= 6\r\n",
+        "max z = 3x1 + 2x2\r\nwhen\r\nx1 + x2 <= 4\r\nx1 + 3x2 <= 6\r\nx1 <= 3\r\n2x1 + x2 <= 7\r\n",
+    };
+    for (const char* model : models) {
+        const GraphScene scene = sceneOf(model);
+        for (int highlighted = -1; highlighted < static_cast<int>(scene.points.size()); ++highlighted) {
+            RecordingSurface surface;
+            orv::drawGraph(scene, highlighted, surface);
+            for (std::size_t a = 0; a < surface.texts.size(); ++a) {
+                const auto& label = surface.texts[a];
+                if (label.text.isEmpty() || isTickNumber(label.text)) continue;
+                const QRectF box = boxOf(surface, label);
+                const QString where = QStringLiteral("%1 in %2").arg(label.text, QString::fromUtf8(model));
+                for (const auto& l : surface.lines) {
+                    if (l.color == kGrid) continue;
+                    QVERIFY2(!lineMeets(l, box), qPrintable(where + QStringLiteral(" meets a line (%1,%2)-(%3,%4)")
+                                                                       .arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2)));
+                }
+                for (std::size_t b = 0; b < surface.texts.size(); ++b) {
+                    if (b == a || surface.texts[b].text.isEmpty()) continue;
+                    QVERIFY2(!box.intersects(boxOf(surface, surface.texts[b])),
+                             qPrintable(where + QStringLiteral(" meets ") + surface.texts[b].text));
+                }
+            }
+        }
+    }
+}
+
+// While practising: the points reached so far, no optimum, no level line and no outcome.
+void GraphWindowTest::practisingShowsNoAnswer() {
+    GraphScene scene = sceneOf(kWorkedExample);
+    scene.practising = true;
+    scene.points.resize(2);
+    RecordingSurface surface;
+    orv::drawGraph(scene, 1, surface);
+    const QString texts = surface.textsAsString();
+    QVERIFY2(!texts.contains(QStringLiteral("最优解：")), qPrintable(texts));
+    QVERIFY(texts.contains(QStringLiteral("练习中：最优解暂不显示@")));
+    QVERIFY(texts.contains(QStringLiteral("表1@")));
+    QVERIFY(!texts.contains(QStringLiteral("表2")));
+    QVERIFY(std::none_of(surface.polygons.begin(), surface.polygons.end(), [](const auto& p) { return p.color == kOptimum; }));
+    QVERIFY(std::none_of(surface.lines.begin(), surface.lines.end(),
+                         [](const auto& l) { return l.style == orv::LineStyle::Dashed; }));
+}
+
+// Opened from the main window's menu and again from the viewer, it is one window; while the
+// viewer is open the window is the viewer's, so that the modal viewer leaves it usable, and it
+// goes back to the main window when the viewer closes. While practising it shows no answer.
+void GraphWindowTest::oneWindowFromTheMenuAndTheViewer() {
+    WorkbenchState state = workedExample();
+    QWidget main;
+    main.show();
+    FrmGraph* graph = orv::openGraphWindow(state, &main, state.StepCount);
+    QVERIFY(graph && graph->isVisible());
+    {
+        FrmDispTable viewer(state, &main);
+        orv::followViewer(&main, viewer);
+        state.StepIndex = -1;
+        viewer.Display_table();
+        viewer.show();
+        QCOMPARE(graph->parentWidget(), &viewer);
+        QVERIFY(graph->isVisible());
+        QTest::mouseClick(viewer.findChild<QPushButton*>(QStringLiteral("btnGraph")), Qt::LeftButton);
+        QCOMPARE(main.findChildren<FrmGraph*>().size(), 1);
+
+        viewer.findChild<QPushButton*>(QStringLiteral("practiceToggle"))->click();
+        QVERIFY(graph->shownScene().practising);
+        QCOMPARE(graph->shownScene().points.size(), std::size_t(1));
+        viewer.findChild<QPushButton*>(QStringLiteral("practiceToggle"))->click();
+        QVERIFY(!graph->shownScene().practising);
+
+        viewer.done(0);
+        QCOMPARE(graph->parentWidget(), &main);
+        QVERIFY(graph->isVisible());
+    }
+    QCOMPARE(main.findChildren<FrmGraph*>().size(), 1);
+    QVERIFY(graph->close());
 }
 
 QTEST_MAIN(GraphWindowTest)

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "exact/readable.h"
 #include "common/message_sink.h"
 #include "common/numbers.h"
 #include "exact/exact_simplex.h"
@@ -205,10 +206,12 @@ void NarrationPanelTest::sensitivityTableOnTheResultPageOnly() {
     QVERIFY(rows->isVisible() && variables->isVisible());
     QVERIFY(viewer.findChild<QLabel*>(QStringLiteral("sensitivityTitle"))->isVisible());
 
+    // Open brackets at an infinite end, a decimal beside a fraction, the sources as sentences.
     const auto range = [](const orv::SensitivityItem& item) {
-        return QStringLiteral("[%1, %2]").arg(QString::fromStdString(item.low.value_or("-∞")),
-                                              QString::fromStdString(item.high.value_or("+∞")));
+        return QString::fromStdString(item.low ? "[" + orv::exact::withDecimal(*item.low) : "(-∞") + QStringLiteral(", ") +
+               QString::fromStdString(item.high ? orv::exact::withDecimal(*item.high) + "]" : "+∞)");
     };
+    bool rowItems = true;  // the constraints' table is checked first
     const auto check = [&](QTableWidget& shown, const std::vector<orv::SensitivityItem>& items, const QStringList& heading,
                            const QString& firstLabel) {
         QCOMPARE(shown.rowCount(), static_cast<int>(items.size()));
@@ -217,12 +220,16 @@ void NarrationPanelTest::sensitivityTableOnTheResultPageOnly() {
         QCOMPARE(shown.item(0, 0)->text(), firstLabel);
         for (int r = 0; r < shown.rowCount(); ++r) {
             const auto& item = items[static_cast<std::size_t>(r)];
-            QCOMPARE(shown.item(r, 1)->text(), QString::fromStdString(item.rate));
-            QCOMPARE(shown.item(r, 2)->text(), QString::fromStdString(item.current));
+            QCOMPARE(shown.item(r, 1)->text(), QString::fromStdString(orv::exact::withDecimal(item.rate)));
+            QCOMPARE(shown.item(r, 2)->text(), QString::fromStdString(orv::exact::withDecimal(item.current)));
             QCOMPARE(shown.item(r, 3)->text(), range(item));
-            QCOMPARE(shown.item(r, 1)->toolTip(), QString::fromStdString(item.source));
-            QVERIFY(text(viewer)->toPlainText().contains(QString::fromStdString(item.source)));
+            const std::string sentence =
+                rowItems ? orv::exact::rowSourceSentence(item) : orv::exact::variableSourceSentence(item);
+            QCOMPARE(shown.item(r, 1)->toolTip(), QString::fromStdString(sentence));
+            QVERIFY(shown.item(r, 1)->toolTip().endsWith(QStringLiteral("。")));
+            QVERIFY(text(viewer)->toPlainText().contains(QString::fromStdString(sentence)));
         }
+        rowItems = false;
     };
     check(*rows, record.rowSensitivity, {"约束", "影子价格", "右端值", "右端值范围"}, QStringLiteral("第1行"));
     check(*variables, record.variableSensitivity, {"变量", "检验数", "价值系数", "价值系数范围"}, QStringLiteral("x1"));
@@ -237,6 +244,20 @@ void NarrationPanelTest::sensitivityTableOnTheResultPageOnly() {
     QVERIFY(beside.contains(QRect(variables->mapTo(&viewer, QPoint(0, 0)), variables->size())));
     QTest::keyClick(&viewer, Qt::Key_Left);
     QVERIFY(!rows->isVisible() && !variables->isVisible());
+
+    // A Big-M optimum with an artificial basic at zero: the panel says where its prices come from
+    // and that they are one set of several.
+    const char* const artificialLeft = "max z = 3x1 + 2x2\r\nwhen\r\nx1 + x2 <= 4\r\n-x1 >= 0\r\n";
+    WorkbenchState second = exactRun(artificialLeft);
+    QVERIFY(!second.Solved_ExactRun->sensitivityNote.empty());
+    FrmDispTable other(second);
+    open(second, other);
+    toggle(other)->click();
+    for (int page = -1; page < static_cast<int>(second.Solved_ExactRun->tableaux.size()); ++page) {
+        QTest::keyClick(&other, Qt::Key_Right);
+    }
+    QCOMPARE(other.findChild<QLabel*>(QStringLiteral("lbState"))->text(), QStringLiteral("结果"));
+    QVERIFY(text(other)->toPlainText().contains(QString::fromStdString(second.Solved_ExactRun->sensitivityNote)));
 }
 
 // The words would give the pivot away while the student looks for it.

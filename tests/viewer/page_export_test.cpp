@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include <QDir>
+#include <QSettings>
 #include <QAction>
 #include <QFile>
 #include <QImage>
@@ -125,7 +127,9 @@ QList<QStringList> expectedRows(const WorkbenchState& state, int t) {
 class PageExportTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void exportButtonBesideTheSpecifiedControls();
+    void namesStartInTheLastFolderAndGetTheirEnding();
     void pdfHasOnePagePerViewerPageWithItsNumbers();
     void printerGetsTheSamePages();
     void pngIsThePageOnShowAtTwiceItsSize();
@@ -136,6 +140,45 @@ private slots:
 private:
     QTemporaryDir folder_;
 };
+
+void PageExportTest::initTestCase() {
+    // The kept folder goes to a settings file of this test's own, apart from other tests running
+    // at the same time.
+    for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::NativeFormat, scope, folder_.filePath(QStringLiteral("settings")));
+    QSettings(QStringLiteral("Orvessa"), QStringLiteral("orvessa")).clear();
+}
+
+// The dialogs start in the folder last used with the model file's name and the page's title; a
+// name typed without an ending gets it; a PNG carries the page's title in its top margin.
+void PageExportTest::namesStartInTheLastFolderAndGetTheirEnding() {
+    WorkbenchState state = orv::test::exampleRun();
+    state.CurrentFile = folder_.filePath(QStringLiteral("production.lp")).toStdString();
+    Viewer viewer(state);
+    const QString elsewhere = folder_.filePath(QStringLiteral("handouts"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    viewer.dialogs->answer = QDir(elsewhere).filePath(QStringLiteral("week3"));
+    viewer.trigger("mnuExportPdf");
+    QVERIFY(viewer.dialogs->errors.isEmpty());
+    QVERIFY(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("week3.pdf"))));
+
+    QTest::keyClick(&viewer.window, Qt::Key_End);
+    viewer.dialogs->answer = QDir(elsewhere).filePath(QStringLiteral("last"));
+    viewer.trigger("mnuExportPng");
+    QCOMPARE(viewer.dialogs->offeredPreset, QDir(elsewhere).filePath(QStringLiteral("production-单纯形表3.png")));
+    const QImage image(QDir(elsewhere).filePath(QStringLiteral("last.png")));
+    QVERIFY(!image.isNull());
+    int dark = 0;  // the title "单纯形表：3" at (50, 15), twice as large
+    for (int y = 30; y < 70; ++y)
+        for (int x = 100; x < 300; ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
+
+    // Cancelled: nothing written, nothing kept.
+    viewer.dialogs->answer.reset();
+    viewer.trigger("mnuExportPdf");
+    QCOMPARE(viewer.dialogs->offeredPreset, QDir(elsewhere).filePath(QStringLiteral("production.pdf")));
+    QSettings(QStringLiteral("Orvessa"), QStringLiteral("orvessa")).clear();
+}
 
 void PageExportTest::exportButtonBesideTheSpecifiedControls() {
     WorkbenchState state = orv::test::exampleRun();

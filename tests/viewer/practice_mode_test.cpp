@@ -156,8 +156,17 @@ private slots:
 
         QTest::mouseClick(canvas, Qt::LeftButton, {}, cellCentre(1, 1));
         QVERIFY2(verdict->text().contains(QStringLiteral("不是最大的")), qPrintable(verdict->text()));
+        QVERIFY2(!verdict->text().contains(QStringLiteral("X2")), qPrintable(verdict->text()));  // left to the hints
         QCOMPARE(state.StepIndex, 0);
         QVERIFY(redPixels(viewer.pageImage()) > 0);  // the wrong cell framed in red
+
+        // The Cj-Zj row, the headings and the b column are no pivot: the student is told where to click.
+        for (const QPoint beside : {cellCentre(2, 4), QPoint(cellCentre(2, 1).x(), 100), QPoint(200, cellCentre(2, 1).y())}) {
+            verdict->clear();
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, beside);
+            QVERIFY2(verdict->text().startsWith(QStringLiteral("这里不能作主元")), qPrintable(verdict->text()));
+            QCOMPARE(state.StepIndex, 0);
+        }
 
         hint->click();
         QVERIFY(verdict->text().startsWith(QStringLiteral("提示1：看检验数行")));

@@ -204,7 +204,7 @@ function showWords() {
   $('sensitivity').hidden = !(last && (app.result.rows?.length || app.result.variables?.length));
 }
 
-function sensitivityTable(heading, items, labels) {
+function sensitivityTable(heading, items) {
   const table = document.createElement('table');
   const head = table.insertRow();
   for (const h of heading) {
@@ -212,12 +212,11 @@ function sensitivityTable(heading, items, labels) {
     th.textContent = h;
     head.appendChild(th);
   }
-  items.forEach((item, i) => {
+  for (const item of items) {
     const row = table.insertRow();
     row.title = item.source;
-    const range = `[${item.low ?? '-∞'}, ${item.high ?? '+∞'}]`;
-    for (const text of [labels[i], item.rate, item.current, range]) row.insertCell().textContent = text;
-  });
+    for (const text of item.cells) row.insertCell().textContent = text;
+  }
   return table;
 }
 
@@ -229,10 +228,8 @@ function showSensitivity() {
   const title = document.createElement('h2');
   title.textContent = '灵敏度分析（最终基保持最优的范围）';
   box.appendChild(title);
-  if (r.rows.length) box.appendChild(sensitivityTable(['约束', '影子价格', '右端值', '右端值范围'], r.rows, r.row_labels));
-  if (r.variables.length) {
-    box.appendChild(sensitivityTable(['变量', '检验数', '价值系数', '价值系数范围'], r.variables, r.variable_labels));
-  }
+  if (r.rows.length) box.appendChild(sensitivityTable(['约束', '影子价格', '右端值', '右端值范围'], r.rows));
+  if (r.variables.length) box.appendChild(sensitivityTable(['变量', '检验数', '价值系数', '价值系数范围'], r.variables));
 }
 
 // The tableau whose point the graph highlights: that of the page on show; none on the other pages.

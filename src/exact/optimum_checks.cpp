@@ -1,0 +1,194 @@
+#include "exact/optimum_checks.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "exact/auxiliary_run.h"
+
+namespace orv::exact {
+namespace {
+
+using ColumnKind = RunRecord::ColumnKind;
+
+// The auxiliary runs have no use for a user's deadline past the main run's or for its
+// prescribed pivots, and Bland's rule keeps them finite on the degenerate faces they work on.
+ExactOptions auxiliaryOptions(const ExactOptions& options) {
+    ExactOptions aux;
+    aux.method = Method::TwoPhase;
+    aux.bland = true;
+    aux.deadline = options.deadline;
+    aux.pivotLimit = 1'000'000;
+    return aux;
+}
+
+// max c·x subject to rows·x <= b (b >= 0), x >= 0, from the slack basis.
+FormRun maximiseBelow(const std::vector<std::vector<Rational>>& rows, const std::vector<Rational>& b,
+                      const std::vector<Rational>& costs, const ExactOptions& options) {
+    ExactStandardForm form;
+    const std::size_t n = costs.size();
+    const std::size_t m = rows.size();
+    form.kinds.assign(n, ColumnKind::User);
+    form.kinds.resize(n + m, ColumnKind::Slack);
+    form.partner.assign(n + m, -1);
+    form.c = costs;
+    form.c.resize(n + m, Rational(0));
+    form.b = b;
+    for (std::size_t r = 0; r < m; ++r) {
+        std::vector<Rational> row = rows[r];
+        row.resize(n + m, Rational(0));
+        row[n + r] = 1;
+        form.a.push_back(std::move(row));
+        form.relations.push_back("<=");
+        form.flip.push_back(1);
+        form.startBasis.push_back(static_cast<int>(n + r));
+    }
+    form.firstArtificial = static_cast<int>(n + m);
+    return runForm(form, auxiliaryOptions(options));
+}
+
+bool isBasicIn(const std::vector<int>& basis, std::size_t j) {
+    return std::find(basis.begin(), basis.end(), static_cast<int>(j)) != basis.end();
+}
+
+}  // namespace
+
+bool moveToRealBasis(ExactResult& result, const ExactOptions& options) {
+    const ExactStandardForm& form = result.form;
+    const std::vector<int>& basis = result.finalBasis;
+    const auto real = static_cast<std::size_t>(form.firstArtificial);
+    const std::size_t m = basis.size();
+    if (std::none_of(basis.begin(), basis.end(), [&](int j) { return static_cast<std::size_t>(j) >= real; })) return false;
+
+    // The final tableau over the model's own columns, with a fresh artificial for each row whose
+    // basic variable is an artificial (at zero, since the run ended at a feasible optimum).
+    const FinalTableau t = finalTableau(result);
+    ExactStandardForm aux;
+    aux.kinds.assign(form.kinds.begin(), form.kinds.begin() + static_cast<std::ptrdiff_t>(real));
+    aux.partner.assign(form.partner.begin(), form.partner.begin() + static_cast<std::ptrdiff_t>(real));
+    aux.c.assign(form.c.begin(), form.c.begin() + static_cast<std::ptrdiff_t>(real));
+    aux.b = t.b;
+    aux.firstArtificial = static_cast<int>(real);
+    std::size_t artificials = 0;
+    for (std::size_t r = 0; r < m; ++r) {
+        if (static_cast<std::size_t>(basis[r]) >= real) ++artificials;
+    }
+    std::size_t next = real;
+    for (std::size_t r = 0; r < m; ++r) {
+        std::vector<Rational> row(real + artificials);
+        for (std::size_t j = 0; j < real; ++j) row[j] = t.column[j][r];
+        if (static_cast<std::size_t>(basis[r]) >= real) {
+            row[next] = 1;
+            aux.kinds.push_back(ColumnKind::Artificial);
+            aux.partner.push_back(-1);
+            aux.c.emplace_back(0);
+            aux.startBasis.push_back(static_cast<int>(next++));
+        } else {
+            aux.startBasis.push_back(basis[r]);
+        }
+        aux.a.push_back(std::move(row));
+        aux.relations.push_back("=");
+        aux.flip.push_back(1);
+    }
+    const FormRun run = runForm(aux, auxiliaryOptions(options));
+    if (run.outcome != Outcome::Optimal && run.outcome != Outcome::Multiple) return false;
+
+    // A dropped auxiliary row is a final row whose artificial stood there; the form's row of that
+    // artificial is the redundant one.
+    std::vector<int> rows = result.finalRows;
+    for (const int dropped : run.droppedRows) {
+        const int artificial = basis[static_cast<std::size_t>(dropped)];
+        const auto start = std::find(form.startBasis.begin(), form.startBasis.end(), artificial);
+        const int formRow = static_cast<int>(start - form.startBasis.begin());
+        rows.erase(std::remove(rows.begin(), rows.end(), formRow), rows.end());
+    }
+    result.finalBasis = run.basis;
+    result.finalRows = rows;
+    result.finalInverse.clear();
+    result.finalColumns.clear();
+    result.finalB.clear();
+    return true;
+}
+
+std::vector<Rational> otherOptimum(const ExactResult& result, const FinalTableau& t, const ExactOptions& options,
+                                   int& column) {
+    const ExactStandardForm& form = result.form;
+    const std::vector<int>& basis = result.finalBasis;
+    const std::size_t m = basis.size();
+    // The columns that can move along the optimal face. The other half of a free variable whose
+    // half is basic only changes how the same value is split; where both halves are non-basic,
+    // raising both together changes nothing, so each run raises one half of each such pair.
+    std::vector<std::size_t> zero;
+    bool pairs = false;
+    for (std::size_t j = 0; j < static_cast<std::size_t>(form.firstArtificial); ++j) {
+        if (sgn(t.reduced[j]) != 0 || isBasicIn(basis, j)) continue;
+        const int partner = form.partner[j];
+        if (partner >= 0 && isBasicIn(basis, static_cast<std::size_t>(partner))) continue;
+        if (partner >= 0 && sgn(t.reduced[static_cast<std::size_t>(partner)]) == 0) pairs = true;
+        zero.push_back(j);
+    }
+    for (int half = 0; half < (pairs ? 2 : 1); ++half) {
+        std::vector<std::size_t> moving;
+        for (const std::size_t j : zero) {
+            const int partner = form.partner[j];
+            const bool paired = partner >= 0 && sgn(t.reduced[static_cast<std::size_t>(partner)]) == 0;
+            const bool second = paired && partner < static_cast<int>(j);  // the negative half
+            if (!paired || second == (half == 1)) moving.push_back(j);
+        }
+        if (moving.empty()) continue;
+        std::vector<std::vector<Rational>> rows(m, std::vector<Rational>(moving.size()));
+        for (std::size_t r = 0; r < m; ++r) {
+            for (std::size_t q = 0; q < moving.size(); ++q) rows[r][q] = t.column[moving[q]][r];
+        }
+        const FormRun run = maximiseBelow(rows, t.b, std::vector<Rational>(moving.size(), Rational(1)), options);
+        std::vector<Rational> raised(moving.size());
+        if (run.outcome == Outcome::Unbounded) {
+            for (std::size_t q = 0; q < moving.size(); ++q) raised[q] = run.x[q] + run.ray[q];
+        } else if ((run.outcome == Outcome::Optimal || run.outcome == Outcome::Multiple) && sgn(run.objective) > 0) {
+            for (std::size_t q = 0; q < moving.size(); ++q) raised[q] = run.x[q];
+        } else {
+            continue;
+        }
+        std::vector<Rational> x(form.kinds.size(), Rational(0));
+        column = -1;
+        for (std::size_t q = 0; q < moving.size(); ++q) {
+            x[moving[q]] = raised[q];
+            if (column < 0 && sgn(raised[q]) > 0) column = static_cast<int>(moving[q]);
+        }
+        for (std::size_t r = 0; r < m; ++r) {
+            Rational value = t.b[r];
+            for (std::size_t q = 0; q < moving.size(); ++q) value -= t.column[moving[q]][r] * raised[q];
+            x[static_cast<std::size_t>(basis[r])] = value;
+        }
+        return x;
+    }
+    return {};
+}
+
+bool severalPriceSets(const ExactResult& result, const FinalTableau& t, const ExactOptions& options) {
+    const ExactStandardForm& form = result.form;
+    const std::vector<int>& basis = result.finalBasis;
+    // A dropped equation is a combination of equations kept: its price can move against theirs.
+    if (result.finalRows.size() < form.a.size()) return true;
+    // The prices may move by w = Σ t_r (row r of B⁻¹) over the basic rows at zero, t_r >= 0,
+    // while every column with a zero Cj-Zj keeps it at most zero: Σ t_r ā_rj >= 0.
+    std::vector<std::size_t> degenerate;
+    for (std::size_t r = 0; r < basis.size(); ++r) {
+        if (sgn(t.b[r]) == 0) degenerate.push_back(r);
+    }
+    if (degenerate.empty()) return false;
+    std::vector<std::vector<Rational>> rows;
+    for (std::size_t j = 0; j < static_cast<std::size_t>(form.firstArtificial); ++j) {
+        if (sgn(t.reduced[j]) != 0 || isBasicIn(basis, j)) continue;
+        std::vector<Rational> row;
+        for (const std::size_t r : degenerate) row.push_back(-t.column[j][r]);
+        rows.push_back(std::move(row));
+    }
+    std::vector<Rational> b(rows.size(), Rational(0));
+    rows.emplace_back(degenerate.size(), Rational(1));  // Σ t_r <= 1 keeps the run finite
+    b.emplace_back(1);
+    const FormRun run = maximiseBelow(rows, b, std::vector<Rational>(degenerate.size(), Rational(1)), options);
+    return (run.outcome == Outcome::Optimal || run.outcome == Outcome::Multiple) && sgn(run.objective) > 0;
+}
+
+}  // namespace orv::exact
