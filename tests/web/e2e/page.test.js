@@ -101,7 +101,7 @@ test('the diet model, opened from its file, by two-phase reaches z = 9 on the re
   await page.setChecked('#bland', false);
   await page.click('#solve');
   await waitForState('标准化方程');
-  assert.match(await page.textContent('#summary'), /目标函数值：9/);
+  assert.match(await page.textContent('#summary'), /目标函数值：min z = 9/);
   await page.keyboard.press('End');
   await waitForState('结果');
   assert.ok((await printed()).some((t) => /9/.test(t.text)));
