@@ -28,6 +28,7 @@
 #include "cli/check_pivots.h"
 #include "cli/dual_output.h"
 #include "cli/exact_output.h"
+#include "cli/enumeration_output.h"
 #include "cli/integer_output.h"
 #include "cli/run_limits.h"
 #include "cli/terminal_width.h"
@@ -165,8 +166,8 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     app.add_flag("--verbatim", options.verbatim, "take the file's bytes as the model text exactly as they stand");
     app.add_option("--method", options.method,
                    "hundredths (the two-decimal method, default), bigm (Big-M), twophase (two-phase) or dual (the dual simplex method), the last three in exact fractions; "
-                   "for an integer model branchbound (default) or gomory")
-        ->check(CLI::IsMember({"hundredths", "bigm", "twophase", "dual", "branchbound", "gomory"}));
+                   "for an integer model branchbound (default) or gomory; for a 0-1 model also enumeration (implicit enumeration)")
+        ->check(CLI::IsMember({"hundredths", "bigm", "twophase", "dual", "branchbound", "gomory", "enumeration"}));
     app.add_flag("--best-bound", options.bestBound, "branch and bound: the waiting node with the best bound next, not depth-first");
     app.add_option("--relaxation", options.relaxation, "integer models: twophase (default) or bigm for every relaxation")
         ->check(CLI::IsMember({"twophase", "bigm"}));
@@ -814,7 +815,8 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         integerOptions.explain = options.explain;
         integerOptions.timeLimit = options.timeLimit;
         integerOptions.path = options.path;
-        const int status = runInteger(integerOptions, text, out);
+        const int status =
+            options.method == "enumeration" ? runEnumeration(integerOptions, text, out) : runInteger(integerOptions, text, out);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
     if (goal::isGoalText(text)) {
@@ -868,7 +870,7 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
                                        err, deadlineAfter(options.timeLimit));
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
-    if (options.method == "branchbound" || options.method == "gomory") {
+    if (options.method == "branchbound" || options.method == "gomory" || options.method == "enumeration") {
         err << "orvessa-cli: --method " << options.method << " needs an integer model (an int or bin section after the constraints)\n";
         return kUsageOrFile;
     }

@@ -102,8 +102,8 @@ void solveByDualSimplex(ExactResult& result, const ExactOptions& options) {
     dual.bland = options.bland;
     dual.pivotLimit = options.pivotLimit;
     bool stopped = false;
+    dual.deadline = options.deadline;
     dual.progress = [&options, &stopped](int pivots) {
-        if (options.deadline && std::chrono::steady_clock::now() >= *options.deadline) return false;
         if (options.progress && !options.progress(pivots)) stopped = true;
         return !stopped;
     };

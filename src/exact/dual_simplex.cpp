@@ -283,8 +283,22 @@ Outcome continueDualSimplex(ExactTableau& t, RunRecord& record, const DualSimple
             return record.outcome;
         }
         const std::size_t cells = static_cast<std::size_t>(made + 1) * (t.a.size() + 1) * (t.c.size() + 3);
-        if ((options.progress && !options.progress(made)) || made >= options.pivotLimit || cells > kRecordedCellBudget) {
+        using StopCause = RunRecord::StopCause;
+        StopCause stop = StopCause::None;
+        if (options.progress && !options.progress(made)) {
+            stop = StopCause::Cancelled;
+        } else if (made >= options.pivotLimit) {
+            stop = StopCause::PivotLimit;
+            record.pivotLimit = options.pivotLimit;
+        } else if (cells > kRecordedCellBudget) {
+            stop = StopCause::RecordBudget;
+        } else if (options.deadline && std::chrono::steady_clock::now() >= *options.deadline) {
+            stop = StopCause::TimeLimit;
+        }
+        if (stop != StopCause::None) {
+            // The summary names what stopped the run, not a guess between pivots and time.
             record.outcome = Outcome::Limit;
+            record.stopCause = stop;
             return record.outcome;
         }
         shown.entering = k + 1;

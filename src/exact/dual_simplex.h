@@ -30,7 +30,9 @@
 // columns it adds, so that pages and texts name them.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,8 @@ struct DualSimplexOptions {
     int pivotLimit = 5000;
     // Called before every pivot with the pivots made so far; false stops the run (Limit).
     std::function<bool(int pivots)> progress;
+    // A run still going at this time ends with the outcome Limit, named as a time limit.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
     // The phase number written into each recorded tableau (0 for a one-phase run).
     int phase = 0;
     // Whether the start is recorded as a new tableau. A caller whose record already ends with

@@ -221,6 +221,7 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
     exact::DualSimplexOptions dual;
     dual.bland = options.bland;
     dual.pivotLimit = options.pivotLimit;
+    dual.deadline = options.deadline;
     dual.recordStart = false;  // the tableau with the cut's row is recorded before the steps
     Outcome outcome = Outcome::Optimal;
     while (true) {

@@ -25,9 +25,23 @@ std::string declaredNames(const IntegerModel& model) {
 
 }  // namespace
 
-std::string methodName(IntegerMethod method) { return method == IntegerMethod::Gomory ? "gomory" : "branchbound"; }
+std::string methodName(IntegerMethod method) {
+    switch (method) {
+        case IntegerMethod::BranchBound: break;
+        case IntegerMethod::Gomory: return "gomory";
+        case IntegerMethod::Enumeration: return "enumeration";
+    }
+    return "branchbound";
+}
 
-std::string methodWords(IntegerMethod method) { return method == IntegerMethod::Gomory ? "割平面法" : "分支定界法"; }
+std::string methodWords(IntegerMethod method) {
+    switch (method) {
+        case IntegerMethod::BranchBound: break;
+        case IntegerMethod::Gomory: return "割平面法";
+        case IntegerMethod::Enumeration: return "隐枚举法";
+    }
+    return "分支定界法";
+}
 
 std::string fateName(NodeFate fate) {
     switch (fate) {

@@ -3,6 +3,7 @@
 // tableaux of the dual simplex steps after each cut.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 
 namespace orv::integer {
 
-enum class IntegerMethod { BranchBound, Gomory };
+enum class IntegerMethod { BranchBound, Gomory, Enumeration };
+
+struct EnumerationRun;  // implicit enumeration of a 0-1 model; see integer/implicit_enumeration.h
 
 // How a branch-and-bound node ended.
 enum class NodeFate {
@@ -99,10 +102,13 @@ struct IntegerRun {
     std::string refusal;  // why the method does not apply to the model; empty when it ran
     int cutLimit = 0;
 
+    // Implicit enumeration: the table of 0-1 points.
+    std::shared_ptr<const EnumerationRun> enumeration;
+
     std::string summary;  // each line ending with CR LF
 };
 
-// "branchbound" / "gomory"; "分支定界法" / "割平面法".
+// "branchbound" / "gomory" / "enumeration"; "分支定界法" / "割平面法" / "隐枚举法".
 std::string methodName(IntegerMethod method);
 std::string methodWords(IntegerMethod method);
 // "branched", "integer", "pruned", "infeasible", "unbounded"; and in words.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "integer/integer_run.h"
+#include "pages/enumeration_pages.h"
 #include "assignment/assignment_narration.h"
 #include "pages/assignment_pages.h"
 #include "pages/dual_page.h"
@@ -44,6 +45,7 @@ std::vector<Page> hundredthsPagesOf(int lastTableau) {
 // and its result). Cuts: the relaxation's pages, then for each cut its derivation and the
 // tableaux from the one with the cut's row on. The run's result last.
 std::vector<Page> integerPagesOf(const integer::IntegerRun& run) {
+    if (run.enumeration) return enumerationPagesOf(*run.enumeration);
     std::vector<Page> pages;
     if (run.method == integer::IntegerMethod::BranchBound) {
         if (!run.nodes.empty()) pages.push_back({PageKind::IntegerTree});
@@ -141,6 +143,11 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
             case PageKind::IntegerNode: drawIntegerNodePage(run, page.node, surface); return;
             case PageKind::GomoryCut: drawGomoryCutPage(run, page.cut, surface); return;
             case PageKind::IntegerResult: drawIntegerResultPage(run, surface); return;
+            case PageKind::EnumerationOrder:
+            case PageKind::EnumerationTable:
+            case PageKind::EnumerationResult:
+                if (run.enumeration) drawEnumerationPage(*run.enumeration, page, surface, source.hiddenEnumerationRow);
+                return;
             case PageKind::IntegerGraph: drawIntegerGraphPage(run, surface); return;
             default: break;
         }
@@ -190,6 +197,9 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
         case PageKind::IntegerNode:
         case PageKind::GomoryCut:
         case PageKind::IntegerResult:
+        case PageKind::EnumerationOrder:
+        case PageKind::EnumerationTable:
+        case PageKind::EnumerationResult:
         case PageKind::IntegerGraph:
             break;  // drawn above, from the integer run
         case PageKind::DualProblem:

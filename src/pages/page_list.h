@@ -38,6 +38,9 @@ enum class PageKind {
     AssignmentMatrix,   // one matrix of an assignment run (`tableau`: the run's page, from 0)
     TransportCosts,     // a transportation table's costs, supplies and demands, and its balancing
     TransportStep,      // a step of the table method: plan, check numbers or closed loop (`tableau`: the step)
+    EnumerationOrder,   // implicit enumeration: the variables' order and the first feasible point
+    EnumerationTable,   // a page of rows of the enumeration table (`tableau`: the page, from 0)
+    EnumerationResult,  // implicit enumeration's optimum, or no feasible point
 };
 
 struct Page {

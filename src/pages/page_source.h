@@ -56,6 +56,8 @@ struct PageSource {
     const std::vector<bool>* revealedNodes = nullptr;
     // The model text the run solved, for the page of its dual; may be empty.
     std::string_view modelText;
+    // Practice on the enumeration table: the row whose marks are hidden, -1 none.
+    int hiddenEnumerationRow = -1;
     // An assignment model's run, whose pages are its matrices; the members above are then unused.
     const assignment::AssignmentRun* assignment = nullptr;
 

@@ -138,6 +138,7 @@ void FrmText::createActions() {
 
     methodChoice_ = new MethodChoice(this);
     integerChoice_ = new IntegerMethodChoice(this);
+    integerChoice_->addMethod("mnuMethodEnumeration", QStringLiteral("隐枚举法"), QStringLiteral("enumeration"));
     integerChoice_->setVisible(false);
     transportChoice_ = new TransportChoice(this);
 }
@@ -162,6 +163,9 @@ void FrmText::createMenus() {
         const bool integerModel = integer::isIntegerText(modelText().toStdString());
         if (integerModel) methodChoice_->setVisible(false);
         integerChoice_->setVisible(integerModel);
+        // Implicit enumeration only for a model whose variables are all 0-1.
+        integerChoice_->findChild<QAction*>(QStringLiteral("mnuMethodEnumeration"))
+            ->setVisible(integer::isBinaryOnlyText(modelText().toStdString()));
     });
     // The graph comes after the method items: it shows whichever run the chosen method made.
     mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnu23"));

@@ -11,6 +11,7 @@
 
 #include "integer/branch_bound.h"
 #include "integer/gomory.h"
+#include "integer/implicit_enumeration.h"
 #include "ui/exact_solve.h"
 #include "ui/integer_method_choice.h"
 #include "ui/progress_wait.h"
@@ -42,7 +43,11 @@ IntegerSolve solveIntegerModel(QWidget* parent, const std::string& text, Message
     const bool gomory = choice.method() == QStringLiteral("gomory");
     const bool bestBound = choice.bestBound();
     const integer::IntegerModel model = *checked.model;
+    // Implicit enumeration is listed for 0-1 models only; another model chosen with it kept from
+    // before goes to branch and bound, the first of the integer methods.
+    const bool enumeration = choice.method() == QStringLiteral("enumeration") && model.binaryOnly();
     QFuture<integer::IntegerRun> future = QtConcurrent::run([=] {
+        if (enumeration) return integer::implicitEnumerationRun(model, progress);
         if (gomory) {
             integer::GomoryOptions options;
             options.lpMethod = lp;
@@ -62,7 +67,9 @@ IntegerSolve solveIntegerModel(QWidget* parent, const std::string& text, Message
     QFutureWatcher<integer::IntegerRun> watcher;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
     watcher.setFuture(future);
-    const QString counted = gomory ? QStringLiteral("正在计算……已加割平面 %1 个") : QStringLiteral("正在计算……已解结点 %1 个");
+    const QString counted = enumeration ? QStringLiteral("正在计算……已检验 %1 个点")
+                            : gomory    ? QStringLiteral("正在计算……已加割平面 %1 个")
+                                        : QStringLiteral("正在计算……已解结点 %1 个");
     QProgressDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Orvessa"));
     dialog.setLabelText(counted.arg(0));

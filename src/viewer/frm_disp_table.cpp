@@ -19,8 +19,10 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "integer/integer_run.h"
 #include "viewer/assignment_practice_panel.h"
 #include "viewer/export_button.h"
+#include "viewer/enumeration_practice_panel.h"
 #include "viewer/marked_area.h"
 #include "viewer/integer_viewer.h"
 #include "viewer/narration_panel.h"
@@ -156,6 +158,14 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
             }
         });
         layout->addWidget(treePractice);
+    }
+    if (state_.Solved_IntegerRun && state_.Solved_IntegerRun->enumeration && state_.Solved_IntegerRun->refusal.empty()) {
+        auto* enumerationPractice = new EnumerationPracticePanel(state_, this);
+        connect(enumerationPractice, &EnumerationPracticePanel::rowChanged, this, [this](int page) {
+            state_.StepIndex = static_cast<std::int16_t>(page);
+            Display_table();
+        });
+        layout->addWidget(enumerationPractice);
     }
     if (state_.Solved_TransportRun) {
         // A table has a practice of its own, with the toggle in the linear practice's place.

@@ -3,6 +3,7 @@
 #include "explain/narration.h"
 #include "integer/integer_explain.h"
 #include "integer/integer_run.h"
+#include "pages/enumeration_pages.h"
 #include "pages/integer_pages.h"
 #include "pages/page_list.h"
 #include "viewer/run_pages.h"
@@ -65,6 +66,9 @@ std::string integerPageWords(const WorkbenchState& state) {
             return run.method == integer::IntegerMethod::Gomory
                        ? "图解法：阴影是松弛问题的可行域，黑点是其中的整数点；虚线是各个割平面，每个割平面切掉松弛问题的最优点而不切掉任何整数点；红点是整数最优解。"
                        : "图解法：阴影是松弛问题的可行域，黑点是其中的整数点；虚线是各结点分支约束的边界，x ≤ ⌊v⌋ 和 x ≥ ⌊v⌋+1 之间的带状区域里没有整数点，被分支去掉；红点是整数最优解。";
+        case PageKind::EnumerationOrder:
+        case PageKind::EnumerationTable:
+        case PageKind::EnumerationResult: return run.enumeration ? enumerationPageWords(*run.enumeration, page, state.EnumerationPracticeRow) : std::string();
         case PageKind::ExactStandardForm:
             if (page.node >= 0) return "结点" + std::to_string(page.node) + "的松弛问题的标准化方程。";
             return "松弛问题（去掉整数要求）的标准化方程。";

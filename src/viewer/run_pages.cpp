@@ -20,6 +20,7 @@ PageSource pageSourceOf(const WorkbenchState& state) {
     source.currentNode = state.StepNode;
     source.revealedNodes = state.TreePractice ? &state.RevealedNodes : nullptr;
     source.modelText = state.Solved_ModelText;
+    source.hiddenEnumerationRow = state.EnumerationPracticeRow;
     source.assignment = state.Solved_AssignmentRun.get();
     source.equationSpacing = state.DisplaySpacing[0];
     source.tableauSpacing = state.DisplaySpacing[1];

@@ -60,6 +60,9 @@ struct WorkbenchState {
     // The run of the last solve when the editor held a goal-programming model; the viewer then
     // draws its pages, and the members above stay empty.
     std::shared_ptr<const goal::GoalRun> Solved_GoalRun;
+    // Practice on the enumeration table: the row whose marks the student fills in, hidden on the
+    // table page (-1 none).
+    int EnumerationPracticeRow = -1;
     // The run of the last solve when the editor held an assignment model; the viewer then pages
     // through its matrices instead (page -1 its starting matrix).
     std::shared_ptr<const assignment::AssignmentRun> Solved_AssignmentRun;

@@ -62,6 +62,10 @@ expectText "$(pdfText branch)" "分支定界法解题步骤" "分支定界树" "
 "$cli" --method gomory --format latex "$examples/integer_cuts.IP" > cuts.tex
 compile cuts
 expectText "$(pdfText cuts)" "割平面法解题步骤" "割平面1：3/4X3+1/4X4>=3/4" "x2<=1" "目标函数值：2"
+# A 0-1 model by implicit enumeration: the order, the first point, every row of the table.
+"$cli" --method enumeration --format latex "$examples/binary_choice.01" > enumeration.tex
+compile enumeration
+expectText "$(pdfText enumeration)" "隐枚举法解题步骤" "3x1-2x2+5x3>=5。" "(0,1,1)｜8｜>=5｜√｜√｜√｜√｜√｜新的过滤值8" "目标函数值：8"
 
 # An assignment run: every matrix, its ◎ and √ drawn from the Chinese font.
 "$cli" --format latex "$examples/hungarian_5x5.asg" > hungarian.tex

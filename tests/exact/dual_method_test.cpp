@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -109,6 +110,25 @@ TEST(DualMethod, BlandsRuleChoosesTheLeavingRowByItsBasicVariable) {
     EXPECT_EQ(run(text, Method::Dual).tableaux[0].dualRow, 2);
     EXPECT_EQ(run(text, Method::Dual, true).tableaux[0].dualRow, 1);
     EXPECT_EQ(run(text, Method::Dual).z, run(text, Method::Dual, true).z);
+}
+
+
+// A stopped dual run says what stopped it, as the primal methods do.
+TEST(DualMethod, AStopNamesItsCause) {
+    orv::SilentMessageSink sink;
+    orv::exact::ExactOptions options;
+    options.method = Method::Dual;
+    options.deadline = std::chrono::steady_clock::now();
+    auto timed = orv::exact::solveExact(kTextbook, sink, options).record;
+    EXPECT_EQ(timed.outcome, Outcome::Limit);
+    EXPECT_EQ(timed.stopCause, orv::RunRecord::StopCause::TimeLimit);
+    EXPECT_NE(timed.summary.find("计算时间达到上限"), std::string::npos) << timed.summary;
+
+    options.deadline.reset();
+    options.pivotLimit = 1;
+    auto counted = orv::exact::solveExact(kTextbook, sink, options).record;
+    EXPECT_EQ(counted.stopCause, orv::RunRecord::StopCause::PivotLimit);
+    EXPECT_NE(counted.summary.find("换基次数达到上限1次"), std::string::npos) << counted.summary;
 }
 
 }  // namespace

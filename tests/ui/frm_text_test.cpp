@@ -162,14 +162,14 @@ void FrmTextTest::menuItems_data() {
                                        "mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodDual", "mnuBland", "mnuTransportStarts",
                                        "mnuStartNorthWest", "mnuStartLeastCost", "mnuStartVogel", "mnuTransportChecks",
                                        "mnuCheckPotentials", "mnuCheckLoops", "mnu24", "mnuMethodBranchBound",
-                                       "mnuMethodGomory", "mnuBestBound", "mnuRelaxationBigM", "mnu23", "MnuTuJie", "MnuDuiOu"}
+                                       "mnuMethodGomory", "mnuMethodEnumeration", "mnuBestBound", "mnuRelaxationBigM", "mnu23", "MnuTuJie", "MnuDuiOu"}
                         << QStringList{"解算", "-", "过程", "-", "两位小数单纯形法", "大M法（精确分数）",
                                        "两阶段法（精确分数）", "对偶单纯形法（精确分数）", "Bland规则（防止循环）", "-",
                                        "初始方案：西北角法", "初始方案：最小元素法", "初始方案：伏格尔法", "-", "检验数：位势法",
-                                       "检验数：闭回路法", "-", "分支定界法", "割平面法", "最好界优先（分支定界法）",
+                                       "检验数：闭回路法", "-", "分支定界法", "割平面法", "隐枚举法", "最好界优先（分支定界法）",
                                        "松弛问题用大M法", "-", "图解法", "写出对偶问题"}
                         << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6), {}, {}, {}, {}, {},
-                                               {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+                                               {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     QTest::newRow("帮助") << "MnuHelp" << "帮助" << QStringList{"MnuAbout", "MnuXieFa", "MnuShiLi"}
                         << QStringList{"关于", "模型写法…", "示例模型"} << QList<QKeySequence>{{}, {}, {}};
 }

@@ -1,0 +1,157 @@
+// Implicit enumeration in the windows: 解算 lists 隐枚举法 for a 0-1 model only, Solve shows its
+// summary, and the step viewer and 说明 page through the order, the table and the result.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QLabel>
+#include <QMenu>
+#include <QtTest>
+
+#include "integer/implicit_enumeration.h"
+#include "integer/integer_run.h"
+#include "pages/page_list.h"
+#include "viewer/frm_disp_table.h"
+#include "viewer/integer_viewer.h"
+#include "viewer/page_export.h"
+#include "viewer/run_pages.h"
+#include "../viewer/recording_surface.h"
+#include "ui_test_doubles.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+const QString kBinary = QStringLiteral(
+    "max z = 3x1 - 2x2 + 5x3\nwhen\nx1 + 2x2 - x3 <= 2\nx1 + 4x2 + x3 <= 4\nx1 + x2 <= 3\n4x2 + x3 <= 6\nbin\nx1\nx2\nx3");
+
+void openMenu(const Workbench& bench) { emit bench.window.findChild<QMenu*>(QStringLiteral("mnuSolv"))->aboutToShow(); }
+
+}  // namespace
+
+class EnumerationWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() { settings_.reset(); }
+
+    void listedForZeroOneModelsOnly() {
+        Workbench bench;
+        bench.type(kBinary);
+        openMenu(bench);
+        QVERIFY(bench.action("mnuMethodEnumeration")->isVisible());
+        QVERIFY(bench.action("mnuMethodBranchBound")->isVisible());
+        bench.type(QStringLiteral("max z = x1 + x2\nwhen\nx1 <= 4\nx2 <= 3\nint\nx1\nx2"));
+        openMenu(bench);
+        QVERIFY(!bench.action("mnuMethodEnumeration")->isVisible());
+        QVERIFY(bench.action("mnuMethodBranchBound")->isVisible());
+    }
+
+    // The order page, one table page for eight rows, the result; the row that tightens the filter
+    // on its yellow band, × in red, and 说明 telling each row.
+    void solvesAndPagesThroughTheTable() {
+        Workbench bench;
+        bench.type(kBinary);
+        bench.trigger("mnuMethodEnumeration");
+        bench.trigger("mnuCheck");
+        QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
+        QVERIFY2(bench.presenter.shown[0].text.contains(QStringLiteral("求解方法：隐枚举法")), qPrintable(bench.presenter.shown[0].text));
+        QVERIFY(bench.presenter.shown[0].text.contains(QStringLiteral("目标函数值：8")));
+        QVERIFY(bench.processEnabled());
+        QVERIFY(bench.state.Solved_IntegerRun && bench.state.Solved_IntegerRun->enumeration);
+
+        const std::vector<Page> pages = pagesOf(bench.state);
+        QCOMPARE(pages.size(), std::size_t{3});
+        QCOMPARE(pages[0].kind, PageKind::EnumerationOrder);
+        QCOMPARE(pages[1].kind, PageKind::EnumerationTable);
+        QCOMPARE(pages[2].kind, PageKind::EnumerationResult);
+
+        bench.state.StepIndex = kFirstPageNumber + 1;
+        RecordingSurface surface;
+        drawViewerPage(bench.state, surface);
+        QCOMPARE(surface.stateLabel, QStringLiteral("隐枚举表：1/1"));
+        QVERIFY(surface.textsAsString().contains(QStringLiteral("点(x2,x1,x3)")));
+        QCOMPARE(surface.polygons.size(), std::size_t{1});  // the one row that beats the filter
+        int red = 0;
+        int crosses = 0;
+        for (const RecordedText& t : surface.texts) {
+            if (t.text == QStringLiteral("×")) {
+                ++crosses;
+                red += t.color.red > 150 && t.color.green == 0 ? 1 : 0;
+            }
+        }
+        QCOMPARE(crosses, 6);
+        QCOMPARE(red, 6);
+        const QString words = QString::fromStdString(integerPageWords(bench.state));
+        QVERIFY2(words.contains(QStringLiteral("过滤条件改为 3x1 - 2x2 + 5x3 >= 8")), qPrintable(words));
+        QCOMPARE(words.count(QLatin1Char('\n')), 7);  // a line per row
+
+        FrmDispTable viewer(bench.state);
+        viewer.Display_table();
+        QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("lbState"))->text(), QStringLiteral("隐枚举表：1/1"));
+        for (int page = kFirstPageNumber; page <= lastPageNumber(pages); ++page) {
+            QVERIFY(!measuredPageSize(bench.state, page).isEmpty());
+        }
+    }
+
+    // Practice: the chosen row's marks hidden on the page, each mark judged.
+    void practiceJudgesARowsMarks() {
+        Workbench bench;
+        bench.type(kBinary);
+        bench.trigger("mnuMethodEnumeration");
+        bench.trigger("mnuCheck");
+        FrmDispTable viewer(bench.state);
+        viewer.Display_table();
+        auto* toggle = viewer.findChild<QCheckBox*>(QStringLiteral("enumerationPracticeToggle"));
+        QVERIFY(toggle);
+        toggle->setChecked(true);
+        viewer.findChild<QSpinBox*>(QStringLiteral("enumerationPracticeRow"))->setValue(4);  // (0,1,1), z = 8
+        QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("enumerationPracticePoint"))->text(), QStringLiteral("(x2,x1,x3)=(0,1,1)"));
+        QCOMPARE(bench.state.EnumerationPracticeRow, 3);
+        QCOMPARE(bench.state.StepIndex, kFirstPageNumber + 1);
+        RecordingSurface surface;
+        drawViewerPage(bench.state, surface);
+        QCOMPARE(surface.polygons.size(), std::size_t{1});  // the blue band; the row's yellow one is hidden too
+        QVERIFY(!surface.textsAsString().contains(QStringLiteral("新的过滤值8")));
+        QVERIFY(QString::fromStdString(integerPageWords(bench.state)).contains(QStringLiteral("点(0,1,1)：练习中，请先自己判断。")));
+
+        viewer.findChild<QComboBox*>(QStringLiteral("enumerationPracticeMark0"))->setCurrentIndex(1);  // √
+        viewer.findChild<QComboBox*>(QStringLiteral("enumerationPracticeMark1"))->setCurrentIndex(2);  // ×, wrong
+        viewer.findChild<QPushButton*>(QStringLiteral("enumerationPracticeCheck"))->click();
+        const QString verdict = viewer.findChild<QLabel*>(QStringLiteral("enumerationPracticeVerdict"))->text();
+        QVERIFY2(verdict.startsWith(QStringLiteral("5个格子中1个对。")), qPrintable(verdict));
+        QVERIFY2(verdict.contains(QStringLiteral("应为“√”：约束①：左边=0，满足 <= 2。")), qPrintable(verdict));
+        toggle->setChecked(false);
+        QCOMPARE(bench.state.EnumerationPracticeRow, -1);
+    }
+
+    // The widest table the method takes, 2^20 rows, pages and practises like a small one.
+    void widestTablePages() {
+        std::string text = "max z = x1";
+        for (int j = 2; j <= 20; ++j) text += " + x" + std::to_string(j);
+        text += "\r\nwhen\r\nx1 + x2 <= 1\r\nx3 + x4 >= 1\r\nbin\r\n";
+        for (int j = 1; j <= 20; ++j) text += "x" + std::to_string(j) + "\r\n";
+        SilentMessageSink sink;
+        const auto model = integer::checkIntegerModel(text, sink).model;
+        QVERIFY(model);
+        Workbench bench;
+        bench.state.Solved_IntegerRun = std::make_shared<const integer::IntegerRun>(integer::implicitEnumerationRun(*model));
+        const std::vector<Page> pages = pagesOf(bench.state);
+        QCOMPARE(pages.size(), std::size_t{1 + 16384 + 1});  // 64 rows a page
+        bench.state.StepIndex = static_cast<std::int16_t>(lastPageNumber(pages));
+        FrmDispTable viewer(bench.state);
+        viewer.Display_table();
+        QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("lbState"))->text(), QStringLiteral("结果"));
+        viewer.findChild<QCheckBox*>(QStringLiteral("enumerationPracticeToggle"))->setChecked(true);
+        viewer.findChild<QSpinBox*>(QStringLiteral("enumerationPracticeRow"))->setValue(1048576);
+        QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("lbState"))->text(), QStringLiteral("隐枚举表：16384/16384"));
+    }
+
+private:
+    TestSettingsScope settings_;
+};
+
+QTEST_MAIN(EnumerationWindowTest)
+#include "enumeration_window_test.moc"
