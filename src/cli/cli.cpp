@@ -816,7 +816,7 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         integerOptions.timeLimit = options.timeLimit;
         integerOptions.path = options.path;
         const int status =
-            options.method == "enumeration" ? runEnumeration(integerOptions, text, out) : runInteger(integerOptions, text, out);
+            options.method == "enumeration" ? runEnumeration(integerOptions, text, out, err) : runInteger(integerOptions, text, out);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
     if (goal::isGoalText(text)) {

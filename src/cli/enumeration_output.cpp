@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/handout_formats.h"
+#include "cli/run_limits.h"
 #include "common/message_sink.h"
 #include "common/numbers.h"
 #include "cli/terminal_width.h"
@@ -23,6 +24,8 @@ using exact::fractionText;
 constexpr int kOptimum = 0;
 constexpr int kRejected = 1;
 constexpr int kRunError = 3;
+// Rows written between two reads of the clock: a table of 2^20 rows takes seconds to write.
+constexpr std::size_t kRowsBetweenClockReads = 4096;
 
 std::string crlfToLf(const std::string& text) {
     std::string out;
@@ -102,7 +105,8 @@ std::string dumped(const Json& json) { return json.dump(2, ' ', false, Json::err
 
 // The object with its "points" last, written a point at a time: a table of 2^20 rows would
 // otherwise be held whole as a JSON tree, many times the size of its text.
-void writeJson(Json json, const EnumerationRun* run, bool explain, std::ostream& out) {
+// False when `deadline` passed before every point was written.
+bool writeJson(Json json, const EnumerationRun* run, bool explain, std::ostream& out, const Deadline& deadline) {
     json.erase("points");
     std::string head = dumped(json);
     head.erase(head.rfind('}'));
@@ -110,6 +114,7 @@ void writeJson(Json json, const EnumerationRun* run, bool explain, std::ostream&
     out << head << (json.empty() ? "\n" : ",\n") << "  \"points\": [";
     const std::size_t count = run ? run->points.size() : 0;
     for (std::size_t k = 0; k < count; ++k) {
+        if (k % kRowsBetweenClockReads == 0 && passed(deadline)) return false;
         std::string item = dumped(pointJson(*run, k, explain));
         std::string indented = "    ";
         for (const char c : item) {
@@ -119,15 +124,19 @@ void writeJson(Json json, const EnumerationRun* run, bool explain, std::ostream&
         out << (k ? ",\n" : "\n") << indented;
     }
     out << (count ? "\n  ]\n}\n" : "]\n}\n");
+    return true;
 }
 
 // The table's rows as text, the columns padded to their widest cell: the rows are made twice,
 // once for the widths and once to be written, so that a table of 2^20 rows is never held whole.
-void forEachTableLine(const EnumerationRun& run, const std::function<void(std::size_t row, const std::string& line)>& write) {
+// False when `deadline` passed before every line was written.
+bool forEachTableLine(const EnumerationRun& run, const std::function<void(std::size_t row, const std::string& line)>& write,
+                      const Deadline& deadline) {
     const auto rowAt = [&run](std::size_t r) { return r == 0 ? tableHeading(run) : tableRow(run, r - 1); };
     const std::size_t rows = run.points.size() + 1;
     std::vector<std::size_t> widths;
     for (std::size_t r = 0; r < rows; ++r) {
+        if (r % kRowsBetweenClockReads == 0 && passed(deadline)) return false;
         const auto row = rowAt(r);
         for (std::size_t c = 0; c < row.size(); ++c) {
             if (widths.size() <= c) widths.push_back(0);
@@ -135,6 +144,7 @@ void forEachTableLine(const EnumerationRun& run, const std::function<void(std::s
         }
     }
     for (std::size_t r = 0; r < rows; ++r) {
+        if (r % kRowsBetweenClockReads == 0 && passed(deadline)) return false;
         const auto row = rowAt(r);
         std::string line;
         for (std::size_t c = 0; c < row.size(); ++c) {
@@ -144,19 +154,23 @@ void forEachTableLine(const EnumerationRun& run, const std::function<void(std::s
         while (!line.empty() && line.back() == ' ') line.pop_back();
         write(r, line);
     }
+    return true;
 }
 
-void writeText(const EnumerationRun& run, bool explain, std::ostream& out) {
+// False when `deadline` passed before the table was written.
+bool writeText(const EnumerationRun& run, bool explain, std::ostream& out, const Deadline& deadline) {
     out << crlfToLf(run.summary);
-    if (!run.refusal.empty()) return;
+    if (!run.refusal.empty()) return true;
     out << "\n变量的次序\n" << orderNarration(run) << '\n';
     out << "\n第一个可行点\n" << firstPointNarration(run) << '\n';
     out << "\n隐枚举表\n";
-    forEachTableLine(run, [&](std::size_t row, const std::string& line) {
+    const bool whole = forEachTableLine(run, [&](std::size_t row, const std::string& line) {
         out << line << '\n';
         if (explain && row > 0) out << "  " << pointNarration(run, row - 1) << '\n';
-    });
+    }, deadline);
+    if (!whole) return false;
     out << "\n结果\n" << resultNarration(run) << '\n';
+    return true;
 }
 
 // The LaTeX handout's fonts have no circled digits and no "≥", "≤": they are written as "(1)",
@@ -207,13 +221,19 @@ Handout handoutOf(const EnumerationRun& run, const std::vector<RecordedMessage>&
     return handout;
 }
 
+int outputTimeUp(std::ostream& err) {
+    err << "orvessa-cli: --time-limit: the limit was reached while the result was being written\n";
+    return kRunError;
+}
+
 }  // namespace
 
-int runEnumeration(const IntegerCliOptions& options, const std::string& text, std::ostream& out) {
+int runEnumeration(const IntegerCliOptions& options, const std::string& text, std::ostream& out, std::ostream& err) {
+    const Deadline deadline = deadlineAfter(options.timeLimit);
     RecordingMessageSink sink;
     const IntegerCheck checked = checkIntegerModel(text, sink);
     EnumerationRun run;
-    if (checked.model) run = implicitEnumeration(*checked.model);
+    if (checked.model) run = implicitEnumeration(*checked.model, {}, deadline);
 
     if (options.format == "json") {
         Json json;
@@ -228,13 +248,14 @@ int runEnumeration(const IntegerCliOptions& options, const std::string& text, st
             json["values_exact"] = Json::array();
             json["optima"] = Json::array();
         }
-        writeJson(std::move(json), checked.model && run.refusal.empty() ? &run : nullptr, options.explain, out);
+        if (!writeJson(std::move(json), checked.model && run.refusal.empty() ? &run : nullptr, options.explain, out, deadline))
+            return outputTimeUp(err);
     } else if (options.format == "latex" || options.format == "markdown") {
         const Handout handout = handoutOf(run, sink.messages, options, text, checked.model.has_value());
         out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
     } else {
         for (const auto& m : sink.messages) out << m.title << "：" << m.text << '\n';
-        if (checked.model) writeText(run, options.explain, out);
+        if (checked.model && !writeText(run, options.explain, out, deadline)) return outputTimeUp(err);
     }
     if (!checked.model) return kRejected;
     return run.refusal.empty() && run.outcome == Outcome::Optimal ? kOptimum : kRunError;

@@ -163,26 +163,16 @@ Json graphJson(const GoalRun& run) {
 
 const std::string kHeading = "目标规划单纯形法解题步骤";
 
-// The text font has no θ and no ≫: both are set in mathematics.
-std::string withTheta(std::string text) {
-    for (const auto& [symbol, math] : {std::pair<std::string, std::string>{"θ", "$\\theta$"}, {"≫", "$\\gg$"}}) {
-        for (std::size_t at = text.find(symbol); at != std::string::npos; at = text.find(symbol, at)) {
-            text.replace(at, symbol.size(), math);
-        }
-    }
-    return text;
-}
-
 std::string latexLine(const std::string& text) {
     std::string out;
-    for (const char c : latexEscaped(text)) out += c == ' ' ? std::string("~") : std::string(1, c);
-    return withTheta(out);
+    for (const char c : latexEscapedWithSymbols(text)) out += c == ' ' ? std::string("~") : std::string(1, c);
+    return out;
 }
 
 std::string latexCell(const std::string& text) {
     std::string out;
-    for (const char c : latexEscaped(text)) out += c == '-' ? std::string("$-$") : std::string(1, c);
-    return withTheta(out);
+    for (const char c : latexEscapedWithSymbols(text)) out += c == '-' ? std::string("$-$") : std::string(1, c);
+    return out;
 }
 
 std::string latexLines(const std::vector<std::string>& lines) {

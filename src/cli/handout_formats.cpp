@@ -396,6 +396,20 @@ std::string latexEscaped(const std::string& text) {
     return out;
 }
 
+std::string latexEscapedWithSymbols(const std::string& text) {
+    std::string out = latexEscaped(text);
+    for (const auto& [symbol, math] : {std::pair<std::string_view, std::string_view>{"θ", "\\ensuremath{\\theta}"},
+                                       {"σ", "\\ensuremath{\\sigma}"},
+                                       {"≫", "\\ensuremath{\\gg}"},
+                                       {"≤", "\\ensuremath{\\leq}"},
+                                       {"≥", "\\ensuremath{\\geq}"}}) {
+        for (std::size_t at = out.find(symbol); at != std::string::npos; at = out.find(symbol, at + math.size())) {
+            out.replace(at, symbol.size(), math);
+        }
+    }
+    return out;
+}
+
 std::string markdownEscaped(const std::string& text) {
     std::string out;
     out.reserve(text.size());

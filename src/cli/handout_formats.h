@@ -58,6 +58,10 @@ const char* latexPreamble();
 // UTF-8 and control characters become "?", a tab a blank.
 std::string latexEscaped(const std::string& text);
 
+// Escaped text with the symbols the handout's text font has no glyph for (θ, σ, ≫, ≤, ≥) set in
+// mathematics, so that they print instead of vanishing.
+std::string latexEscapedWithSymbols(const std::string& text);
+
 // The text with the characters that would start Markdown markup inside a line or a table cell
 // escaped by a backslash.
 std::string markdownEscaped(const std::string& text);

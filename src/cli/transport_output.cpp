@@ -197,7 +197,7 @@ const char* const kHeading = "运输问题（表上作业法）解题步骤";
 
 std::string latexCellText(const std::string& text) {
     std::string out;
-    for (const char c : latexEscaped(text)) out += c == '-' ? std::string("$-$") : std::string(1, c);
+    for (const char c : latexEscapedWithSymbols(text)) out += c == '-' ? std::string("$-$") : std::string(1, c);
     return out;
 }
 
@@ -219,7 +219,7 @@ std::string latexTable(const std::vector<std::vector<std::string>>& grid) {
 std::string latexParagraph(const std::vector<std::string>& lines) {
     std::string out = "\\begin{flushleft}\n";
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        out += lines[i].empty() ? std::string("\\mbox{}") : latexEscaped(lines[i]);
+        out += lines[i].empty() ? std::string("\\mbox{}") : latexEscapedWithSymbols(lines[i]);
         out += i + 1 < lines.size() ? " \\\\\n" : "\n";
     }
     return out + "\\end{flushleft}\n";

@@ -204,7 +204,8 @@ bool ImplicitEnumerator::next(EnumeratedPoint& point) {
     return true;
 }
 
-EnumerationRun implicitEnumeration(const IntegerModel& model, const EnumerationProgress& progress) {
+EnumerationRun implicitEnumeration(const IntegerModel& model, const EnumerationProgress& progress,
+                                   const EnumerationDeadline& deadline) {
     EnumerationRun run;
     run.model = model;
     run.refusal = refusalOf(model);
@@ -224,9 +225,11 @@ EnumerationRun implicitEnumeration(const IntegerModel& model, const EnumerationP
     constexpr std::uint64_t kPointsBetweenCalls = 4096;
     while (walk.next(point)) {
         run.points.push_back(point);
-        if (progress && walk.checked() % kPointsBetweenCalls == 0 && !progress(static_cast<int>(walk.checked()))) {
+        if (walk.checked() % kPointsBetweenCalls != 0) continue;
+        const bool cancelled = progress && !progress(static_cast<int>(walk.checked()));
+        if (cancelled || (deadline && std::chrono::steady_clock::now() >= *deadline)) {
             run.outcome = Outcome::Limit;
-            run.refusal = "计算已取消";
+            run.refusal = cancelled ? "计算已取消" : "计算时间达到上限";
             run.summary = summaryOf(run);
             return run;
         }

@@ -5,6 +5,7 @@
 // and beats the filter tightens it. Exact rationals throughout.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -109,7 +110,11 @@ struct EnumerationRun {
 // `progress`, when given, is called every few thousand points with the number checked; false
 // stops the walk (a caller's cancel button): the run then ends with the outcome Limit.
 using EnumerationProgress = std::function<bool(int points)>;
-EnumerationRun implicitEnumeration(const IntegerModel& model, const EnumerationProgress& progress = {});
+// A run still going at `deadline` stops with the outcome Limit, its refusal saying that the time
+// ran out.
+using EnumerationDeadline = std::optional<std::chrono::steady_clock::time_point>;
+EnumerationRun implicitEnumeration(const IntegerModel& model, const EnumerationProgress& progress = {},
+                                   const EnumerationDeadline& deadline = std::nullopt);
 
 // The same run as an integer run (method Enumeration), as the windows keep and page through it:
 // its outcome, z, values (the first optimum) and summary, and the table itself.

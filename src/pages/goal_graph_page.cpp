@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/numbers.h"
@@ -87,6 +89,43 @@ void arrow(DrawingSurface& surface, PagePoint from, double dx, double dy, const 
     printAt(surface, to.x + dx * kLabelGap, to.y + dy * kLabelGap - 8.0, label);
 }
 
+// How far a is from the segment pq on the page.
+double distanceToSegment(PagePoint a, PagePoint p, PagePoint q) {
+    const double dx = q.x - p.x;
+    const double dy = q.y - p.y;
+    const double squared = dx * dx + dy * dy;
+    const double t = squared == 0.0 ? 0.0 : std::clamp(((a.x - p.x) * dx + (a.y - p.y) * dy) / squared, 0.0, 1.0);
+    return std::hypot(a.x - (p.x + t * dx), a.y - (p.y + t * dy));
+}
+
+// Where along pq the two deviation arrows start. The middle unless another line of the model runs
+// close by there: goal lines often meet near the middle of the picture, and an arrow or its d-/d+
+// drawn across another line cannot be read. Then the place along pq whose arrow tips lie farthest
+// from the others: the other lines, the axes and the arrows drawn before.
+PagePoint arrowFoot(PagePoint p, PagePoint q, double nx, double ny, const std::vector<std::pair<PagePoint, PagePoint>>& others) {
+    constexpr double kClear = 2.0 * kArrow;
+    PagePoint best{};
+    double bestClearance = -1.0;
+    for (const double t : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.12, 0.88}) {
+        const PagePoint foot{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
+        double clearance = kClear;
+        for (const double side : {1.0, -1.0}) {
+            // The tip and the label's middle, a little beyond the tip.
+            for (const double reach : {kArrow, kArrow + 3.0 * kLabelGap}) {
+                const PagePoint at{foot.x + side * nx * reach, foot.y + side * ny * reach};
+                for (const auto& [a, b] : others) clearance = std::min(clearance, distanceToSegment(at, a, b));
+            }
+        }
+        for (const auto& [a, b] : others) clearance = std::min(clearance, distanceToSegment(foot, a, b));
+        if (clearance >= kClear) return foot;
+        if (clearance > bestClearance) {
+            bestClearance = clearance;
+            best = foot;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 void drawGoalGraphPage(const goal::GoalRun& run, const goal::GoalGraph& g, int levels, DrawingSurface& surface) {
@@ -115,11 +154,17 @@ void drawGoalGraphPage(const goal::GoalRun& run, const goal::GoalGraph& g, int l
     printAt(surface, kLeft + kWidth - surface.textWidth(xEnd), origin.y + kLabelGap, xEnd);
     printAt(surface, origin.x - surface.textWidth(yEnd) - kLabelGap, kTop, yEnd);
 
+    // Each line's ends inside the box, none for a line that misses it.
+    std::vector<std::optional<std::pair<PagePoint, PagePoint>>> drawn;
     for (const goal::GoalLine& line : g.lines) {
         const std::vector<graph::Point> ends = insideBox(line.line, g);
-        if (ends.size() < 2) continue;
-        const PagePoint p = box.place(ends[0]);
-        const PagePoint q = box.place(ends[1]);
+        drawn.push_back(ends.size() < 2 ? std::nullopt : std::optional(std::pair(box.place(ends[0]), box.place(ends[1]))));
+    }
+    std::vector<std::pair<PagePoint, PagePoint>> arrows;  // the pairs of deviation arrows drawn so far
+    for (std::size_t k = 0; k < g.lines.size(); ++k) {
+        const goal::GoalLine& line = g.lines[k];
+        if (!drawn[k]) continue;
+        const auto [p, q] = *drawn[k];
         surface.setDrawingColor(line.goal > 0 ? 40 : 0, line.goal > 0 ? 90 : 0, line.goal > 0 ? 40 : 0);
         surface.setLineStyle(line.goal > 0 ? LineStyle::Dashed : LineStyle::Solid, line.goal > 0 ? 1.5 : 2.0);
         surface.line(p.x, p.y, q.x, q.y);
@@ -135,9 +180,18 @@ void drawGoalGraphPage(const goal::GoalRun& run, const goal::GoalGraph& g, int l
         const double ny = -line.line.a2.get_d() / (box.ymax - box.ymin);
         const double length = std::hypot(nx, ny);
         if (length == 0.0) continue;
-        const PagePoint middle{(p.x + q.x) / 2.0, (p.y + q.y) / 2.0};
-        arrow(surface, middle, nx / length, ny / length, name + "+");
-        arrow(surface, middle, -nx / length, -ny / length, name + "-");
+        // The axes count too: a label under the x1 axis is as hard to read as one across a line.
+        std::vector<std::pair<PagePoint, PagePoint>> others{{{kLeft, origin.y}, {kLeft + kWidth, origin.y}},
+                                                            {{origin.x, kTop}, {origin.x, kTop + kHeight}}};
+        for (std::size_t o = 0; o < drawn.size(); ++o) {
+            if (o != k && drawn[o]) others.push_back(*drawn[o]);
+        }
+        others.insert(others.end(), arrows.begin(), arrows.end());
+        const PagePoint foot = arrowFoot(p, q, nx / length, ny / length, others);
+        arrows.emplace_back(PagePoint{foot.x - nx / length * kArrow, foot.y - ny / length * kArrow},
+                            PagePoint{foot.x + nx / length * kArrow, foot.y + ny / length * kArrow});
+        arrow(surface, foot, nx / length, ny / length, name + "+");
+        arrow(surface, foot, -nx / length, -ny / length, name + "-");
     }
 
     surface.setDrawingColor(0, 0, 0);

@@ -72,7 +72,9 @@ void keepClearOfLabel(QWidget& strip, const QLabel& label, const QWidget& forwar
     const char* const kHome = "homeX";
     std::vector<QWidget*> between;
     for (QWidget* child : strip.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child == &label || child == &forward || !qobject_cast<QPushButton*>(child)) continue;
+        // A hidden button takes no room: the practice toggles of the other kinds of run share one place.
+        if (child == &label || child == &forward || !qobject_cast<QPushButton*>(child) || !child->isVisibleTo(&strip))
+            continue;
         if (!child->property(kHome).isValid()) child->setProperty(kHome, child->x());
         const int home = child->property(kHome).toInt();
         if (home > label.x() && home < forward.x()) between.push_back(child);

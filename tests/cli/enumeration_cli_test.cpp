@@ -76,3 +76,18 @@ TEST(EnumerationCli, TextAndHandouts) {
     EXPECT_NE(markdown.out.find("隐枚举法解题步骤"), std::string::npos);
     EXPECT_NE(markdown.out.find("过滤条件为 3x1 - 2x2 + 5x3 >= 5"), std::string::npos) << markdown.out;
 }
+
+// A table of 2^20 points takes seconds to walk and to write: --time-limit stops both.
+TEST(EnumerationCli, TimeLimitStopsTheWalk) {
+    std::string text = "max z = x1";
+    for (int j = 2; j <= 20; ++j) text += " + x" + std::to_string(j);
+    text += "\r\nwhen\r\nx1";
+    for (int j = 2; j <= 20; ++j) text += " + x" + std::to_string(j);
+    text += " <= 10\r\nx1 + x2 <= 1\r\nbin\r\n";
+    for (int j = 1; j <= 20; ++j) text += "x" + std::to_string(j) + "\r\n";
+    for (const char* format : {"text", "json"}) {
+        const auto result = runOn(text, {"--method", "enumeration", "--format", format, "--time-limit", "1e-9"});
+        EXPECT_EQ(result.status, 3) << format << result.err;
+        EXPECT_NE(result.out.find("计算时间达到上限"), std::string::npos) << format << result.out.substr(0, 400);
+    }
+}

@@ -72,10 +72,12 @@ expectText "$(pdfText enumeration)" "隐枚举法解题步骤" "3x1-2x2+5x3>=5�
 compile hungarian
 expectText "$(pdfText hungarian)" "试指派（2）" "打√画线（1）" "◎" "最小总和z=34。"
 
-# A transportation table: every step's table and its words, a forbidden route of a profit table.
+# A transportation table: every step's table and its words (their θ and σ too, which the text font lacks),
+# a forbidden route of a profit table.
 "$cli" --format latex --start northwest "$examples/transport_profit.tp" > transport.tex
 compile transport
-expectText "$(pdfText transport)" "初始方案（西北角法）" "闭回路调整1" "−M" "总利润：325"
+expectText "$(pdfText transport)" "初始方案（西北角法）" "闭回路调整1" "−M" "总利润：325" \
+  "最大的是σ13=17/2+M" "最小值θ=10，在(A1,B2)。"
 
 # A goal-programming run: its check block, one row per priority, under every tableau.
 "$cli" --format latex "$examples/goal_three_priorities.OP" > goal.tex

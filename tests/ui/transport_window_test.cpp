@@ -133,6 +133,28 @@ private slots:
         QVERIFY(red);
     }
 
+    // The strip holds one practice toggle per kind of run at the same place; the ones hidden for a
+    // table take no room, so the table's own toggle stays clear of --> on every page.
+    void stripButtonsApartOnEveryPage() {
+        Workbench bench;
+        bench.type(kExample);
+        bench.trigger("mnuStartNorthWest");
+        bench.trigger("mnuCheck");
+        bench.state.StepIndex = -1;
+        FrmDispTable viewer(bench.state);
+        viewer.Display_table();
+        auto* forward = viewer.findChild<QPushButton*>(QStringLiteral("Jin"));
+        for (int page = -1; page <= viewer.lastPage(); ++page) {
+            bench.state.StepIndex = static_cast<std::int16_t>(page);
+            viewer.Display_table();
+            for (QPushButton* button : forward->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+                if (button == forward || !button->isVisibleTo(&viewer)) continue;
+                QVERIFY2(!button->geometry().intersects(forward->geometry()),
+                         qPrintable(QStringLiteral("%1 at page %2").arg(button->objectName()).arg(page)));
+            }
+        }
+    }
+
     // Practice on the first page of check numbers: a wrong cell, the right one, then the loop.
     void practiceJudgesEnteringCellAndLoop() {
         Workbench bench;

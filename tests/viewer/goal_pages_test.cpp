@@ -1,5 +1,8 @@
 // The goal run's pages: the check block with one row per priority under every tableau, the pivot
 // and the check number that chose it in red, and the result page's achievement.
+#include <algorithm>
+#include <cmath>
+
 #include <QPushButton>
 #include <QtTest>
 
@@ -82,6 +85,38 @@ private slots:
         }
         QCOMPARE(texts(surface, true), QStringList{QStringLiteral("(2, 4)")});
         QVERIFY(texts(surface, false).contains(QStringLiteral("剩下一条线段。它就是满意解的集合；单纯形法得到的是其中的(2, 4)。")));
+    }
+
+    // The d-/d+ beside each goal line's arrows stay off the model's other lines, where goal lines
+    // meet near the middle of the picture as well as where they do not.
+    void deviationLabelsClearOfTheLines() {
+        const auto crossingAtTheirMiddles = [] {
+            const auto parse = goal::parseGoalModel(
+                "min z = P1d1- + P2d2+\r\nwhen\r\nx1 + x2 + d1- - d1+ = 6\r\nx1 - x2 + d2- - d2+ = 0\r\n"
+                "x1 + 3x2 <= 12\r\n");
+            return std::make_shared<const goal::GoalRun>(goal::solveGoal(*parse.model));
+        };
+        for (const auto& run : {exampleRun(), crossingAtTheirMiddles()}) {
+            WorkbenchState state;
+            state.Solved_GoalRun = run;
+            state.StepIndex = 4;
+            RecordingSurface surface;
+            drawViewerPage(state, surface);
+            int labels = 0;
+            for (const RecordedText& t : surface.texts) {
+                if (!t.text.startsWith(QLatin1Char('d')) || !(t.text.endsWith('+') || t.text.endsWith('-'))) continue;
+                ++labels;
+                const QPointF middle(t.x + surface.textWidth(t.text) / 2.0, t.y + RecordingSurface::kLineHeight / 2.0);
+                for (const RecordedLine& l : surface.lines) {
+                    if (l.width < 1.5) continue;  // the model's lines are drawn wider than axes and arrows
+                    const QPointF a(l.x1, l.y1), d(l.x2 - l.x1, l.y2 - l.y1);
+                    const double along = std::clamp(QPointF::dotProduct(middle - a, d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+                    const QPointF gap = middle - (a + along * d);
+                    QVERIFY2(std::hypot(gap.x(), gap.y()) >= 8.0, qPrintable(t.text));
+                }
+            }
+            QVERIFY(labels >= 4);
+        }
     }
 
     // The viewer's 图解法 button pages to the graph, which is among the run's own pages.
