@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Orvessa needs; does nothing when all
-# of them are present.
+# Installs the Debian packages that building and testing Orvessa needs, and any named as arguments;
+# does nothing when all of them are present.
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,8 @@ packages=(
   texlive-xetex texlive-lang-cjk texlive-lang-chinese poppler-utils
   python3-scipy glpk-utils
 )
+# More packages may be named on the command line (scripts/install-web-deps.sh does).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -13,8 +13,6 @@
 namespace orv::cli {
 namespace {
 
-constexpr std::size_t kObjectivePiece = 2;
-constexpr std::size_t kFirstRowPiece = 3;
 constexpr std::size_t kFirstValueField = 3;  // field j + 2 of a tableau row is variable j
 
 const std::string kHeading = "单纯形法解题步骤";

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -12,6 +14,33 @@ namespace {
 // Below this magnitude a non-zero value is written in exponent form; 0.0001 itself is fixed.
 constexpr int kSmallestFixedExponent = -4;
 
+// Floating-point to_chars and from_chars are missing from some standard libraries (the one the
+// web edition is built with among them). There the C library does the same work: printf's %e
+// and strtod round correctly too, and "C" is the only locale this program runs in, so every
+// text is the same either way.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+char* writeScientific(char* at, char* limit, double value, int fractionDigits) {
+    return std::to_chars(at, limit, value, std::chars_format::scientific, fractionDigits).ptr;
+}
+
+// Reads a clean decimal text; false when its value lies outside the range of a double.
+bool readDouble(const std::string& clean, double& value) {
+    const auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    (void)ptr;
+    return ec != std::errc::result_out_of_range;
+}
+#else
+char* writeScientific(char* at, char* limit, double value, int fractionDigits) {
+    const int length = std::snprintf(at, static_cast<std::size_t>(limit - at), "%.*e", fractionDigits, value);
+    return at + std::clamp(length, 0, static_cast<int>(limit - at) - 1);
+}
+
+bool readDouble(const std::string& clean, double& value) {
+    value = std::strtod(clean.c_str(), nullptr);  // below the smallest double it gives 0, as wanted
+    return !std::isinf(value);
+}
+#endif
+
 // Writes value rounded to `digits` significant digits in the number-text layout. The digits come
 // from std::to_chars, which rounds the exact binary value correctly and needs no stream.
 std::string formatSignificant(double value, int digits, int firstExponentFormExponent) {
@@ -20,11 +49,9 @@ std::string formatSignificant(double value, int digits, int firstExponentFormExp
     if (value == 0.0) return "0";  // also a negative zero
 
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, digits - 1);
     // buffer holds [-]d[.ddd]e(+|-)dd
     const char* p = buffer;
-    const char* end = result.ptr;
+    const char* end = writeScientific(buffer, buffer + sizeof buffer, value, digits - 1);
     const bool negative = *p == '-';
     if (negative) ++p;
     std::string mantissa;
@@ -255,9 +282,7 @@ double leadingNumberExact(std::string_view text) {
 
     std::string clean = "0." + significant + "e" + std::to_string(totalExponent);
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
+    if (!readDouble(clean, value)) {
         value = totalExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;

@@ -149,10 +149,19 @@ void drawAssignmentPage(const AssignmentRun& run, std::size_t page, DrawingSurfa
     s.lineRelative(0, bottom - layout.top);
     s.lineRelative(-tick, 0);
 
-    std::vector<std::vector<int>> mark(n, std::vector<int>(n, 0));  // 1 ◎, 2 Ø
+    // As wide as the matrix drawn: a model with more columns than rows keeps its shape on the page.
+    std::size_t width = 0;
+    for (const auto& row : matrix) width = std::max(width, row.size());
+    std::vector<std::vector<int>> mark(static_cast<std::size_t>(n), std::vector<int>(width, 0));  // 1 ◎, 2 Ø
+    const auto setMark = [&mark](const Cell& c, int kind) {
+        if (c.row >= 0 && c.column >= 0 && static_cast<std::size_t>(c.row) < mark.size() &&
+            static_cast<std::size_t>(c.column) < mark[static_cast<std::size_t>(c.row)].size()) {
+            mark[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.column)] = kind;
+        }
+    };
     if (step) {
-        for (const Cell& c : step->circled) mark[c.row][c.column] = 1;
-        for (const Cell& c : step->crossed) mark[c.row][c.column] = 2;
+        for (const Cell& c : step->circled) setMark(c, 1);
+        for (const Cell& c : step->crossed) setMark(c, 2);
     }
     for (int r = 0; r < n; ++r) {
         for (std::size_t c = 0; c < matrix[r].size(); ++c) {

@@ -21,6 +21,7 @@
 #include "exact/readable.h"
 #include "explain/dual_narration.h"
 #include "explain/narration.h"
+#include "explain/sensitivity_words.h"
 #include "viewer/integer_viewer.h"
 #include "pages/transport_pages.h"
 #include "pages/goal_pages.h"
@@ -41,7 +42,7 @@ constexpr int kStandardFormPage = -1;
 // x1, x2 ... as the user wrote them, as the result page names them.
 QString variableLabel(const RunRecord& record, int position) { return pageText(exact::userVariableName(record, position)); }
 
-QString rowLabel(int line) { return QStringLiteral("第%1行").arg(line); }
+QString rowLabel(int line) { return pageText(explain::sensitivityRowLabel(line)); }
 
 QTableWidget* sensitivityTable(const QString& name, const QStringList& heading, QWidget* parent) {
     auto* table = new QTableWidget(0, static_cast<int>(heading.size()), parent);
@@ -84,22 +85,7 @@ void fillTable(QTableWidget& table, const std::vector<SensitivityItem>& items, c
 }
 
 // The result page's words: what the two tables say and where each line comes from.
-QString sensitivityWords(const RunRecord& record) {
-    QStringList lines{
-        QStringLiteral("最终表是最优表。灵敏度分析看最终基在什么范围内保持最优，下面每一项都取自最终表。"),
-        QStringLiteral("影子价格：约束的右端值增加一个单位时，最优目标函数值的变化；右端值在“右端值范围”内变动时，最终基保持最优。"),
-        QStringLiteral("检验数：变量从它的值增加一个单位时，目标函数值的变化；价值系数在“价值系数范围”内变动时，最终基保持最优。"),
-        QStringLiteral("-∞、+∞表示这一端没有限制，这一端用圆括号。分数后“≈”的小数保留%1位有效数字。")
-            .arg(exact::kDecimalDigits),
-    };
-    if (!record.sensitivityNote.empty()) lines << pageText(record.sensitivityNote);
-    for (std::size_t i = 0; i < record.rowSensitivity.size(); ++i)
-        lines << rowLabel(static_cast<int>(i) + 1) + QStringLiteral("：") + pageText(exact::rowSourceSentence(record.rowSensitivity[i]));
-    for (std::size_t k = 0; k < record.variableSensitivity.size(); ++k)
-        lines << variableLabel(record, static_cast<int>(k) + 1) + QStringLiteral("：") +
-                     pageText(exact::variableSourceSentence(record.variableSensitivity[k]));
-    return lines.join(u'\n');
-}
+QString sensitivityWords(const RunRecord& record) { return pageText(explain::sensitivityWords(record)); }
 
 }  // namespace
 

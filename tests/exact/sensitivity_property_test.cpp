@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <set>
@@ -49,8 +50,20 @@ struct Model {
     }
 };
 
+// A whole number from low to high drawn by rejection, not through std::uniform_int_distribution,
+// whose algorithm each standard library chooses for itself: so the same seed gives the same
+// models with every library, and a failure seen in one build is seen in every other.
+int pickBetween(std::mt19937& random, int low, int high) {
+    const auto span = static_cast<std::uint64_t>(high - low) + 1;
+    constexpr std::uint64_t kDraws = std::uint64_t{std::mt19937::max()} + 1;
+    const std::uint64_t limit = kDraws - kDraws % span;  // a whole number of spans: no bias
+    std::uint64_t draw = random();
+    while (draw >= limit) draw = random();
+    return low + static_cast<int>(draw % span);
+}
+
 Model randomModel(std::mt19937& random) {
-    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto pick = [&random](int low, int high) { return pickBetween(random, low, high); };
     Model m;
     m.maximise = pick(0, 1) == 1;
     const int n = pick(2, 4);
@@ -144,6 +157,12 @@ std::vector<Trial> trialsOf(const orv::SensitivityItem& item) {
             return;
         }
         const Rational e(*end);
+        if (e == current) {  // a range of one point (the right side of a row of zeros)
+            const Rational out = e + Rational(direction, 100);
+            trials.push_back({decimalNear(e, current), true});
+            trials.push_back({decimalNear(out, out + Rational(direction, 100)), false});
+            return;
+        }
         const Rational step = (e - current) / 100;
         trials.push_back({decimalNear(e - step, current), true});
         trials.push_back({decimalNear(e + step, e + step + step), false});

@@ -191,4 +191,22 @@ TEST(PageList, AssignmentRunListsEveryMatrix) {
     EXPECT_EQ(surface.title, "打√画线（1）");
 }
 
+// A model with more columns than rows: its pages mark cells of every column. Drawing each of them
+// once let the sanitizer build see a mark written past the end of its row.
+TEST(PageList, EveryPageOfANonSquareAssignmentRunDraws) {
+    orv::assignment::AssignmentFault fault;
+    const auto model = orv::assignment::parseAssignment("max\n12 M 9 7\n10 8 M 11\n9 12 10 6\n", fault);
+    ASSERT_TRUE(model);
+    const orv::assignment::AssignmentRun run = orv::assignment::solveAssignment(*model);
+    PageSource source;
+    source.assignment = &run;
+    const std::vector<Page> pages = orv::pagesOf(source);
+    ASSERT_GT(pages.size(), 1u);
+    for (const Page& page : pages) {
+        TitleSurface surface;
+        orv::drawPage(source, page, surface);
+        EXPECT_GT(surface.texts, 0) << surface.title;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what building and testing the web edition needs beyond scripts/install-deps.sh:
+# Debian's emscripten, Chromium for the end-to-end test, the tools that unpack Debian's GMP source,
+# node and npm, and the pinned npm packages of the end-to-end test (no browser download: the test
+# drives /usr/bin/chromium). Does nothing that is already in place.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(emscripten chromium dpkg-dev fonts-wqy-microhei python3 python3-fonttools)
+# The image's node may come from elsewhere than Debian; any node of version 20 or later serves.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
+
+bash scripts/install-deps.sh "${packages[@]}"
+
+node_major=$(node -p 'process.versions.node.split(".")[0]')
+if [ "$node_major" -lt 20 ]; then
+  echo "install-web-deps.sh: node $(node --version) is too old; the end-to-end test needs 20 or later" >&2
+  exit 1
+fi
+
+e2e=tests/web/e2e
+if [ ! -f "$e2e/node_modules/playwright-core/package.json" ] ||
+   [ "$e2e/package-lock.json" -nt "$e2e/node_modules/.package-lock.json" ]; then
+  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefix "$e2e" --no-audit --no-fund
+fi

@@ -1,0 +1,194 @@
+// The web edition as a user meets it, in headless Chromium: type a model, 解算, page through it,
+// open a model file, and cancel a long run.
+//   ORVESSA_SITE=<build>/web/site node --test tests/web/e2e/
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { serve } = require('./site_server');
+const { launch } = require('./browser');
+
+const SITE = path.resolve(process.env.ORVESSA_SITE || path.join(__dirname, '../../../build-web/web/site'));
+const EXAMPLES = path.join(__dirname, '../../../examples');
+
+let site;
+let browser;
+let page;
+
+before(async () => {
+  site = await serve(SITE);
+  browser = await launch();
+  page = await browser.context.newPage();
+  page.on('pageerror', (error) => console.error('page error:', error));
+  await page.goto(site.url);
+});
+
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+async function solve(model, method, { bland = false } = {}) {
+  await page.fill('#model', model);
+  await page.selectOption('#method', method);
+  await page.setChecked('#bland', bland);
+  await page.click('#solve');
+}
+
+const state = () => page.textContent('#state');
+
+async function waitForState(text) {
+  await page.waitForFunction((t) => document.getElementById('state').textContent === t, text);
+}
+
+// The texts the page on show printed, and the colour each was printed in.
+function printed() {
+  return page.evaluate(() => {
+    let color = '0,0,0';
+    const texts = [];
+    for (const op of window.orvessa.ops) {
+      if (op[0] === 'color') color = op.slice(1).join(',');
+      if (op[0] === 'text') texts.push({ text: op[1], x: op[2], y: op[3], width: op[4], color });
+    }
+    return texts;
+  });
+}
+
+test('the page font is served and loads', async () => {
+  const faces = await page.evaluate(async () => (await document.fonts.load('13px "WenQuanYi Micro Hei"', '基')).length);
+  assert.ok(faces > 0);
+});
+
+test('the worked example: standard form, tableau 0 with its labels and the red pivot', async () => {
+  await solve('max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16\n4x2 <= 12', 'hundredths');
+  await waitForState('标准化方程');
+  assert.match(await page.textContent('#summary'), /目标函数值：14/);
+  assert.ok((await printed()).some((t) => t.text === 'Max Z ='));
+
+  await page.keyboard.press('ArrowRight');
+  await waitForState('单纯形表：0');
+  const texts = await printed();
+  for (const label of ['Cj->', 'CB', '基', 'b', 'X1', 'X2', 'X3', 'X4', 'X5', 'Cj-Zj']) {
+    assert.ok(texts.some((t) => t.text === label), `label ${label}`);
+  }
+  const red = texts.filter((t) => t.color === '255,0,0');
+  assert.deepEqual(red.map((t) => t.text), ['[4]']);
+  // Centred on X2's column (x = 300 with the spacing of 50), in row 3 (y = 195).
+  assert.ok(Math.abs(red[0].x + red[0].width / 2 - 300) < 0.5, `pivot centre ${red[0].x + red[0].width / 2}`);
+  assert.equal(red[0].y, 195);
+  // And the canvas shows it in red there.
+  const redPixels = await page.evaluate(({ x, y, width }) => {
+    const context = document.getElementById('page').getContext('2d');
+    const data = context.getImageData(Math.floor(x), y, Math.ceil(width), 16).data;
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] > 180 && data[i + 1] < 90 && data[i + 2] < 90) ++count;
+    return count;
+  }, red[0]);
+  assert.ok(redPixels > 5, `${redPixels} red pixels at the pivot`);
+
+  await page.click('#next');
+  await waitForState('单纯形表：1');
+  await page.click('#prev');
+  await waitForState('单纯形表：0');
+  await page.click('#words-toggle');
+  assert.match(await page.textContent('#words-text'), /X2/);
+});
+
+test('the diet model, opened from its file, by two-phase reaches z = 9 on the result page', async () => {
+  await page.setInputFiles('#open', path.join(EXAMPLES, 'diet_min.lp'));
+  await page.waitForFunction(() => document.getElementById('model').value.startsWith('min z'));
+  await page.selectOption('#method', 'twophase');
+  await page.setChecked('#bland', false);
+  await page.click('#solve');
+  await waitForState('标准化方程');
+  assert.match(await page.textContent('#summary'), /目标函数值：min z = 9/);
+  await page.keyboard.press('End');
+  await waitForState('结果');
+  assert.ok((await printed()).some((t) => /9/.test(t.text)));
+  assert.equal(await page.isDisabled('#next'), true);
+  // The result page of the optimum carries the sensitivity tables.
+  await page.waitForSelector('#sensitivity table');
+  assert.match(await page.textContent('#sensitivity'), /影子价格/);
+  // The graph of a two-variable model.
+  await page.click('#graph-toggle');
+  await page.waitForFunction(() => window.orvessa.graphOps.length > 0);
+});
+
+test('a transportation table, an assignment model and a goal model, opened from their files, by their own methods', async () => {
+  await page.setInputFiles('#open', path.join(EXAMPLES, 'transport.tp'));
+  await page.waitForSelector('#table-methods', { state: 'visible' });
+  assert.equal(await page.isHidden('#lp-methods'), true);
+  await page.selectOption('#transport-start', 'northwest');
+  await page.click('#solve');
+  await page.waitForFunction(() => /总运费：\s*85/.test(document.getElementById('summary').textContent));
+  assert.match(await page.textContent('#summary'), /初始方案：西北角法/);
+  assert.equal(await state(), '运价表');
+  await page.keyboard.press('End');
+  await page.waitForFunction(() => document.getElementById('next').disabled);
+  assert.notEqual(await page.textContent('#words-text'), '');
+
+  await page.setInputFiles('#open', path.join(EXAMPLES, 'hungarian_5x5.asg'));
+  await page.waitForSelector('#assignment-method', { state: 'visible' });
+  await page.click('#solve');
+  await page.waitForFunction(() => /指派/.test(document.getElementById('summary').textContent));
+  assert.ok((await page.evaluate(() => window.orvessa.result.pages.length)) > 1);
+
+  await page.setInputFiles('#open', path.join(EXAMPLES, 'goal_three_priorities.OP'));
+  await page.waitForSelector('#goal-method', { state: 'visible' });
+  await page.click('#solve');
+  await page.waitForFunction(() => /目标规划/.test(document.getElementById('summary').textContent));
+  await page.keyboard.press('End');
+  await page.waitForFunction(() => document.getElementById('next').disabled);
+  assert.ok((await page.evaluate(() => window.orvessa.result.pages.length)) > 2);
+});
+
+test('the last model is kept in the browser', async () => {
+  await page.fill('#model', 'max z = x1\nwhen\nx1 <= 3');
+  await page.reload();
+  assert.equal(await page.inputValue('#model'), 'max z = x1\nwhen\nx1 <= 3');
+});
+
+// A 40 x 60 model with coefficients of four decimals: an exact run of some seconds.
+function largeModel() {
+  let seed = 1;
+  const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648);
+  const coefficient = () => ((100000 + (next() % 9900000)) / 10000).toString();
+  const terms = () => Array.from({ length: 60 }, (_, j) => `${coefficient()}x${j + 1}`).join(' + ');
+  const lines = [`max z = ${terms()}`, 'when'];
+  for (let i = 0; i < 40; ++i) {
+    const greater = i % 3 === 1;
+    lines.push(`${terms()} ${greater ? '>=' : '<='} ${greater ? 1 + (next() % 50) : 200 + (next() % 700)}`);
+  }
+  return lines.join('\n');
+}
+
+test('a long exact run shows its progress and can be cancelled', async () => {
+  await solve(largeModel(), 'twophase', { bland: true });
+  await page.waitForFunction(() => /已做 \d+ 次迭代/.test(document.getElementById('progress').textContent));
+  assert.equal(await page.isVisible('#cancel'), true);
+  await page.click('#cancel');
+  assert.equal(await page.textContent('#progress'), '已取消');
+  assert.equal(await page.isDisabled('#solve'), false);
+  // A new run works after the cancel.
+  await solve('max z = x1 + x2\nwhen\nx1 + x2 <= 4\nx1 <= 3', 'bigm');
+  await waitForState('标准化方程');
+});
+
+test('an integer model is refused with a word of why', async () => {
+  await page.setInputFiles('#open', path.join(EXAMPLES, 'integer_branch.IP'));
+  await page.waitForSelector('#integer-method', { state: 'visible' });
+  await page.click('#solve');
+  await page.waitForSelector('#message[open]');
+  assert.match(await page.textContent('#message-text'), /整数规划/);
+  await page.click('#message-ok');
+  await page.waitForSelector('#viewer', { state: 'hidden' });
+});
+
+test('a rejected model shows the checker\'s message and no pages', async () => {
+  await solve('max z = 2x1 +\nwhen\nx1 <= 4', 'hundredths');
+  await page.waitForSelector('#message[open]');
+  assert.notEqual((await page.textContent('#message-text')).trim(), '');
+  await page.click('#message-ok');
+  await page.waitForSelector('#viewer', { state: 'hidden' });
+  assert.equal(await page.textContent('#summary'), '');
+});
