@@ -19,6 +19,10 @@
 #include "exact/exact_simplex.h"
 #include "exact/readable.h"
 #include "goal/goal_method.h"
+#include "integer/branch_bound.h"
+#include "integer/gomory.h"
+#include "integer/implicit_enumeration.h"
+#include "integer/integer_model.h"
 #include "goal/goal_model.h"
 #include "explain/sensitivity_words.h"
 #include "js_surface.h"
@@ -78,13 +82,49 @@ ordered_json sensitivityJson(const std::vector<SensitivityItem>& items, const st
 // The page reports progress no more often than this, so that messages do not slow the run.
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
+// A progress callback for the core that passes the count on to the page now and then; it never
+// stops the run itself, as the page cancels by ending the worker.
+std::function<bool(int)> progressTo(val& progress) {
+    auto last = std::chrono::steady_clock::now();
+    return [&progress, last](int count) mutable {
+        const auto now = std::chrono::steady_clock::now();
+        if (!progress.isUndefined() && !progress.isNull() && now - last >= kProgressInterval) {
+            last = now;
+            progress(count);
+        }
+        return true;
+    };
+}
+
+// An integer model by the method of the options' "integer" ("branchbound", "gomory",
+// "enumeration"), each relaxation by the options' "relaxation" ("bigm", else two-phase), branch and
+// bound best-bound first when "bestBound" is set. Implicit enumeration applies to a 0-1 model
+// only; another model asked for it goes to branch and bound, as in the desktop's 解算 menu.
+integer::IntegerRun solveIntegerModel(const integer::IntegerModel& model, const ordered_json& options, val& progress) {
+    const std::string chosen = options.value("integer", "branchbound");
+    if (chosen == "enumeration" && model.binaryOnly()) return integer::implicitEnumerationRun(model, progressTo(progress));
+    const Method lp = options.value("relaxation", "") == "bigm" ? Method::BigM : Method::TwoPhase;
+    if (chosen == "gomory") {
+        integer::GomoryOptions gomory;
+        gomory.lpMethod = lp;
+        gomory.progress = progressTo(progress);
+        return integer::gomoryCuts(model, gomory);
+    }
+    integer::BranchBoundOptions branch;
+    branch.lpMethod = lp;
+    branch.bestBound = options.value("bestBound", false);
+    branch.progress = progressTo(progress);
+    return integer::branchAndBound(model, branch);
+}
+
 }  // namespace
 
 class WebRun {
 public:
     // Solves the model text. `optionsJson` holds the method ("hundredths", "bigm", "twophase"),
     // "bland" for an exact one, and "start" ("northwest", "leastcost", "vogel") and "check"
-    // ("potentials", "loops") for a transportation table; an assignment model is solved by the
+    // ("potentials", "loops") for a transportation table, "integer" ("branchbound", "gomory",
+    // "enumeration") and "bestBound" for an integer model; an assignment model is solved by the
     // Hungarian method, a goal-programming model by its own simplex method ("bland" applies). `progress` is called with the number of pivots made while an exact run
     // goes on. Returns as JSON: the messages (the boxes the desktop program would show), whether
     // the model was rejected, the summary, the pages' titles and words, the sensitivity tables and
@@ -108,12 +148,16 @@ public:
             return out.dump();
         }
         out["kind"] = modelKind(text);
+        out["binary"] = isBinaryModel(text);
         if (out["kind"] == "integer") {
-            // Not in the web edition yet: said so, rather than the linear checker's message about
-            // the section line.
-            sink.showMessage("提示", "整数规划（int、bin）在网页版中还不能求解，请用桌面程序或 orvessa-cli。",
-                             MessageIcon::None);
-            out["rejected"] = true;
+            const integer::IntegerCheck checked = integer::checkIntegerModel(text, sink);
+            out["rejected"] = !checked.model.has_value();
+            if (checked.model) {
+                integer::IntegerRun solved = solveIntegerModel(*checked.model, options, progress);
+                out["summary"] = solved.summary;
+                out["outcome"] = exact::outcomeName(solved.outcome);
+                run_ = WebPages::ofInteger(std::move(solved));
+            }
         } else if (out["kind"] == "goal") {
             const goal::GoalParse parsed = goal::parseGoalModel(text);
             out["rejected"] = parsed.fault.has_value();
@@ -161,15 +205,7 @@ public:
             exact::ExactOptions exactOptions;
             exactOptions.method = *method;
             exactOptions.bland = options.value("bland", false);
-            auto last = std::chrono::steady_clock::now();
-            exactOptions.progress = [&progress, &last](int pivots) {
-                const auto now = std::chrono::steady_clock::now();
-                if (!progress.isUndefined() && !progress.isNull() && now - last >= kProgressInterval) {
-                    last = now;
-                    progress(pivots);
-                }
-                return true;  // the page cancels by ending the worker
-            };
+            exactOptions.progress = progressTo(progress);
             exact::ExactResult result = exact::solveExact(text, sink, exactOptions);
             out["rejected"] = result.rejected;
             if (!result.rejected) {
@@ -213,6 +249,7 @@ private:
 
 EMSCRIPTEN_BINDINGS(orvessa_web) {
     emscripten::function("modelKind", &orv::web::modelKind);
+    emscripten::function("isBinaryModel", &orv::web::isBinaryModel);
     emscripten::class_<orv::web::WebRun>("WebRun")
         .constructor<>()
         .function("solve", &orv::web::WebRun::solve)

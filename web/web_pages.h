@@ -12,6 +12,7 @@
 #include "pages/page_source.h"
 #include "assignment/hungarian.h"
 #include "goal/goal_method.h"
+#include "integer/integer_run.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/run_record.h"
 #include "transport/transport_method.h"
@@ -21,6 +22,9 @@ namespace orv::web {
 // What kind of model a text holds, as the desktop's main window tells them apart: "integer",
 // "goal", "transport", "assignment" or "lp".
 std::string modelKind(const std::string& text);
+// Whether an integer model's text has only a `bin` section: a 0-1 model, which implicit
+// enumeration solves too.
+bool isBinaryModel(const std::string& text);
 
 class WebPages {
 public:
@@ -30,6 +34,8 @@ public:
     static WebPages ofTransport(transport::TransportRun run);
     static WebPages ofAssignment(assignment::AssignmentRun run);
     static WebPages ofGoal(goal::GoalRun run);
+    // An integer run: branch and bound's tree and nodes, the cuts, or the enumeration table.
+    static WebPages ofInteger(integer::IntegerRun run);
 
     // The run's record: the exact run's, or the two-decimal run's beside its own texts. Null
     // before a solve, and after a two-decimal solve that stopped before its tableaux.
@@ -55,6 +61,7 @@ private:
     std::shared_ptr<const transport::TransportRun> transport_;
     std::shared_ptr<const assignment::AssignmentRun> assignment_;
     std::shared_ptr<const goal::GoalRun> goal_;
+    std::shared_ptr<const integer::IntegerRun> integer_;
     std::string modelText_;
     // The two-decimal run's texts, which its pages are drawn from.
     std::string standardForm_;

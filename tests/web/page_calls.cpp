@@ -16,6 +16,10 @@
 #include "simplex/summary.h"
 #include "assignment/assignment_model.h"
 #include "goal/goal_model.h"
+#include "integer/branch_bound.h"
+#include "integer/gomory.h"
+#include "integer/implicit_enumeration.h"
+#include "integer/integer_model.h"
 #include "transport/transport_model.h"
 #include "web_pages.h"
 
@@ -141,6 +145,24 @@ int main(int argc, char** argv) {
                     std::cout << (bland ? "## goal bland\n" : "## goal\n");
                     printRun(orv::web::WebPages::ofGoal(orv::goal::solveGoal(*parsed.model, options)), std::cout);
                 }
+            }
+            continue;
+        }
+        if (kind == "integer") {
+            orv::SilentMessageSink sink;
+            const orv::integer::IntegerCheck checked = orv::integer::checkIntegerModel(text, sink);
+            if (!checked.model) continue;
+            for (const bool bestBound : {false, true}) {
+                orv::integer::BranchBoundOptions options;
+                options.bestBound = bestBound;
+                std::cout << (bestBound ? "## branchbound best\n" : "## branchbound\n");
+                printRun(orv::web::WebPages::ofInteger(orv::integer::branchAndBound(*checked.model, options)), std::cout);
+            }
+            std::cout << "## gomory\n";
+            printRun(orv::web::WebPages::ofInteger(orv::integer::gomoryCuts(*checked.model, {})), std::cout);
+            if (checked.model->binaryOnly()) {
+                std::cout << "## enumeration\n";
+                printRun(orv::web::WebPages::ofInteger(orv::integer::implicitEnumerationRun(*checked.model)), std::cout);
             }
             continue;
         }

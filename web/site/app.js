@@ -5,6 +5,8 @@
 const $ = (id) => document.getElementById(id);
 const STORAGE_KEY = 'orvessa.model';
 const METHOD_KEY = 'orvessa.method';
+// The choices kept beside the linear method: the tables' and the integer models'.
+const KEPT_CHOICES = ['transport-start', 'transport-check', 'integer-choice', 'relaxation'];
 // A model file is at most this many bytes, as in the desktop program.
 const LARGEST_MODEL_FILE = 16 * 1024 * 1024 + 2;
 
@@ -105,9 +107,20 @@ async function solve() {
       bland: $('bland').checked,
       start: $('transport-start').value,
       check: $('transport-check').value,
+      integer: $('integer-choice').value,
+      relaxation: $('relaxation').value,
+      bestBound: $('best-bound').checked,
     };
+    // An integer run counts nodes, cuts or points rather than pivots.
+    const counted = {
+      branchbound: (n) => `正在解算：已解结点 ${n} 个`,
+      gomory: (n) => `正在解算：已加割平面 ${n} 个`,
+      enumeration: (n) => `正在解算：已检验 ${n} 个点`,
+    }[options.integer];
+    // The kind of the text being solved, which the editor's last answer may not know yet.
+    const integer = (await ask({ type: 'kind', text: modelText() })).kind === 'integer';
     answer = await ask({ type: 'solve', text: modelText(), options }, (pivots) => {
-      $('progress').textContent = `正在解算：已做 ${pivots} 次迭代`;
+      $('progress').textContent = integer ? counted(pivots) : `正在解算：已做 ${pivots} 次迭代`;
     });
   } catch (e) {
     if (e.cancelled) return;  // cancel() has put the page back already
@@ -117,7 +130,7 @@ async function solve() {
   }
   setSolving(false);
   const result = answer.result;
-  showMethodsFor(result.kind || 'lp');
+  showMethodsFor(result.kind || 'lp', !!result.binary);
   for (const m of result.messages || []) await showMessage(m.title, m.text, m.error);
   if (result.rejected) {
     // A rejected model leaves nothing to page through, as after the desktop's failed solve.
@@ -286,7 +299,9 @@ function saveFile() {
   const text = modelText().replace(/^ +| +$/g, '') + '\r\n';
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
-  link.download = app.fileName || 'model.lp';
+  // A new file's ending follows the model: .IP for an integer model, .01 for a 0-1 model.
+  const ending = app.kind === 'integer' ? (app.binary ? '.01' : '.IP') : '.lp';
+  link.download = app.fileName || `model${ending}`;
   document.body.appendChild(link);
   link.click();
   link.remove();
@@ -297,7 +312,7 @@ function remember() {
   try {
     localStorage.setItem(STORAGE_KEY, $('model').value);
     localStorage.setItem(METHOD_KEY, $('method').value);
-    for (const id of ['transport-start', 'transport-check']) localStorage.setItem(`orvessa.${id}`, $(id).value);
+    for (const id of KEPT_CHOICES) localStorage.setItem(`orvessa.${id}`, $(id).value);
   } catch (e) {
     // A browser that keeps no storage (private mode, full) simply does not remember.
   }
@@ -305,7 +320,7 @@ function remember() {
 
 function restore() {
   try {
-    for (const id of ['transport-start', 'transport-check']) {
+    for (const id of KEPT_CHOICES) {
       const value = localStorage.getItem(`orvessa.${id}`);
       if (value && [...$(id).options].some((o) => o.value === value)) $(id).value = value;
     }
@@ -320,7 +335,17 @@ function restore() {
 
 // The method controls that fit the editor's model, as the desktop's 解算 menu shows them: the
 // worker tells the kind (a "|" makes a transportation table, a matrix an assignment model).
-function showMethodsFor(kind) {
+// An integer model lists 分支定界法 and 割平面法, a 0-1 model 隐枚举法 as well; a choice of 隐枚举法
+// kept from a 0-1 model falls back to 分支定界法 for another integer model.
+function showMethodsFor(kind, binary) {
+  app.kind = kind;
+  app.binary = binary;
+  const enumeration = $('integer-choice').querySelector('option[value="enumeration"]');
+  enumeration.hidden = !binary;
+  enumeration.disabled = !binary;
+  if (!binary && $('integer-choice').value === 'enumeration') $('integer-choice').value = 'branchbound';
+  $('best-bound-choice').hidden = $('integer-choice').value !== 'branchbound';
+  $('relaxation').hidden = $('integer-choice').value === 'enumeration';
   $('lp-methods').hidden = kind !== 'lp';
   $('table-methods').hidden = kind !== 'transport';
   $('assignment-method').hidden = kind !== 'assignment';
@@ -335,7 +360,8 @@ function askKind() {
   kindTimer = setTimeout(async () => {
     if (app.solving) return;  // the solve's answer tells the kind
     try {
-      showMethodsFor((await ask({ type: 'kind', text: modelText() })).kind);
+      const answer = await ask({ type: 'kind', text: modelText() });
+      showMethodsFor(answer.kind, answer.binary);
     } catch (e) {
       // a cancelled or failed worker: the next edit asks again
     }
@@ -359,7 +385,8 @@ function init() {
     remember();
     askKind();
   });
-  for (const id of ['method', 'transport-start', 'transport-check']) $(id).addEventListener('change', remember);
+  for (const id of ['method', ...KEPT_CHOICES]) $(id).addEventListener('change', remember);
+  $('integer-choice').addEventListener('change', () => showMethodsFor(app.kind, app.binary));
   $('save').addEventListener('click', saveFile);
   $('open').addEventListener('change', async (event) => {
     const file = event.target.files[0];

@@ -31,7 +31,9 @@ self.onmessage = async (event) => {
       const result = JSON.parse(run.solve(request.text, JSON.stringify(request.options), progress));
       self.postMessage({ id: request.id, type: 'solved', result });
     } else if (request.type === 'kind') {
-      self.postMessage({ id: request.id, type: 'kind', kind: orvessa.modelKind(request.text) });
+      self.postMessage({
+        id: request.id, type: 'kind', kind: orvessa.modelKind(request.text), binary: orvessa.isBinaryModel(request.text),
+      });
     } else if (request.type === 'page' || request.type === 'graph') {
       const surface = new RecordingSurface(measuring);
       let caption = '';

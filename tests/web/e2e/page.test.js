@@ -174,14 +174,52 @@ test('a long exact run shows its progress and can be cancelled', async () => {
   await waitForState('标准化方程');
 });
 
-test('an integer model is refused with a word of why', async () => {
+// orvessa-cli gives z = 340 at x1 = 4, x2 = 2 for this model, after 9 nodes.
+test('an integer model by branch and bound: tree, node pages with 说明, and the optimum on the result page', async () => {
   await page.setInputFiles('#open', path.join(EXAMPLES, 'integer_branch.IP'));
   await page.waitForSelector('#integer-method', { state: 'visible' });
+  assert.equal(await page.isHidden('#lp-methods'), true);
+  // 隐枚举法 is for 0-1 models only.
+  assert.equal(await page.evaluate(() => document.querySelector('#integer-choice option[value="enumeration"]').disabled), true);
+  await page.selectOption('#integer-choice', 'branchbound');
+  await page.setChecked('#best-bound', false);
   await page.click('#solve');
-  await page.waitForSelector('#message[open]');
-  assert.match(await page.textContent('#message-text'), /整数规划/);
-  await page.click('#message-ok');
-  await page.waitForSelector('#viewer', { state: 'hidden' });
+  await waitForState('分支定界树');
+  const summary = await page.textContent('#summary');
+  assert.match(summary, /求解方法：分支定界法/);
+  assert.match(summary, /结点个数：9/);
+  assert.match(summary, /变量值：\s*4,2,/);
+  assert.match(summary, /目标函数值：340/);
+  assert.match(summary, /解的情况：整数最优解/);
+  if (await page.isHidden('#words')) await page.click('#words-toggle');
+  assert.match(await page.textContent('#words-text'), /分支定界树/);
+  // The root's equations, its tableaux, then its fate, each with words.
+  await page.keyboard.press('ArrowRight');
+  await waitForState('结点0：标准化方程');
+  await page.keyboard.press('ArrowRight');
+  await waitForState('结点0：单纯形表：0');
+  const titles = await page.evaluate(() => window.orvessa.result.pages);
+  const words = await page.evaluate(() => window.orvessa.result.words);
+  const fates = titles.filter((t) => /^结点\d+的结果$/.test(t));
+  assert.equal(fates.length, 9);
+  for (let i = 0; i < titles.length; ++i) {
+    if (/^结点\d+的结果$/.test(titles[i]) || titles[i] === '结果') assert.notEqual(words[i], '', titles[i]);
+  }
+  await page.keyboard.press('End');
+  await waitForState('结果');
+  assert.ok((await printed()).some((t) => /340/.test(t.text)));
+});
+
+test('a 0-1 model lists 隐枚举法 and pages through its table', async () => {
+  await page.setInputFiles('#open', path.join(EXAMPLES, 'binary_choice.01'));
+  await page.waitForFunction(() => !document.querySelector('#integer-choice option[value="enumeration"]').disabled);
+  await page.selectOption('#integer-choice', 'enumeration');
+  await page.click('#solve');
+  await waitForState('变量的次序');
+  assert.match(await page.textContent('#summary'), /隐枚举法/);
+  await page.keyboard.press('End');
+  await waitForState('结果');
+  assert.notEqual(await page.textContent('#words-text'), '');
 });
 
 test('a rejected model shows the checker\'s message and no pages', async () => {
