@@ -8,6 +8,7 @@
 #include "cli/dual_handout.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "exact/readable.h"
 #include "pages/page_list.h"
 
 namespace orv::cli {
@@ -21,6 +22,16 @@ const std::string kMessagesHeading = "消息";
 const std::string kStandardFormHeading = "标准化方程";
 const std::string kTableauHeading = "单纯形表：";
 const std::string kResultHeading = "结果";
+
+// The result as a student reads it: an exact linear run's values named, a decimal beside each
+// fraction and the method named; the two-decimal summary and the other kinds' own summaries as
+// they stand.
+std::string resultText(const Handout& handout) {
+    const RunRecord& record = handout.record;
+    const bool exactLinear =
+        record.method == Method::BigM || record.method == Method::TwoPhase || record.method == Method::Dual;
+    return handout.parts.empty() && exactLinear ? exact::readableSummary(record) : record.summary;
+}
 
 std::string piece(const std::vector<std::string>& pieces, std::size_t index) {
     return trimBlanks(pieceOrEmpty(pieces, index));
@@ -466,7 +477,7 @@ std::string latexHandout(const Handout& handout) {
         out += latexDualSection(handout);
         out += "\n\\subsection*{" + kResultHeading + "}\n";
         std::vector<std::string> summary;
-        for (const auto& line : linesOf(record.summary)) summary.push_back(latexLine(line));
+        for (const auto& line : linesOf(resultText(handout))) summary.push_back(latexLine(line));
         out += latexLines(summary);
     }
     out += "\n\\end{document}\n";
@@ -507,7 +518,7 @@ std::string markdownHandout(const Handout& handout) {
             if (part.run) run(*part.run, part.standardForm, part.from, part.to);
         }
         out += markdownDualSection(handout);
-        out += "\n## " + kResultHeading + "\n\n" + markdownList(linesOf(record.summary));
+        out += "\n## " + kResultHeading + "\n\n" + markdownList(linesOf(resultText(handout)));
     }
     return out;
 }

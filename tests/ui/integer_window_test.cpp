@@ -100,9 +100,14 @@ private slots:
         const auto before = bench.state.Solved_IntegerRun;
         QVERIFY(before);
         bench.presenter.shown.clear();
-        // A dive through nodes of many rows that stops only at the node limit, well past half a second.
-        bench.type(QStringLiteral("max z = 9x1 + 0x2 + 8x3 + 7x4\nwhen\n-2x1 + 2x2 + 6x3 - x4 <= 21\n-3x1 + 4x2 + 6x4 <= 2.75\n"
-                                  "5x1 - 2x2 + 4x4 <= -1.5\nx1 <= 5\nx2 <= 5\nx4 <= 7\nbut\nx2 <= 0\nx4 <= 0\nint\nx1\nx2\nx3\nx4"));
+        // A dive through nodes of many rows with decimal data that stops only at a limit, far past
+        // half a second (the rows that never bind make every node's tableaux wide and slow).
+        QString text = QStringLiteral("max z = 9x1 + 0x2 + 8x3 + 7x4\nwhen\n-2x1 + 2x2 + 6x3 - x4 <= 21\n-3x1 + 4x2 + 6x4 <= 2.75\n"
+                                      "5x1 - 2x2 + 4x4 <= -1.5\nx1 <= 5\nx2 <= 5\nx4 <= 7\n");
+        for (int k = 1; k <= 9; ++k)
+            text += QStringLiteral("%1.%2x1 + %3.37x2 + %1.173x3 + 0.%1x4 <= %4.%1\n")
+                        .arg(k).arg(k + 3).arg(k + 1).arg(900 + k);
+        bench.type(text + QStringLiteral("but\nx2 <= 0\nx4 <= 0\nint\nx1\nx2\nx3\nx4"));
         bool sawDialog = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &bench.window, [&] {
