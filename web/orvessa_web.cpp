@@ -235,6 +235,13 @@ public:
         run_.draw(page, js);
     }
 
+    // On the tree page `page`: the page of the node whose box holds (x, y), or -1; `surface`
+    // measures texts as the page's drawing did.
+    int nodePageAt(int page, double x, double y, val surface) const {
+        JsSurface js(std::move(surface));
+        return run_.nodePageAt(page, {x, y}, js);
+    }
+
     // The graphical method's picture with the point of tableau `highlighted`; returns its caption.
     std::string drawGraph(int highlighted, val surface) const {
         JsSurface js(std::move(surface));
@@ -254,5 +261,6 @@ EMSCRIPTEN_BINDINGS(orvessa_web) {
         .constructor<>()
         .function("solve", &orv::web::WebRun::solve)
         .function("drawPage", &orv::web::WebRun::drawPage)
-        .function("drawGraph", &orv::web::WebRun::drawGraph);
+        .function("drawGraph", &orv::web::WebRun::drawGraph)
+        .function("nodePageAt", &orv::web::WebRun::nodePageAt);
 }

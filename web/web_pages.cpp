@@ -13,6 +13,7 @@
 #include "integer/integer_explain.h"
 #include "integer/integer_model.h"
 #include "pages/enumeration_pages.h"
+#include "pages/integer_pages.h"
 #include "pages/goal_pages.h"
 #include "pages/graph_page.h"
 #include "pages/transport_pages.h"
@@ -232,6 +233,19 @@ std::vector<std::string> WebPages::words() const {
         }
     }
     return words;
+}
+
+int WebPages::nodePageAt(int index, PagePoint point, const DrawingSurface& surface) const {
+    if (!integer_ || index < 0 || index >= static_cast<int>(pages_.size()) || pages_[static_cast<std::size_t>(index)].kind != PageKind::IntegerTree) {
+        return -1;
+    }
+    const std::vector<PageRect> boxes = integerTreeBoxes(*integer_, surface);
+    for (std::size_t id = 0; id < boxes.size(); ++id) {
+        if (!boxes[id].contains(point)) continue;
+        const auto page = std::find(pages_.begin(), pages_.end(), Page{PageKind::ExactStandardForm, -1, static_cast<int>(id)});
+        return page == pages_.end() ? -1 : static_cast<int>(page - pages_.begin());
+    }
+    return -1;
 }
 
 bool WebPages::hasGraph() const {

@@ -49,6 +49,10 @@ public:
     // Draws page `index` (clamped to the list) on the cleared surface.
     void draw(int index, DrawingSurface& surface) const;
 
+    // On the tree page `index`: the page of the node whose box holds the point (its equations),
+    // -1 when no box does or the page is not the tree. `surface` measures the boxes' texts.
+    int nodePageAt(int index, PagePoint point, const DrawingSurface& surface) const;
+
     bool hasGraph() const;
     // Draws the picture with tableau `highlighted`'s point standing out (none when it is not a
     // tableau of the run, as on the standard-form and result pages); returns its caption.

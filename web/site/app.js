@@ -271,6 +271,19 @@ function setWordsOpen(open) {
   $('words-toggle').setAttribute('aria-pressed', String(open));
 }
 
+// A click on a node's box on the tree page opens that node's pages; Home goes back to the tree.
+async function openNodeAt(event) {
+  if (!app.result || app.result.pages[app.page] !== '分支定界树') return;
+  const canvas = $('page');
+  const box = canvas.getBoundingClientRect();
+  const x = ((event.clientX - box.left) * canvas.width) / box.width;
+  const y = ((event.clientY - box.top) * canvas.height) / box.height;
+  const answer = await ask({ type: 'node', page: app.page, x, y });
+  if (answer.page < 0 || app.result?.pages[app.page] !== '分支定界树') return;
+  app.page = answer.page;
+  await showPage();
+}
+
 function go(step) {
   if (!app.result) return;
   const next = Math.max(0, Math.min(app.page + step, app.result.pages.length - 1));
@@ -375,6 +388,7 @@ function init() {
   $('solve').addEventListener('click', solve);
   $('cancel').addEventListener('click', cancel);
   $('prev').addEventListener('click', () => go(-1));
+  $('page').addEventListener('click', openNodeAt);
   $('next').addEventListener('click', () => go(1));
   $('words-toggle').addEventListener('click', () => setWordsOpen(!app.wordsOpen));
   $('graph-toggle').addEventListener('click', async () => {

@@ -1,5 +1,5 @@
 // Runs the solver away from the page, so that a long exact run never freezes it. The page sends
-// {id, type: 'solve' | 'kind' | 'page' | 'graph', ...}; the worker answers each with the same id, and sends
+// {id, type: 'solve' | 'kind' | 'page' | 'graph' | 'node', ...}; the worker answers each with the same id, and sends
 // {type: 'progress'} messages while a run goes on. The page cancels a run by ending the worker.
 'use strict';
 importScripts('surface.js', 'orvessa_web.js');
@@ -34,6 +34,9 @@ self.onmessage = async (event) => {
       self.postMessage({
         id: request.id, type: 'kind', kind: orvessa.modelKind(request.text), binary: orvessa.isBinaryModel(request.text),
       });
+    } else if (request.type === 'node') {
+      const page = run.nodePageAt(request.page, request.x, request.y, new RecordingSurface(measuring));
+      self.postMessage({ id: request.id, type: 'node', page });
     } else if (request.type === 'page' || request.type === 'graph') {
       const surface = new RecordingSurface(measuring);
       let caption = '';
