@@ -3,10 +3,13 @@
 // exact pages of its record.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "integer/integer_run.h"
 #include "pages/drawing_surface.h"
+#include "pages/page_list.h"
 
 namespace orv {
 
@@ -27,5 +30,13 @@ void drawIntegerNodePage(const integer::IntegerRun& run, int node, DrawingSurfac
 void drawGomoryCutPage(const integer::IntegerRun& run, int cut, DrawingSurface& surface);
 // The run's summary. State label "结果".
 void drawIntegerResultPage(const integer::IntegerRun& run, DrawingSurface& surface);
+
+// The 说明 of a page of an integer run, in the words of the step viewer's panel and the web page
+// alike. The words of a relaxation's tableaux come from `narrate` (the narration of a run record),
+// which the pages do not know themselves; `hiddenRow` is the enumeration row being practised,
+// whose words stay hidden (-1: none).
+using RecordNarration = std::function<std::vector<std::string>(const RunRecord&)>;
+std::string integerPageWords(const integer::IntegerRun& run, const Page& page, const RecordNarration& narrate,
+                             int hiddenRow = -1);
 
 }  // namespace orv
