@@ -70,4 +70,32 @@ public:
     virtual void setStateLabel(const std::string& text) = 0;
 };
 
+// Passes every operation on to another surface. A surface that only watches what a page draws
+// (where its texts, lines or title went) derives from it and overrides what it notes.
+class ForwardingSurface : public DrawingSurface {
+public:
+    explicit ForwardingSurface(DrawingSurface& target) : target_(target) {}
+
+    void clear() override { target_.clear(); }
+    double CurrentX() const override { return target_.CurrentX(); }
+    double CurrentY() const override { return target_.CurrentY(); }
+    void setCurrentX(double x) override { target_.setCurrentX(x); }
+    void setCurrentY(double y) override { target_.setCurrentY(y); }
+    double textWidth(const std::string& text) const override { return target_.textWidth(text); }
+    void print(const std::string& text) override { target_.print(text); }
+    void printWithLineEnd(const std::string& text) override { target_.printWithLineEnd(text); }
+    void lineRelative(double dx, double dy) override { target_.lineRelative(dx, dy); }
+    void line(double x1, double y1, double x2, double y2) override { target_.line(x1, y1, x2, y2); }
+    void setLineStyle(LineStyle style, double width) override { target_.setLineStyle(style, width); }
+    void fillPolygon(const std::vector<PagePoint>& corners) override { target_.fillPolygon(corners); }
+    void setDrawingColor(int red, int green, int blue) override { target_.setDrawingColor(red, green, blue); }
+    void setStateLabel(const std::string& text) override { target_.setStateLabel(text); }
+
+protected:
+    DrawingSurface& target() const { return target_; }
+
+private:
+    DrawingSurface& target_;
+};
+
 }  // namespace orv

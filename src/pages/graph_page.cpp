@@ -255,42 +255,35 @@ bool boxesMeet(const Box& a, const Box& b) {
 
 // Passes everything on to the picture's surface and notes what a label must keep clear of. The
 // grid is drawn before it watches: a label may stand on a grid line.
-class Obstacles final : public DrawingSurface {
+class Obstacles final : public ForwardingSurface {
 public:
-    explicit Obstacles(DrawingSurface& target) : target_(target) {}
+    explicit Obstacles(DrawingSurface& target) : ForwardingSurface(target) {}
 
     void clear() override {
-        target_.clear();
+        ForwardingSurface::clear();
         segments_.clear();
         boxes_.clear();
         width_ = 1.0;
     }
-    double CurrentX() const override { return target_.CurrentX(); }
-    double CurrentY() const override { return target_.CurrentY(); }
-    void setCurrentX(double x) override { target_.setCurrentX(x); }
-    void setCurrentY(double y) override { target_.setCurrentY(y); }
-    double textWidth(const std::string& text) const override { return target_.textWidth(text); }
     void print(const std::string& text) override {
         note(text);
-        target_.print(text);
+        ForwardingSurface::print(text);
     }
     void printWithLineEnd(const std::string& text) override {
         note(text);
-        target_.printWithLineEnd(text);
+        ForwardingSurface::printWithLineEnd(text);
     }
-    void lineRelative(double dx, double dy) override {
-        line(target_.CurrentX(), target_.CurrentY(), target_.CurrentX() + dx, target_.CurrentY() + dy);
-    }
+    void lineRelative(double dx, double dy) override { line(CurrentX(), CurrentY(), CurrentX() + dx, CurrentY() + dy); }
     void line(double x1, double y1, double x2, double y2) override {
         segments_.push_back({{x1, y1}, {x2, y2}, width_ / 2});
-        target_.line(x1, y1, x2, y2);
+        ForwardingSurface::line(x1, y1, x2, y2);
     }
     void setLineStyle(LineStyle style, double width) override {
         width_ = width;
-        target_.setLineStyle(style, width);
+        ForwardingSurface::setLineStyle(style, width);
     }
     void fillPolygon(const std::vector<PagePoint>& corners) override {
-        target_.fillPolygon(corners);
+        ForwardingSurface::fillPolygon(corners);
         if (corners.empty()) return;
         Box b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
         for (const PagePoint& c : corners) {
@@ -300,8 +293,6 @@ public:
         // Points and arrow heads; the region's shading is no obstacle.
         if (b.right - b.left <= kSmallShape && b.bottom - b.top <= kSmallShape) boxes_.push_back(b);
     }
-    void setDrawingColor(int red, int green, int blue) override { target_.setDrawingColor(red, green, blue); }
-    void setStateLabel(const std::string& text) override { target_.setStateLabel(text); }
 
     // How many things the text's box at (x, y) would meet.
     int conflicts(double x, double y, const std::string& text) const {
@@ -317,11 +308,10 @@ private:
 
     void note(const std::string& text) {
         if (text.empty()) return;
-        const double x = target_.CurrentX(), y = target_.CurrentY();
-        boxes_.push_back({x, y, x + target_.textWidth(text), y + kTextHeight});
+        const double x = CurrentX(), y = CurrentY();
+        boxes_.push_back({x, y, x + textWidth(text), y + kTextHeight});
     }
 
-    DrawingSurface& target_;
     std::vector<Segment> segments_;
     std::vector<Box> boxes_;
     double width_ = 1.0;
