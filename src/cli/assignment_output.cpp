@@ -163,14 +163,6 @@ std::string gridText(const Grid& grid, bool notes) {
     return out;
 }
 
-std::string crlfToLf(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c != '\r') out += c;
-    }
-    return out;
-}
-
 std::vector<std::string> summaryLines(const AssignmentRun& run) {
     std::vector<std::string> lines = splitKeepEmpty(crlfToLf(assignment::assignmentSummary(run)), "\n");
     if (!lines.empty() && lines.back().empty()) lines.pop_back();

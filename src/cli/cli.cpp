@@ -52,16 +52,6 @@ std::string field(const std::vector<std::string>& fields, std::size_t index) {
     return std::string(pieceOrEmpty(fields, index));
 }
 
-std::string crlfToLf(std::string text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
-    }
-    return out;
-}
-
 constexpr std::size_t kReadChunk = 1 << 16;
 
 std::string tooLargeReason() {

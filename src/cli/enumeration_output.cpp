@@ -10,6 +10,7 @@
 #include "cli/run_limits.h"
 #include "common/message_sink.h"
 #include "common/numbers.h"
+#include "common/text.h"
 #include "cli/terminal_width.h"
 #include "integer/enumeration_explain.h"
 #include "integer/implicit_enumeration.h"
@@ -26,15 +27,6 @@ constexpr int kRejected = 1;
 constexpr int kRunError = 3;
 // Rows written between two reads of the clock: a table of 2^20 rows takes seconds to write.
 constexpr std::size_t kRowsBetweenClockReads = 4096;
-
-std::string crlfToLf(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
-    }
-    return out;
-}
 
 Json messagesJson(const std::vector<RecordedMessage>& messages) {
     Json list = Json::array();

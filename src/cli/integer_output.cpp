@@ -12,6 +12,7 @@
 #include "cli/run_limits.h"
 #include "common/message_sink.h"
 #include "common/numbers.h"
+#include "common/text.h"
 #include "exact/exact_simplex.h"
 #include "explain/narration.h"
 #include "integer/branch_bound.h"
@@ -27,15 +28,6 @@ using namespace orv::integer;
 constexpr int kOptimum = 0;
 constexpr int kRejected = 1;
 constexpr int kRunError = 3;
-
-std::string crlfToLf(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
-    }
-    return out;
-}
 
 std::string outcomeName(const IntegerRun& run) {
     if (!run.refusal.empty()) return "refused";

@@ -36,6 +36,10 @@ std::string_view pieceOrEmpty(const std::vector<Piece>& pieces, Index index) {
 // Joins pieces with a separator between them.
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);
 
+// The text with each CR LF line end written as LF, for output to a terminal or a file of the
+// system's own line ends.
+std::string crlfToLf(std::string_view text);
+
 // Removes the ordinary blank (U+0020) from both ends; tabs and other white space stay.
 std::string trimBlanks(std::string_view text);
 // The same trimmed text as a view into `text`.
