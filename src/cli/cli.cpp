@@ -635,16 +635,17 @@ bool writeObject(const Json& json, const RunRecord& record, bool rejected, std::
             for (const RunTableau& t : record.tableaux) {
                 if (passed(deadline)) return false;
                 text += ",\n    [";
-                for (std::size_t r = 0; r < t.cells.size(); ++r) {
+                const TableauCells cells = tableauCells(t);
+                for (std::size_t r = 0; r < cells.size(); ++r) {
                     text += r == 0 ? "\n      [" : ",\n      [";
-                    const auto& row = t.cells[r];
+                    const auto& row = cells[r];
                     for (std::size_t c = 0; c < row.size(); ++c) {
                         text += c == 0 ? "\n        " : ",\n        ";
                         appendJsonString(text, row[c]);
                     }
                     text += row.empty() ? "]" : "\n      ]";
                 }
-                text += t.cells.empty() ? "]" : "\n    ]";
+                text += cells.empty() ? "]" : "\n    ]";
                 out << text;
                 text.clear();
             }

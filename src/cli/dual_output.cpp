@@ -72,7 +72,7 @@ nlohmann::ordered_json whatIfJson(const dual::WhatIfResult& result) {
         tableaux.push_back({{"rows", t.rows},
                             {"columns", t.columns},
                             {"costs", t.costs},
-                            {"cells", t.cells},
+                            {"cells", tableauCells(t).rows()},
                             {"pivot", t.pivot},
                             {"theta", t.theta},
                             {"dual_row", t.dualRow},

@@ -91,8 +91,9 @@ std::string recordTableauText(const RunRecord& record, std::size_t index) {
         at(1, static_cast<std::size_t>(j) + 2) = own(columnName(record, j));
     }
     if (withTheta) at(1, width - 1) = "θ";
+    const TableauCells cells = tableauCells(t);
     for (int i = 1; i <= t.rows + 1; ++i) {
-        const auto& fields = t.cells[static_cast<std::size_t>(i - 1)];
+        const auto& fields = cells[static_cast<std::size_t>(i - 1)];
         const bool constraint = i <= t.rows;
         const auto line = static_cast<std::size_t>(i) + 1;
         if (constraint) {

@@ -123,7 +123,7 @@ Json jsonOf(const GoalRun& run, bool explain) {
                         {"rhs", run.rhs}};
     Json tableaux = Json::array();
     for (const auto& t : run.tableaux) {
-        tableaux.push_back({{"rows", t.table.cells},
+        tableaux.push_back({{"rows", tableauCells(t.table).rows()},
                             {"checks", t.checks},
                             {"level_values", t.levelValues},
                             {"level", t.level >= 0 ? Json(run.levelNames[at(t.level)]) : Json(nullptr)},

@@ -155,8 +155,9 @@ Tableau tableauOf(const RunRecord& record, std::size_t number) {
     tableau.heading = kTableauHeading + integerText(static_cast<long long>(number));
     if (run.phase == 1) tableau.heading += "（第一阶段）";
     if (run.phase == 2) tableau.heading += "（第二阶段）";
+    const TableauCells cells = tableauCells(run);
     const auto rowOf = [&](int i) -> const std::vector<std::string>& {
-        return i >= 0 && i < static_cast<int>(run.cells.size()) ? run.cells[static_cast<std::size_t>(i)] : kNoFields;
+        return i >= 0 && i < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(i)] : kNoFields;
     };
     const auto valuesOf = [&](const std::vector<std::string>& fields) {
         std::vector<std::string> values;

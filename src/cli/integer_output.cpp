@@ -53,7 +53,7 @@ Json tableauxJson(const RunRecord& record) {
     Json list = Json::array();
     for (const RunTableau& t : record.tableaux) {
         Json item = tableauJson(t);
-        item["cells"] = t.cells;
+        item["cells"] = tableauCells(t).rows();
         list.push_back(std::move(item));
     }
     return list;

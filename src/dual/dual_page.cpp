@@ -52,7 +52,8 @@ DualPageContent dualPageContent(const std::string& modelText, const RunRecord* r
     for (const auto& v : record->values) x.push_back(exact::cellValue(v));
     for (const auto& v : record->duals) y.push_back(exact::cellValue(v));
     const RunTableau& last = record->tableaux.back();
-    const auto& reducedRow = last.cells.back();
+    const TableauCells lastCells = tableauCells(last);
+    const auto& reducedRow = lastCells.rows().back();
     for (std::size_t i = 0; i < y.size(); ++i) {
         const std::string name = "y" + integerText(static_cast<long long>(i) + 1);
         const auto [column, surplus] = rowColumn(*record, i);

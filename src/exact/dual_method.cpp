@@ -38,8 +38,9 @@ std::string dualInfeasibleWords(const RunRecord& record) {
     const RunTableau& last = record.tableaux.back();
     const std::string row = integerText(last.dualRow);
     std::string basic;
-    if (last.dualRow >= 1 && at(last.dualRow) <= last.cells.size()) {
-        basic = columnName(record, toInt16(leadingNumber(last.cells[at(last.dualRow - 1)][1])));
+    const TableauCells cells = tableauCells(last);
+    if (last.dualRow >= 1 && at(last.dualRow) <= cells.size()) {
+        basic = columnName(record, toInt16(leadingNumber(cells[at(last.dualRow - 1)][1])));
     }
     return "（第" + row + "行的b小于0，但该行没有负的系数，" + basic + "不能出基：没有满足约束的解）";
 }

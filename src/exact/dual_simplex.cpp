@@ -245,11 +245,11 @@ void recordTableau(const ExactTableau& t, RunRecord& record, int phase) {
         objective += cb * t.b[at(i)];
         std::vector<std::string> row{fractionText(cb), integerText(t.basis[at(i)] + 1), fractionText(t.b[at(i)])};
         for (const auto& entry : t.a[at(i)]) row.push_back(fractionText(entry));
-        shown.cells.push_back(std::move(row));
+        shown.writtenCells.push_back(std::move(row));
     }
     std::vector<std::string> reducedRow{"0", "0", "0"};
     for (const auto& d : t.reduced) reducedRow.push_back(fractionText(d));
-    shown.cells.push_back(std::move(reducedRow));
+    shown.writtenCells.push_back(std::move(reducedRow));
     shown.objective = fractionText(objective);
     record.tableaux.push_back(std::move(shown));
 }

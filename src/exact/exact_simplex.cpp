@@ -375,10 +375,10 @@ private:
         t.phase = phase_;
         if (last) t.costs = last->costs;
         else for (int j = 0; j < columns_; ++j) t.costs.push_back(costText(costs_[static_cast<std::size_t>(j)]));
-        t.cells.reserve(a_.size() + 1);
+        t.writtenCells.reserve(a_.size() + 1);
         for (std::size_t i = 0; i < a_.size(); ++i) {
             if (last && !changedRow_[i]) {
-                t.cells.push_back(last->cells[i]);
+                t.writtenCells.push_back(last->writtenCells[i]);
                 continue;
             }
             std::vector<std::string> row;
@@ -388,21 +388,21 @@ private:
             row.push_back(fractionText(b_[i]));
             for (int j = 0; j < columns_; ++j) {
                 const auto jj = static_cast<std::size_t>(j);
-                if (last && !changedColumn_[jj]) row.push_back(last->cells[i][jj + 3]);
+                if (last && !changedColumn_[jj]) row.push_back(last->writtenCells[i][jj + 3]);
                 else row.push_back(fractionText(a_[i][jj]));
             }
-            t.cells.push_back(std::move(row));
+            t.writtenCells.push_back(std::move(row));
         }
         std::vector<std::string> reducedRow{"0", "0", "0"};
         reducedRow.reserve(static_cast<std::size_t>(columns_) + 3);
         for (int j = 0; j < columns_; ++j) {
             const auto jj = static_cast<std::size_t>(j);
-            if (last && !changedColumn_[jj]) reducedRow.push_back(last->cells[a_.size()][jj + 3]);
+            if (last && !changedColumn_[jj]) reducedRow.push_back(last->writtenCells[a_.size()][jj + 3]);
             else reducedRow.push_back(costText(reduced_[jj]));
         }
-        t.cells.push_back(std::move(reducedRow));
+        t.writtenCells.push_back(std::move(reducedRow));
         t.objective = costText(objective());
-        for (const auto& row : t.cells) {
+        for (const auto& row : t.writtenCells) {
             recordedBytes_ += sizeof(row);
             for (const auto& cell : row) recordedBytes_ += textBytes(cell);
         }

@@ -21,16 +21,17 @@ std::string rowName(int row) { return "第" + integerText(row) + "行"; }
 // One tableau of the run and the questions the sentences ask of it.
 class DualPage {
 public:
-    DualPage(const RunRecord& record, std::size_t index) : record_(record), t_(record.tableaux[index]) {}
+    DualPage(const RunRecord& record, std::size_t index)
+        : record_(record), t_(record.tableaux[index]), cells_(tableauCells(t_)) {}
 
     const RunTableau& tableau() const { return t_; }
     int rows() const { return t_.rows; }
     int columns() const { return t_.columns; }
-    const std::string& b(int row) const { return t_.cells[at(row - 1)][2]; }
-    const std::string& entry(int row, int column) const { return t_.cells[at(row - 1)][at(column + 2)]; }
+    const std::string& b(int row) const { return cells_[at(row - 1)][2]; }
+    const std::string& entry(int row, int column) const { return cells_[at(row - 1)][at(column + 2)]; }
     const std::string& reduced(int column) const { return entry(t_.rows + 1, column); }
     std::string name(int column) const { return columnName(record_, column); }
-    std::string basicName(int row) const { return name(toInt16(leadingNumber(t_.cells[at(row - 1)][1]))); }
+    std::string basicName(int row) const { return name(toInt16(leadingNumber(cells_[at(row - 1)][1]))); }
     std::string basisNames() const {
         std::string names;
         for (int i = 1; i <= rows(); ++i) names += (i > 1 ? "、" : "") + basicName(i);
@@ -50,6 +51,7 @@ public:
 private:
     const RunRecord& record_;
     const RunTableau& t_;
+    const TableauCells cells_;
 };
 
 void openingSentences(const RunRecord& record, const DualPage& page, std::vector<std::string>& out) {

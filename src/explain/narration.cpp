@@ -31,19 +31,19 @@ MValue valueOf(std::string_view text) { return exact::mValueOf(text).value_or(MV
 class Page {
 public:
     Page(const RunRecord& record, std::size_t index)
-        : record_(record), t_(record.tableaux[index]), exact_(record.method != Method::Hundredths) {}
+        : record_(record), t_(record.tableaux[index]), cells_(tableauCells(t_)), exact_(record.method != Method::Hundredths) {}
 
     const RunTableau& tableau() const { return t_; }
     bool exact() const { return exact_; }
     int rows() const { return t_.rows; }
     int columns() const { return t_.columns; }
 
-    const std::string& b(int row) const { return t_.cells[static_cast<std::size_t>(row - 1)][2]; }
+    const std::string& b(int row) const { return cells_[static_cast<std::size_t>(row - 1)][2]; }
     const std::string& entry(int row, int column) const {
-        return t_.cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column + 2)];
+        return cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column + 2)];
     }
     const std::string& reduced(int column) const { return entry(t_.rows + 1, column); }
-    int basic(int row) const { return toInt16(leadingNumber(t_.cells[static_cast<std::size_t>(row - 1)][1])); }
+    int basic(int row) const { return toInt16(leadingNumber(cells_[static_cast<std::size_t>(row - 1)][1])); }
     std::string name(int column) const { return columnName(record_, column); }
     std::string basicName(int row) const { return name(basic(row)); }
 
@@ -119,6 +119,7 @@ public:
 private:
     const RunRecord& record_;
     const RunTableau& t_;
+    const TableauCells cells_;
     bool exact_;
 };
 
@@ -278,7 +279,7 @@ void rowOperations(const RunRecord& record, std::size_t index, const Page& page,
     // The new CB is the entering column's cost, as the next tableau shows it.
     std::string cost;
     if (index + 1 < record.tableaux.size()) {
-        const auto& next = record.tableaux[index + 1].cells;
+        const TableauCells next = tableauCells(record.tableaux[index + 1]);
         if (static_cast<std::size_t>(L) <= next.size()) cost = next[static_cast<std::size_t>(L - 1)][0];
     }
     out.push_back(rowName(L) + "的基变量换成" + page.name(k) + (cost.empty() ? std::string() : "，CB换成它的价值系数" + cost) + "。");
@@ -319,7 +320,8 @@ std::string solutionSentence(const RunRecord& record) {
 int repeatedTableau(const RunRecord& record) {
     const auto basisOf = [](const RunTableau& t) {
         std::vector<int> basis;
-        for (int i = 0; i < t.rows; ++i) basis.push_back(toInt16(leadingNumber(t.cells[static_cast<std::size_t>(i)][1])));
+        const TableauCells cells = tableauCells(t);
+        for (int i = 0; i < t.rows; ++i) basis.push_back(toInt16(leadingNumber(cells[static_cast<std::size_t>(i)][1])));
         std::sort(basis.begin(), basis.end());
         return basis;
     };

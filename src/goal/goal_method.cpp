@@ -316,7 +316,7 @@ private:
         for (std::size_t i = 0; i < a_.size(); ++i) {
             std::vector<std::string> row{run_.columnCosts[at(basis_[i])], integerText(basis_[i] + 1), fractionText(b_[i])};
             for (const auto& v : a_[i]) row.push_back(fractionText(v));
-            t.table.cells.push_back(std::move(row));
+            t.table.writtenCells.push_back(std::move(row));
         }
         for (int l = 0; l < levels_; ++l) {
             std::vector<std::string> row;

@@ -20,7 +20,7 @@ std::string listed(const std::vector<std::string>& items) {
 
 std::string basisNames(const GoalRun& run, const GoalTableau& t) {
     std::vector<std::string> names;
-    for (const auto& row : t.table.cells) names.push_back(run.columnNames[at(toInt16(leadingNumber(row[1])) - 1)]);
+    for (const auto& row : tableauCells(t.table)) names.push_back(run.columnNames[at(toInt16(leadingNumber(row[1])) - 1)]);
     return listed(names);
 }
 
@@ -86,12 +86,13 @@ std::vector<std::string> narrateGoal(const GoalRun& run) {
             } else {
                 const int row = toInt16(leadingNumber(t.table.pivot.substr(t.table.pivot.find(',') + 1)));
                 std::vector<std::string> ratios;
+                const TableauCells cells = tableauCells(t.table);
                 for (std::size_t i = 0; i < t.table.theta.size(); ++i) {
-                    if (t.table.theta[i] != kNoRatio) ratios.push_back(run.columnNames[at(toInt16(leadingNumber(t.table.cells[i][1])) - 1)] + "行" + t.table.theta[i]);
+                    if (t.table.theta[i] != kNoRatio) ratios.push_back(run.columnNames[at(toInt16(leadingNumber(cells[i][1])) - 1)] + "行" + t.table.theta[i]);
                 }
                 const std::string leaving = run.columnNames[at(t.table.leaving - 1)];
                 text += "\n比值θ = b / a（只看" + name + "列中正的系数）：" + listed(ratios) + "；最小的在第" + integerText(row) +
-                        "行，" + leaving + "出基，主元为" + t.table.cells[at(row - 1)][at(k + 2)] + "。";
+                        "行，" + leaving + "出基，主元为" + cells[at(row - 1)][at(k + 2)] + "。";
                 if (t.table.degenerate) text += "\n最小比值为0：这次换基是退化的，解不变。";
                 text += "\n主元所在行除以主元，再用它把" + name + "列的其余系数消为0，各优先级的检验数行也一样消去。";
             }

@@ -44,7 +44,8 @@ TableGrid tableGrid(const GoalRun& run, std::size_t tableau) {
     const bool last = tableau + 1 == run.tableaux.size();
     const PivotPlace pivot = pivotOf(t);
     grid.theta = !t.table.theta.empty();
-    grid.constraintRows = t.table.cells.size();
+    const TableauCells tableCells = tableauCells(t.table);
+    grid.constraintRows = tableCells.size();
     grid.checkRows = t.checks.size();
     const auto plain = [](std::string text) { return TableCell{std::move(text), false}; };
 
@@ -60,8 +61,8 @@ TableGrid tableGrid(const GoalRun& run, std::size_t tableau) {
     }
     grid.rows.push_back(std::move(costs));
     grid.rows.push_back(std::move(heading));
-    for (std::size_t i = 0; i < t.table.cells.size(); ++i) {
-        const auto& cells = t.table.cells[i];
+    for (std::size_t i = 0; i < tableCells.size(); ++i) {
+        const auto& cells = tableCells[i];
         std::vector<TableCell> row{plain(cells[0]), plain(run.columnNames[at(toInt16(leadingNumber(cells[1])) - 1)]),
                                    plain(cells[2])};
         for (int j = 0; j < t.table.columns; ++j) {

@@ -450,9 +450,10 @@ std::vector<ColumnMap> columnMapOf(const std::string& checked) {
 std::optional<Point> tableauPoint(const RunTableau& tableau, const std::vector<ColumnMap>& map) {
     if (map.size() != static_cast<std::size_t>(kGraphVariables)) return std::nullopt;
     std::map<int, Rational> basic;
-    const std::size_t rows = std::min(static_cast<std::size_t>(std::max(tableau.rows, 0)), tableau.cells.size());
+    const TableauCells cells = tableauCells(tableau);
+    const std::size_t rows = std::min(static_cast<std::size_t>(std::max(tableau.rows, 0)), cells.size());
     for (std::size_t r = 0; r < rows; ++r) {
-        const auto& row = tableau.cells[r];
+        const auto& row = cells[r];
         const int column = toInt16(leadingNumber(pieceOrEmpty(row, kBasisField)));
         if (column >= 1) basic[column] = cellValue(pieceOrEmpty(row, kValueField));
     }

@@ -51,9 +51,8 @@ constexpr std::size_t kRecordedCellBudget = 6'000'000;
 
 std::size_t cellsOf(const RunRecord& record) {
     std::size_t cells = 0;
-    for (const auto& t : record.tableaux) {
-        for (const auto& row : t.cells) cells += row.size();
-    }
+    // Counted as texts, whether the tableau keeps them or makes them when read.
+    for (const auto& t : record.tableaux) cells += static_cast<std::size_t>(t.rows + 1) * static_cast<std::size_t>(t.columns + 3);
     return cells;
 }
 

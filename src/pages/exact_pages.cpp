@@ -148,8 +148,9 @@ TableauGrid gridOf(const RunRecord& record, std::size_t index) {
     grid.theta = !t.theta.empty();
     grid.columns = kFirstVariableColumn + n + (grid.theta ? 1 : 0);
     const auto newRow = [&] { return std::vector<GridCell>(static_cast<std::size_t>(grid.columns)); };
+    const TableauCells cells = tableauCells(t);
     const auto cellText = [&](int row, int field) {
-        const std::vector<std::string>* fields = at(t.cells, row);
+        const std::vector<std::string>* fields = at(cells.rows(), row);
         return fields ? textAt(*fields, field) : std::string();
     };
     const auto variable = [](int j) { return static_cast<std::size_t>(kFirstVariableColumn + j - 1); };

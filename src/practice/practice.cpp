@@ -38,11 +38,11 @@ std::string digits(long long value) { return integerText(value); }
 class TableauView {
 public:
     TableauView(const RunRecord& record, const RunTableau& tableau)
-        : record_(record), tableau_(tableau), hundredths_(record.method == Method::Hundredths) {
-        rows_ = std::min<int>(tableau.rows, static_cast<int>(tableau.cells.size()) - 1);
+        : record_(record), tableau_(tableau), cells_(tableauCells(tableau)), hundredths_(record.method == Method::Hundredths) {
+        rows_ = std::min<int>(tableau.rows, static_cast<int>(cells_.size()) - 1);
         columns_ = tableau.columns;
         for (int i = 1; i <= rows_ + 1; ++i) {
-            const auto& cells = tableau.cells[static_cast<std::size_t>(i - 1)];
+            const auto& cells = cells_[static_cast<std::size_t>(i - 1)];
             std::vector<MValue> row;
             for (int f = 0; f < columns_ + static_cast<int>(kFirstColumnField); ++f) {
                 const std::string_view text = pieceOrEmpty(cells, static_cast<std::size_t>(f));
@@ -130,11 +130,12 @@ private:
         return values_[static_cast<std::size_t>(i - 1)][field];
     }
     std::string text(int i, std::size_t field) const {
-        return std::string(pieceOrEmpty(tableau_.cells[static_cast<std::size_t>(i - 1)], field));
+        return std::string(pieceOrEmpty(cells_[static_cast<std::size_t>(i - 1)], field));
     }
 
     const RunRecord& record_;
     const RunTableau& tableau_;
+    const TableauCells cells_;
     bool hundredths_;
     int rows_ = 0;
     int columns_ = 0;
@@ -432,8 +433,9 @@ EntryCheck checkPivotRowEntry(const RunRecord& record, std::size_t index, int fi
     if (index + 1 >= record.tableaux.size()) return check;
     const auto [k, L] = pivotOf(record.tableaux[index]);
     const RunTableau& next = record.tableaux[index + 1];
-    if (k == 0 || L < 1 || L > static_cast<int>(next.cells.size()) - 1 || field < 0 || field > next.columns) return check;
-    check.expected = std::string(pieceOrEmpty(next.cells[static_cast<std::size_t>(L - 1)], kRhsField + static_cast<std::size_t>(field)));
+    const TableauCells cells = tableauCells(next);
+    if (k == 0 || L < 1 || L > static_cast<int>(cells.size()) - 1 || field < 0 || field > next.columns) return check;
+    check.expected = std::string(pieceOrEmpty(cells[static_cast<std::size_t>(L - 1)], kRhsField + static_cast<std::size_t>(field)));
     if (!value) return check;
     if (record.method == Method::Hundredths) {
         check.right = toSingle(value->get_d()) == toSingle(leadingNumber(check.expected));

@@ -26,6 +26,12 @@ std::vector<std::vector<std::string>> cellsOf(const std::string& table) {
 
 }  // namespace
 
+TableauCells tableauCells(const RunTableau& tableau) {
+    if (tableau.source) return TableauCells(tableau.source->cells(tableau.sourcePosition));
+    // The tableau's own cells, held by the tableau rather than by the handle.
+    return TableauCells(std::shared_ptr<const CellTexts>(std::shared_ptr<const CellTexts>(), &tableau.writtenCells));
+}
+
 std::string columnName(const RunRecord& record, int column) {
     return (isArtificial(record, column) ? "A" : "X") + integerText(column);
 }
@@ -65,7 +71,7 @@ RunRecord recordOfPipeline(const Class_LP_DanChunXingBiao& pipeline) {
     for (std::size_t t = 1; t < tables.size(); ++t) {
         RunTableau tableau;
         tableau.table = tables[t];
-        tableau.cells = cellsOf(tables[t]);
+        tableau.writtenCells = cellsOf(tables[t]);
         tableau.rows = m;
         tableau.columns = n;
         tableau.costs = record.columnCosts;
@@ -74,9 +80,9 @@ RunRecord recordOfPipeline(const Class_LP_DanChunXingBiao& pipeline) {
             const auto parts = splitKeepEmpty(pivots[t], ",");
             tableau.entering = toInt16(leadingNumber(pieceOrEmpty(parts, 0)));
             const int row = toInt16(leadingNumber(pieceOrEmpty(parts, 1)));
-            if (row >= 1 && row <= static_cast<int>(tableau.cells.size())) {
+            if (row >= 1 && row <= static_cast<int>(tableau.writtenCells.size())) {
                 tableau.leaving = toInt16(leadingNumber(
-                    pieceOrEmpty(tableau.cells[static_cast<std::size_t>(row - 1)], kBasisField)));
+                    pieceOrEmpty(tableau.writtenCells[static_cast<std::size_t>(row - 1)], kBasisField)));
             }
         }
         record.tableaux.push_back(std::move(tableau));

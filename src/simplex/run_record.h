@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -18,12 +20,29 @@ enum class Method { Hundredths, BigM, TwoPhase, Dual };
 // test (Optimal) or at one of its error texts (Error); the exact methods name the outcome.
 enum class Outcome { Optimal, Multiple, Unbounded, Infeasible, Cycling, Limit, Error };
 
+// The cells of one tableau, row by row: each constraint row CB, basis variable's number, b,
+// a1..aN; the Cj-Zj row last (0, 0, 0, d1..dN). The exact methods' fractions hold "/", so the
+// cells are kept apart rather than in one delimited text.
+using CellTexts = std::vector<std::vector<std::string>>;
+
+// Makes the cell texts of a run's tableaux when they are read: a long exact run keeps each
+// tableau as the numbers it is (or as the pivot that made it from the one before) rather than
+// as texts, which would take far more memory than the run itself.
+class TableauSource {
+public:
+    virtual ~TableauSource() = default;
+    // The texts of the tableau at `position` among the ones this source keeps.
+    virtual std::shared_ptr<const CellTexts> cells(std::size_t position) const = 0;
+};
+
 // One tableau of the run and what was done to it.
 struct RunTableau {
-    // The cells, row by row: each constraint row CB, basis variable's number, b, a1..aN; the
-    // Cj-Zj row last (0, 0, 0, d1..dN). The exact methods' fractions hold "/", so the cells are
-    // kept apart rather than in one delimited text.
-    std::vector<std::vector<std::string>> cells;
+    // The cells as a run that writes them as it goes wrote them; empty when `source` makes them
+    // (and for a two-decimal tableau, whose cells are read off `table`). Read them through
+    // tableauCells(), which serves every kind alike.
+    CellTexts writtenCells;
+    std::shared_ptr<const TableauSource> source;
+    std::size_t sourcePosition = 0;
     // The two-decimal method's tableau string, exactly as its run wrote it; empty for the exact
     // methods.
     std::string table;
@@ -116,6 +135,23 @@ struct RunRecord {
     std::string sensitivityNote;
     std::string summary;              // the summary lines, each ending with CR LF
 };
+
+// The cells of one tableau, whoever keeps them; a reader holds them as long as it holds this.
+class TableauCells {
+public:
+    explicit TableauCells(std::shared_ptr<const CellTexts> cells) : cells_(std::move(cells)) {}
+    const std::vector<std::string>& operator[](std::size_t row) const { return (*cells_)[row]; }
+    std::size_t size() const { return cells_->size(); }
+    bool empty() const { return cells_->empty(); }
+    CellTexts::const_iterator begin() const { return cells_->begin(); }
+    CellTexts::const_iterator end() const { return cells_->end(); }
+    const CellTexts& rows() const { return *cells_; }
+
+private:
+    std::shared_ptr<const CellTexts> cells_;
+};
+
+TableauCells tableauCells(const RunTableau& tableau);
 
 // True when the column is one of the exact methods' artificial columns.
 inline bool isArtificial(const RunRecord& record, int column) {

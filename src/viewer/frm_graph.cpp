@@ -119,7 +119,7 @@ RunRecord recordOfState(const WorkbenchState& state) {
         tableau.table = state.Solved_String_Tables[static_cast<std::size_t>(t) + 1];
         auto rows = splitKeepEmpty(tableau.table, "/");
         if (!rows.empty()) rows.pop_back();
-        for (const auto& row : rows) tableau.cells.push_back(splitKeepEmpty(row, ","));
+        for (const auto& row : rows) tableau.writtenCells.push_back(splitKeepEmpty(row, ","));
         tableau.rows = state.Solved_Num_FangCheng;
         tableau.columns = state.Solved_Num_x_new;
         record.tableaux.push_back(std::move(tableau));

@@ -38,14 +38,14 @@ Handout exactRecord() {
     record.matrix = {{"1", "3", "1"}};
     record.rhs = {"2"};
     orv::RunTableau first;
-    first.cells = {{"0", "3", "2", "47/20", "3", "1"}, {"0", "0", "0", "3-2M", "-M", "0"}};
+    first.writtenCells = {{"0", "3", "2", "47/20", "3", "1"}, {"0", "0", "0", "3-2M", "-M", "0"}};
     first.rows = 1;
     first.columns = 3;
     first.costs = record.columnCosts;
     first.phase = 1;
     first.pivot = "1,1";
     orv::RunTableau second = first;
-    second.cells = {{"1", "1", "40/47", "1", "60/47", "20/47"}, {"0", "0", "0", "0", "1/2", "-M"}};
+    second.writtenCells = {{"1", "1", "40/47", "1", "60/47", "20/47"}, {"0", "0", "0", "0", "1/2", "-M"}};
     second.phase = 2;
     second.pivot.clear();
     record.tableaux = {first, second};
@@ -237,7 +237,7 @@ TEST(HandoutWriters, DamagedRecordsWriteWhatTheyHold) {
         EXPECT_EQ(count(orv::cli::markdownHandout(handout), "**["), 0u) << pivot;
     }
     Handout handout = exactRecord();
-    handout.record.tableaux[1].cells.clear();
+    handout.record.tableaux[1].writtenCells.clear();
     EXPECT_NE(orv::cli::markdownHandout(handout).find("|  |  |  |  |  |  |\n"), std::string::npos);
 }
 

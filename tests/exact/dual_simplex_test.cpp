@@ -60,7 +60,7 @@ TEST(DualSimplex, TextbookExampleEveryTableauAndThetaRow) {
     EXPECT_EQ(record.pivots, 2);
 
     const auto& first = record.tableaux[0];
-    EXPECT_EQ(first.cells, (Cells{{"0", "4", "-3", "-1", "-2", "-1", "1", "0"},
+    EXPECT_EQ(tableauCells(first).rows(), (Cells{{"0", "4", "-3", "-1", "-2", "-1", "1", "0"},
                                   {"0", "5", "-4", "-2", "1", "-3", "0", "1"},
                                   {"0", "0", "0", "-2", "-3", "-4", "0", "0"}}));
     EXPECT_EQ(first.dualRow, 2);  // the most negative b
@@ -70,7 +70,7 @@ TEST(DualSimplex, TextbookExampleEveryTableauAndThetaRow) {
     EXPECT_EQ(first.leaving, 5);
 
     const auto& second = record.tableaux[1];
-    EXPECT_EQ(second.cells, (Cells{{"0", "4", "-1", "0", "-5/2", "1/2", "1", "-1/2"},
+    EXPECT_EQ(tableauCells(second).rows(), (Cells{{"0", "4", "-1", "0", "-5/2", "1/2", "1", "-1/2"},
                                    {"-2", "1", "2", "1", "-1/2", "3/2", "0", "-1/2"},
                                    {"0", "0", "0", "0", "-4", "-1", "0", "-1"}}));
     EXPECT_EQ(second.dualTheta, (Texts{"—", "8/5", "—", "—", "2"}));
@@ -78,7 +78,7 @@ TEST(DualSimplex, TextbookExampleEveryTableauAndThetaRow) {
     EXPECT_EQ(second.objective, "-4");
 
     const auto& last = record.tableaux[2];
-    EXPECT_EQ(last.cells, (Cells{{"-3", "2", "2/5", "0", "1", "-1/5", "-2/5", "1/5"},
+    EXPECT_EQ(tableauCells(last).rows(), (Cells{{"-3", "2", "2/5", "0", "1", "-1/5", "-2/5", "1/5"},
                                  {"-2", "1", "11/5", "1", "0", "7/5", "-1/5", "-2/5"},
                                  {"0", "0", "0", "0", "0", "-9/5", "-8/5", "-1/5"}}));
     EXPECT_EQ(last.objective, "-28/5");
@@ -135,7 +135,7 @@ TEST(DualSimplex, TableauOfResultIsTheRunsFinalTableau) {
         const auto result = solved(text);
         RunRecord rebuilt;
         orv::exact::recordTableau(orv::exact::tableauOfResult(result), rebuilt);
-        EXPECT_EQ(rebuilt.tableaux[0].cells, result.record.tableaux.back().cells) << text;
+        EXPECT_EQ(tableauCells(rebuilt.tableaux[0]).rows(), tableauCells(result.record.tableaux.back()).rows()) << text;
         EXPECT_EQ(rebuilt.tableaux[0].costs, result.record.tableaux.back().costs) << text;
     }
 }
@@ -175,8 +175,8 @@ TEST(DualSimplex, AddedRowsFromAnOptimum) {
     orv::exact::addConstraintRow(t, row({1, 1}), "<=", Rational(5));
     RunRecord record;
     orv::exact::recordTableau(t, record);
-    EXPECT_EQ(record.tableaux[0].cells.back(), (Texts{"0", "0", "0", "0", "0", "-3/2", "-1/8", "0", "0"}));
-    EXPECT_EQ(record.tableaux[0].cells[3], (Texts{"0", "6", "-1", "0", "0", "-1/2", "-1/8", "0", "1"}));
+    EXPECT_EQ(tableauCells(record.tableaux[0]).rows().back(), (Texts{"0", "0", "0", "0", "0", "-3/2", "-1/8", "0", "0"}));
+    EXPECT_EQ(tableauCells(record.tableaux[0]).rows()[3], (Texts{"0", "6", "-1", "0", "0", "-1/2", "-1/8", "0", "1"}));
 }
 
 }  // namespace

@@ -65,10 +65,10 @@ TEST(ExactProperty, RandomModelsOfEveryRelationKind) {
             expectFeasibleWithZ(m, r);
             // The final basis is primal feasible and, in a two-phase run, no reduced cost is positive.
             const auto& last = r.tableaux.back();
-            for (int i = 0; i < last.rows; ++i) EXPECT_GE(Rational(last.cells[static_cast<std::size_t>(i)][2]), 0);
+            for (int i = 0; i < last.rows; ++i) EXPECT_GE(Rational(tableauCells(last).rows()[static_cast<std::size_t>(i)][2]), 0);
             if (r.method == Method::TwoPhase) {
                 for (int j = 1; j <= last.columns; ++j) {
-                    EXPECT_LE(Rational(last.cells.back()[static_cast<std::size_t>(j) + 2]), 0);
+                    EXPECT_LE(Rational(tableauCells(last).rows().back()[static_cast<std::size_t>(j) + 2]), 0);
                 }
             }
         }

@@ -37,17 +37,17 @@ TEST(BigM, MinModelWithGreaterRowsEveryTableau) {
     const auto r = run(kDiet, Method::BigM);
     EXPECT_EQ(r.columnCosts, (std::vector<std::string>{"-2", "-3", "0", "0", "-M", "-M"}));
     ASSERT_EQ(r.tableaux.size(), 3u);
-    EXPECT_EQ(r.tableaux[0].cells, (Cells{{"-M", "5", "4", "1", "1", "-1", "0", "1", "0"},
+    EXPECT_EQ(tableauCells(r.tableaux[0]).rows(), (Cells{{"-M", "5", "4", "1", "1", "-1", "0", "1", "0"},
                                           {"-M", "6", "6", "1", "3", "0", "-1", "0", "1"},
                                           {"0", "0", "0", "-2+2M", "-3+4M", "-M", "-M", "0", "0"}}));
     EXPECT_EQ(r.tableaux[0].pivot, "2,2");
     EXPECT_EQ(r.tableaux[0].theta, (std::vector<std::string>{"4", "2"}));
     EXPECT_EQ(r.tableaux[0].leaving, 6);
-    EXPECT_EQ(r.tableaux[1].cells, (Cells{{"-M", "5", "2", "2/3", "0", "-1", "1/3", "1", "-1/3"},
+    EXPECT_EQ(tableauCells(r.tableaux[1]).rows(), (Cells{{"-M", "5", "2", "2/3", "0", "-1", "1/3", "1", "-1/3"},
                                           {"-3", "2", "2", "1/3", "1", "0", "-1/3", "0", "1/3"},
                                           {"0", "0", "0", "-1+2M/3", "0", "-M", "-1+M/3", "0", "1-4M/3"}}));
     EXPECT_EQ(r.tableaux[1].pivot, "1,1");
-    EXPECT_EQ(r.tableaux[2].cells, (Cells{{"-2", "1", "3", "1", "0", "-3/2", "1/2", "3/2", "-1/2"},
+    EXPECT_EQ(tableauCells(r.tableaux[2]).rows(), (Cells{{"-2", "1", "3", "1", "0", "-3/2", "1/2", "3/2", "-1/2"},
                                           {"-3", "2", "1", "0", "1", "1/2", "-1/2", "-1/2", "1/2"},
                                           {"0", "0", "0", "0", "0", "-3/2", "-1/2", "3/2-M", "1/2-M"}}));
     EXPECT_EQ(r.outcome, Outcome::Optimal);
@@ -64,15 +64,15 @@ TEST(TwoPhase, MinModelWithGreaterRowsEveryTableau) {
     ASSERT_EQ(r.tableaux.size(), 4u);
     EXPECT_EQ(r.tableaux[0].phase, 1);
     EXPECT_EQ(r.tableaux[0].costs, (std::vector<std::string>{"0", "0", "0", "0", "-1", "-1"}));
-    EXPECT_EQ(r.tableaux[0].cells.back(), (std::vector<std::string>{"0", "0", "0", "2", "4", "-1", "-1", "0", "0"}));
-    EXPECT_EQ(r.tableaux[1].cells.back(), (std::vector<std::string>{"0", "0", "0", "2/3", "0", "-1", "1/3", "0", "-4/3"}));
+    EXPECT_EQ(tableauCells(r.tableaux[0]).rows().back(), (std::vector<std::string>{"0", "0", "0", "2", "4", "-1", "-1", "0", "0"}));
+    EXPECT_EQ(tableauCells(r.tableaux[1]).rows().back(), (std::vector<std::string>{"0", "0", "0", "2/3", "0", "-1", "1/3", "0", "-4/3"}));
     EXPECT_TRUE(r.tableaux[2].endsPhase);
     EXPECT_EQ(r.tableaux[2].phase, 1);
     // Phase II drops the artificial columns and starts from phase I's basis with the true costs.
     EXPECT_EQ(r.tableaux[3].phase, 2);
     EXPECT_EQ(r.tableaux[3].columns, 4);
     EXPECT_EQ(r.tableaux[3].costs, (std::vector<std::string>{"-2", "-3", "0", "0"}));
-    EXPECT_EQ(r.tableaux[3].cells, (Cells{{"-2", "1", "3", "1", "0", "-3/2", "1/2"},
+    EXPECT_EQ(tableauCells(r.tableaux[3]).rows(), (Cells{{"-2", "1", "3", "1", "0", "-3/2", "1/2"},
                                           {"-3", "2", "1", "0", "1", "1/2", "-1/2"},
                                           {"0", "0", "0", "0", "0", "-3/2", "-1/2"}}));
     EXPECT_EQ(r.pivots, 2);
@@ -157,7 +157,7 @@ TEST(TwoPhase, ArtificialAtZeroIsDrivenOutByAPivot) {
     ASSERT_GE(r.tableaux.size(), 3u);
     const auto& phaseOneEnd = r.tableaux[1];
     EXPECT_EQ(phaseOneEnd.phase, 1);
-    EXPECT_EQ(phaseOneEnd.cells.back()[3], "-2");  // X1 could not enter by the rule
+    EXPECT_EQ(tableauCells(phaseOneEnd).rows().back()[3], "-2");  // X1 could not enter by the rule
     EXPECT_EQ(phaseOneEnd.pivot, "1,2");
     EXPECT_EQ(phaseOneEnd.leaving, 5);
     EXPECT_TRUE(phaseOneEnd.degenerate);

@@ -123,7 +123,7 @@ bool uniqueNonDegenerate(const orv::exact::ExactResult& result) {
     }
     const auto& last = r.tableaux.back();
     for (int i = 0; i < last.rows; ++i) {
-        if (Rational(last.cells[static_cast<std::size_t>(i)][2]) == 0) return false;
+        if (Rational(tableauCells(last).rows()[static_cast<std::size_t>(i)][2]) == 0) return false;
     }
     return true;
 }

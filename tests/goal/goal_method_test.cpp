@@ -85,7 +85,7 @@ TEST(GoalMethod, ExampleTableauByTableau) {
     ASSERT_EQ(run.tableaux.size(), std::size(pages));
     for (std::size_t p = 0; p < std::size(pages); ++p) {
         const GoalTableau& t = run.tableaux[p];
-        EXPECT_EQ(t.table.cells, pages[p].cells) << "tableau " << p;
+        EXPECT_EQ(tableauCells(t.table).rows(), pages[p].cells) << "tableau " << p;
         EXPECT_EQ(t.checks, pages[p].checks) << "tableau " << p;
         EXPECT_EQ(t.levelValues, pages[p].levelValues) << "tableau " << p;
         EXPECT_EQ(t.table.pivot, pages[p].pivot) << "tableau " << p;

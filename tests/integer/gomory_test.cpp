@@ -47,9 +47,9 @@ TEST(Gomory, CutDerivedByHand) {
         EXPECT_EQ(cut.slackColumn, 5);
         ASSERT_EQ(run.cutting.tableaux.size(), 3u);
         // The tableau with the cut's row, then the one after the dual simplex step.
-        EXPECT_EQ(run.cutting.tableaux[1].cells[2], (std::vector<std::string>{"0", "5", "-3/4", "0", "0", "-3/4", "-1/4", "1"}));
+        EXPECT_EQ(tableauCells(run.cutting.tableaux[1]).rows()[2], (std::vector<std::string>{"0", "5", "-3/4", "0", "0", "-3/4", "-1/4", "1"}));
         EXPECT_EQ(run.cutting.tableaux[1].pivot, "3,3");
-        EXPECT_EQ(run.cutting.tableaux[2].cells[3], (std::vector<std::string>{"0", "0", "0", "0", "0", "0", "-1/3", "-2/3"}));
+        EXPECT_EQ(tableauCells(run.cutting.tableaux[2]).rows()[3], (std::vector<std::string>{"0", "0", "0", "0", "0", "0", "-1/3", "-2/3"}));
         EXPECT_EQ(run.outcome, Outcome::Optimal);
         EXPECT_EQ(run.z, "2");
         EXPECT_EQ(run.values, (std::vector<std::string>{"1", "1"}));

@@ -308,7 +308,7 @@ TEST(PracticeSession, WorkedExamplePivotByPivot) {
         const auto normal = solved(kWorked, method);
         ASSERT_EQ(session.record().tableaux.size(), normal.tableaux.size());
         for (std::size_t t = 0; t < normal.tableaux.size(); ++t) {
-            EXPECT_EQ(session.record().tableaux[t].cells, normal.tableaux[t].cells) << t;
+            EXPECT_EQ(tableauCells(session.record().tableaux[t]).rows(), tableauCells(normal.tableaux[t]).rows()) << t;
             EXPECT_EQ(session.record().tableaux[t].pivot, normal.tableaux[t].pivot) << t;
         }
         EXPECT_EQ(session.propose(1, 1).fault, Fault::RunOver);
@@ -337,22 +337,22 @@ TEST(PracticeSession, TieBrokenTheOtherWayGoesOnFromTheStudentsPivot) {
         EXPECT_EQ(verdict.fault, Fault::TieOtherWay);
         EXPECT_EQ(verdict.text.rfind("可以：X2与X1的检验数同为最大（3），规则取最左边的X1，你选X2也对。", 0), 0u) << verdict.text;
         // Tableau 0 is as it was; tableau 1 has X2 basic in row 1.
-        EXPECT_EQ(session.record().tableaux[0].cells, normal.tableaux[0].cells);
+        EXPECT_EQ(tableauCells(session.record().tableaux[0]).rows(), tableauCells(normal.tableaux[0]).rows());
         EXPECT_EQ(session.record().tableaux[0].pivot, "2,1");
-        EXPECT_EQ(session.record().tableaux[1].cells[0][1], "2");
-        EXPECT_EQ(session.record().tableaux[1].cells[0][2], "4");
+        EXPECT_EQ(tableauCells(session.record().tableaux[1]).rows()[0][1], "2");
+        EXPECT_EQ(tableauCells(session.record().tableaux[1]).rows()[0][2], "4");
         EXPECT_TRUE(session.finished());  // x2 = 4 is optimal already
         EXPECT_EQ(session.record().z, "12");
         EXPECT_TRUE(session.undo());
         EXPECT_EQ(session.current(), 0u);
         EXPECT_EQ(session.record().tableaux.size(), normal.tableaux.size());
-        EXPECT_EQ(session.record().tableaux[1].cells, normal.tableaux[1].cells);
+        EXPECT_EQ(tableauCells(session.record().tableaux[1]).rows(), tableauCells(normal.tableaux[1]).rows());
     }
     // Under Bland's rule the topmost of two tied rows is accepted, and phase I ends at once.
     orv::SilentMessageSink sink;
     PracticeSession bland(kBlandTie, Method::TwoPhase, true, sink);
     EXPECT_EQ(bland.propose(1, 1).fault, Fault::TieOtherWay);
-    EXPECT_EQ(bland.record().tableaux[1].cells[0][1], "1");
+    EXPECT_EQ(tableauCells(bland.record().tableaux[1]).rows()[0][1], "1");
     EXPECT_EQ(bland.record().tableaux[1].phase, 1);
     EXPECT_TRUE(bland.record().tableaux[1].endsPhase);
     // The next pivot is in phase II: the session moved over the phase change.
@@ -364,7 +364,7 @@ TEST(PracticeSession, DriveOutAndRejectedModel) {
     PracticeSession session(kDriveOut, Method::TwoPhase, false, sink);
     EXPECT_EQ(session.propose(1, 2).fault, Fault::DriveOutRow);
     EXPECT_EQ(session.propose(2, 1).fault, Fault::TieOtherWay);
-    EXPECT_EQ(session.record().tableaux[1].cells[0][1], "2");
+    EXPECT_EQ(tableauCells(session.record().tableaux[1]).rows()[0][1], "2");
 
     struct Counting final : orv::MessageSink {
         void showMessage(const std::string&, const std::string&, orv::MessageIcon) override { ++shown; }
@@ -392,7 +392,7 @@ TEST(PrescribedPivots, OnlyTieBreaksAreTaken) {
         options.prescribedPivots = pivots;
         const auto exact = orv::exact::solveExact(kWorked, sink, options).record;
         EXPECT_EQ(exact.tableaux[0].pivot, plainExact.tableaux[0].pivot);
-        EXPECT_EQ(exact.tableaux.back().cells, plainExact.tableaux.back().cells);
+        EXPECT_EQ(tableauCells(exact.tableaux.back()).rows(), tableauCells(plainExact.tableaux.back()).rows());
 
         orv::Class_LP_DanChunXingBiao pipeline(sink);
         pipeline.setString_in(kWorked);
