@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <set>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "exact/exact_number.h"
 #include "exact/final_tableau.h"
 #include "exact/optimum_checks.h"
+#include "exact/replayed_tableaux.h"
 #include "exact/sensitivity.h"
 
 namespace orv::exact {
@@ -21,20 +23,12 @@ namespace {
 
 using ColumnKind = RunRecord::ColumnKind;
 constexpr const char* kNoRatio = "—";
-// The record keeps every tableau's texts; a run on a model far beyond a textbook's could fill the
-// memory with them long before any other limit, so it stops once they take this many bytes
-// (with the working tableau, a run then stays below half a gigabyte).
-constexpr std::size_t kRecordedByteBudget = 384u << 20;
 // Models whose tableaux a run could not hold are refused before the run: more cells than the
 // largest tableau (artificial columns counted), or entries that may grow past these many digits.
 // An entry of the integer tableau is a minor of the scaled rows, so its digits are at most the
 // sum of the largest digits of as many rows as the minor is wide.
 constexpr std::size_t kMostEntryDigits = 5000;
 constexpr double kMostTableauDigits = 1e9;
-
-std::size_t textBytes(const std::string& text) {
-    return sizeof(std::string) + (text.size() >= sizeof(std::string) / 2 ? text.size() + 1 : 0);
-}
 
 // The digits an entry of the run's tableau can reach, by the bound above.
 std::size_t entryDigitsBound(const ExactStandardForm& form) {
@@ -202,98 +196,228 @@ ExactStandardForm standardFormOf(const std::string& checked, const std::vector<s
     return form;
 }
 
-// The run on one standard form: the working tableau, its reduced costs and the record it writes.
+// The working tableau of a primal run: the integer tableau n / denominator of the scaled model
+// (b's column in nb; see ExactRun's constructor), its basis, the phase's costs and Cj-Zj. The run
+// holds one; its record keeps some copies and the pivots between them, and makes a tableau's
+// texts from them when they are read.
+struct WorkingTableau {
+    std::vector<std::vector<mpz_class>> n;  // every column, the artificials kept after phase I
+    std::vector<mpz_class> nb;
+    mpz_class denominator = 1;
+    std::vector<int> basis;
+    std::vector<MValue> costs;    // the phase's, one per shown column
+    std::vector<MValue> reduced;  // Cj-Zj, one per shown column
+    int columns = 0;              // the columns shown
+    int phase = 0;
+};
+
+// What the full copies of a run's working tableau may take together (see ReplayedTableaux).
+constexpr std::size_t kFullCopyBytes = 96u << 20;
+
+constexpr std::size_t kRightSide = static_cast<std::size_t>(-1);
+
+// The user's value of an integer-tableau cell: num / denominator, times the scale of its column
+// (none for b, column kRightSide) over that of its row's basic column.
+void userValue(Rational& value, const mpz_class& num, const mpz_class& denominator, const std::vector<mpz_class>& scale,
+               std::size_t column, std::size_t basic) {
+    const mpz_ptr numerator = mpq_numref(value.get_mpq_t());
+    const mpz_ptr below = mpq_denref(value.get_mpq_t());
+    if (column != kRightSide && scale[column] != 1) {
+        mpz_mul(numerator, num.get_mpz_t(), scale[column].get_mpz_t());
+    } else {
+        mpz_set(numerator, num.get_mpz_t());
+    }
+    if (scale[basic] != 1) {
+        mpz_mul(below, denominator.get_mpz_t(), scale[basic].get_mpz_t());
+    } else {
+        mpz_set(below, denominator.get_mpz_t());
+    }
+    mpq_canonicalize(value.get_mpq_t());
+}
+
+Rational entryOf(const WorkingTableau& t, const std::vector<mpz_class>& scale, std::size_t i, std::size_t j) {
+    Rational value;
+    userValue(value, t.n[i][j], t.denominator, scale, j, static_cast<std::size_t>(t.basis[i]));
+    return value;
+}
+
+Rational rightSideOf(const WorkingTableau& t, const std::vector<mpz_class>& scale, std::size_t i) {
+    Rational value;
+    userValue(value, t.nb[i], t.denominator, scale, kRightSide, static_cast<std::size_t>(t.basis[i]));
+    return value;
+}
+
+// The sign of a user's cell: the scales are positive, the denominator may not be (a pivot on a
+// negative entry, driving an artificial out).
+int entrySign(const WorkingTableau& t, std::size_t i, std::size_t j) { return sgn(t.n[i][j]) * sgn(t.denominator); }
+
+// The pivot on the integer tableau: every entry is an integer over the one common denominator
+// (the basis' determinant, up to sign), and each step's division by the old denominator is
+// exact, so no cell needs a gcd until its fraction is read.
+void integerPivot(WorkingTableau& t, std::size_t L, std::size_t kk) {
+    const mpz_class p = t.n[L][kk];
+    const bool divide = t.denominator != 1;
+    const auto step = [&](mpz_class& cell, const mpz_class& f, const mpz_class& pivotCell) {
+        mpz_mul(cell.get_mpz_t(), cell.get_mpz_t(), p.get_mpz_t());
+        mpz_submul(cell.get_mpz_t(), f.get_mpz_t(), pivotCell.get_mpz_t());
+        if (divide) mpz_divexact(cell.get_mpz_t(), cell.get_mpz_t(), t.denominator.get_mpz_t());
+    };
+    const auto scale = [&](mpz_class& cell) {
+        if (sgn(cell) == 0) return;
+        mpz_mul(cell.get_mpz_t(), cell.get_mpz_t(), p.get_mpz_t());
+        if (divide) mpz_divexact(cell.get_mpz_t(), cell.get_mpz_t(), t.denominator.get_mpz_t());
+    };
+    const auto& pivotRow = t.n[L];
+    for (std::size_t i = 0; i < t.n.size(); ++i) {
+        if (i == L) continue;
+        auto& cells = t.n[i];
+        if (sgn(cells[kk]) == 0) {
+            for (auto& cell : cells) scale(cell);
+            scale(t.nb[i]);
+            continue;
+        }
+        const mpz_class f = cells[kk];
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            if (sgn(pivotRow[j]) != 0) step(cells[j], f, pivotRow[j]);
+            else scale(cells[j]);
+        }
+        step(t.nb[i], f, t.nb[L]);
+    }
+    t.denominator = p;
+}
+
+// The pivot on (row L, column k) of the working tableau: its cells, its basis and its Cj-Zj.
+void pivotWorking(WorkingTableau& t, const std::vector<mpz_class>& scale, std::size_t L, std::size_t kk) {
+    integerPivot(t, L, kk);
+    t.basis[L] = static_cast<int>(kk);
+    const MValue d = t.reduced[kk];
+    Rational entry;
+    Rational product;
+    const auto subtract = [&product](Rational& cell, const Rational& factor, const Rational& pivotCell) {
+        mpq_mul(product.get_mpq_t(), factor.get_mpq_t(), pivotCell.get_mpq_t());
+        mpq_sub(cell.get_mpq_t(), cell.get_mpq_t(), product.get_mpq_t());
+    };
+    for (std::size_t j = 0; j < static_cast<std::size_t>(t.columns); ++j) {
+        if (sgn(t.n[L][j]) == 0) continue;
+        userValue(entry, t.n[L][j], t.denominator, scale, j, kk);
+        if (sgn(d.a) != 0) subtract(t.reduced[j].a, d.a, entry);
+        if (sgn(d.b) != 0) subtract(t.reduced[j].b, d.b, entry);
+    }
+}
+
+std::string costText(const MValue& value, bool bigM) { return bigM ? mValueText(value) : fractionText(value.a); }
+
+// The tableau as a page shows it: each row's CB, basic variable's number, b and entries, then
+// the Cj-Zj row.
+CellTexts workingTexts(const WorkingTableau& t, const std::vector<mpz_class>& scale, bool bigM) {
+    CellTexts cells;
+    cells.reserve(t.n.size() + 1);
+    Rational value;
+    for (std::size_t i = 0; i < t.n.size(); ++i) {
+        const auto basic = static_cast<std::size_t>(t.basis[i]);
+        std::vector<std::string> row;
+        row.reserve(static_cast<std::size_t>(t.columns) + 3);
+        row.push_back(costText(t.costs[basic], bigM));
+        row.push_back(integerText(t.basis[i] + 1));
+        userValue(value, t.nb[i], t.denominator, scale, kRightSide, basic);
+        row.push_back(fractionText(value));
+        for (std::size_t j = 0; j < static_cast<std::size_t>(t.columns); ++j) {
+            if (sgn(t.n[i][j]) == 0) {
+                row.emplace_back("0");
+                continue;
+            }
+            userValue(value, t.n[i][j], t.denominator, scale, j, basic);
+            row.push_back(fractionText(value));
+        }
+        cells.push_back(std::move(row));
+    }
+    std::vector<std::string> reducedRow{"0", "0", "0"};
+    reducedRow.reserve(static_cast<std::size_t>(t.columns) + 3);
+    for (std::size_t j = 0; j < static_cast<std::size_t>(t.columns); ++j) reducedRow.push_back(costText(t.reduced[j], bigM));
+    cells.push_back(std::move(reducedRow));
+    return cells;
+}
+
+std::size_t workingBytes(const WorkingTableau& t) {
+    std::size_t bytes = sizeof(WorkingTableau);
+    const auto add = [&bytes](const mpz_class& v) { bytes += sizeof(mpz_class) + mpz_size(v.get_mpz_t()) * sizeof(mp_limb_t); };
+    for (const auto& row : t.n) {
+        bytes += sizeof(row);
+        for (const auto& v : row) add(v);
+    }
+    for (const auto& v : t.nb) add(v);
+    bytes += (t.costs.size() + t.reduced.size()) * 2 * sizeof(mpq_class);
+    return bytes;
+}
+
+using WorkingTableaux = ReplayedTableaux<WorkingTableau>;
+
+// The run on one standard form: the working tableau, the user's right sides and the record it
+// writes.
 class ExactRun {
 public:
     ExactRun(const ExactStandardForm& form, const ExactOptions& options, RunRecord& record)
-        : form_(form), options_(options), record_(record), a_(form.a), b_(form.b), basis_(form.startBasis),
-          rowOf_(form.a.size()) {
+        : form_(form), options_(options), record_(record), b_(form.b), rowOf_(form.a.size()),
+          scale_(std::make_shared<std::vector<mpz_class>>()) {
         for (std::size_t i = 0; i < rowOf_.size(); ++i) rowOf_[i] = static_cast<int>(i);
-        columns_ = static_cast<int>(form.kinds.size());
+        t_.basis = form.startBasis;
+        t_.columns = static_cast<int>(form.kinds.size());
         // The exact divisions of the integer pivot need a tableau of integers on a unit basis. Each
         // row is scaled to integers (by the least common multiple of its denominators; 1 for a row
         // of integers), and each start column by its row's scale, so that it stays a unit column:
         // row i times s_i, start column j divided by c_j. The integer tableau is then that of the
         // scaled model, and a cell of the user's tableau is the scaled one times c_j / c_basic.
-        const std::size_t m = a_.size();
-        columnScale_.assign(static_cast<std::size_t>(columns_), mpz_class(1));
+        const std::size_t m = form.a.size();
+        std::vector<mpz_class>& columnScale = *scale_;
+        columnScale.assign(form.kinds.size(), mpz_class(1));
         std::vector<mpz_class> rowScale(m, mpz_class(1));
         for (std::size_t i = 0; i < m; ++i) {
             mpz_class& scale = rowScale[i];
-            scale = b_[i].get_den();
-            for (const auto& v : a_[i]) {
+            scale = form.b[i].get_den();
+            for (const auto& v : form.a[i]) {
                 if (v.get_den() != 1) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), v.get_den_mpz_t());
             }
-            columnScale_[static_cast<std::size_t>(basis_[i])] = scale;
+            columnScale[static_cast<std::size_t>(t_.basis[i])] = scale;
         }
         for (std::size_t i = 0; i < m; ++i) {
             std::vector<mpz_class> row;
-            row.reserve(a_[i].size());
-            for (std::size_t j = 0; j < a_[i].size(); ++j) {
-                const Rational& v = a_[i][j];
+            row.reserve(form.a[i].size());
+            for (std::size_t j = 0; j < form.a[i].size(); ++j) {
+                const Rational& v = form.a[i][j];
                 mpz_class cell = v.get_num() * (rowScale[i] / v.get_den());
-                if (columnScale_[j] != 1) mpz_divexact(cell.get_mpz_t(), cell.get_mpz_t(), columnScale_[j].get_mpz_t());
+                if (columnScale[j] != 1) mpz_divexact(cell.get_mpz_t(), cell.get_mpz_t(), columnScale[j].get_mpz_t());
                 row.push_back(std::move(cell));
             }
-            n_.push_back(std::move(row));
-            nb_.push_back(b_[i].get_num() * (rowScale[i] / b_[i].get_den()));
+            t_.n.push_back(std::move(row));
+            t_.nb.push_back(form.b[i].get_num() * (rowScale[i] / form.b[i].get_den()));
         }
     }
 
     bool cancelled() const { return cancelled_; }
 
     void run() {
-        const bool hasArtificials = form_.firstArtificial < columns_;
-        if (options_.method == Method::TwoPhase && hasArtificials) {
-            phase_ = 1;
-            setCosts();
-            if (!iterate()) return;
-            // Phase I is at its optimum: below zero means no point meets every row.
-            if (sgn(objective().a) < 0) {
-                record_.outcome = Outcome::Infeasible;
-                return;
-            }
-            if (!driveOutArtificials()) return;
-            record_.tableaux.back().endsPhase = true;
-            phase_ = 2;
-            columns_ = form_.firstArtificial;
-            for (auto& row : a_) row.resize(static_cast<std::size_t>(columns_));
-            // The integer tableau keeps the artificial columns, out of sight: they hold the
-            // columns of B⁻¹ that the sensitivity analysis needs from the final tableau.
-            setCosts();
-            snapshot();
-        } else {
-            setCosts();
+        runMethod();
+        // The final tableau is the one read most (the result page, the analyses' texts).
+        if (store_ && store_->size() > 0 && !record_.tableaux.empty() && record_.tableaux.back().source == store_) {
+            store_->keep(store_->size() - 1, t_);
         }
-        if (!iterate()) return;
-        if (options_.method == Method::BigM && artificialAboveZero()) {
-            record_.outcome = Outcome::Infeasible;
-            return;
-        }
-        classifyOptimum();
     }
 
     std::vector<Rational> point() const {
         std::vector<Rational> x(form_.kinds.size(), Rational(0));
-        for (std::size_t i = 0; i < basis_.size(); ++i) x[static_cast<std::size_t>(basis_[i])] = b_[i];
+        for (std::size_t i = 0; i < t_.basis.size(); ++i) x[static_cast<std::size_t>(t_.basis[i])] = b_[i];
         return x;
     }
     // B⁻¹ of the final tableau, [r][s] over its rows, read from the columns of the starting
-    // basis (a unit column each); empty where such a column is no longer kept or no longer
-    // B⁻¹'s, after a redundant row was dropped.
+    // basis (a unit column each); empty where such a column is no longer B⁻¹'s, after a
+    // redundant row was dropped.
     std::vector<std::vector<Rational>> inverse() const {
-        if (a_.size() != form_.a.size()) return {};
-        const std::size_t m = a_.size();
+        if (t_.n.size() != form_.a.size()) return {};
+        const std::size_t m = t_.n.size();
         std::vector<std::vector<Rational>> out(m, std::vector<Rational>(m));
         for (std::size_t s = 0; s < m; ++s) {
             const auto j = static_cast<std::size_t>(form_.startBasis[static_cast<std::size_t>(rowOf_[s])]);
-            for (std::size_t r = 0; r < m; ++r) {
-                if (j < static_cast<std::size_t>(columns_)) {
-                    out[r][s] = a_[r][j];
-                } else {
-                    userValue(out[r][s], n_[r][j], j, static_cast<std::size_t>(basis_[r]));
-                }
-            }
+            for (std::size_t r = 0; r < m; ++r) out[r][s] = entry(r, j);
         }
         return out;
     }
@@ -301,13 +425,13 @@ public:
     std::vector<std::vector<Rational>> columnsOfTableau() const {
         std::vector<std::vector<Rational>> out(form_.kinds.size());
         for (std::size_t j = 0; j < static_cast<std::size_t>(form_.firstArtificial); ++j) {
-            out[j].reserve(a_.size());
-            for (const auto& row : a_) out[j].push_back(row[j]);
+            out[j].reserve(t_.n.size());
+            for (std::size_t r = 0; r < t_.n.size(); ++r) out[j].push_back(entry(r, j));
         }
         return out;
     }
     const std::vector<Rational>& rightSides() const { return b_; }
-    const std::vector<int>& basis() const { return basis_; }
+    const std::vector<int>& basis() const { return t_.basis; }
     const std::vector<int>& rowOf() const { return rowOf_; }
     const std::vector<int>& droppedFormRows() const { return droppedFormRows_; }
     MValue objectiveValue() const { return objective(); }
@@ -316,30 +440,38 @@ public:
     std::vector<Rational> rayOf(int k) const {
         std::vector<Rational> ray(form_.kinds.size(), Rational(0));
         ray[static_cast<std::size_t>(k)] = 1;
-        for (std::size_t i = 0; i < basis_.size(); ++i) ray[static_cast<std::size_t>(basis_[i])] = -a_[i][static_cast<std::size_t>(k)];
+        for (std::size_t i = 0; i < t_.basis.size(); ++i) {
+            ray[static_cast<std::size_t>(t_.basis[i])] = -entry(i, static_cast<std::size_t>(k));
+        }
         return ray;
     }
 
 private:
+    Rational entry(std::size_t i, std::size_t j) const { return entryOf(t_, *scale_, i, j); }
+    int sign(std::size_t i, std::size_t j) const { return entrySign(t_, i, j); }
+    int sign(int i, int j) const { return entrySign(t_, static_cast<std::size_t>(i), static_cast<std::size_t>(j)); }
+
     // The costs of the current phase; the reduced costs and the first tableau follow from them.
     void setCosts() {
-        costs_.assign(static_cast<std::size_t>(columns_), MValue());
-        for (int j = 0; j < columns_; ++j) {
+        const int columns = t_.columns;
+        t_.costs.assign(static_cast<std::size_t>(columns), MValue());
+        for (int j = 0; j < columns; ++j) {
             const auto jj = static_cast<std::size_t>(j);
             const bool artificial = form_.kinds[jj] == ColumnKind::Artificial;
-            if (phase_ == 1) costs_[jj] = MValue(artificial ? Rational(-1) : Rational(0));
-            else if (options_.method == Method::BigM && artificial) costs_[jj] = MValue(0, -1);
-            else costs_[jj] = MValue(form_.c[jj]);
+            if (t_.phase == 1) t_.costs[jj] = MValue(artificial ? Rational(-1) : Rational(0));
+            else if (options_.method == Method::BigM && artificial) t_.costs[jj] = MValue(0, -1);
+            else t_.costs[jj] = MValue(form_.c[jj]);
         }
-        reduced_.assign(costs_.begin(), costs_.end());
-        for (std::size_t i = 0; i < a_.size(); ++i) {
-            const MValue& cb = costs_[static_cast<std::size_t>(basis_[i])];
+        t_.reduced.assign(t_.costs.begin(), t_.costs.end());
+        for (std::size_t i = 0; i < t_.n.size(); ++i) {
+            const MValue& cb = t_.costs[static_cast<std::size_t>(t_.basis[i])];
             if (cb.isZero()) continue;
-            for (int j = 0; j < columns_; ++j) {
-                const Rational& entry = a_[i][static_cast<std::size_t>(j)];
-                if (sgn(entry) == 0) continue;
-                reduced_[static_cast<std::size_t>(j)].a -= cb.a * entry;
-                reduced_[static_cast<std::size_t>(j)].b -= cb.b * entry;
+            for (int j = 0; j < columns; ++j) {
+                const auto jj = static_cast<std::size_t>(j);
+                if (sgn(t_.n[i][jj]) == 0) continue;
+                const Rational value = entry(i, jj);
+                t_.reduced[jj].a -= cb.a * value;
+                t_.reduced[jj].b -= cb.b * value;
             }
         }
         seen_.clear();
@@ -349,77 +481,60 @@ private:
 
     MValue objective() const {
         MValue value;
-        for (std::size_t i = 0; i < basis_.size(); ++i) {
-            const MValue& cb = costs_[static_cast<std::size_t>(basis_[i])];
+        for (std::size_t i = 0; i < t_.basis.size(); ++i) {
+            const MValue& cb = t_.costs[static_cast<std::size_t>(t_.basis[i])];
             value.a += cb.a * b_[i];
             value.b += cb.b * b_[i];
         }
         return value;
     }
 
-    std::string costText(const MValue& value) const {
-        return options_.method == Method::BigM ? mValueText(value) : fractionText(value.a);
-    }
+    bool bigM() const { return options_.method == Method::BigM; }
+    std::string costText(const MValue& value) const { return exact::costText(value, bigM()); }
 
+    // Records the working tableau: as the pivot that made it from the tableau recorded last, when
+    // it is that, else in full.
     void snapshot() {
-        // Right after a pivot, the cells it left alone keep the last tableau's texts.
         const RunTableau* last = nullptr;
         if (afterPivot_ && !record_.tableaux.empty()) {
             last = &record_.tableaux.back();
-            if (last->rows != static_cast<int>(a_.size()) || last->columns != columns_ || last->phase != phase_) last = nullptr;
+            if (last->rows != static_cast<int>(t_.n.size()) || last->columns != t_.columns || last->phase != t_.phase) last = nullptr;
         }
-        afterPivot_ = false;
+        if (!store_) {
+            const std::shared_ptr<const std::vector<mpz_class>> scale = scale_;
+            const bool bigM = this->bigM();
+            store_ = std::make_shared<WorkingTableaux>(
+                [scale](WorkingTableau& t, int row, int column) {
+                    pivotWorking(t, *scale, static_cast<std::size_t>(row), static_cast<std::size_t>(column));
+                },
+                [scale, bigM](const WorkingTableau& t) { return workingTexts(t, *scale, bigM); }, workingBytes,
+                kFullCopyBytes);
+        }
         RunTableau t;
-        t.rows = static_cast<int>(a_.size());
-        t.columns = columns_;
-        t.phase = phase_;
+        t.rows = static_cast<int>(t_.n.size());
+        t.columns = t_.columns;
+        t.phase = t_.phase;
         if (last) t.costs = last->costs;
-        else for (int j = 0; j < columns_; ++j) t.costs.push_back(costText(costs_[static_cast<std::size_t>(j)]));
-        t.writtenCells.reserve(a_.size() + 1);
-        for (std::size_t i = 0; i < a_.size(); ++i) {
-            if (last && !changedRow_[i]) {
-                t.writtenCells.push_back(last->writtenCells[i]);
-                continue;
-            }
-            std::vector<std::string> row;
-            row.reserve(static_cast<std::size_t>(columns_) + 3);
-            row.push_back(costText(costs_[static_cast<std::size_t>(basis_[i])]));
-            row.push_back(integerText(basis_[i] + 1));
-            row.push_back(fractionText(b_[i]));
-            for (int j = 0; j < columns_; ++j) {
-                const auto jj = static_cast<std::size_t>(j);
-                if (last && !changedColumn_[jj]) row.push_back(last->writtenCells[i][jj + 3]);
-                else row.push_back(fractionText(a_[i][jj]));
-            }
-            t.writtenCells.push_back(std::move(row));
-        }
-        std::vector<std::string> reducedRow{"0", "0", "0"};
-        reducedRow.reserve(static_cast<std::size_t>(columns_) + 3);
-        for (int j = 0; j < columns_; ++j) {
-            const auto jj = static_cast<std::size_t>(j);
-            if (last && !changedColumn_[jj]) reducedRow.push_back(last->writtenCells[a_.size()][jj + 3]);
-            else reducedRow.push_back(costText(reduced_[jj]));
-        }
-        t.writtenCells.push_back(std::move(reducedRow));
+        else for (const auto& cost : t_.costs) t.costs.push_back(costText(cost));
+        const bool step = last && last->source == store_ && last->sourcePosition + 1 == store_->size();
+        t.source = store_;
+        t.sourcePosition = step ? store_->addPivot(lastPivot_.first, lastPivot_.second, t_) : store_->addState(t_);
+        afterPivot_ = false;
         t.objective = costText(objective());
-        for (const auto& row : t.writtenCells) {
-            recordedBytes_ += sizeof(row);
-            for (const auto& cell : row) recordedBytes_ += textBytes(cell);
-        }
         record_.tableaux.push_back(std::move(t));
     }
 
     std::vector<int> sortedBasis() const {
-        std::vector<int> sorted = basis_;
+        std::vector<int> sorted = t_.basis;
         std::sort(sorted.begin(), sorted.end());
         return sorted;
     }
 
-    bool isBasic(int column) const { return std::find(basis_.begin(), basis_.end(), column) != basis_.end(); }
+    bool isBasic(int column) const { return std::find(t_.basis.begin(), t_.basis.end(), column) != t_.basis.end(); }
 
     bool artificialAboveZero() const {
-        for (std::size_t i = 0; i < basis_.size(); ++i) {
-            if (form_.kinds[static_cast<std::size_t>(basis_[i])] == ColumnKind::Artificial && sgn(b_[i]) > 0) return true;
+        for (std::size_t i = 0; i < t_.basis.size(); ++i) {
+            if (form_.kinds[static_cast<std::size_t>(t_.basis[i])] == ColumnKind::Artificial && sgn(b_[i]) > 0) return true;
         }
         return false;
     }
@@ -427,11 +542,11 @@ private:
     // The entering column under the run's rule, or -1 at an optimum.
     int entering() const {
         int best = -1;
-        for (int j = 0; j < columns_; ++j) {
-            const MValue& d = reduced_[static_cast<std::size_t>(j)];
+        for (int j = 0; j < t_.columns; ++j) {
+            const MValue& d = t_.reduced[static_cast<std::size_t>(j)];
             if (d.sign() <= 0) continue;
             if (options_.bland) return j;
-            if (best < 0 || d > reduced_[static_cast<std::size_t>(best)]) best = j;
+            if (best < 0 || d > t_.reduced[static_cast<std::size_t>(best)]) best = j;
         }
         return best;
     }
@@ -442,37 +557,41 @@ private:
     // ratio is.
     int leavingRow(int k, Rational* ratio) const {
         const auto kk = static_cast<std::size_t>(k);
+        const auto& n = t_.n;
         int best = -1;
         mpz_class left;
         mpz_class right;
-        for (std::size_t i = 0; i < n_.size(); ++i) {
-            if (sgn(a_[i][kk]) <= 0) continue;
+        for (std::size_t i = 0; i < n.size(); ++i) {
+            if (sign(i, kk) <= 0) continue;
             bool better = best < 0;
             if (!better) {
                 const auto b = static_cast<std::size_t>(best);
-                mpz_mul(left.get_mpz_t(), nb_[i].get_mpz_t(), n_[b][kk].get_mpz_t());
-                mpz_mul(right.get_mpz_t(), nb_[b].get_mpz_t(), n_[i][kk].get_mpz_t());
-                // n_[i][kk] * n_[b][kk] > 0, so the cross products keep the order of the ratios.
+                mpz_mul(left.get_mpz_t(), t_.nb[i].get_mpz_t(), n[b][kk].get_mpz_t());
+                mpz_mul(right.get_mpz_t(), t_.nb[b].get_mpz_t(), n[i][kk].get_mpz_t());
+                // n[i][kk] * n[b][kk] > 0, so the cross products keep the order of the ratios.
                 const int order = mpz_cmp(left.get_mpz_t(), right.get_mpz_t());
-                better = order < 0 || (options_.bland && order == 0 && basis_[i] < basis_[b]);
+                better = order < 0 || (options_.bland && order == 0 && t_.basis[i] < t_.basis[b]);
             }
             if (better) best = static_cast<int>(i);
         }
-        if (ratio && best >= 0) {
-            // (nb / c_basic) / (n c_k / c_basic) over the common denominator.
-            const auto b = static_cast<std::size_t>(best);
-            mpz_set(mpq_numref(ratio->get_mpq_t()), nb_[b].get_mpz_t());
-            mpz_mul(mpq_denref(ratio->get_mpq_t()), n_[b][kk].get_mpz_t(), columnScale_[kk].get_mpz_t());
-            mpq_canonicalize(ratio->get_mpq_t());
-        }
+        if (ratio && best >= 0) *ratio = ratioOf(static_cast<std::size_t>(best), kk);
         return best;
+    }
+
+    // b / a of row i in column k: (nb / c_basic) / (n c_k / c_basic) over the common denominator.
+    Rational ratioOf(std::size_t i, std::size_t kk) const {
+        Rational ratio;
+        mpz_set(mpq_numref(ratio.get_mpq_t()), t_.nb[i].get_mpz_t());
+        mpz_mul(mpq_denref(ratio.get_mpq_t()), t_.n[i][kk].get_mpz_t(), (*scale_)[kk].get_mpz_t());
+        mpq_canonicalize(ratio.get_mpq_t());
+        return ratio;
     }
 
     std::vector<std::string> thetaTexts(int k) const {
         std::vector<std::string> texts;
-        for (std::size_t i = 0; i < a_.size(); ++i) {
-            const Rational& entry = a_[i][static_cast<std::size_t>(k)];
-            texts.push_back(sgn(entry) > 0 ? fractionText(b_[i] / entry) : std::string(kNoRatio));
+        const auto kk = static_cast<std::size_t>(k);
+        for (std::size_t i = 0; i < t_.n.size(); ++i) {
+            texts.push_back(sign(i, kk) > 0 ? fractionText(ratioOf(i, kk)) : std::string(kNoRatio));
         }
         return texts;
     }
@@ -480,92 +599,15 @@ private:
     void pivot(int row, int k) {
         const auto L = static_cast<std::size_t>(row);
         const auto kk = static_cast<std::size_t>(k);
-        std::vector<std::size_t> nonZero;
-        for (int j = 0; j < columns_; ++j) {
-            if (sgn(a_[L][static_cast<std::size_t>(j)]) != 0) nonZero.push_back(static_cast<std::size_t>(j));
+        // Rows whose entry in the entering column is 0 keep their right side.
+        std::vector<std::size_t> changed;
+        for (std::size_t i = 0; i < t_.n.size(); ++i) {
+            if (i == L || sgn(t_.n[i][kk]) != 0) changed.push_back(i);
         }
-        // Rows whose entry in the entering column is 0 and columns whose entry in the pivot row is
-        // 0 keep their values; the next snapshot reuses their texts.
-        changedRow_.assign(a_.size(), false);
-        changedColumn_.assign(static_cast<std::size_t>(columns_), false);
-        changedRow_[L] = true;
-        for (const std::size_t j : nonZero) changedColumn_[j] = true;
-        for (std::size_t i = 0; i < a_.size(); ++i) {
-            if (sgn(a_[i][kk]) != 0) changedRow_[i] = true;
-        }
+        pivotWorking(t_, *scale_, L, kk);
+        for (const std::size_t i : changed) b_[i] = rightSideOf(t_, *scale_, i);
         afterPivot_ = true;
-        integerPivot(L, kk, nonZero);
-        const MValue d = reduced_[kk];
-        Rational product;
-        const auto subtract = [&product](Rational& cell, const Rational& factor, const Rational& pivotCell) {
-            mpq_mul(product.get_mpq_t(), factor.get_mpq_t(), pivotCell.get_mpq_t());
-            mpq_sub(cell.get_mpq_t(), cell.get_mpq_t(), product.get_mpq_t());
-        };
-        for (const std::size_t j : nonZero) {
-            if (sgn(d.a) != 0) subtract(reduced_[j].a, d.a, a_[L][j]);
-            if (sgn(d.b) != 0) subtract(reduced_[j].b, d.b, a_[L][j]);
-        }
-        basis_[L] = k;
-    }
-
-    // The same pivot on the integer tableau: every entry is an integer over the one common
-    // denominator (the basis' determinant, up to sign), and each step's division by the old
-    // denominator is exact, so no cell needs a gcd until its fraction is written back.
-    void integerPivot(std::size_t L, std::size_t kk, const std::vector<std::size_t>& nonZero) {
-        const mpz_class p = n_[L][kk];
-        const bool divide = denominator_ != 1;
-        const auto step = [&](mpz_class& cell, const mpz_class& f, const mpz_class& pivotCell) {
-            mpz_mul(cell.get_mpz_t(), cell.get_mpz_t(), p.get_mpz_t());
-            mpz_submul(cell.get_mpz_t(), f.get_mpz_t(), pivotCell.get_mpz_t());
-            if (divide) mpz_divexact(cell.get_mpz_t(), cell.get_mpz_t(), denominator_.get_mpz_t());
-        };
-        const auto scale = [&](mpz_class& cell) {
-            if (sgn(cell) == 0) return;
-            mpz_mul(cell.get_mpz_t(), cell.get_mpz_t(), p.get_mpz_t());
-            if (divide) mpz_divexact(cell.get_mpz_t(), cell.get_mpz_t(), denominator_.get_mpz_t());
-        };
-        const auto& pivotRow = n_[L];
-        for (std::size_t i = 0; i < n_.size(); ++i) {
-            if (i == L) continue;
-            auto& cells = n_[i];
-            if (sgn(cells[kk]) == 0) {
-                for (auto& cell : cells) scale(cell);
-                scale(nb_[i]);
-                continue;
-            }
-            const mpz_class f = cells[kk];
-            for (std::size_t j = 0; j < cells.size(); ++j) {
-                if (sgn(pivotRow[j]) != 0) step(cells[j], f, pivotRow[j]);
-                else scale(cells[j]);
-            }
-            step(nb_[i], f, nb_[L]);
-        }
-        denominator_ = p;
-        for (std::size_t i = 0; i < n_.size(); ++i) {
-            if (!changedRow_[i]) continue;
-            const std::size_t basic = i == L ? kk : static_cast<std::size_t>(basis_[i]);
-            for (const std::size_t j : nonZero) userValue(a_[i][j], n_[i][j], j, basic);
-            userValue(b_[i], nb_[i], kRightSide, basic);
-        }
-    }
-
-    // The user's value of an integer-tableau cell: num / denominator, times the scale of its column
-    // (none for b, column -1) over that of its row's basic column.
-    static constexpr std::size_t kRightSide = static_cast<std::size_t>(-1);
-    void userValue(Rational& value, const mpz_class& num, std::size_t column, std::size_t basic) const {
-        const mpz_ptr numerator = mpq_numref(value.get_mpq_t());
-        const mpz_ptr denominator = mpq_denref(value.get_mpq_t());
-        if (column != kRightSide && columnScale_[column] != 1) {
-            mpz_mul(numerator, num.get_mpz_t(), columnScale_[column].get_mpz_t());
-        } else {
-            mpz_set(numerator, num.get_mpz_t());
-        }
-        if (columnScale_[basic] != 1) {
-            mpz_mul(denominator, denominator_.get_mpz_t(), columnScale_[basic].get_mpz_t());
-        } else {
-            mpz_set(denominator, denominator_.get_mpz_t());
-        }
-        mpq_canonicalize(value.get_mpq_t());
+        lastPivot_ = {row, k};
     }
 
     // Marks the pivot on the last tableau, makes it and records the new tableau.
@@ -573,7 +615,7 @@ private:
         RunTableau& t = record_.tableaux.back();
         t.pivot = integerText(k + 1) + "," + integerText(row + 1);
         t.entering = k + 1;
-        t.leaving = basis_[static_cast<std::size_t>(row)] + 1;
+        t.leaving = t_.basis[static_cast<std::size_t>(row)] + 1;
         t.theta = thetaTexts(k);
         t.degenerate = sgn(ratio) == 0;
         pivot(row, k);
@@ -593,8 +635,6 @@ private:
             } else if (record_.pivots >= options_.pivotLimit) {
                 stop = StopCause::PivotLimit;
                 record_.pivotLimit = options_.pivotLimit;
-            } else if (recordedBytes_ > kRecordedByteBudget) {
-                stop = StopCause::RecordBudget;
             } else if (options_.deadline && std::chrono::steady_clock::now() >= *options_.deadline) {
                 stop = StopCause::TimeLimit;
             }
@@ -607,7 +647,7 @@ private:
             if (k < 0) return true;
             // Once no Cj-Zj has a positive M part, no pivot can take an artificial further down:
             // one still above zero means no feasible point, whatever else the tableau shows.
-            if (options_.method == Method::BigM && phase_ == 0 && sgn(reduced_[static_cast<std::size_t>(k)].b) <= 0 &&
+            if (options_.method == Method::BigM && t_.phase == 0 && sgn(t_.reduced[static_cast<std::size_t>(k)].b) <= 0 &&
                 !positiveMPart() && artificialAboveZero()) {
                 record_.outcome = Outcome::Infeasible;
                 return false;
@@ -616,7 +656,7 @@ private:
             if (const auto chosen = prescribedPivot(-1)) {
                 k = chosen->first;
                 const int row = chosen->second;
-                ratio = b_[static_cast<std::size_t>(row)] / a_[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)];
+                ratio = ratioOf(static_cast<std::size_t>(row), static_cast<std::size_t>(k));
                 pivotAndRecord(row, k, ratio);
                 if (!seen_.insert(sortedBasis()).second) {
                     record_.outcome = Outcome::Cycling;
@@ -654,11 +694,11 @@ private:
 
     int enteringWithPositiveMPart() const {
         int best = -1;
-        for (int j = 0; j < columns_; ++j) {
-            const MValue& d = reduced_[static_cast<std::size_t>(j)];
+        for (int j = 0; j < t_.columns; ++j) {
+            const MValue& d = t_.reduced[static_cast<std::size_t>(j)];
             if (sgn(d.b) <= 0) continue;
             if (options_.bland) return j;
-            if (best < 0 || d > reduced_[static_cast<std::size_t>(best)]) best = j;
+            if (best < 0 || d > t_.reduced[static_cast<std::size_t>(best)]) best = j;
         }
         return best;
     }
@@ -671,10 +711,10 @@ private:
         if (record_.pivots >= static_cast<int>(list.size())) return std::nullopt;
         const int k = list[static_cast<std::size_t>(record_.pivots)].first - 1;
         const int row = list[static_cast<std::size_t>(record_.pivots)].second - 1;
-        if (k < 0 || k >= columns_ || row < 0 || row >= static_cast<int>(a_.size())) return std::nullopt;
-        const int entry = sgn(a_[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)]);
+        if (k < 0 || k >= t_.columns || row < 0 || row >= static_cast<int>(t_.n.size())) return std::nullopt;
+        const int entry = sign(row, k);
         const bool fits = driveOutRow >= 0 ? row == driveOutRow && k < form_.firstArtificial && entry != 0
-                                           : entry > 0 && reduced_[static_cast<std::size_t>(k)].sign() > 0;
+                                           : entry > 0 && t_.reduced[static_cast<std::size_t>(k)].sign() > 0;
         if (!fits) {
             return std::nullopt;
         }
@@ -682,8 +722,8 @@ private:
     }
 
     bool positiveMPart() const {
-        for (int j = 0; j < columns_; ++j) {
-            if (sgn(reduced_[static_cast<std::size_t>(j)].b) > 0) return true;
+        for (int j = 0; j < t_.columns; ++j) {
+            if (sgn(t_.reduced[static_cast<std::size_t>(j)].b) > 0) return true;
         }
         return false;
     }
@@ -691,14 +731,14 @@ private:
     // After phase I: an artificial still basic (at zero) leaves by a pivot on a non-zero entry of
     // a real column in its row; a row with none is a redundant equation and is dropped.
     bool driveOutArtificials() {
-        for (std::size_t i = 0; i < basis_.size();) {
-            if (form_.kinds[static_cast<std::size_t>(basis_[i])] != ColumnKind::Artificial) {
+        for (std::size_t i = 0; i < t_.basis.size();) {
+            if (form_.kinds[static_cast<std::size_t>(t_.basis[i])] != ColumnKind::Artificial) {
                 ++i;
                 continue;
             }
             int column = -1;
             for (int j = 0; j < form_.firstArtificial; ++j) {
-                if (sgn(a_[i][static_cast<std::size_t>(j)]) != 0) {
+                if (sgn(t_.n[i][static_cast<std::size_t>(j)]) != 0) {
                     column = j;
                     break;
                 }
@@ -712,15 +752,15 @@ private:
                 // The row that is redundant is the one whose artificial stands here, wherever
                 // phase I has moved that artificial: this tableau row is the only one that still
                 // holds its line, so the other rows hold without it.
-                const auto start = std::find(form_.startBasis.begin(), form_.startBasis.end(), basis_[i]);
+                const auto start = std::find(form_.startBasis.begin(), form_.startBasis.end(), t_.basis[i]);
                 const int formRow = static_cast<int>(start - form_.startBasis.begin());
                 droppedFormRows_.push_back(formRow);
                 rowOf_.erase(std::find(rowOf_.begin(), rowOf_.end(), formRow));
-                a_.erase(a_.begin() + static_cast<std::ptrdiff_t>(i));
-                b_.erase(b_.begin() + static_cast<std::ptrdiff_t>(i));
-                basis_.erase(basis_.begin() + static_cast<std::ptrdiff_t>(i));
-                n_.erase(n_.begin() + static_cast<std::ptrdiff_t>(i));
-                nb_.erase(nb_.begin() + static_cast<std::ptrdiff_t>(i));
+                const auto at = static_cast<std::ptrdiff_t>(i);
+                t_.n.erase(t_.n.begin() + at);
+                t_.nb.erase(t_.nb.begin() + at);
+                t_.basis.erase(t_.basis.begin() + at);
+                b_.erase(b_.begin() + at);
                 snapshot();
             }
         }
@@ -732,9 +772,9 @@ private:
     // basic partner, and an artificial is no column of the model; neither counts.
     void classifyOptimum() {
         record_.outcome = Outcome::Optimal;
-        for (int j = 0; j < columns_; ++j) {
+        for (int j = 0; j < t_.columns; ++j) {
             const auto jj = static_cast<std::size_t>(j);
-            if (!reduced_[jj].isZero() || isBasic(j) || form_.kinds[jj] == ColumnKind::Artificial) continue;
+            if (!t_.reduced[jj].isZero() || isBasic(j) || form_.kinds[jj] == ColumnKind::Artificial) continue;
             if (form_.partner[jj] >= 0 && isBasic(form_.partner[jj])) continue;
             Rational ratio;
             const int row = leavingRow(j, &ratio);
@@ -750,31 +790,51 @@ private:
         }
     }
 
+    void runMethod() {
+        const bool hasArtificials = form_.firstArtificial < t_.columns;
+        if (options_.method == Method::TwoPhase && hasArtificials) {
+            t_.phase = 1;
+            setCosts();
+            if (!iterate()) return;
+            // Phase I is at its optimum: below zero means no point meets every row.
+            if (sgn(objective().a) < 0) {
+                record_.outcome = Outcome::Infeasible;
+                return;
+            }
+            if (!driveOutArtificials()) return;
+            record_.tableaux.back().endsPhase = true;
+            t_.phase = 2;
+            // The integer tableau keeps the artificial columns, out of sight: they hold the
+            // columns of B⁻¹ that the sensitivity analysis needs from the final tableau.
+            t_.columns = form_.firstArtificial;
+            setCosts();
+            snapshot();
+        } else {
+            setCosts();
+        }
+        if (!iterate()) return;
+        if (options_.method == Method::BigM && artificialAboveZero()) {
+            record_.outcome = Outcome::Infeasible;
+            return;
+        }
+        classifyOptimum();
+    }
+
     const ExactStandardForm& form_;
     const ExactOptions& options_;
     RunRecord& record_;
-    std::vector<std::vector<Rational>> a_;
-    std::vector<Rational> b_;
-    std::vector<int> basis_;
+    WorkingTableau t_;
+    std::vector<Rational> b_;  // the user's right sides of the working tableau
     std::vector<int> rowOf_;  // the form's row each tableau row stands for
     std::vector<int> droppedFormRows_;  // the form's rows dropped as redundant
-    std::vector<MValue> costs_;
-    std::vector<MValue> reduced_;
     std::set<std::vector<int>> seen_;
-    std::size_t recordedBytes_ = 0;
-    int columns_ = 0;
-    int phase_ = 0;
     bool cancelled_ = false;
-    // Every run works on the integer tableau n_ / denominator_ (b's column in nb_) of the scaled
-    // model, a_ and b_ holding the user's values as fractions (see the constructor).
-    std::vector<std::vector<mpz_class>> n_;
-    std::vector<mpz_class> nb_;
-    mpz_class denominator_ = 1;
-    std::vector<mpz_class> columnScale_;  // c_j: the scale of each start column, 1 elsewhere
-    // What the last pivot changed, for the snapshot right after it.
-    bool afterPivot_ = false;
-    std::vector<bool> changedRow_;
-    std::vector<bool> changedColumn_;
+    // c_j: the scale of each start column, 1 elsewhere (see the constructor); shared with the
+    // record, which makes texts of the tableaux it keeps.
+    std::shared_ptr<std::vector<mpz_class>> scale_;
+    std::shared_ptr<WorkingTableaux> store_;
+    bool afterPivot_ = false;  // a pivot was made since the last snapshot
+    std::pair<int, int> lastPivot_;
 };
 
 std::string valuesLine(const std::vector<std::string>& values) {

@@ -1,0 +1,136 @@
+// The tableaux of an exact run kept as what they are rather than as texts: some tableaux in full
+// (the working state of the run at that point), the others as the pivot that made each from the
+// one before. A tableau's texts are made when it is read, by pivoting on from the nearest full
+// one; the reader that goes forward a tableau at a time (the CLI's writers, the narration, the
+// viewer's next page) costs one pivot a tableau. The full copies are thinned out as they grow, so
+// that a long run on a large model stays within a fixed memory however many tableaux it makes.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "simplex/run_record.h"
+
+namespace orv::exact {
+
+template <class State>
+class ReplayedTableaux final : public TableauSource {
+public:
+    using Pivot = std::function<void(State& state, int row, int column)>;
+    using Texts = std::function<CellTexts(const State& state)>;
+    using Bytes = std::function<std::size_t(const State& state)>;
+
+    // `fullBytes`: what the full copies may take together before every other one is let go.
+    ReplayedTableaux(Pivot pivot, Texts texts, Bytes bytes, std::size_t fullBytes)
+        : pivot_(std::move(pivot)), texts_(std::move(texts)), bytes_(std::move(bytes)), fullBudget_(fullBytes) {}
+
+    std::size_t size() const { return steps_.size(); }
+
+    // A tableau that is no pivot of the one before (a run's start, a new phase, a row dropped):
+    // kept in full for as long as the source lives.
+    std::size_t addState(const State& state) { return add(Step{}, state, true); }
+
+    // The tableau that the pivot on (row, column) made of the one added last; `after` is it.
+    std::size_t addPivot(int row, int column, const State& after) { return add(Step{row, column}, after, false); }
+
+    // Keeps `state`, the tableau at `position`, in full: the run's final tableau, read most.
+    void keep(std::size_t position, const State& state) {
+        std::lock_guard lock(mutex_);
+        Step& step = steps_[position];
+        if (step.full) return;
+        step.full = std::make_shared<const State>(state);
+        step.required = true;
+    }
+
+    std::shared_ptr<const CellTexts> cells(std::size_t position) const override {
+        std::lock_guard lock(mutex_);
+        for (auto it = made_.begin(); it != made_.end(); ++it) {
+            if (it->first == position) {
+                made_.splice(made_.begin(), made_, it);
+                return made_.front().second;
+            }
+        }
+        auto texts = std::make_shared<const CellTexts>(texts_(stateAt(position)));
+        made_.emplace_front(position, texts);
+        if (made_.size() > kMadeKept) made_.pop_back();
+        return texts;
+    }
+
+private:
+    struct Step {
+        Step() = default;
+        Step(int r, int c) : row(r), column(c), pivot(true) {}
+        int row = 0;
+        int column = 0;
+        bool pivot = false;
+        bool required = false;
+        std::shared_ptr<const State> full;
+        std::size_t fullBytes = 0;
+    };
+
+    std::size_t add(Step step, const State& state, bool required) {
+        std::lock_guard lock(mutex_);
+        const std::size_t position = steps_.size();
+        step.required = required || position == 0;
+        if (step.required || position % interval_ == 0) {
+            step.full = std::make_shared<const State>(state);
+            step.fullBytes = bytes_(state);
+            if (!step.required) optionalBytes_ += step.fullBytes;
+        }
+        steps_.push_back(std::move(step));
+        while (optionalBytes_ > fullBudget_ && interval_ < (std::size_t(1) << 40)) thin();
+        return position;
+    }
+
+    // Lets go every other full copy that the run could do without.
+    void thin() {
+        interval_ *= 2;
+        for (std::size_t p = 0; p < steps_.size(); ++p) {
+            Step& step = steps_[p];
+            if (step.full && !step.required && p % interval_ != 0) {
+                step.full.reset();
+                optionalBytes_ -= step.fullBytes;
+            }
+        }
+    }
+
+    // The state at `position`: from the cursor when it stands on the way, else from the nearest
+    // full copy before it, pivoting on to it.
+    const State& stateAt(std::size_t position) const {
+        std::size_t from = position;
+        while (!steps_[from].full) --from;
+        if (!cursor_ || cursorAt_ > position || cursorAt_ < from) {
+            cursor_.emplace(*steps_[from].full);
+            cursorAt_ = from;
+        }
+        while (cursorAt_ < position) {
+            ++cursorAt_;
+            const Step& step = steps_[cursorAt_];
+            if (step.full) cursor_.emplace(*step.full);
+            else pivot_(*cursor_, step.row, step.column);
+        }
+        return *cursor_;
+    }
+
+    static constexpr std::size_t kMadeKept = 3;
+
+    Pivot pivot_;
+    Texts texts_;
+    Bytes bytes_;
+    const std::size_t fullBudget_;
+    std::size_t interval_ = 1;
+    std::size_t optionalBytes_ = 0;
+    std::vector<Step> steps_;
+    mutable std::mutex mutex_;
+    mutable std::optional<State> cursor_;
+    mutable std::size_t cursorAt_ = 0;
+    mutable std::list<std::pair<std::size_t, std::shared_ptr<const CellTexts>>> made_;
+};
+
+}  // namespace orv::exact
