@@ -57,8 +57,12 @@ void BM_BigM_30x30(benchmark::State& state) { solve(state, orv::Method::BigM, 30
 void BM_TwoPhase_30x30(benchmark::State& state) { solve(state, orv::Method::TwoPhase, 30, 29); }
 void BM_BigM_99x60(benchmark::State& state) { solve(state, orv::Method::BigM, 99, 59); }
 void BM_TwoPhase_99x60(benchmark::State& state) { solve(state, orv::Method::TwoPhase, 99, 59); }
-// The mixed 99 x 99 model: with the record's byte budget it stops at the outcome limit.
+// The mixed 99 x 99 model, and the largest mixed model the checker accepts (99 variables, 397
+// rows): each runs to its optimum.
+void BM_BigM_99x99(benchmark::State& state) { solve(state, orv::Method::BigM, 99, 98); }
 void BM_TwoPhase_99x99(benchmark::State& state) { solve(state, orv::Method::TwoPhase, 99, 98); }
+void BM_BigM_Largest(benchmark::State& state) { solve(state, orv::Method::BigM, 99, 396); }
+void BM_TwoPhase_Largest(benchmark::State& state) { solve(state, orv::Method::TwoPhase, 99, 396); }
 
 }  // namespace
 
@@ -66,7 +70,10 @@ BENCHMARK(BM_BigM_30x30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoPhase_30x30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BigM_99x60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoPhase_99x60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BigM_99x99)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TwoPhase_99x99)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BigM_Largest)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TwoPhase_Largest)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Writes the 30 x 30 model for timing whole processes: bench_exact --write-model FILE; or the
 // model of VARIABLES variables and ROWS rows besides the equation: --write-model FILE 99 59.

@@ -57,6 +57,21 @@ RUNS = [[], ["--json"], ["--explain"], ["--format", "latex"], ["--format", "mark
 # A build that has the dual simplex method runs it too (--method dual).
 DUAL_RUNS = [["--method", "dual"], ["--method", "dual", "--explain", "--bland"], ["--method", "dual", "--json"]]
 
+# Re-optimising after a change goes on from the final tableau, and the integer methods solve
+# their relaxations, cuts and branches by the same exact simplex.
+WHAT_IF_RUNS = [["--method", "twophase", "--what-if", "b1=3"], ["--method", "bigm", "--what-if", "c1=2", "--json"],
+                ["--method", "twophase", "--what-if", "row: x1 + x2 <= 2", "--explain"]]
+INTEGER_RUNS = [[], ["--json"], ["--explain"], ["--method", "gomory"], ["--method", "gomory", "--json"],
+                ["--method", "gomory", "--explain"], ["--best-bound", "--relaxation", "bigm"], ["--format", "markdown"]]
+
+def integer_model(r):
+    """A random model with every variable integer (as an integer model file writes it)."""
+    text = random_model(r)
+    lines = text.split("\r\n")[:-1]
+    if "but" in lines: lines = lines[:lines.index("but")]
+    n = max(int(t) for t in __import__("re").findall(r"x(\d+)", lines[0]))
+    return "\r\n".join(lines + ["int"] + ["x%d" % (j + 1) for j in range(n)]) + "\r\n"
+
 def run(cli, args, path):
     p = subprocess.run([cli] + args + [path], capture_output=True, timeout=600)
     return p.returncode, p.stdout, p.stderr
@@ -80,9 +95,16 @@ def main():
         models.append(path)
     differ = 0; outputs = 0; changed = 0
     runs = RUNS + (DUAL_RUNS if run(old, ["--method", "dual"], models[0])[0] != 2 else [])
-    for path in models:
+    integers = [m for m in models if m.endswith((".IP", ".01"))]
+    for k in range(count // 4):
+        path = os.path.join(folder, "integer-%04d.IP" % k)
+        with open(path, "w", newline="") as f: f.write(integer_model(r))
+        integers.append(path)
+    for path in models + integers:
         big = "dense-" in path
-        for args in runs:
+        integer = path in integers
+        kinds = INTEGER_RUNS if integer else runs + ([] if big else WHAT_IF_RUNS)
+        for args in kinds:
             if big and ("--explain" in args or "latex" in args or "markdown" in args): continue
             outputs += 1
             a, b = run(old, args, path), run(new, args, path)
@@ -93,6 +115,6 @@ def main():
                 differ += 1
                 print("DIFFERS:", " ".join(args), path, "status", a[0], b[0])
     print("%d models, %d outputs compared, %d differ, %d more differ only by the lines meant to change"
-          % (len(models), outputs, differ, changed))
+          % (len(models) + len(integers), outputs, differ, changed))
 
 main()

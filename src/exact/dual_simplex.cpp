@@ -2,19 +2,19 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "common/numbers.h"
+#include "exact/replayed_tableaux.h"
 
 namespace orv::exact {
 namespace {
 
 using ColumnKind = RunRecord::ColumnKind;
 constexpr const char* kNoRatio = "—";
-// The record keeps every tableau's texts: a run on a model far beyond a textbook's stops at this
-// many recorded cells, long before they could fill the memory (as the primal methods do).
-constexpr std::size_t kRecordedCellBudget = 8'000'000;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
@@ -233,24 +233,71 @@ int addConstraintRow(ExactTableau& t, const std::vector<Rational>& coefficients,
     return t.rows() - 1;
 }
 
-void recordTableau(const ExactTableau& t, RunRecord& record, int phase) {
+namespace {
+
+// The tableau as a page shows it, but for its cells: the costs above it and the objective value.
+RunTableau shownTableau(const ExactTableau& t, int phase) {
     RunTableau shown;
     shown.rows = t.rows();
     shown.columns = t.columns();
     shown.phase = phase;
     for (const auto& cost : t.c) shown.costs.push_back(fractionText(cost));
     Rational objective = 0;
-    for (int i = 0; i < t.rows(); ++i) {
-        const Rational& cb = t.c[at(t.basis[at(i)])];
-        objective += cb * t.b[at(i)];
-        std::vector<std::string> row{fractionText(cb), integerText(t.basis[at(i)] + 1), fractionText(t.b[at(i)])};
-        for (const auto& entry : t.a[at(i)]) row.push_back(fractionText(entry));
-        shown.writtenCells.push_back(std::move(row));
-    }
-    std::vector<std::string> reducedRow{"0", "0", "0"};
-    for (const auto& d : t.reduced) reducedRow.push_back(fractionText(d));
-    shown.writtenCells.push_back(std::move(reducedRow));
+    for (int i = 0; i < t.rows(); ++i) objective += t.c[at(t.basis[at(i)])] * t.b[at(i)];
     shown.objective = fractionText(objective);
+    return shown;
+}
+
+// CB, basic variable's number, b and the entries of each row, then the Cj-Zj row; with
+// `before`, made from the texts of the tableau the pivot was made on.
+CellTexts cellTextsOf(const ExactTableau& t, const CellTexts* before = nullptr, std::pair<int, int> pivot = {}) {
+    const std::size_t rows = t.a.size();
+    const auto cell = [&](std::size_t i, std::size_t f) -> std::string {
+        if (i == rows) return fractionText(t.reduced[f - 3]);
+        if (f == 0) return fractionText(t.c[at(t.basis[i])]);
+        if (f == 1) return integerText(t.basis[i] + 1);
+        return fractionText(f == 2 ? t.b[i] : t.a[i][f - 3]);
+    };
+    if (before) return tableauTextsAfterPivot(*before, at(pivot.first), at(pivot.second), cell);
+    return tableauTexts(rows, t.c.size(), cell);
+}
+
+std::size_t tableauBytes(const ExactTableau& t) {
+    std::size_t bytes = sizeof(ExactTableau);
+    const auto add = [&bytes](const Rational& v) {
+        bytes += sizeof(Rational) + (mpz_size(v.get_num_mpz_t()) + mpz_size(v.get_den_mpz_t())) * sizeof(mp_limb_t);
+    };
+    for (const auto& row : t.a) {
+        bytes += sizeof(row);
+        for (const auto& v : row) add(v);
+    }
+    for (const auto& v : t.b) add(v);
+    bytes += (t.c.size() + t.reduced.size()) * sizeof(Rational);
+    return bytes;
+}
+
+// What the full copies of a dual run's tableau may take together (see ReplayedTableaux).
+constexpr std::size_t kFullCopyBytes = 96u << 20;
+
+using DualTableaux = ReplayedTableaux<ExactTableau>;
+
+// Records `t`: as the pivot (row, column) on the tableau recorded last when `pivoted` and that
+// tableau is the store's, else in full.
+void recordKept(const ExactTableau& t, RunRecord& record, int phase, const std::shared_ptr<DualTableaux>& store,
+                std::optional<std::pair<int, int>> pivoted) {
+    RunTableau shown = shownTableau(t, phase);
+    const bool step = pivoted && !record.tableaux.empty() && record.tableaux.back().source == store &&
+                      record.tableaux.back().sourcePosition + 1 == store->size();
+    shown.source = store;
+    shown.sourcePosition = step ? store->addPivot(pivoted->first, pivoted->second, t) : store->addState(t);
+    record.tableaux.push_back(std::move(shown));
+}
+
+}  // namespace
+
+void recordTableau(const ExactTableau& t, RunRecord& record, int phase) {
+    RunTableau shown = shownTableau(t, phase);
+    shown.writtenCells = cellTextsOf(t);
     record.tableaux.push_back(std::move(shown));
 }
 
@@ -265,7 +312,19 @@ std::vector<std::string> dualThetaTexts(const ExactTableau& t, int row) {
 
 Outcome continueDualSimplex(ExactTableau& t, RunRecord& record, const DualSimplexOptions& options) {
     if (!isDualFeasible(t)) return Outcome::Error;
-    if (options.recordStart || record.tableaux.empty()) recordTableau(t, record, options.phase);
+    const auto store = std::make_shared<DualTableaux>(pivotTableau, cellTextsOf, tableauBytes, kFullCopyBytes);
+    if (options.recordStart || record.tableaux.empty()) recordKept(t, record, options.phase, store, std::nullopt);
+    // However the run ends, its final tableau is the one read most: kept in full.
+    struct KeepFinal {
+        const ExactTableau& t;
+        const RunRecord& record;
+        DualTableaux& store;
+        ~KeepFinal() {
+            if (!record.tableaux.empty() && record.tableaux.back().source.get() == &store) {
+                store.keep(record.tableaux.back().sourcePosition, t);
+            }
+        }
+    } keepFinal{t, record, *store};
     std::set<std::vector<int>> seen{sortedBasis(t)};
     int made = 0;
     while (true) {
@@ -282,7 +341,6 @@ Outcome continueDualSimplex(ExactTableau& t, RunRecord& record, const DualSimple
             record.outcome = Outcome::Infeasible;
             return record.outcome;
         }
-        const std::size_t cells = static_cast<std::size_t>(made + 1) * (t.a.size() + 1) * (t.c.size() + 3);
         using StopCause = RunRecord::StopCause;
         StopCause stop = StopCause::None;
         if (options.progress && !options.progress(made)) {
@@ -290,8 +348,6 @@ Outcome continueDualSimplex(ExactTableau& t, RunRecord& record, const DualSimple
         } else if (made >= options.pivotLimit) {
             stop = StopCause::PivotLimit;
             record.pivotLimit = options.pivotLimit;
-        } else if (cells > kRecordedCellBudget) {
-            stop = StopCause::RecordBudget;
         } else if (options.deadline && std::chrono::steady_clock::now() >= *options.deadline) {
             stop = StopCause::TimeLimit;
         }
@@ -307,7 +363,7 @@ Outcome continueDualSimplex(ExactTableau& t, RunRecord& record, const DualSimple
         pivotTableau(t, row, k);
         ++made;
         ++record.pivots;
-        recordTableau(t, record, options.phase);
+        recordKept(t, record, options.phase, store, std::make_pair(row, k));
         if (!seen.insert(sortedBasis(t)).second) {
             record.outcome = Outcome::Cycling;
             return record.outcome;

@@ -308,34 +308,25 @@ void pivotWorking(WorkingTableau& t, const std::vector<mpz_class>& scale, std::s
 std::string costText(const MValue& value, bool bigM) { return bigM ? mValueText(value) : fractionText(value.a); }
 
 // The tableau as a page shows it: each row's CB, basic variable's number, b and entries, then
-// the Cj-Zj row.
-CellTexts workingTexts(const WorkingTableau& t, const std::vector<mpz_class>& scale, bool bigM) {
-    CellTexts cells;
-    cells.reserve(t.n.size() + 1);
+// the Cj-Zj row; with `before`, made from the texts of the tableau the pivot was made on.
+CellTexts workingTexts(const WorkingTableau& t, const std::vector<mpz_class>& scale, bool bigM, const CellTexts* before,
+                       std::pair<int, int> pivot) {
     Rational value;
-    for (std::size_t i = 0; i < t.n.size(); ++i) {
+    const std::size_t rows = t.n.size();
+    const auto cell = [&](std::size_t i, std::size_t f) -> std::string {
+        if (i == rows) return costText(t.reduced[f - 3], bigM);
         const auto basic = static_cast<std::size_t>(t.basis[i]);
-        std::vector<std::string> row;
-        row.reserve(static_cast<std::size_t>(t.columns) + 3);
-        row.push_back(costText(t.costs[basic], bigM));
-        row.push_back(integerText(t.basis[i] + 1));
-        userValue(value, t.nb[i], t.denominator, scale, kRightSide, basic);
-        row.push_back(fractionText(value));
-        for (std::size_t j = 0; j < static_cast<std::size_t>(t.columns); ++j) {
-            if (sgn(t.n[i][j]) == 0) {
-                row.emplace_back("0");
-                continue;
-            }
-            userValue(value, t.n[i][j], t.denominator, scale, j, basic);
-            row.push_back(fractionText(value));
-        }
-        cells.push_back(std::move(row));
+        if (f == 0) return costText(t.costs[basic], bigM);
+        if (f == 1) return integerText(t.basis[i] + 1);
+        const mpz_class& num = f == 2 ? t.nb[i] : t.n[i][f - 3];
+        if (sgn(num) == 0) return "0";
+        userValue(value, num, t.denominator, scale, f == 2 ? kRightSide : f - 3, basic);
+        return fractionText(value);
+    };
+    if (before) {
+        return tableauTextsAfterPivot(*before, static_cast<std::size_t>(pivot.first), static_cast<std::size_t>(pivot.second), cell);
     }
-    std::vector<std::string> reducedRow{"0", "0", "0"};
-    reducedRow.reserve(static_cast<std::size_t>(t.columns) + 3);
-    for (std::size_t j = 0; j < static_cast<std::size_t>(t.columns); ++j) reducedRow.push_back(costText(t.reduced[j], bigM));
-    cells.push_back(std::move(reducedRow));
-    return cells;
+    return tableauTexts(rows, static_cast<std::size_t>(t.columns), cell);
 }
 
 std::size_t workingBytes(const WorkingTableau& t) {
@@ -507,7 +498,10 @@ private:
                 [scale](WorkingTableau& t, int row, int column) {
                     pivotWorking(t, *scale, static_cast<std::size_t>(row), static_cast<std::size_t>(column));
                 },
-                [scale, bigM](const WorkingTableau& t) { return workingTexts(t, *scale, bigM); }, workingBytes,
+                [scale, bigM](const WorkingTableau& t, const CellTexts* before, std::pair<int, int> pivot) {
+                    return workingTexts(t, *scale, bigM, before, pivot);
+                },
+                workingBytes,
                 kFullCopyBytes);
         }
         RunTableau t;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,11 +20,51 @@
 
 namespace orv::exact {
 
+// The texts of a tableau of `rows` constraint rows and `columns` columns, cell by cell:
+// `cell(i, f)` is field f of row i (CB, basic variable, b, then the entries), i == rows the Cj-Zj
+// row (whose first three fields are "0").
+template <class Cell>
+CellTexts tableauTexts(std::size_t rows, std::size_t columns, const Cell& cell) {
+    CellTexts cells(rows + 1);
+    for (std::size_t i = 0; i <= rows; ++i) {
+        auto& row = cells[i];
+        row.reserve(columns + 3);
+        for (std::size_t f = 0; f < columns + 3; ++f) row.push_back(i == rows && f < 3 ? std::string("0") : cell(i, f));
+    }
+    return cells;
+}
+
+// The same texts for a tableau that the pivot on (row L, column k) made of the tableau whose texts
+// are `before`: a row whose entry in column k was 0 keeps its values, and so, in every row but
+// L, does a column whose entry in row L was 0; only the others are made anew.
+template <class Cell>
+CellTexts tableauTextsAfterPivot(const CellTexts& before, std::size_t L, std::size_t k, const Cell& cell) {
+    const std::size_t rows = before.size() - 1;
+    const std::vector<std::string>& pivotRow = before[L];
+    CellTexts cells(rows + 1);
+    for (std::size_t i = 0; i <= rows; ++i) {
+        const std::vector<std::string>& was = before[i];
+        auto& row = cells[i];
+        if (i != L && i != rows && was[k + 3] == "0") {
+            row = was;
+            continue;
+        }
+        row.reserve(was.size());
+        for (std::size_t f = 0; f < was.size(); ++f) {
+            const bool kept = f < 3 ? i == rows : (i != L && pivotRow[f] == "0");
+            row.push_back(kept ? was[f] : cell(i, f));
+        }
+    }
+    return cells;
+}
+
 template <class State>
 class ReplayedTableaux final : public TableauSource {
 public:
     using Pivot = std::function<void(State& state, int row, int column)>;
-    using Texts = std::function<CellTexts(const State& state)>;
+    // The texts of a state; with `before` and `pivot`, of the state that pivot made of the one
+    // whose texts are `before` (see tableauTextsAfterPivot).
+    using Texts = std::function<CellTexts(const State& state, const CellTexts* before, std::pair<int, int> pivot)>;
     using Bytes = std::function<std::size_t(const State& state)>;
 
     // `fullBytes`: what the full copies may take together before every other one is let go.
@@ -43,8 +84,8 @@ public:
     void keep(std::size_t position, const State& state) {
         std::lock_guard lock(mutex_);
         Step& step = steps_[position];
-        if (step.full) return;
-        step.full = std::make_shared<const State>(state);
+        if (step.full && !step.required) optionalBytes_ -= step.fullBytes;
+        if (!step.full) step.full = std::make_shared<const State>(state);
         step.required = true;
     }
 
@@ -56,7 +97,13 @@ public:
                 return made_.front().second;
             }
         }
-        auto texts = std::make_shared<const CellTexts>(texts_(stateAt(position)));
+        // A tableau read right after the one before it (the usual way through a run) keeps the
+        // texts of what its pivot left alone.
+        std::shared_ptr<const CellTexts> before;
+        const Step& step = steps_[position];
+        if (step.pivot && !made_.empty() && made_.front().first + 1 == position) before = made_.front().second;
+        const State& state = stateAt(position);
+        auto texts = std::make_shared<const CellTexts>(texts_(state, before.get(), {step.row, step.column}));
         made_.emplace_front(position, texts);
         if (made_.size() > kMadeKept) made_.pop_back();
         return texts;
@@ -118,7 +165,7 @@ private:
         return *cursor_;
     }
 
-    static constexpr std::size_t kMadeKept = 3;
+    static constexpr std::size_t kMadeKept = 2;
 
     Pivot pivot_;
     Texts texts_;
