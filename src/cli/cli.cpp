@@ -625,6 +625,21 @@ bool writeObject(const Json& json, const RunRecord& record, bool rejected, std::
     std::size_t left = json.size();
     for (const auto& [key, value] : json.items()) {
         const bool last = --left == 0;
+        if (key == "tableaux" && value.is_null()) {
+            // Each element as the dump of the whole list would indent it, two levels down.
+            out << "  \"tableaux\": [";
+            std::string text;
+            for (std::size_t n = 0; n < record.tableaux.size(); ++n) {
+                text = n == 0 ? "\n    " : ",\n    ";
+                for (const char c : dumped(runTableauJson(record, record.tableaux[n]))) {
+                    text += c;
+                    if (c == '\n') text += "    ";
+                }
+                out << text;
+            }
+            out << (record.tableaux.empty() ? "]" : "\n  ]") << (last ? "\n" : ",\n");
+            continue;
+        }
         if (key != "tables") {
             writeMember(out, key.c_str(), value, last);
             continue;

@@ -218,6 +218,15 @@ nlohmann::ordered_json tableauJson(const RunTableau& t) {
             {"objective", t.objective}};
 }
 
+nlohmann::ordered_json runTableauJson(const RunRecord& record, const RunTableau& t) {
+    nlohmann::ordered_json json = tableauJson(t);
+    if (record.method == Method::Dual) {
+        json["dual_row"] = t.dualRow;
+        json["dual_theta"] = t.dualTheta;
+    }
+    return json;
+}
+
 void addExactJson(const RunRecord& record, nlohmann::ordered_json& json) {
     using nlohmann::ordered_json;
     json["method"] = methodName(record.method);
@@ -235,15 +244,7 @@ void addExactJson(const RunRecord& record, nlohmann::ordered_json& json) {
                               {"rows", record.matrix},
                               {"relations", record.relations},
                               {"rhs", record.rhs}};
-    ordered_json tableaux = ordered_json::array();
-    for (const auto& t : record.tableaux) {
-        tableaux.push_back(tableauJson(t));
-        if (record.method == Method::Dual) {
-            tableaux.back()["dual_row"] = t.dualRow;
-            tableaux.back()["dual_theta"] = t.dualTheta;
-        }
-    }
-    json["tableaux"] = tableaux;
+    json["tableaux"] = nullptr;  // written tableau by tableau from the record (runTableauJson)
 
     const auto end = [](const std::optional<std::string>& value) {
         return value ? ordered_json(*value) : ordered_json(nullptr);

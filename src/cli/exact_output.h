@@ -29,7 +29,12 @@ std::string sensitivityText(const RunRecord& record);
 // What a tableau of the run did, as the exact runs' JSON lists it (without its cells).
 nlohmann::ordered_json tableauJson(const RunTableau& t);
 
-// The JSON keys of an exact run (added to the keys the two-decimal run has).
+// One tableau of an exact run's "tableaux" list: tableauJson and, for the dual simplex method,
+// its dual ratio test.
+nlohmann::ordered_json runTableauJson(const RunRecord& record, const RunTableau& t);
+
+// The JSON keys of an exact run (added to the keys the two-decimal run has). "tableaux" is left
+// null for the writer to write from the record, one tableau at a time (runTableauJson).
 void addExactJson(const RunRecord& record, nlohmann::ordered_json& json);
 
 }  // namespace orv::cli

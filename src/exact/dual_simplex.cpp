@@ -277,7 +277,7 @@ std::size_t tableauBytes(const ExactTableau& t) {
 }
 
 // What the full copies of a dual run's tableau may take together (see ReplayedTableaux).
-constexpr std::size_t kFullCopyBytes = 96u << 20;
+constexpr std::size_t kFullCopyBytes = 32u << 20;
 
 using DualTableaux = ReplayedTableaux<ExactTableau>;
 

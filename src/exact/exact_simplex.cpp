@@ -212,7 +212,7 @@ struct WorkingTableau {
 };
 
 // What the full copies of a run's working tableau may take together (see ReplayedTableaux).
-constexpr std::size_t kFullCopyBytes = 96u << 20;
+constexpr std::size_t kFullCopyBytes = 32u << 20;
 
 constexpr std::size_t kRightSide = static_cast<std::size_t>(-1);
 
@@ -347,8 +347,10 @@ using WorkingTableaux = ReplayedTableaux<WorkingTableau>;
 // writes.
 class ExactRun {
 public:
-    ExactRun(const ExactStandardForm& form, const ExactOptions& options, RunRecord& record)
-        : form_(form), options_(options), record_(record), b_(form.b), rowOf_(form.a.size()),
+    // `keep`: whether the record keeps the tableaux themselves, for their texts; an auxiliary
+    // run's record only marks its pivots.
+    ExactRun(const ExactStandardForm& form, const ExactOptions& options, RunRecord& record, bool keep = true)
+        : form_(form), options_(options), record_(record), keep_(keep), b_(form.b), rowOf_(form.a.size()),
           scale_(std::make_shared<std::vector<mpz_class>>()) {
         for (std::size_t i = 0; i < rowOf_.size(); ++i) rowOf_[i] = static_cast<int>(i);
         t_.basis = form.startBasis;
@@ -490,6 +492,11 @@ private:
         if (afterPivot_ && !record_.tableaux.empty()) {
             last = &record_.tableaux.back();
             if (last->rows != static_cast<int>(t_.n.size()) || last->columns != t_.columns || last->phase != t_.phase) last = nullptr;
+        }
+        if (!keep_) {
+            record_.tableaux.emplace_back();
+            afterPivot_ = false;
+            return;
         }
         if (!store_) {
             const std::shared_ptr<const std::vector<mpz_class>> scale = scale_;
@@ -817,6 +824,7 @@ private:
     const ExactStandardForm& form_;
     const ExactOptions& options_;
     RunRecord& record_;
+    const bool keep_;
     WorkingTableau t_;
     std::vector<Rational> b_;  // the user's right sides of the working tableau
     std::vector<int> rowOf_;  // the form's row each tableau row stands for
@@ -842,7 +850,7 @@ std::string valuesLine(const std::vector<std::string>& values) {
 FormRun runForm(const ExactStandardForm& form, const ExactOptions& options) {
     RunRecord scratch;
     scratch.method = options.method;
-    ExactRun run(form, options, scratch);
+    ExactRun run(form, options, scratch, false);
     run.run();
     FormRun out;
     out.outcome = scratch.outcome;
@@ -859,7 +867,6 @@ std::string stopCauseText(const RunRecord& record) {
         case RunRecord::StopCause::PivotLimit: return "换基次数达到上限" + integerText(record.pivotLimit) + "次";
         case RunRecord::StopCause::TimeLimit: return "计算时间达到上限";
         case RunRecord::StopCause::Cancelled: return "计算被中途取消";
-        case RunRecord::StopCause::RecordBudget: return "记录的单纯形表达到内存上限";
         case RunRecord::StopCause::None: break;
     }
     return "迭代次数或计算时间达到上限";

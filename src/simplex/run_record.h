@@ -109,7 +109,7 @@ struct RunRecord {
 
     Outcome outcome = Outcome::Optimal;
     // What stopped a run with the outcome Limit, so that its texts name the real cause.
-    enum class StopCause { None, PivotLimit, TimeLimit, Cancelled, RecordBudget };
+    enum class StopCause { None, PivotLimit, TimeLimit, Cancelled };
     StopCause stopCause = StopCause::None;
     int pivotLimit = 0;     // the limit a PivotLimit stop reached
     std::string error;      // the two-decimal method's error text, empty otherwise
