@@ -391,6 +391,7 @@ WhatIfResult reoptimise(const exact::ExactResult& base, const Change& change, co
         exact::DualSimplexOptions dual;
         dual.bland = options.bland;
         dual.pivotLimit = options.pivotLimit;
+        dual.keptTextBytes = options.keptTextBytes;
         dual.progress = options.progress;
         dual.recordStart = false;
         exact::continueDualSimplex(t, r, dual);

@@ -102,6 +102,7 @@ void solveByDualSimplex(ExactResult& result, const ExactOptions& options) {
     DualSimplexOptions dual;
     dual.bland = options.bland;
     dual.pivotLimit = options.pivotLimit;
+    dual.keptTextBytes = options.keptTextBytes;
     bool stopped = false;
     dual.deadline = options.deadline;
     dual.progress = [&options, &stopped](int pivots) {

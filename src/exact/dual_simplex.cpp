@@ -312,7 +312,7 @@ std::vector<std::string> dualThetaTexts(const ExactTableau& t, int row) {
 
 Outcome continueDualSimplex(ExactTableau& t, RunRecord& record, const DualSimplexOptions& options) {
     if (!isDualFeasible(t)) return Outcome::Error;
-    const auto store = std::make_shared<DualTableaux>(pivotTableau, cellTextsOf, tableauBytes, kFullCopyBytes);
+    const auto store = std::make_shared<DualTableaux>(pivotTableau, cellTextsOf, tableauBytes, options.keptTextBytes, kFullCopyBytes);
     if (options.recordStart || record.tableaux.empty()) recordKept(t, record, options.phase, store, std::nullopt);
     // However the run ends, its final tableau is the one read most: kept in full.
     struct KeepFinal {

@@ -31,6 +31,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -72,6 +73,8 @@ struct DualSimplexOptions {
     // Whether the start is recorded as a new tableau. A caller whose record already ends with
     // this very tableau passes false; the θ row and the pivot are then marked on that last one.
     bool recordStart = true;
+    // As ExactOptions::keptTextBytes.
+    std::size_t keptTextBytes = std::size_t(64) << 20;
 };
 
 // Cj-Zj of every column from the costs and the basis.

@@ -508,8 +508,7 @@ private:
                 [scale, bigM](const WorkingTableau& t, const CellTexts* before, std::pair<int, int> pivot) {
                     return workingTexts(t, *scale, bigM, before, pivot);
                 },
-                workingBytes,
-                kFullCopyBytes);
+                workingBytes, options_.keptTextBytes, kFullCopyBytes);
         }
         RunTableau t;
         t.rows = static_cast<int>(t_.n.size());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ struct ExactOptions {
     // tableau that drives an artificial out, off its row or on a zero entry, is ignored and the
     // rule chooses.
     std::vector<std::pair<int, int>> prescribedPivots;
+    // The bytes of tableau texts a run keeps as it goes; the tableaux after them are kept as
+    // numbers and pivots, their texts made when they are read (the same texts), so that a long
+    // run on a large model stays within a bounded memory.
+    std::size_t keptTextBytes = std::size_t(64) << 20;
 };
 
 // How a user variable is made of standard-form columns.

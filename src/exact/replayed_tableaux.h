@@ -1,6 +1,7 @@
-// The tableaux of an exact run kept as what they are rather than as texts: some tableaux in full
-// (the working state of the run at that point), the others as the pivot that made each from the
-// one before. A tableau's texts are made when it is read, by pivoting on from the nearest full
+// The tableaux of an exact run: the texts of the first ones, made as the run goes, while they
+// are few enough; after them, the tableaux kept as what they are rather than as texts, some in
+// full (the working state of the run at that point), the others as the pivot that made each from
+// the one before. A tableau's texts are made when it is read, by pivoting on from the nearest full
 // one; the reader that goes forward a tableau at a time (the CLI's writers, the narration, the
 // viewer's next page) costs one pivot a tableau. The full copies are thinned out as they grow, so
 // that a long run on a large model stays within a fixed memory however many tableaux it makes.
@@ -58,6 +59,16 @@ CellTexts tableauTextsAfterPivot(const CellTexts& before, std::size_t L, std::si
     return cells;
 }
 
+// The bytes a tableau's texts take.
+inline std::size_t textBytes(const CellTexts& cells) {
+    std::size_t bytes = 0;
+    for (const auto& row : cells) {
+        bytes += sizeof(row) + row.size() * sizeof(std::string);
+        for (const auto& text : row) bytes += text.capacity() >= sizeof(std::string) / 2 ? text.capacity() + 1 : 0;
+    }
+    return bytes;
+}
+
 template <class State>
 class ReplayedTableaux final : public TableauSource {
 public:
@@ -67,9 +78,11 @@ public:
     using Texts = std::function<CellTexts(const State& state, const CellTexts* before, std::pair<int, int> pivot)>;
     using Bytes = std::function<std::size_t(const State& state)>;
 
-    // `fullBytes`: what the full copies may take together before every other one is let go.
-    ReplayedTableaux(Pivot pivot, Texts texts, Bytes bytes, std::size_t fullBytes)
-        : pivot_(std::move(pivot)), texts_(std::move(texts)), bytes_(std::move(bytes)), fullBudget_(fullBytes) {}
+    // `textBytes`: what the texts made as the run goes may take; `fullBytes`: what the full copies
+    // may take together before every other one is let go.
+    ReplayedTableaux(Pivot pivot, Texts texts, Bytes bytes, std::size_t textBytes, std::size_t fullBytes)
+        : pivot_(std::move(pivot)), texts_(std::move(texts)), bytes_(std::move(bytes)), textBudget_(textBytes),
+          fullBudget_(fullBytes) {}
 
     std::size_t size() const { return steps_.size(); }
 
@@ -84,6 +97,7 @@ public:
     void keep(std::size_t position, const State& state) {
         std::lock_guard lock(mutex_);
         Step& step = steps_[position];
+        if (step.texts) return;
         if (step.full && !step.required) optionalBytes_ -= step.fullBytes;
         if (!step.full) step.full = std::make_shared<const State>(state);
         step.required = true;
@@ -91,6 +105,7 @@ public:
 
     std::shared_ptr<const CellTexts> cells(std::size_t position) const override {
         std::lock_guard lock(mutex_);
+        if (steps_[position].texts) return steps_[position].texts;
         for (auto it = made_.begin(); it != made_.end(); ++it) {
             if (it->first == position) {
                 made_.splice(made_.begin(), made_, it);
@@ -119,12 +134,22 @@ private:
         bool required = false;
         std::shared_ptr<const State> full;
         std::size_t fullBytes = 0;
+        std::shared_ptr<const CellTexts> texts;  // made as the run went
     };
 
     std::size_t add(Step step, const State& state, bool required) {
         std::lock_guard lock(mutex_);
         const std::size_t position = steps_.size();
-        step.required = required || position == 0;
+        const bool afterTexts = position > 0 && steps_.back().texts;
+        if (textBytes_ < textBudget_ && (position == 0 || afterTexts)) {
+            const CellTexts* before = step.pivot && afterTexts ? steps_.back().texts.get() : nullptr;
+            step.texts = std::make_shared<const CellTexts>(texts_(state, before, {step.row, step.column}));
+            textBytes_ += textBytes(*step.texts);
+            steps_.push_back(std::move(step));
+            return position;
+        }
+        // The first tableau kept as numbers has nothing before it to pivot from.
+        step.required = required || position == 0 || afterTexts;
         if (step.required || position % interval_ == 0) {
             step.full = std::make_shared<const State>(state);
             step.fullBytes = bytes_(state);
@@ -170,7 +195,9 @@ private:
     Pivot pivot_;
     Texts texts_;
     Bytes bytes_;
+    const std::size_t textBudget_;
     const std::size_t fullBudget_;
+    std::size_t textBytes_ = 0;
     std::size_t interval_ = 1;
     std::size_t optionalBytes_ = 0;
     std::vector<Step> steps_;
