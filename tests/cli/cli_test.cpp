@@ -232,6 +232,30 @@ TEST(CliErrors, AFailedWriteIsAnError) {
 
 // Dense rows of 99 variables (99 + R standard-form columns) whose coefficients come from a fixed
 // linear congruential sequence; with this seed the run goes on to the 51-pivot limit.
+// 99 variables; rows of "<=", ">=" and "<=" in turn around x = (1, ..., 1), and one equation
+// through it: a mixed model that takes an exact run hundreds of pivots.
+std::string mixedModel(int rows) {
+    std::uint32_t state = 5;
+    const auto coefficient = [&state] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 16) % 0x8000 % 9 + 1);
+    };
+    std::string text = "max z =";
+    for (int j = 1; j <= 99; ++j) text += (j > 1 ? " + " : " ") + std::to_string(coefficient()) + "x" + std::to_string(j);
+    text += "\nwhen\n";
+    for (int i = 0; i < rows; ++i) {
+        int sum = 0;
+        for (int j = 1; j <= 99; ++j) {
+            const int a = coefficient();
+            sum += a;
+            text += (j > 1 ? " + " : "") + std::to_string(a) + "x" + std::to_string(j);
+        }
+        text += i % 3 == 1 ? " >= " + std::to_string(sum / 2) + "\n" : " <= " + std::to_string(sum * (i % 3 == 0 ? 2 : 3)) + "\n";
+    }
+    for (int j = 1; j <= 99; ++j) text += (j > 1 ? " + " : "") + std::string("x") + std::to_string(j);
+    return text + " = 99\n";
+}
+
 std::string wideModel(int rows) {
     std::uint32_t state = 2;
     const auto terms = [&state] {
@@ -299,6 +323,7 @@ TEST(CliHardInputs, MessagesAndExitStatus) {
     {
         std::ofstream(folder / "rows-over.lp", std::ios::binary) << wideModel(453);
         std::ofstream(folder / "rows-at.lp", std::ios::binary) << wideModel(452);
+        std::ofstream(folder / "mixed.lp", std::ios::binary) << mixedModel(98);
         std::ofstream(folder / "long-line.lp", std::ios::binary)
             << "max z = x1 + x2\nwhen\nx1 + x2 <= 4" << std::string(32768, ' ') << "\nx1 <= 1\n";
         std::ofstream(folder / "model.lp", std::ios::binary) << kProduction;
@@ -344,6 +369,12 @@ TEST(CliHardInputs, MessagesAndExitStatus) {
          orv::cli::kOptimum, "", "解的情况：唯一最优解"},
         {"the largest model by Big-M in a gigabyte", "ulimit -v 1000000", "--method bigm rows-at.lp", orv::cli::kOptimum,
          "", "解的情况：唯一最优解"},
+        // A mixed model of hundreds of pivots runs to its end, its record no larger than a few
+        // tableaux' texts (all of its output is some 350 MB of JSON).
+        {"a mixed 99 x 99 model by two-phase in half a gigabyte", "ulimit -v 600000",
+         "--method twophase --json mixed.lp > /dev/null", orv::cli::kOptimum, "", ""},
+        {"a mixed 99 x 99 model by Big-M in half a gigabyte", "ulimit -v 600000", "--method bigm mixed.lp > /dev/null",
+         orv::cli::kOptimum, "", ""},
         // One bound on a file's size, whichever way it is read.
         {"a model of exactly the file limit", "", "at.lp", orv::cli::kOptimum, "", "目标函数值：14"},
         {"a model of exactly the file limit, verbatim", "", "--verbatim at.lp", orv::cli::kOptimum, "", "目标函数值：14"},
