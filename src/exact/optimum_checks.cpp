@@ -116,31 +116,52 @@ std::vector<Rational> otherOptimum(const ExactResult& result, const FinalTableau
     const std::vector<int>& basis = result.finalBasis;
     const std::size_t m = basis.size();
     // The columns that can move along the optimal face. The other half of a free variable whose
-    // half is basic only changes how the same value is split; where both halves are non-basic,
-    // raising both together changes nothing, so each run raises one half of each such pair.
-    std::vector<std::size_t> zero;
-    bool pairs = false;
+    // half is basic only changes how the same value is split. Where both halves are non-basic,
+    // only their difference moves the point: raising both together changes nothing, and the
+    // variable may have to go up while another goes down.
+    std::vector<std::size_t> moving;
+    std::vector<std::size_t> plusHalves;  // indices into `moving` of the first half of such a pair
     for (std::size_t j = 0; j < static_cast<std::size_t>(form.firstArtificial); ++j) {
         if (sgn(t.reduced[j]) != 0 || isBasicIn(basis, j)) continue;
         const int partner = form.partner[j];
         if (partner >= 0 && isBasicIn(basis, static_cast<std::size_t>(partner))) continue;
-        if (partner >= 0 && sgn(t.reduced[static_cast<std::size_t>(partner)]) == 0) pairs = true;
-        zero.push_back(j);
+        const bool paired = partner >= 0 && sgn(t.reduced[static_cast<std::size_t>(partner)]) == 0;
+        if (paired && partner > static_cast<int>(j)) plusHalves.push_back(moving.size());
+        moving.push_back(j);
     }
-    for (int half = 0; half < (pairs ? 2 : 1); ++half) {
-        std::vector<std::size_t> moving;
-        for (const std::size_t j : zero) {
-            const int partner = form.partner[j];
-            const bool paired = partner >= 0 && sgn(t.reduced[static_cast<std::size_t>(partner)]) == 0;
-            const bool second = paired && partner < static_cast<int>(j);  // the negative half
-            if (!paired || second == (half == 1)) moving.push_back(j);
+    if (moving.empty()) return {};
+    const auto isPaired = [&](std::size_t q) {
+        const int partner = form.partner[moving[q]];
+        return partner >= 0 && sgn(t.reduced[static_cast<std::size_t>(partner)]) == 0;
+    };
+    std::vector<std::vector<Rational>> rows(m, std::vector<Rational>(moving.size()));
+    for (std::size_t r = 0; r < m; ++r) {
+        for (std::size_t q = 0; q < moving.size(); ++q) rows[r][q] = t.column[moving[q]][r];
+    }
+    // One search raises the plain columns; then, for each free pair, one raises its difference
+    // and one lowers it. The point moves exactly when one of them ends above zero or unbounded.
+    std::vector<std::vector<Rational>> objectives;
+    std::vector<Rational> plain(moving.size(), Rational(0));
+    bool anyPlain = false;
+    for (std::size_t q = 0; q < moving.size(); ++q) {
+        if (!isPaired(q)) {
+            plain[q] = 1;
+            anyPlain = true;
         }
-        if (moving.empty()) continue;
-        std::vector<std::vector<Rational>> rows(m, std::vector<Rational>(moving.size()));
-        for (std::size_t r = 0; r < m; ++r) {
-            for (std::size_t q = 0; q < moving.size(); ++q) rows[r][q] = t.column[moving[q]][r];
+    }
+    if (anyPlain) objectives.push_back(plain);
+    for (const std::size_t q : plusHalves) {
+        const auto other = static_cast<std::size_t>(
+            std::find(moving.begin(), moving.end(), static_cast<std::size_t>(form.partner[moving[q]])) - moving.begin());
+        for (const int direction : {1, -1}) {
+            std::vector<Rational> objective(moving.size(), Rational(0));
+            objective[q] = direction;
+            objective[other] = -direction;
+            objectives.push_back(std::move(objective));
         }
-        const FormRun run = maximiseBelow(rows, t.b, std::vector<Rational>(moving.size(), Rational(1)), options);
+    }
+    for (const auto& objective : objectives) {
+        const FormRun run = maximiseBelow(rows, t.b, objective, options);
         std::vector<Rational> raised(moving.size());
         if (run.outcome == Outcome::Unbounded) {
             for (std::size_t q = 0; q < moving.size(); ++q) raised[q] = run.x[q] + run.ray[q];
@@ -148,6 +169,15 @@ std::vector<Rational> otherOptimum(const ExactResult& result, const FinalTableau
             for (std::size_t q = 0; q < moving.size(); ++q) raised[q] = run.x[q];
         } else {
             continue;
+        }
+        // Both halves of a pair raised by the same amount leave the point where it is: keep only
+        // their difference.
+        for (const std::size_t q : plusHalves) {
+            const auto other = static_cast<std::size_t>(
+                std::find(moving.begin(), moving.end(), static_cast<std::size_t>(form.partner[moving[q]])) - moving.begin());
+            const Rational common = std::min(raised[q], raised[other]);
+            raised[q] -= common;
+            raised[other] -= common;
         }
         std::vector<Rational> x(form.kinds.size(), Rational(0));
         column = -1;

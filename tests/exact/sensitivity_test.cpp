@@ -186,6 +186,10 @@ TEST(Sensitivity, UniqueOnlyWhenTheOptimalFaceIsOnePoint) {
          orv::Outcome::Optimal, {}},
         {"a free variable's zero along a degenerate row", modelText({"max z = 0x1 + 0x2 - x3", "when", "x1 - x2 <= 0", "-x1 + x2 <= 0", "x1 + x2 + x3 <= 1", "but", "x1", "x2"}),
          orv::Outcome::Multiple, {"1/2", "1/2", "0"}},
+        // Raising both free variables, or lowering both, breaks a row: only x1 up with x2 down
+        // stays on the face.
+        {"two free variables that move in opposite directions", modelText({"max z = 0x1 + 0x2 - x3", "when", "x1 + x2 <= 0", "-x1 - x2 <= 0", "x1 - x3 <= 2", "but", "x1", "x2"}),
+         orv::Outcome::Multiple, {"2", "-2", "0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
