@@ -115,50 +115,53 @@ std::vector<Rational> otherOptimum(const ExactResult& result, const FinalTableau
     const ExactStandardForm& form = result.form;
     const std::vector<int>& basis = result.finalBasis;
     const std::size_t m = basis.size();
-    // The columns that can move along the optimal face. The other half of a free variable whose
-    // half is basic only changes how the same value is split. Where both halves are non-basic,
-    // only their difference moves the point: raising both together changes nothing, and the
-    // variable may have to go up while another goes down.
+    // The columns that can move along the optimal face: the non-basic ones with a zero Cj-Zj.
     std::vector<std::size_t> moving;
-    std::vector<std::size_t> plusHalves;  // indices into `moving` of the first half of such a pair
     for (std::size_t j = 0; j < static_cast<std::size_t>(form.firstArtificial); ++j) {
-        if (sgn(t.reduced[j]) != 0 || isBasicIn(basis, j)) continue;
-        const int partner = form.partner[j];
-        if (partner >= 0 && isBasicIn(basis, static_cast<std::size_t>(partner))) continue;
-        const bool paired = partner >= 0 && sgn(t.reduced[static_cast<std::size_t>(partner)]) == 0;
-        if (paired && partner > static_cast<int>(j)) plusHalves.push_back(moving.size());
-        moving.push_back(j);
+        if (sgn(t.reduced[j]) == 0 && !isBasicIn(basis, j)) moving.push_back(j);
     }
     if (moving.empty()) return {};
-    const auto isPaired = [&](std::size_t q) {
-        const int partner = form.partner[moving[q]];
-        return partner >= 0 && sgn(t.reduced[static_cast<std::size_t>(partner)]) == 0;
-    };
     std::vector<std::vector<Rational>> rows(m, std::vector<Rational>(moving.size()));
     for (std::size_t r = 0; r < m; ++r) {
         for (std::size_t q = 0; q < moving.size(); ++q) rows[r][q] = t.column[moving[q]][r];
     }
-    // One search raises the plain columns; then, for each free pair, one raises its difference
-    // and one lowers it. The point moves exactly when one of them ends above zero or unbounded.
+    // One search raises the columns that are no half of a free variable: any of them above 0 is
+    // another point. A free variable moves only by the difference of its halves (raising both
+    // together, or one half with the other basic, changes nothing), and may have to go up while
+    // another goes down, so each free variable whose value the moving columns can change is
+    // raised and lowered by searches of its own.
     std::vector<std::vector<Rational>> objectives;
     std::vector<Rational> plain(moving.size(), Rational(0));
     bool anyPlain = false;
     for (std::size_t q = 0; q < moving.size(); ++q) {
-        if (!isPaired(q)) {
+        if (form.partner[moving[q]] < 0) {
             plain[q] = 1;
             anyPlain = true;
         }
     }
     if (anyPlain) objectives.push_back(plain);
-    for (const std::size_t q : plusHalves) {
-        const auto other = static_cast<std::size_t>(
-            std::find(moving.begin(), moving.end(), static_cast<std::size_t>(form.partner[moving[q]])) - moving.begin());
-        for (const int direction : {1, -1}) {
-            std::vector<Rational> objective(moving.size(), Rational(0));
-            objective[q] = direction;
-            objective[other] = -direction;
-            objectives.push_back(std::move(objective));
+    // How column c changes as moving column q rises: 1 for itself, minus its entry for a basic c.
+    const auto rate = [&](std::size_t c, std::size_t q) -> Rational {
+        if (moving[q] == c) return 1;
+        for (std::size_t r = 0; r < m; ++r) {
+            if (static_cast<std::size_t>(basis[r]) == c) return -t.column[moving[q]][r];
         }
+        return 0;
+    };
+    for (std::size_t c = 0; c < form.partner.size(); ++c) {
+        const int partner = form.partner[c];
+        if (partner < static_cast<int>(c)) continue;  // each free variable once, from its first half
+        std::vector<Rational> up(moving.size());
+        bool moves = false;
+        for (std::size_t q = 0; q < moving.size(); ++q) {
+            up[q] = rate(c, q) - rate(static_cast<std::size_t>(partner), q);
+            moves = moves || sgn(up[q]) != 0;
+        }
+        if (!moves) continue;
+        std::vector<Rational> down(moving.size());
+        for (std::size_t q = 0; q < moving.size(); ++q) down[q] = -up[q];
+        objectives.push_back(std::move(up));
+        objectives.push_back(std::move(down));
     }
     for (const auto& objective : objectives) {
         const FormRun run = maximiseBelow(rows, t.b, objective, options);
@@ -170,14 +173,17 @@ std::vector<Rational> otherOptimum(const ExactResult& result, const FinalTableau
         } else {
             continue;
         }
-        // Both halves of a pair raised by the same amount leave the point where it is: keep only
-        // their difference.
-        for (const std::size_t q : plusHalves) {
-            const auto other = static_cast<std::size_t>(
-                std::find(moving.begin(), moving.end(), static_cast<std::size_t>(form.partner[moving[q]])) - moving.begin());
-            const Rational common = std::min(raised[q], raised[other]);
+        // Both halves of a free variable raised by the same amount leave the point where it is:
+        // keep only their difference.
+        for (std::size_t q = 0; q < moving.size(); ++q) {
+            const int partner = form.partner[moving[q]];
+            if (partner < static_cast<int>(moving[q])) continue;
+            const auto other = std::find(moving.begin(), moving.end(), static_cast<std::size_t>(partner));
+            if (other == moving.end()) continue;
+            Rational& second = raised[static_cast<std::size_t>(other - moving.begin())];
+            const Rational common = std::min(raised[q], second);
             raised[q] -= common;
-            raised[other] -= common;
+            second -= common;
         }
         std::vector<Rational> x(form.kinds.size(), Rational(0));
         column = -1;
