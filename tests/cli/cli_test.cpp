@@ -256,6 +256,29 @@ std::string mixedModel(int rows) {
     return text + " = 99\n";
 }
 
+// min z over 99 variables with `rows` rows of ">=": dual feasible from the start, so that the
+// dual simplex method runs on it; 329 rows make the largest such tableau the checker takes.
+std::string coverModel(int rows) {
+    std::uint32_t state = 3;
+    const auto coefficient = [&state] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 16) % 0x8000 % 9 + 1);
+    };
+    std::string text = "min z =";
+    for (int j = 1; j <= 99; ++j) text += (j > 1 ? " + " : " ") + std::to_string(coefficient()) + "x" + std::to_string(j);
+    text += "\nwhen\n";
+    for (int i = 0; i < rows; ++i) {
+        int sum = 0;
+        for (int j = 1; j <= 99; ++j) {
+            const int a = coefficient();
+            sum += a;
+            text += (j > 1 ? " + " : "") + std::to_string(a) + "x" + std::to_string(j);
+        }
+        text += " >= " + std::to_string(sum / 2) + "\n";
+    }
+    return text;
+}
+
 std::string wideModel(int rows) {
     std::uint32_t state = 2;
     const auto terms = [&state] {
@@ -324,6 +347,7 @@ TEST(CliHardInputs, MessagesAndExitStatus) {
         std::ofstream(folder / "rows-over.lp", std::ios::binary) << wideModel(453);
         std::ofstream(folder / "rows-at.lp", std::ios::binary) << wideModel(452);
         std::ofstream(folder / "mixed.lp", std::ios::binary) << mixedModel(98);
+        std::ofstream(folder / "cover.lp", std::ios::binary) << coverModel(329);
         std::ofstream(folder / "long-line.lp", std::ios::binary)
             << "max z = x1 + x2\nwhen\nx1 + x2 <= 4" << std::string(32768, ' ') << "\nx1 <= 1\n";
         std::ofstream(folder / "model.lp", std::ios::binary) << kProduction;
@@ -375,6 +399,8 @@ TEST(CliHardInputs, MessagesAndExitStatus) {
          "--method twophase --json mixed.lp > /dev/null", orv::cli::kOptimum, "", ""},
         {"a mixed 99 x 99 model by Big-M in half a gigabyte", "ulimit -v 600000", "--method bigm mixed.lp > /dev/null",
          orv::cli::kOptimum, "", ""},
+        {"the largest model of \">=\" rows by the dual simplex method in half a gigabyte", "ulimit -v 600000",
+         "--method dual --json cover.lp > /dev/null", orv::cli::kOptimum, "", ""},
         // One bound on a file's size, whichever way it is read.
         {"a model of exactly the file limit", "", "at.lp", orv::cli::kOptimum, "", "目标函数值：14"},
         {"a model of exactly the file limit, verbatim", "", "--verbatim at.lp", orv::cli::kOptimum, "", "目标函数值：14"},
