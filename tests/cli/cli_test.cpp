@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -232,15 +233,16 @@ TEST(CliErrors, AFailedWriteIsAnError) {
 
 // Dense rows of 99 variables (99 + R standard-form columns) whose coefficients come from a fixed
 // linear congruential sequence; with this seed the run goes on to the 51-pivot limit.
-// 99 variables; rows of "<=", ">=" and "<=" in turn around x = (1, ..., 1), and one equation
-// through it: a mixed model that takes an exact run hundreds of pivots.
-std::string mixedModel(int rows) {
-    std::uint32_t state = 5;
+// A dense model of 99 variables with coefficients 1 to 9: each row's relation and right side
+// (from the row's value at x = (1, ..., 1)) as `relation(i, sum)` writes them.
+std::string denseModel(std::uint32_t seed, const char* sense, int rows,
+                       const std::function<std::string(int row, int sum)>& relation) {
+    std::uint32_t state = seed;
     const auto coefficient = [&state] {
         state = state * 1103515245u + 12345u;
         return static_cast<int>((state >> 16) % 0x8000 % 9 + 1);
     };
-    std::string text = "max z =";
+    std::string text = std::string(sense) + " z =";
     for (int j = 1; j <= 99; ++j) text += (j > 1 ? " + " : " ") + std::to_string(coefficient()) + "x" + std::to_string(j);
     text += "\nwhen\n";
     for (int i = 0; i < rows; ++i) {
@@ -250,33 +252,25 @@ std::string mixedModel(int rows) {
             sum += a;
             text += (j > 1 ? " + " : "") + std::to_string(a) + "x" + std::to_string(j);
         }
-        text += i % 3 == 1 ? " >= " + std::to_string(sum / 2) + "\n" : " <= " + std::to_string(sum * (i % 3 == 0 ? 2 : 3)) + "\n";
+        text += relation(i, sum) + "\n";
     }
+    return text;
+}
+
+// Rows of "<=", ">=" and "<=" in turn around x = (1, ..., 1), and one equation through it: a
+// mixed model that takes an exact run hundreds of pivots.
+std::string mixedModel(int rows) {
+    std::string text = denseModel(5, "max", rows, [](int i, int sum) {
+        return i % 3 == 1 ? " >= " + std::to_string(sum / 2) : " <= " + std::to_string(sum * (i % 3 == 0 ? 2 : 3));
+    });
     for (int j = 1; j <= 99; ++j) text += (j > 1 ? " + " : "") + std::string("x") + std::to_string(j);
     return text + " = 99\n";
 }
 
-// min z over 99 variables with `rows` rows of ">=": dual feasible from the start, so that the
-// dual simplex method runs on it; 329 rows make the largest such tableau the checker takes.
+// min z with rows of ">=": dual feasible from the start, so that the dual simplex method runs on
+// it; 329 rows make the largest such tableau the checker takes.
 std::string coverModel(int rows) {
-    std::uint32_t state = 3;
-    const auto coefficient = [&state] {
-        state = state * 1103515245u + 12345u;
-        return static_cast<int>((state >> 16) % 0x8000 % 9 + 1);
-    };
-    std::string text = "min z =";
-    for (int j = 1; j <= 99; ++j) text += (j > 1 ? " + " : " ") + std::to_string(coefficient()) + "x" + std::to_string(j);
-    text += "\nwhen\n";
-    for (int i = 0; i < rows; ++i) {
-        int sum = 0;
-        for (int j = 1; j <= 99; ++j) {
-            const int a = coefficient();
-            sum += a;
-            text += (j > 1 ? " + " : "") + std::to_string(a) + "x" + std::to_string(j);
-        }
-        text += " >= " + std::to_string(sum / 2) + "\n";
-    }
-    return text;
+    return denseModel(3, "min", rows, [](int, int sum) { return " >= " + std::to_string(sum / 2); });
 }
 
 std::string wideModel(int rows) {
