@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
@@ -59,15 +60,55 @@ CellTexts tableauTextsAfterPivot(const CellTexts& before, std::size_t L, std::si
     return cells;
 }
 
-// The bytes a tableau's texts take.
-inline std::size_t textBytes(const CellTexts& cells) {
-    std::size_t bytes = 0;
-    for (const auto& row : cells) {
-        bytes += sizeof(row) + row.size() * sizeof(std::string);
-        for (const auto& text : row) bytes += text.capacity() >= sizeof(std::string) / 2 ? text.capacity() + 1 : 0;
+// A tableau's texts packed into one buffer: most cells are a digit or two, and a string of
+// their own would take many times their length.
+class PackedTexts {
+public:
+    explicit PackedTexts(const CellTexts& cells) {
+        std::size_t length = 0;
+        std::size_t count = 0;
+        for (const auto& row : cells) {
+            count += row.size();
+            for (const auto& text : row) length += text.size();
+        }
+        chars_.reserve(length);
+        ends_.reserve(count);
+        rowEnds_.reserve(cells.size());
+        for (const auto& row : cells) {
+            for (const auto& text : row) {
+                chars_ += text;
+                ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
+            }
+            rowEnds_.push_back(static_cast<std::uint32_t>(ends_.size()));
+        }
     }
-    return bytes;
-}
+
+    CellTexts unpacked() const {
+        CellTexts cells(rowEnds_.size());
+        std::size_t cell = 0;
+        std::size_t from = 0;
+        for (std::size_t r = 0; r < rowEnds_.size(); ++r) {
+            auto& row = cells[r];
+            row.reserve(rowEnds_[r] - cell);
+            for (; cell < rowEnds_[r]; ++cell) {
+                row.emplace_back(chars_, from, ends_[cell] - from);
+                from = ends_[cell];
+            }
+        }
+        return cells;
+    }
+
+    std::size_t bytes() const {
+        return sizeof(*this) + chars_.capacity() + (ends_.capacity() + rowEnds_.capacity()) * sizeof(std::uint32_t);
+    }
+
+private:
+    std::string chars_;
+    // Where each cell's text ends, row after row, and how many cells the rows up to each hold: a
+    // tableau's texts stay far below 4 GB (its entries' digits are bounded before the run).
+    std::vector<std::uint32_t> ends_;
+    std::vector<std::uint32_t> rowEnds_;
+};
 
 template <class State>
 class ReplayedTableaux final : public TableauSource {
@@ -96,6 +137,7 @@ public:
     // Keeps `state`, the tableau at `position`, in full: the run's final tableau, read most.
     void keep(std::size_t position, const State& state) {
         std::lock_guard lock(mutex_);
+        if (position + 1 == steps_.size()) lastTexts_.reset();  // the run is over
         Step& step = steps_[position];
         if (step.texts) return;
         if (step.full && !step.required) optionalBytes_ -= step.fullBytes;
@@ -105,20 +147,24 @@ public:
 
     std::shared_ptr<const CellTexts> cells(std::size_t position) const override {
         std::lock_guard lock(mutex_);
-        if (steps_[position].texts) return steps_[position].texts;
         for (auto it = made_.begin(); it != made_.end(); ++it) {
             if (it->first == position) {
                 made_.splice(made_.begin(), made_, it);
                 return made_.front().second;
             }
         }
-        // A tableau read right after the one before it (the usual way through a run) keeps the
-        // texts of what its pivot left alone.
-        std::shared_ptr<const CellTexts> before;
         const Step& step = steps_[position];
-        if (step.pivot && !made_.empty() && made_.front().first + 1 == position) before = made_.front().second;
-        const State& state = stateAt(position);
-        auto texts = std::make_shared<const CellTexts>(texts_(state, before.get(), {step.row, step.column}));
+        std::shared_ptr<const CellTexts> texts;
+        if (step.texts) {
+            texts = std::make_shared<const CellTexts>(step.texts->unpacked());
+        } else {
+            // A tableau read right after the one before it (the usual way through a run) keeps
+            // the texts of what its pivot left alone.
+            std::shared_ptr<const CellTexts> before;
+            if (step.pivot && !made_.empty() && made_.front().first + 1 == position) before = made_.front().second;
+            const State& state = stateAt(position);
+            texts = std::make_shared<const CellTexts>(texts_(state, before.get(), {step.row, step.column}));
+        }
         made_.emplace_front(position, texts);
         if (made_.size() > kMadeKept) made_.pop_back();
         return texts;
@@ -134,7 +180,7 @@ private:
         bool required = false;
         std::shared_ptr<const State> full;
         std::size_t fullBytes = 0;
-        std::shared_ptr<const CellTexts> texts;  // made as the run went
+        std::shared_ptr<const PackedTexts> texts;  // made as the run went
     };
 
     std::size_t add(Step step, const State& state, bool required) {
@@ -142,12 +188,16 @@ private:
         const std::size_t position = steps_.size();
         const bool afterTexts = position > 0 && steps_.back().texts;
         if (textBytes_ < textBudget_ && (position == 0 || afterTexts)) {
-            const CellTexts* before = step.pivot && afterTexts ? steps_.back().texts.get() : nullptr;
-            step.texts = std::make_shared<const CellTexts>(texts_(state, before, {step.row, step.column}));
-            textBytes_ += textBytes(*step.texts);
+            // The texts of the tableau before, unpacked, serve the next one's unchanged cells.
+            const CellTexts* before = step.pivot && afterTexts && lastTexts_ ? &*lastTexts_ : nullptr;
+            CellTexts texts = texts_(state, before, {step.row, step.column});
+            step.texts = std::make_shared<const PackedTexts>(texts);
+            textBytes_ += step.texts->bytes();
+            lastTexts_ = std::move(texts);
             steps_.push_back(std::move(step));
             return position;
         }
+        lastTexts_.reset();
         // The first tableau kept as numbers has nothing before it to pivot from.
         step.required = required || position == 0 || afterTexts;
         if (step.required || position % interval_ == 0) {
@@ -201,6 +251,7 @@ private:
     std::size_t interval_ = 1;
     std::size_t optionalBytes_ = 0;
     std::vector<Step> steps_;
+    std::optional<CellTexts> lastTexts_;  // the texts of the last tableau added, while the run goes
     mutable std::mutex mutex_;
     mutable std::optional<State> cursor_;
     mutable std::size_t cursorAt_ = 0;
