@@ -74,7 +74,7 @@ struct DualSimplexOptions {
     // this very tableau passes false; the θ row and the pivot are then marked on that last one.
     bool recordStart = true;
     // As ExactOptions::keptTextBytes.
-    std::size_t keptTextBytes = std::size_t(32) << 20;
+    std::size_t keptTextBytes = std::size_t(8) << 20;
 };
 
 // Cj-Zj of every column from the costs and the basis.

@@ -37,7 +37,7 @@ struct ExactOptions {
     // The bytes of tableau texts a run keeps as it goes; the tableaux after them are kept as
     // numbers and pivots, their texts made when they are read (the same texts), so that a long
     // run on a large model stays within a bounded memory.
-    std::size_t keptTextBytes = std::size_t(32) << 20;
+    std::size_t keptTextBytes = std::size_t(8) << 20;
 };
 
 // How a user variable is made of standard-form columns.
