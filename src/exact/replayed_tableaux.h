@@ -1,5 +1,5 @@
-// The tableaux of an exact run: the texts of the first ones, made as the run goes, while they
-// are few enough; after them, the tableaux kept as what they are rather than as texts, some in
+// The tableaux of an exact run: the texts of the first ones, made as the run goes and packed,
+// while they are few enough; after them, the tableaux kept as what they are rather than as texts, some in
 // full (the working state of the run at that point), the others as the pivot that made each from
 // the one before. A tableau's texts are made when it is read, by pivoting on from the nearest full
 // one; the reader that goes forward a tableau at a time (the CLI's writers, the narration, the
