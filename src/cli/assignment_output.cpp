@@ -140,29 +140,6 @@ Json runJson(const AssignmentRun* run, const std::vector<std::string>& messages,
     return json;
 }
 
-// Numbers stand to the right of their column; the notes of the last column to the left.
-std::string gridText(const Grid& grid, bool notes) {
-    std::vector<std::size_t> widths;
-    for (const auto& row : grid) {
-        if (widths.size() < row.size()) widths.resize(row.size(), 0);
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));
-    }
-    std::string out;
-    for (const auto& row : grid) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::size_t pad = widths[c] - displayWidth(row[c]);
-            const bool note = notes && c > 0 && c + 1 == widths.size();
-            if (c > 0) line += "  ";
-            if (note) line += row[c] + std::string(pad, ' ');
-            else line += std::string(pad, ' ') + row[c];
-        }
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        out += line + '\n';
-    }
-    return out;
-}
-
 std::vector<std::string> summaryLines(const AssignmentRun& run) {
     std::vector<std::string> lines = splitKeepEmpty(crlfToLf(assignment::assignmentSummary(run)), "\n");
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
@@ -254,7 +231,7 @@ std::string markdownHandoutOf(const AssignmentRun* run, const std::vector<std::s
 
 std::string assignmentPageText(const AssignmentRun& run, std::size_t page) {
     const AssignmentStep* step = stepOf(run, page);
-    return gridText(pageGrid(run, page), step && (!step->markedRows.empty() || !step->lineRows.empty()));
+    return alignedColumns(pageGrid(run, page), false, step && (!step->markedRows.empty() || !step->lineRows.empty()));
 }
 
 int runAssignment(const std::string& text, const std::string& format, bool explain, const std::string& title,

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli.h"
+#include "cli/messages_json.h"
 #include "common/message_sink.h"
 #include "common/text.h"
 #include "exact/exact_simplex.h"
@@ -97,11 +98,7 @@ int checkPivots(std::string_view sequence, Method method, bool bland, bool json,
 
     if (json) {
         nlohmann::ordered_json object;
-        object["messages"] = nlohmann::ordered_json::array();
-        for (const auto& m : sink.messages) {
-            object["messages"].push_back(
-                {{"title", m.title}, {"text", m.text}, {"icon", m.icon == MessageIcon::Error ? "error" : "none"}});
-        }
+        object["messages"] = messagesJson(sink.messages);
         object["method"] = methodName(method);
         object["bland"] = method != Method::Hundredths && bland;
         object["verdicts"] = verdicts;

@@ -20,6 +20,7 @@
 
 #include "cli/goal_output.h"
 #include "cli/handout_formats.h"
+#include "cli/messages_json.h"
 #include "assignment/assignment_model.h"
 #include "cli/assignment_output.h"
 #include "common/message_sink.h"
@@ -223,8 +224,6 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     return std::nullopt;
 }
 
-const char* iconName(MessageIcon icon) { return icon == MessageIcon::Error ? "error" : "none"; }
-
 int exitStatusOf(const Class_LP_DanChunXingBiao& pipeline) {
     if (pipeline.String_YuanShi().empty()) return kRejected;
     if (pipeline.String_Error().find("Error") != std::string::npos) return kRunError;
@@ -350,12 +349,8 @@ std::optional<int> writeGraph(const Options& options, const GraphWriter& writer,
 void printJson(const Class_LP_DanChunXingBiao& pipeline, const std::vector<RecordedMessage>& messages,
                const std::optional<std::string>& summary, bool withExplanation, const std::optional<Json>& graphData,
                std::ostream& out) {
-    Json shown = Json::array();
-    for (const auto& m : messages) {
-        shown.push_back({{"title", m.title}, {"text", m.text}, {"icon", iconName(m.icon)}});
-    }
     out << "{\n";
-    writeMember(out, "messages", shown);
+    writeMember(out, "messages", messagesJson(messages));
     writeMember(out, "checked", pipeline.String_YuanShi());
     writeMember(out, "standard", pipeline.String_BiaoZhun());
     writeMember(out, "counts",
@@ -695,10 +690,7 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
         out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
     } else if (options.format == "json") {
         nlohmann::ordered_json json;
-        json["messages"] = nlohmann::ordered_json::array();
-        for (const auto& m : sink.messages) {
-            json["messages"].push_back({{"title", m.title}, {"text", m.text}, {"icon", iconName(m.icon)}});
-        }
+        json["messages"] = messagesJson(sink.messages);
         json["checked"] = record.checked;
         json["standard"] = nullptr;
         json["counts"] = {{"Num_x_Old", record.userVariables},
@@ -715,9 +707,7 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
         }
         json["tables"] = nullptr;  // written straight from the record: an exact run's largest part
         json["pivots"] = pivots;
-        std::string values;
-        for (const auto& v : record.values) values += v + ",";
-        json["values"] = values;
+        json["values"] = terminated(record.values, ",");
         json["z"] = optimum ? record.z : std::string();
         json["error"] = record.error;
         json["slack_start"] = !result.rejected;
@@ -731,16 +721,8 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
         for (const auto& m : sink.messages) out << m.title << "：" << m.text << '\n';
         if (!result.rejected) {
             out << crlfToLf(record.summary);
-            out << "\n标准化方程\n" << recordStandardFormText(record);
-            const auto narration = options.explain ? explain::narrate(record) : std::vector<std::string>();
-            for (std::size_t page = 0; page < record.tableaux.size(); ++page) {
-                if (passed(exactOptions.deadline)) return outputTimeUp(err);
-                const RunTableau& t = record.tableaux[page];
-                out << "\n单纯形表：" << page;
-                if (t.phase == 1) out << "（第一阶段）";
-                if (t.phase == 2) out << "（第二阶段）";
-                out << '\n' << recordTableauText(record, page);
-                if (page < narration.size()) out << explanationText(narration[page]);
+            if (!writeRunTableaux(record, options.explain, out, [&] { return passed(exactOptions.deadline); })) {
+                return outputTimeUp(err);
             }
             if (options.explain && !record.rowSensitivity.empty()) out << '\n' << sensitivityText(record);
             if (whatIf) out << whatIfText(*whatIf, options.explain);

@@ -1,6 +1,7 @@
 #include "cli/dual_output.h"
 
 #include "cli/cli.h"
+#include "cli/messages_json.h"
 #include "cli/exact_output.h"
 #include "common/message_sink.h"
 #include "common/text.h"
@@ -29,11 +30,7 @@ int printDualModel(const std::string& modelText, bool json, std::ostream& out) {
     const int status = dual.rejected ? kRejected : (dual.text.empty() ? kRunError : kOptimum);
     if (json) {
         nlohmann::ordered_json object;
-        object["messages"] = nlohmann::ordered_json::array();
-        for (const auto& m : sink.messages) {
-            object["messages"].push_back(
-                {{"title", m.title}, {"text", m.text}, {"icon", m.icon == MessageIcon::Error ? "error" : "none"}});
-        }
+        object["messages"] = messagesJson(sink.messages);
         object["dual"] = dual.text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(dual.text);
         object["problem"] = dual.problem;
         out << object.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/handout_formats.h"
+#include "cli/messages_json.h"
 #include "cli/run_limits.h"
 #include "common/message_sink.h"
 #include "common/numbers.h"
@@ -27,14 +28,6 @@ constexpr int kRejected = 1;
 constexpr int kRunError = 3;
 // Rows written between two reads of the clock: a table of 2^20 rows takes seconds to write.
 constexpr std::size_t kRowsBetweenClockReads = 4096;
-
-Json messagesJson(const std::vector<RecordedMessage>& messages) {
-    Json list = Json::array();
-    for (const auto& m : messages) {
-        list.push_back({{"title", m.title}, {"text", m.text}, {"icon", m.icon == MessageIcon::Error ? "error" : "none"}});
-    }
-    return list;
-}
 
 std::string outcomeName(const EnumerationRun& run) {
     if (!run.refusal.empty()) return "refused";

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <deque>
+#include <ostream>
 #include <string_view>
 
 #include "cli/terminal_width.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "exact/exact_simplex.h"
+#include "explain/narration.h"
 
 namespace orv::cli {
 namespace {
@@ -167,6 +169,21 @@ std::string explanationText(const std::string& narration) {
     std::string out = "说明：\n";
     for (const auto& sentence : splitKeepEmpty(narration, "\n")) out += "  " + sentence + '\n';
     return out;
+}
+
+bool writeRunTableaux(const RunRecord& record, bool explain, std::ostream& out, const std::function<bool()>& stopped) {
+    out << "\n标准化方程\n" << recordStandardFormText(record);
+    const auto narration = explain ? explain::narrate(record) : std::vector<std::string>();
+    for (std::size_t page = 0; page < record.tableaux.size(); ++page) {
+        if (stopped && stopped()) return false;
+        const RunTableau& t = record.tableaux[page];
+        out << "\n单纯形表：" << page;
+        if (t.phase == 1) out << "（第一阶段）";
+        if (t.phase == 2) out << "（第二阶段）";
+        out << '\n' << recordTableauText(record, page);
+        if (page < narration.size()) out << explanationText(narration[page]);
+    }
+    return true;
 }
 
 std::string sensitivityText(const RunRecord& record) {

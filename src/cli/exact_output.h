@@ -1,6 +1,7 @@
 // orvessa-cli's output of an exact run: the record as JSON for tools and as text for people.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ std::string recordTableauText(const RunRecord& record, std::size_t index);
 
 // A page's narration under its tableau: a heading line, then each sentence on its own line.
 std::string explanationText(const std::string& narration);
+
+// The standard form and every tableau of the run, each with its narration when `explain`, a
+// tableau at a time; false, with the output cut short, once `stopped` says so before a tableau.
+bool writeRunTableaux(const RunRecord& record, bool explain, std::ostream& out,
+                      const std::function<bool()>& stopped = {});
 
 // The sensitivity report of an exact optimum as two aligned tables, each item followed by the
 // cells it comes from.

@@ -9,6 +9,7 @@
 
 #include "cli/exact_output.h"
 #include "cli/handout_formats.h"
+#include "cli/messages_json.h"
 #include "cli/run_limits.h"
 #include "common/message_sink.h"
 #include "common/numbers.h"
@@ -63,10 +64,7 @@ Json nullable(const std::string& text) { return text.empty() ? Json(nullptr) : J
 
 Json runJson(const IntegerRun& run, const std::vector<RecordedMessage>& messages, bool explain) {
     Json json;
-    json["messages"] = Json::array();
-    for (const auto& m : messages) {
-        json["messages"].push_back({{"title", m.title}, {"text", m.text}, {"icon", m.icon == MessageIcon::Error ? "error" : "none"}});
-    }
+    json["messages"] = messagesJson(messages);
     json["kind"] = "integer";
     json["method"] = methodName(run.method);
     json["relaxation_method"] = run.lpMethod == Method::BigM ? "bigm" : "twophase";
@@ -142,19 +140,6 @@ std::string dualRatioLine(const IntegerRun& run, std::size_t t) {
         first = false;
     }
     return line;
-}
-
-void writeRunTableaux(const RunRecord& record, bool explain, std::ostream& out) {
-    out << "\n标准化方程\n" << recordStandardFormText(record);
-    const auto narration = explain ? explain::narrate(record) : std::vector<std::string>();
-    for (std::size_t page = 0; page < record.tableaux.size(); ++page) {
-        const RunTableau& t = record.tableaux[page];
-        out << "\n单纯形表：" << page;
-        if (t.phase == 1) out << "（第一阶段）";
-        if (t.phase == 2) out << "（第二阶段）";
-        out << '\n' << recordTableauText(record, page);
-        if (page < narration.size()) out << explanationText(narration[page]);
-    }
 }
 
 void writeText(const IntegerRun& run, bool explain, std::ostream& out) {

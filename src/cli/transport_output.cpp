@@ -66,26 +66,6 @@ std::vector<std::vector<std::string>> framedStep(const TransportRun& run, std::s
     return grid;
 }
 
-std::string alignedText(const std::vector<std::vector<std::string>>& grid) {
-    std::vector<std::size_t> widths;
-    for (const auto& row : grid) {
-        if (widths.size() < row.size()) widths.resize(row.size(), 0);
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));
-    }
-    std::string out;
-    for (const auto& row : grid) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::size_t pad = widths[c] - displayWidth(row[c]);
-            if (c == 0) line += row[c] + std::string(pad, ' ');
-            else line += "  " + std::string(pad, ' ') + row[c];
-        }
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        out += line + '\n';
-    }
-    return out;
-}
-
 std::vector<std::vector<std::string>> costGrid(const TransportRun& run) {
     std::vector<std::vector<std::string>> grid;
     std::vector<std::string> heading{""};
@@ -175,7 +155,7 @@ void writeJson(const std::optional<TransportRun>& run, const std::optional<Trans
 void writeText(const TransportRun& run, bool explain, std::ostream& out) {
     std::string summary = transportSummary(run);
     summary.erase(std::remove(summary.begin(), summary.end(), '\r'), summary.end());
-    out << summary << "\n运价表\n" << alignedText(costGrid(run));
+    out << summary << "\n运价表\n" << alignedColumns(costGrid(run), true, false);
     const auto narration = explain ? narrateTransport(run) : std::vector<std::string>();
     for (std::size_t s = 0; s < run.steps.size() && out; ++s) {
         out << '\n' << stepTitle(run, s) << '\n' << transportStepText(run, s);
@@ -316,7 +296,7 @@ std::vector<std::vector<std::string>> transportStepCells(const TransportRun& run
     return cells;
 }
 
-std::string transportStepText(const TransportRun& run, std::size_t step) { return alignedText(framedStep(run, step)); }
+std::string transportStepText(const TransportRun& run, std::size_t step) { return alignedColumns(framedStep(run, step), true, false); }
 
 int runTransport(const TransportCliOptions& options, const std::string& text, std::ostream& out) {
     const TransportParse parsed = parseTransport(text);

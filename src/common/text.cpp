@@ -104,6 +104,15 @@ std::string crlfToLf(std::string_view text) {
     return out;
 }
 
+std::string terminated(const std::vector<std::string>& pieces, std::string_view terminator) {
+    std::string out;
+    for (const auto& piece : pieces) {
+        out += piece;
+        out += terminator;
+    }
+    return out;
+}
+
 std::string join(const std::vector<std::string>& pieces, std::string_view separator) {
     std::string out;
     for (std::size_t i = 0; i < pieces.size(); ++i) {

@@ -36,6 +36,10 @@ std::string_view pieceOrEmpty(const std::vector<Piece>& pieces, Index index) {
 // Joins pieces with a separator between them.
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);
 
+// Each piece followed by the terminator, as the summaries write their values ("3,1/2,"); an
+// empty list is an empty text.
+std::string terminated(const std::vector<std::string>& pieces, std::string_view terminator);
+
 // The text with each CR LF line end written as LF, for output to a terminal or a file of the
 // system's own line ends.
 std::string crlfToLf(std::string_view text);

@@ -838,12 +838,6 @@ private:
     std::pair<int, int> lastPivot_;
 };
 
-std::string valuesLine(const std::vector<std::string>& values) {
-    std::string text;
-    for (const auto& v : values) text += v + ",";
-    return text;
-}
-
 }  // namespace
 
 FormRun runForm(const ExactStandardForm& form, const ExactOptions& options) {
@@ -910,7 +904,7 @@ std::string exactSummary(const RunRecord& record) {
     line("无约束变量个数：", integerText(record.signLines));
     line("约束方程个数：", integerText(record.constraintLines));
     line("迭代次数： ", integerText(record.pivots));
-    line("变量值：  ", optimum ? valuesLine(record.values) : std::string());
+    line("变量值：  ", optimum ? terminated(record.values, ",") : std::string());
     line("目标函数值：", optimum                             ? record.z
                          : record.outcome == Outcome::Error ? outcomeWords(record.outcome)
                                                             : outcomeWords(record.outcome) + "，没找到最优解");
@@ -930,7 +924,7 @@ std::string exactSummary(const RunRecord& record) {
                       (record.degenerateZeroColumn > 0 ? "非基变量" + columnName(record, record.degenerateZeroColumn) +
                                                              "的检验数为0，它进基的换基虽是退化的，但"
                                                        : "") +
-                      "最优解不唯一，另一个最优解：" + valuesLine(record.otherOptimum) + "）";
+                      "最优解不唯一，另一个最优解：" + terminated(record.otherOptimum, ",") + "）";
                 break;
             }
             why = "（非基变量" + column + "的检验数为0，它进基可以得到另一个最优解）";

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/numbers.h"
+#include "common/text.h"
 #include "exact/exact_simplex.h"
 
 namespace orv::goal {
@@ -431,9 +432,7 @@ std::string goalSummary(const GoalRun& run) {
     line("硬约束个数：", integerText(static_cast<int>(run.model.rows.size()) - goalLines));
     line("优先级个数：", integerText(run.model.levels));
     line("迭代次数： ", integerText(run.pivots));
-    std::string values;
-    for (const auto& v : run.values) values += v + ",";
-    line("变量值：  ", values);
+    line("变量值：  ", terminated(run.values, ","));
     std::string deviations;
     for (const auto& [name, value] : run.deviations) deviations += name + "=" + value + ",";
     line("偏差变量：", deviations);

@@ -46,12 +46,6 @@ std::string refusalOf(const IntegerModel& model) {
     return {};
 }
 
-std::string valuesLine(const std::vector<std::string>& values) {
-    std::string text;
-    for (const auto& v : values) text += v + ",";
-    return text;
-}
-
 std::string summaryOf(const EnumerationRun& run) {
     std::string text;
     const auto line = [&text](const std::string& label, const std::string& value) {
@@ -66,12 +60,12 @@ std::string summaryOf(const EnumerationRun& run) {
     line("约束方程个数：", integerText(model.constraints));
     line("求解方法：", enumerationWords());
     line("检验点数：", integerText(static_cast<long long>(run.points.size())));
-    line("变量值：  ", optimum ? valuesLine(pointValues(run.optima.front(), model.variables)) : std::string());
+    line("变量值：  ", optimum ? terminated(pointValues(run.optima.front(), model.variables), ",") : std::string());
     line("目标函数值：", optimum ? exact::fractionText(run.z) : "没找到最优解");
     if (optimum && run.optima.size() > 1) {
         std::string others;
         for (std::size_t k = 1; k < run.optima.size(); ++k) {
-            others += "(" + valuesLine(pointValues(run.optima[k], model.variables));
+            others += "(" + terminated(pointValues(run.optima[k], model.variables), ",");
             others.back() = ')';
         }
         line("其他最优解：", others);

@@ -1,17 +1,12 @@
 #include "integer/integer_run.h"
 
 #include "common/numbers.h"
+#include "common/text.h"
 
 namespace orv::integer {
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
-
-std::string valuesLine(const std::vector<std::string>& values) {
-    std::string text;
-    for (const auto& v : values) text += v + ",";
-    return text;
-}
 
 std::string declaredNames(const IntegerModel& model) {
     std::string text;
@@ -102,7 +97,7 @@ std::string integerSummary(const IntegerRun& run) {
     line("求解方法：", method);
     if (run.method == IntegerMethod::BranchBound) line("结点个数：", integerText(static_cast<long long>(run.nodes.size())));
     else line("割平面个数：", integerText(static_cast<long long>(run.cuts.size())));
-    line("变量值：  ", optimum ? valuesLine(run.values) : std::string());
+    line("变量值：  ", optimum ? terminated(run.values, ",") : std::string());
     line("目标函数值：", optimum ? run.z : run.refusal.empty() ? integerOutcomeWords(run) + "，没找到最优解" : "没找到最优解");
     line("解的情况：", integerOutcomeWords(run));
     return text;

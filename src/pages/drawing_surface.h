@@ -82,8 +82,14 @@ public:
     void setCurrentX(double x) override { target_.setCurrentX(x); }
     void setCurrentY(double y) override { target_.setCurrentY(y); }
     double textWidth(const std::string& text) const override { return target_.textWidth(text); }
-    void print(const std::string& text) override { target_.print(text); }
-    void printWithLineEnd(const std::string& text) override { target_.printWithLineEnd(text); }
+    void print(const std::string& text) override {
+        noteText(text);
+        target_.print(text);
+    }
+    void printWithLineEnd(const std::string& text) override {
+        noteText(text);
+        target_.printWithLineEnd(text);
+    }
     void lineRelative(double dx, double dy) override { target_.lineRelative(dx, dy); }
     void line(double x1, double y1, double x2, double y2) override { target_.line(x1, y1, x2, y2); }
     void setLineStyle(LineStyle style, double width) override { target_.setLineStyle(style, width); }
@@ -93,6 +99,8 @@ public:
 
 protected:
     DrawingSurface& target() const { return target_; }
+    // Each text about to be printed, where it starts: for a surface that watches where texts go.
+    virtual void noteText(const std::string& /*text*/) {}
 
 private:
     DrawingSurface& target_;

@@ -265,14 +265,6 @@ public:
         boxes_.clear();
         width_ = 1.0;
     }
-    void print(const std::string& text) override {
-        note(text);
-        ForwardingSurface::print(text);
-    }
-    void printWithLineEnd(const std::string& text) override {
-        note(text);
-        ForwardingSurface::printWithLineEnd(text);
-    }
     void lineRelative(double dx, double dy) override { line(CurrentX(), CurrentY(), CurrentX() + dx, CurrentY() + dy); }
     void line(double x1, double y1, double x2, double y2) override {
         segments_.push_back({{x1, y1}, {x2, y2}, width_ / 2});
@@ -306,7 +298,7 @@ public:
 private:
     static constexpr double kSmallShape = 30.0;
 
-    void note(const std::string& text) {
+    void noteText(const std::string& text) override {
         if (text.empty()) return;
         const double x = CurrentX(), y = CurrentY();
         boxes_.push_back({x, y, x + textWidth(text), y + kTextHeight});

@@ -22,14 +22,6 @@ public:
         headerTop_.reset();
         headerRight_ = 0.0;
     }
-    void print(const std::string& text) override {
-        note(text);
-        ForwardingSurface::print(text);
-    }
-    void printWithLineEnd(const std::string& text) override {
-        note(text);
-        ForwardingSurface::printWithLineEnd(text);
-    }
     void setStateLabel(const std::string& text) override {
         title_ = text;
         ForwardingSurface::setStateLabel(text);
@@ -40,7 +32,7 @@ public:
     double headerRight() const { return headerRight_; }
 
 private:
-    void note(const std::string& text) {
+    void noteText(const std::string& text) override {
         const double y = CurrentY();
         if (text.empty() || y >= kContentTop) return;
         headerTop_ = std::min(headerTop_.value_or(y), y);

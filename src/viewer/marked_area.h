@@ -32,14 +32,6 @@ public:
         firstRule_.reset();
         ForwardingSurface::clear();
     }
-    void print(const std::string& text) override {
-        note(text);
-        ForwardingSurface::print(text);
-    }
-    void printWithLineEnd(const std::string& text) override {
-        note(text);
-        ForwardingSurface::printWithLineEnd(text);
-    }
     void line(double x1, double y1, double x2, double y2) override {
         if (x1 == x2 && y1 == kPageTop && !firstRule_) firstRule_ = x1;
         ForwardingSurface::line(x1, y1, x2, y2);
@@ -50,7 +42,7 @@ public:
     }
 
 private:
-    void note(const std::string& text) {
+    void noteText(const std::string& text) override {
         if (!coloured_ || firstMark_) return;
         firstMark_ = QRectF(CurrentX(), CurrentY(), std::max(1.0, textWidth(text)), kTextHeight);
     }
