@@ -236,7 +236,7 @@ std::string dumped(const Json& value) { return value.dump(2, ' ', false, Json::e
 
 // A text as a JSON string. Tableau strings hold only digits and signs, which the dump writes as
 // they stand, so they are quoted directly; anything else goes through the dump's escaping.
-void appendJsonString(std::string& out, const std::string& text) {
+void appendJsonString(std::string& out, std::string_view text) {
     const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
         return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\';
     });
@@ -245,7 +245,7 @@ void appendJsonString(std::string& out, const std::string& text) {
         out += text;
         out += '"';
     } else {
-        out += dumped(Json(text));
+        out += dumped(Json(std::string(text)));
     }
 }
 
@@ -645,17 +645,19 @@ bool writeObject(const Json& json, const RunRecord& record, bool rejected, std::
             for (const RunTableau& t : record.tableaux) {
                 if (passed(deadline)) return false;
                 text += ",\n    [";
-                const TableauCells cells = tableauCells(t);
-                for (std::size_t r = 0; r < cells.size(); ++r) {
+                const auto cells = packedTableauCells(t);
+                // Each cell takes its text and at most 14 bytes around it.
+                text.reserve(text.size() + cells->characters() + cells->cells() * 14 + cells->rows() * 16 + 16);
+                for (std::size_t r = 0; r < cells->rows(); ++r) {
                     text += r == 0 ? "\n      [" : ",\n      [";
-                    const auto& row = cells[r];
-                    for (std::size_t c = 0; c < row.size(); ++c) {
+                    const std::size_t fields = cells->rowSize(r);
+                    for (std::size_t c = 0; c < fields; ++c) {
                         text += c == 0 ? "\n        " : ",\n        ";
-                        appendJsonString(text, row[c]);
+                        appendJsonString(text, cells->at(r, c));
                     }
-                    text += row.empty() ? "]" : "\n      ]";
+                    text += fields == 0 ? "]" : "\n      ]";
                 }
-                text += cells.empty() ? "]" : "\n    ]";
+                text += cells->rows() == 0 ? "]" : "\n    ]";
                 out << text;
                 text.clear();
             }

@@ -93,23 +93,24 @@ std::string recordTableauText(const RunRecord& record, std::size_t index) {
         at(1, static_cast<std::size_t>(j) + 2) = own(columnName(record, j));
     }
     if (withTheta) at(1, width - 1) = "θ";
-    const TableauCells cells = tableauCells(t);
+    const auto cells = packedTableauCells(t);
     for (int i = 1; i <= t.rows + 1; ++i) {
-        const auto& fields = cells[static_cast<std::size_t>(i - 1)];
+        const auto row = static_cast<std::size_t>(i - 1);
+        const auto field = [&](std::size_t f) { return cells->at(row, f); };
         const bool constraint = i <= t.rows;
         const auto line = static_cast<std::size_t>(i) + 1;
         if (constraint) {
-            at(line, 0) = fields[0];
-            at(line, 1) = own(columnName(record, toInt16(leadingNumber(fields[1]))));
-            at(line, 2) = fields[2];
+            at(line, 0) = field(0);
+            at(line, 1) = own(columnName(record, toInt16(leadingNumber(field(1)))));
+            at(line, 2) = field(2);
         } else {
             at(line, 1) = "Cj-Zj";
         }
         for (int j = 1; j <= t.columns; ++j) {
-            const std::string& value = fields[static_cast<std::size_t>(j) + 2];
+            const std::string_view value = field(static_cast<std::size_t>(j) + 2);
             const bool pivotCell = constraint && i == pivotRow && j == pivotColumn;
             const bool shownColumn = !constraint && last && j == record.outcomeColumn;
-            at(line, static_cast<std::size_t>(j) + 2) = pivotCell || shownColumn ? own("[" + value + "]") : std::string_view(value);
+            at(line, static_cast<std::size_t>(j) + 2) = pivotCell || shownColumn ? own("[" + std::string(value) + "]") : value;
         }
         if (withTheta && constraint) at(line, width - 1) = t.theta[static_cast<std::size_t>(i - 1)];
     }

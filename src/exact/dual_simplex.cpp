@@ -250,13 +250,16 @@ RunTableau shownTableau(const ExactTableau& t, int phase) {
 
 // CB, basic variable's number, b and the entries of each row, then the Cj-Zj row; with
 // `before`, made from the texts of the tableau the pivot was made on.
-CellTexts cellTextsOf(const ExactTableau& t, const CellTexts* before = nullptr, std::pair<int, int> pivot = {}) {
+PackedCells cellTextsOf(const ExactTableau& t, const PackedCells* before = nullptr, std::pair<int, int> pivot = {}) {
     const std::size_t rows = t.a.size();
-    const auto cell = [&](std::size_t i, std::size_t f) -> std::string {
-        if (i == rows) return fractionText(t.reduced[f - 3]);
-        if (f == 0) return fractionText(t.c[at(t.basis[i])]);
-        if (f == 1) return integerText(t.basis[i] + 1);
-        return fractionText(f == 2 ? t.b[i] : t.a[i][f - 3]);
+    const auto cell = [&](std::string& out, std::size_t i, std::size_t f) {
+        if (i == rows) return appendFractionText(out, t.reduced[f - 3]);
+        if (f == 0) return appendFractionText(out, t.c[at(t.basis[i])]);
+        if (f == 1) {
+            out += integerText(t.basis[i] + 1);
+            return;
+        }
+        appendFractionText(out, f == 2 ? t.b[i] : t.a[i][f - 3]);
     };
     if (before) return tableauTextsAfterPivot(*before, at(pivot.first), at(pivot.second), cell);
     return tableauTexts(rows, t.c.size(), cell);
@@ -297,7 +300,7 @@ void recordKept(const ExactTableau& t, RunRecord& record, int phase, const std::
 
 void recordTableau(const ExactTableau& t, RunRecord& record, int phase) {
     RunTableau shown = shownTableau(t, phase);
-    shown.writtenCells = cellTextsOf(t);
+    shown.writtenCells = cellTextsOf(t).unpacked();
     record.tableaux.push_back(std::move(shown));
 }
 

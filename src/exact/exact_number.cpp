@@ -123,7 +123,7 @@ Rational coefficientValue(std::string_view text) {
     return 1;
 }
 
-std::string fractionText(const Rational& value) {
+void appendFractionText(std::string& out, const Rational& value) {
     // Tableau cells are mostly fractions of at most two machine words each: write those straight
     // from machine integers, and leave only the larger ones to GMP's general writer.
     const mpz_srcptr num = value.get_num_mpz_t();
@@ -137,9 +137,41 @@ std::string fractionText(const Rational& value) {
             *end++ = '/';
             end = writeMagnitude(end, buffer + sizeof buffer, den);
         }
-        return std::string(buffer, end);
+        out.append(buffer, end);
+        return;
     }
-    return value.get_str(10);
+    out += value.get_str(10);
+}
+
+std::string fractionText(const Rational& value) {
+    std::string text;
+    appendFractionText(text, value);
+    return text;
+}
+
+bool appendSmallFraction(std::string& out, mpz_srcptr num, mpz_srcptr den, const WordDivisors* divisors) {
+    if (GMP_NUMB_BITS != 64 || mpz_size(num) > 1 || mpz_size(den) != 1) return false;
+    if (mpz_sgn(num) == 0) {
+        out += '0';
+        return true;
+    }
+    std::uint64_t a = mpz_getlimbn(num, 0);
+    std::uint64_t b = mpz_getlimbn(den, 0);
+    // Without building and reducing a rational for each cell.
+    const mp_limb_t word = a;
+    const std::uint64_t g = divisors ? divisors->gcdWith(a) : mpn_gcd_1(&word, 1, b);
+    a /= g;
+    b /= g;
+    char buffer[48];  // two 20-digit integers, a sign and the slash
+    char* end = buffer;
+    if ((mpz_sgn(num) < 0) != (mpz_sgn(den) < 0)) *end++ = '-';
+    end = std::to_chars(end, buffer + sizeof buffer, a).ptr;
+    if (b != 1) {
+        *end++ = '/';
+        end = std::to_chars(end, buffer + sizeof buffer, b).ptr;
+    }
+    out.append(buffer, end);
+    return true;
 }
 
 // "-3", "47/20": a fraction as the exact methods write their cells.
@@ -209,6 +241,14 @@ Rational cellValue(std::string_view text) {
     const Rational denominator = decimalValue(text.substr(slash + 1));
     if (sgn(denominator) == 0) return 0;
     return decimalValue(text.substr(0, slash)) / denominator;
+}
+
+void appendMValueText(std::string& out, const MValue& value) {
+    if (sgn(value.b) == 0) {
+        appendFractionText(out, value.a);
+        return;
+    }
+    out += mValueText(value);
 }
 
 std::string mValueText(const MValue& value) {

@@ -8,6 +8,8 @@
 
 #include <gmpxx.h>
 
+#include "exact/word_divisors.h"
+
 namespace orv::exact {
 
 using Rational = mpq_class;
@@ -24,6 +26,12 @@ Rational coefficientValue(std::string_view text);
 
 // "47/20", "-3", "0": lowest terms, no "+", the sign in front.
 std::string fractionText(const Rational& value);
+void appendFractionText(std::string& out, const Rational& value);
+
+// Appends the text of num / den in lowest terms, as fractionText writes it, when both are of one
+// machine word (the usual tableau cell); false, and nothing appended, otherwise. den != 0;
+// `divisors`, when given, are those of |den|, and known.
+bool appendSmallFraction(std::string& out, mpz_srcptr num, mpz_srcptr den, const WordDivisors* divisors = nullptr);
 
 // a + bM with M larger than any number: compared on b first, then on a.
 struct MValue {
@@ -61,5 +69,6 @@ Rational cellValue(std::string_view text);
 // "3-2M", "M", "-M", "1/2-3M/2", "5": the plain part first, then the M part; a fractional
 // coefficient of M is written after it ("3M/2") so that "1/2M" can never be misread.
 std::string mValueText(const MValue& value);
+void appendMValueText(std::string& out, const MValue& value);
 
 }  // namespace orv::exact

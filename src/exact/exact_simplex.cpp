@@ -307,21 +307,39 @@ void pivotWorking(WorkingTableau& t, const std::vector<mpz_class>& scale, std::s
 
 std::string costText(const MValue& value, bool bigM) { return bigM ? mValueText(value) : fractionText(value.a); }
 
+void appendCostText(std::string& out, const MValue& value, bool bigM) {
+    if (bigM) appendMValueText(out, value);
+    else appendFractionText(out, value.a);
+}
+
 // The tableau as a page shows it: each row's CB, basic variable's number, b and entries, then
 // the Cj-Zj row; with `before`, made from the texts of the tableau the pivot was made on.
-CellTexts workingTexts(const WorkingTableau& t, const std::vector<mpz_class>& scale, bool bigM, const CellTexts* before,
-                       std::pair<int, int> pivot) {
+PackedCells workingTexts(const WorkingTableau& t, const std::vector<mpz_class>& scale, bool bigM, const PackedCells* before,
+                         std::pair<int, int> pivot) {
     Rational value;
     const std::size_t rows = t.n.size();
-    const auto cell = [&](std::size_t i, std::size_t f) -> std::string {
-        if (i == rows) return costText(t.reduced[f - 3], bigM);
+    const mpz_srcptr denominator = t.denominator.get_mpz_t();
+    std::optional<WordDivisors> divisors;
+    if (GMP_NUMB_BITS == 64 && mpz_size(denominator) == 1) divisors.emplace(mpz_getlimbn(denominator, 0));
+    const WordDivisors* known = divisors && divisors->known() ? &*divisors : nullptr;
+    const auto cell = [&](std::string& out, std::size_t i, std::size_t f) {
+        if (i == rows) return appendCostText(out, t.reduced[f - 3], bigM);
         const auto basic = static_cast<std::size_t>(t.basis[i]);
-        if (f == 0) return costText(t.costs[basic], bigM);
-        if (f == 1) return integerText(t.basis[i] + 1);
-        const mpz_class& num = f == 2 ? t.nb[i] : t.n[i][f - 3];
-        if (sgn(num) == 0) return "0";
-        userValue(value, num, t.denominator, scale, f == 2 ? kRightSide : f - 3, basic);
-        return fractionText(value);
+        if (f == 0) return appendCostText(out, t.costs[basic], bigM);
+        if (f == 1) {
+            out += integerText(t.basis[i] + 1);
+            return;
+        }
+        const std::size_t column = f == 2 ? kRightSide : f - 3;
+        const mpz_class& num = f == 2 ? t.nb[i] : t.n[i][column];
+        const bool unscaled = (column == kRightSide || scale[column] == 1) && scale[basic] == 1;
+        if (unscaled && appendSmallFraction(out, num.get_mpz_t(), denominator, known)) return;
+        if (sgn(num) == 0) {
+            out += '0';
+            return;
+        }
+        userValue(value, num, t.denominator, scale, column, basic);
+        appendFractionText(out, value);
     };
     if (before) {
         return tableauTextsAfterPivot(*before, static_cast<std::size_t>(pivot.first), static_cast<std::size_t>(pivot.second), cell);
@@ -329,19 +347,109 @@ CellTexts workingTexts(const WorkingTableau& t, const std::vector<mpz_class>& sc
     return tableauTexts(rows, static_cast<std::size_t>(t.columns), cell);
 }
 
-std::size_t workingBytes(const WorkingTableau& t) {
-    std::size_t bytes = sizeof(WorkingTableau);
-    const auto add = [&bytes](const mpz_class& v) { bytes += sizeof(mpz_class) + mpz_size(v.get_mpz_t()) * sizeof(mp_limb_t); };
-    for (const auto& row : t.n) {
-        bytes += sizeof(row);
-        for (const auto& v : row) add(v);
+// A full copy of a working tableau as the record keeps it: every number's limbs in one buffer,
+// which takes one allocation to make and none to read back into a tableau of the same shape
+// (a copy of the tableau itself would allocate for each of its numbers, twice).
+struct FrozenWorking {
+    std::vector<int> sizes;  // each number's limb count, negative for a negative number
+    std::vector<mp_limb_t> limbs;
+    std::vector<int> basis;
+    std::size_t width = 0;  // the entries of a row, the artificials kept after phase I
+    std::size_t costs = 0;
+    std::size_t reduced = 0;
+    int columns = 0;
+    int phase = 0;
+
+    void put(mpz_srcptr z) {
+        const std::size_t size = mpz_size(z);
+        sizes.push_back(mpz_sgn(z) < 0 ? -static_cast<int>(size) : static_cast<int>(size));
+        limbs.insert(limbs.end(), mpz_limbs_read(z), mpz_limbs_read(z) + size);
     }
-    for (const auto& v : t.nb) add(v);
-    bytes += (t.costs.size() + t.reduced.size()) * 2 * sizeof(mpq_class);
-    return bytes;
+    void put(const MValue& v) {
+        for (const Rational* q : {&v.a, &v.b}) {
+            put(q->get_num_mpz_t());
+            put(q->get_den_mpz_t());
+        }
+    }
+};
+
+// Reads the numbers of a FrozenWorking back in the order they were put.
+class Thawing {
+public:
+    explicit Thawing(const FrozenWorking& copy) : copy_(copy) {}
+    void take(mpz_ptr z) {
+        const int size = copy_.sizes[number_++];
+        const auto count = static_cast<std::size_t>(size < 0 ? -size : size);
+        mp_limb_t* to = mpz_limbs_write(z, static_cast<mp_size_t>(std::max<std::size_t>(count, 1)));
+        std::copy_n(copy_.limbs.begin() + static_cast<std::ptrdiff_t>(limb_), count, to);
+        limb_ += count;
+        mpz_limbs_finish(z, size);
+    }
+    void take(MValue& v) {
+        for (Rational* q : {&v.a, &v.b}) {
+            take(mpq_numref(q->get_mpq_t()));
+            take(mpq_denref(q->get_mpq_t()));
+        }
+    }
+
+private:
+    const FrozenWorking& copy_;
+    std::size_t number_ = 0;
+    std::size_t limb_ = 0;
+};
+
+FrozenWorking frozen(const WorkingTableau& t) {
+    FrozenWorking copy;
+    copy.width = t.n.empty() ? 0 : t.n[0].size();
+    copy.columns = t.columns;
+    copy.phase = t.phase;
+    copy.basis = t.basis;
+    copy.costs = t.costs.size();
+    copy.reduced = t.reduced.size();
+    std::size_t numbers = 1 + t.n.size() * (copy.width + 1) + (t.costs.size() + t.reduced.size()) * 4;
+    std::size_t limbs = mpz_size(t.denominator.get_mpz_t());
+    for (std::size_t i = 0; i < t.n.size(); ++i) {
+        for (const auto& v : t.n[i]) limbs += mpz_size(v.get_mpz_t());
+        limbs += mpz_size(t.nb[i].get_mpz_t());
+    }
+    copy.sizes.reserve(numbers);
+    copy.limbs.reserve(limbs + (t.costs.size() + t.reduced.size()) * 4);
+    copy.put(t.denominator.get_mpz_t());
+    for (std::size_t i = 0; i < t.n.size(); ++i) {
+        for (const auto& v : t.n[i]) copy.put(v.get_mpz_t());
+        copy.put(t.nb[i].get_mpz_t());
+    }
+    for (const auto& v : t.costs) copy.put(v);
+    for (const auto& v : t.reduced) copy.put(v);
+    return copy;
 }
 
-using WorkingTableaux = ReplayedTableaux<WorkingTableau>;
+void thaw(const FrozenWorking& copy, WorkingTableau& t) {
+    const std::size_t rows = copy.basis.size();
+    t.n.resize(rows);
+    for (auto& row : t.n) row.resize(copy.width);
+    t.nb.resize(rows);
+    t.basis = copy.basis;
+    t.columns = copy.columns;
+    t.phase = copy.phase;
+    t.costs.resize(copy.costs);
+    t.reduced.resize(copy.reduced);
+    Thawing from(copy);
+    from.take(t.denominator.get_mpz_t());
+    for (std::size_t i = 0; i < rows; ++i) {
+        for (auto& v : t.n[i]) from.take(v.get_mpz_t());
+        from.take(t.nb[i].get_mpz_t());
+    }
+    for (auto& v : t.costs) from.take(v);
+    for (auto& v : t.reduced) from.take(v);
+}
+
+std::size_t frozenBytes(const FrozenWorking& copy) {
+    return sizeof(FrozenWorking) + copy.sizes.capacity() * sizeof(int) + copy.limbs.capacity() * sizeof(mp_limb_t) +
+           copy.basis.capacity() * sizeof(int);
+}
+
+using WorkingTableaux = ReplayedTableaux<WorkingTableau, FrozenWorking>;
 
 // The run on one standard form: the working tableau, the user's right sides and the record it
 // writes.
@@ -505,10 +613,10 @@ private:
                 [scale](WorkingTableau& t, int row, int column) {
                     pivotWorking(t, *scale, static_cast<std::size_t>(row), static_cast<std::size_t>(column));
                 },
-                [scale, bigM](const WorkingTableau& t, const CellTexts* before, std::pair<int, int> pivot) {
+                [scale, bigM](const WorkingTableau& t, const PackedCells* before, std::pair<int, int> pivot) {
                     return workingTexts(t, *scale, bigM, before, pivot);
                 },
-                workingBytes, options_.keptTextBytes, kFullCopyBytes);
+                frozenBytes, options_.keptTextBytes, kFullCopyBytes, frozen, thaw);
         }
         RunTableau t;
         t.rows = static_cast<int>(t_.n.size());

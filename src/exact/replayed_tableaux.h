@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,15 +24,19 @@
 namespace orv::exact {
 
 // The texts of a tableau of `rows` constraint rows and `columns` columns, cell by cell:
-// `cell(i, f)` is field f of row i (CB, basic variable, b, then the entries), i == rows the Cj-Zj
-// row (whose first three fields are "0").
+// `cell(out, i, f)` appends to `out` the text of field f of row i (CB, basic variable, b, then the
+// entries), i == rows the Cj-Zj row (whose first three fields are "0").
 template <class Cell>
-CellTexts tableauTexts(std::size_t rows, std::size_t columns, const Cell& cell) {
-    CellTexts cells(rows + 1);
+PackedCells tableauTexts(std::size_t rows, std::size_t columns, const Cell& cell) {
+    PackedCells cells;
+    cells.reserve((rows + 1) * (columns + 3) * 4, (rows + 1) * (columns + 3), rows + 1);
     for (std::size_t i = 0; i <= rows; ++i) {
-        auto& row = cells[i];
-        row.reserve(columns + 3);
-        for (std::size_t f = 0; f < columns + 3; ++f) row.push_back(i == rows && f < 3 ? std::string("0") : cell(i, f));
+        for (std::size_t f = 0; f < columns + 3; ++f) {
+            if (i == rows && f < 3) cells.text() += '0';
+            else cell(cells.text(), i, f);
+            cells.endCell();
+        }
+        cells.endRow();
     }
     return cells;
 }
@@ -40,90 +45,49 @@ CellTexts tableauTexts(std::size_t rows, std::size_t columns, const Cell& cell) 
 // are `before`: a row whose entry in column k was 0 keeps its values, and so, in every row but
 // L, does a column whose entry in row L was 0; only the others are made anew.
 template <class Cell>
-CellTexts tableauTextsAfterPivot(const CellTexts& before, std::size_t L, std::size_t k, const Cell& cell) {
-    const std::size_t rows = before.size() - 1;
-    const std::vector<std::string>& pivotRow = before[L];
-    CellTexts cells(rows + 1);
+PackedCells tableauTextsAfterPivot(const PackedCells& before, std::size_t L, std::size_t k, const Cell& cell) {
+    const std::size_t rows = before.rows() - 1;
+    PackedCells cells;
+    cells.reserve(before.characters() + before.characters() / 4, before.cells(), before.rows());
     for (std::size_t i = 0; i <= rows; ++i) {
-        const std::vector<std::string>& was = before[i];
-        auto& row = cells[i];
-        if (i != L && i != rows && was[k + 3] == "0") {
-            row = was;
-            continue;
+        const std::size_t fields = before.rowSize(i);
+        const bool rowKept = i != L && i != rows && before.at(i, k + 3) == "0";
+        for (std::size_t f = 0; f < fields; ++f) {
+            const bool kept = rowKept || (f < 3 ? i == rows : (i != L && before.at(L, f) == "0"));
+            if (kept) cells.text() += before.at(i, f);
+            else cell(cells.text(), i, f);
+            cells.endCell();
         }
-        row.reserve(was.size());
-        for (std::size_t f = 0; f < was.size(); ++f) {
-            const bool kept = f < 3 ? i == rows : (i != L && pivotRow[f] == "0");
-            row.push_back(kept ? was[f] : cell(i, f));
-        }
+        cells.endRow();
     }
     return cells;
 }
 
-// A tableau's texts packed into one buffer: most cells are a digit or two, and a string of
-// their own would take many times their length.
-class PackedTexts {
-public:
-    explicit PackedTexts(const CellTexts& cells) {
-        std::size_t length = 0;
-        std::size_t count = 0;
-        for (const auto& row : cells) {
-            count += row.size();
-            for (const auto& text : row) length += text.size();
-        }
-        chars_.reserve(length);
-        ends_.reserve(count);
-        rowEnds_.reserve(cells.size());
-        for (const auto& row : cells) {
-            for (const auto& text : row) {
-                chars_ += text;
-                ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
-            }
-            rowEnds_.push_back(static_cast<std::uint32_t>(ends_.size()));
-        }
-    }
-
-    CellTexts unpacked() const {
-        CellTexts cells(rowEnds_.size());
-        std::size_t cell = 0;
-        std::size_t from = 0;
-        for (std::size_t r = 0; r < rowEnds_.size(); ++r) {
-            auto& row = cells[r];
-            row.reserve(rowEnds_[r] - cell);
-            for (; cell < rowEnds_[r]; ++cell) {
-                row.emplace_back(chars_, from, ends_[cell] - from);
-                from = ends_[cell];
-            }
-        }
-        return cells;
-    }
-
-    std::size_t bytes() const {
-        return sizeof(*this) + chars_.capacity() + (ends_.capacity() + rowEnds_.capacity()) * sizeof(std::uint32_t);
-    }
-
-private:
-    std::string chars_;
-    // Where each cell's text ends, row after row, and how many cells the rows up to each hold: a
-    // tableau's texts stay far below 4 GB (its entries' digits are bounded before the run).
-    std::vector<std::uint32_t> ends_;
-    std::vector<std::uint32_t> rowEnds_;
-};
-
-template <class State>
+// `Copy` is what a full copy of a State is kept as: the State itself, or a packed form that is
+// cheaper to make and to read back (`freeze` makes one, `thaw` sets a State to it).
+template <class State, class Copy = State>
 class ReplayedTableaux final : public TableauSource {
 public:
     using Pivot = std::function<void(State& state, int row, int column)>;
     // The texts of a state; with `before` and `pivot`, of the state that pivot made of the one
     // whose texts are `before` (see tableauTextsAfterPivot).
-    using Texts = std::function<CellTexts(const State& state, const CellTexts* before, std::pair<int, int> pivot)>;
-    using Bytes = std::function<std::size_t(const State& state)>;
+    using Texts = std::function<PackedCells(const State& state, const PackedCells* before, std::pair<int, int> pivot)>;
+    using Bytes = std::function<std::size_t(const Copy& copy)>;
+    using Freeze = std::function<Copy(const State& state)>;
+    using Thaw = std::function<void(const Copy& copy, State& state)>;
 
     // `textBytes`: what the texts made as the run goes may take; `fullBytes`: what the full copies
     // may take together before every other one is let go.
+    ReplayedTableaux(Pivot pivot, Texts texts, Bytes bytes, std::size_t textBytes, std::size_t fullBytes, Freeze freeze,
+                     Thaw thaw)
+        : pivot_(std::move(pivot)), texts_(std::move(texts)), bytes_(std::move(bytes)), freeze_(std::move(freeze)),
+          thaw_(std::move(thaw)), textBudget_(textBytes), fullBudget_(fullBytes) {}
+
     ReplayedTableaux(Pivot pivot, Texts texts, Bytes bytes, std::size_t textBytes, std::size_t fullBytes)
-        : pivot_(std::move(pivot)), texts_(std::move(texts)), bytes_(std::move(bytes)), textBudget_(textBytes),
-          fullBudget_(fullBytes) {}
+        requires std::is_same_v<State, Copy>
+        : ReplayedTableaux(
+              std::move(pivot), std::move(texts), std::move(bytes), textBytes, fullBytes,
+              [](const State& state) { return state; }, [](const Copy& copy, State& state) { state = copy; }) {}
 
     std::size_t size() const { return steps_.size(); }
 
@@ -137,34 +101,32 @@ public:
     // Keeps `state`, the tableau at `position`, in full: the run's final tableau, read most.
     void keep(std::size_t position, const State& state) {
         std::lock_guard lock(mutex_);
-        if (position + 1 == steps_.size()) lastTexts_.reset();  // the run is over
         Step& step = steps_[position];
         if (step.texts) return;
         if (step.full && !step.required) optionalBytes_ -= step.fullBytes;
-        if (!step.full) step.full = std::make_shared<const State>(state);
+        if (!step.full) step.full = std::make_shared<const Copy>(freeze_(state));
         step.required = true;
     }
 
-    std::shared_ptr<const CellTexts> cells(std::size_t position) const override {
+    std::shared_ptr<const PackedCells> packedCells(std::size_t position) const override {
         std::lock_guard lock(mutex_);
+        const Step& step = steps_[position];
+        if (step.texts) return step.texts;
         for (auto it = made_.begin(); it != made_.end(); ++it) {
             if (it->first == position) {
                 made_.splice(made_.begin(), made_, it);
                 return made_.front().second;
             }
         }
-        const Step& step = steps_[position];
-        std::shared_ptr<const CellTexts> texts;
-        if (step.texts) {
-            texts = std::make_shared<const CellTexts>(step.texts->unpacked());
-        } else {
-            // A tableau read right after the one before it (the usual way through a run) keeps
-            // the texts of what its pivot left alone.
-            std::shared_ptr<const CellTexts> before;
-            if (step.pivot && !made_.empty() && made_.front().first + 1 == position) before = made_.front().second;
-            const State& state = stateAt(position);
-            texts = std::make_shared<const CellTexts>(texts_(state, before.get(), {step.row, step.column}));
+        // A tableau read right after the one before it (the usual way through a run) keeps the
+        // texts of what its pivot left alone.
+        std::shared_ptr<const PackedCells> before;
+        if (step.pivot && position > 0) {
+            if (steps_[position - 1].texts) before = steps_[position - 1].texts;
+            else if (!made_.empty() && made_.front().first + 1 == position) before = made_.front().second;
         }
+        const State& state = stateAt(position);
+        auto texts = std::make_shared<const PackedCells>(texts_(state, before.get(), {step.row, step.column}));
         made_.emplace_front(position, texts);
         if (made_.size() > kMadeKept) made_.pop_back();
         return texts;
@@ -178,9 +140,9 @@ private:
         int column = 0;
         bool pivot = false;
         bool required = false;
-        std::shared_ptr<const State> full;
+        std::shared_ptr<const Copy> full;
         std::size_t fullBytes = 0;
-        std::shared_ptr<const PackedTexts> texts;  // made as the run went
+        std::shared_ptr<const PackedCells> texts;  // made as the run went
     };
 
     std::size_t add(Step step, const State& state, bool required) {
@@ -188,21 +150,18 @@ private:
         const std::size_t position = steps_.size();
         const bool afterTexts = position > 0 && steps_.back().texts;
         if (textBytes_ < textBudget_ && (position == 0 || afterTexts)) {
-            // The texts of the tableau before, unpacked, serve the next one's unchanged cells.
-            const CellTexts* before = step.pivot && afterTexts && lastTexts_ ? &*lastTexts_ : nullptr;
-            CellTexts texts = texts_(state, before, {step.row, step.column});
-            step.texts = std::make_shared<const PackedTexts>(texts);
+            // The texts of the tableau before serve the next one's unchanged cells.
+            const PackedCells* before = step.pivot && afterTexts ? steps_.back().texts.get() : nullptr;
+            step.texts = std::make_shared<const PackedCells>(texts_(state, before, {step.row, step.column}));
             textBytes_ += step.texts->bytes();
-            lastTexts_ = std::move(texts);
             steps_.push_back(std::move(step));
             return position;
         }
-        lastTexts_.reset();
         // The first tableau kept as numbers has nothing before it to pivot from.
         step.required = required || position == 0 || afterTexts;
         if (step.required || position % interval_ == 0) {
-            step.full = std::make_shared<const State>(state);
-            step.fullBytes = bytes_(state);
+            step.full = std::make_shared<const Copy>(freeze_(state));
+            step.fullBytes = bytes_(*step.full);
             if (!step.required) optionalBytes_ += step.fullBytes;
         }
         steps_.push_back(std::move(step));
@@ -227,14 +186,16 @@ private:
     const State& stateAt(std::size_t position) const {
         std::size_t from = position;
         while (!steps_[from].full) --from;
-        if (!cursor_ || cursorAt_ > position || cursorAt_ < from) {
-            cursor_.emplace(*steps_[from].full);
+        if (!cursor_) cursor_.emplace();
+        if (cursorAt_ > position || cursorAt_ < from || !cursorSet_) {
+            thaw_(*steps_[from].full, *cursor_);
             cursorAt_ = from;
+            cursorSet_ = true;
         }
         while (cursorAt_ < position) {
             ++cursorAt_;
             const Step& step = steps_[cursorAt_];
-            if (step.full) cursor_.emplace(*step.full);
+            if (step.full) thaw_(*step.full, *cursor_);
             else pivot_(*cursor_, step.row, step.column);
         }
         return *cursor_;
@@ -245,17 +206,19 @@ private:
     Pivot pivot_;
     Texts texts_;
     Bytes bytes_;
+    Freeze freeze_;
+    Thaw thaw_;
     const std::size_t textBudget_;
     const std::size_t fullBudget_;
     std::size_t textBytes_ = 0;
     std::size_t interval_ = 1;
     std::size_t optionalBytes_ = 0;
     std::vector<Step> steps_;
-    std::optional<CellTexts> lastTexts_;  // the texts of the last tableau added, while the run goes
     mutable std::mutex mutex_;
     mutable std::optional<State> cursor_;
     mutable std::size_t cursorAt_ = 0;
-    mutable std::list<std::pair<std::size_t, std::shared_ptr<const CellTexts>>> made_;
+    mutable bool cursorSet_ = false;
+    mutable std::list<std::pair<std::size_t, std::shared_ptr<const PackedCells>>> made_;
 };
 
 }  // namespace orv::exact

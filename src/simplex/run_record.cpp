@@ -32,6 +32,11 @@ TableauCells tableauCells(const RunTableau& tableau) {
     return TableauCells(std::shared_ptr<const CellTexts>(std::shared_ptr<const CellTexts>(), &tableau.writtenCells));
 }
 
+std::shared_ptr<const PackedCells> packedTableauCells(const RunTableau& tableau) {
+    if (tableau.source) return tableau.source->packedCells(tableau.sourcePosition);
+    return std::make_shared<const PackedCells>(tableau.writtenCells);
+}
+
 std::string columnName(const RunRecord& record, int column) {
     return (isArtificial(record, column) ? "A" : "X") + integerText(column);
 }

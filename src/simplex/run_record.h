@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "simplex/cell_texts.h"
+
 namespace orv {
 
 class Class_LP_DanChunXingBiao;
@@ -20,19 +22,18 @@ enum class Method { Hundredths, BigM, TwoPhase, Dual };
 // test (Optimal) or at one of its error texts (Error); the exact methods name the outcome.
 enum class Outcome { Optimal, Multiple, Unbounded, Infeasible, Cycling, Limit, Error };
 
-// The cells of one tableau, row by row: each constraint row CB, basis variable's number, b,
-// a1..aN; the Cj-Zj row last (0, 0, 0, d1..dN). The exact methods' fractions hold "/", so the
-// cells are kept apart rather than in one delimited text.
-using CellTexts = std::vector<std::vector<std::string>>;
-
 // Makes the cell texts of a run's tableaux when they are read: a long exact run keeps each
 // tableau as the numbers it is (or as the pivot that made it from the one before) rather than
 // as texts, which would take far more memory than the run itself.
 class TableauSource {
 public:
     virtual ~TableauSource() = default;
-    // The texts of the tableau at `position` among the ones this source keeps.
-    virtual std::shared_ptr<const CellTexts> cells(std::size_t position) const = 0;
+    // The texts of the tableau at `position` among the ones this source keeps, packed; and the
+    // same texts a string a cell.
+    virtual std::shared_ptr<const PackedCells> packedCells(std::size_t position) const = 0;
+    virtual std::shared_ptr<const CellTexts> cells(std::size_t position) const {
+        return std::make_shared<const CellTexts>(packedCells(position)->unpacked());
+    }
 };
 
 // One tableau of the run and what was done to it.
@@ -152,6 +153,9 @@ private:
 };
 
 TableauCells tableauCells(const RunTableau& tableau);
+
+// The same cells packed, for a writer that goes through every cell of a long run once.
+std::shared_ptr<const PackedCells> packedTableauCells(const RunTableau& tableau);
 
 // True when the column is one of the exact methods' artificial columns.
 inline bool isArtificial(const RunRecord& record, int column) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <numeric>
+#include <random>
 #include <string>
 
 #include "exact/exact_number.h"
+#include "exact/word_divisors.h"
 
 namespace {
 
@@ -73,3 +77,57 @@ TEST(MValue, ComparesTheMPartFirst) {
 }
 
 }  // namespace
+
+// The one-word gcd from the denominator's primes agrees with the plain gcd, for denominators of
+// every make-up: 1, powers of two, many small primes, a prime or a square of one above 2^16, a
+// prime near 2^64; and one whose primes it cannot find (two above 2^16) says so.
+TEST(WordDivisors, AgreesWithTheGcdForEveryKindOfDenominator) {
+    const std::uint64_t bigPrime = 18446744073709551557ULL;  // the largest prime below 2^64
+    const std::uint64_t denominators[] = {1, 2, 1024, std::uint64_t(1) << 63, 82159, 246477, 2 * 3 * 5 * 7 * 11 * 13 * 17 * 19 * 23ULL,
+                                          65537ULL * 65537ULL, 65537ULL * 3 * 3 * 8, 4294967291ULL, bigPrime,
+                                          4294967291ULL * 4294967291ULL,
+                                          3ULL * 3 * 3 * 3 * 3 * 3 * 3 * 3 * 3 * 3 * 3 * 3 * 3 * 3 * 3 * 3 * 3 * 3 * 3 * 3};
+    std::mt19937_64 random(7);
+    for (const std::uint64_t d : denominators) {
+        SCOPED_TRACE(d);
+        const orv::exact::WordDivisors divisors(d);
+        ASSERT_TRUE(divisors.known());
+        for (int k = 0; k < 2000; ++k) {
+            std::uint64_t n = random() >> (random() % 64);
+            // Often a multiple of some of d's divisors, so that every power is met.
+            if (k % 2 == 0) n = (n % 1000 + 1) * std::gcd(d, random() % d + 1);
+            if (n == 0) n = 1;
+            ASSERT_EQ(divisors.gcdWith(n), std::gcd(n, d)) << n;
+        }
+        ASSERT_EQ(divisors.gcdWith(d), d);
+    }
+    EXPECT_FALSE(orv::exact::WordDivisors(65537ULL * 65539ULL).known());
+    EXPECT_FALSE(orv::exact::WordDivisors(UINT64_MAX).known());  // ... 65537 * 6700417
+    EXPECT_FALSE(orv::exact::WordDivisors(4294967291ULL * 4294967279ULL).known());
+}
+
+// A cell of one word each way is written as the general writer writes the reduced fraction,
+// with the denominator's primes or without.
+TEST(AppendSmallFraction, WritesTheReducedFraction) {
+    std::mt19937_64 random(11);
+    for (int k = 0; k < 3000; ++k) {
+        const mpz_class n = mpz_class(static_cast<long>(random() >> (random() % 64 + 1))) * (k % 3 == 0 ? -1 : 1);
+        mpz_class d = mpz_class(static_cast<unsigned long>(random() >> (random() % 63))) + 1;
+        if (k % 5 == 0) d = -d;
+        Rational reduced(n, d);
+        reduced.canonicalize();
+        const std::string expected = orv::exact::fractionText(reduced);
+        const mpz_class magnitude = abs(d);
+        const orv::exact::WordDivisors divisors(magnitude.get_ui());
+        for (const bool withDivisors : {false, true}) {
+            std::string out = "x";
+            ASSERT_TRUE(orv::exact::appendSmallFraction(out, n.get_mpz_t(), d.get_mpz_t(),
+                                                        withDivisors && divisors.known() ? &divisors : nullptr));
+            ASSERT_EQ(out, "x" + expected) << n.get_str() << " / " << d.get_str();
+        }
+    }
+    std::string out;
+    const mpz_class two = mpz_class(1) << 64;
+    EXPECT_FALSE(orv::exact::appendSmallFraction(out, two.get_mpz_t(), mpz_class(3).get_mpz_t()));
+    EXPECT_TRUE(out.empty());
+}

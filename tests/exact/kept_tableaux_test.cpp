@@ -12,7 +12,6 @@
 
 namespace {
 
-using orv::CellTexts;
 using orv::Method;
 using orv::tableauCells;
 
@@ -61,13 +60,14 @@ struct Toy {
     std::vector<long> cells;
 };
 
-CellTexts toyTexts(const Toy& t, const CellTexts* before, std::pair<int, int> pivot) {
-    CellTexts texts(1);
+orv::PackedCells toyTexts(const Toy& t, const orv::PackedCells* before, std::pair<int, int> pivot) {
+    orv::PackedCells texts;
     for (std::size_t j = 0; j < t.cells.size(); ++j) {
         // A text the pivot could not have changed is taken from before, as the real tableaux do.
         const bool kept = before && static_cast<int>(j) != pivot.first;
-        texts[0].push_back(kept ? (*before)[0][j] : std::to_string(t.cells[j]));
+        texts.add(kept ? std::string(before->at(0, j)) : std::to_string(t.cells[j]));
     }
+    texts.endRow();
     return texts;
 }
 
