@@ -32,6 +32,7 @@
 #include "cli/enumeration_output.h"
 #include "cli/integer_output.h"
 #include "cli/option_kinds.h"
+#include "cli/parallel_tableaux.h"
 #include "cli/run_limits.h"
 #include "cli/terminal_width.h"
 #include "cli/transport_output.h"
@@ -247,6 +248,45 @@ void appendJsonString(std::string& out, std::string_view text) {
     } else {
         out += dumped(Json(std::string(text)));
     }
+}
+
+// A tableau's cells as the two-space dump writes a list of rows of strings, three levels down,
+// after its opening "[". The cells of a long run are most of the output: when none of a
+// tableau's characters needs escaping (the exact methods' never do), each cell is copied
+// straight into place.
+void appendCellsJson(std::string& text, const PackedCells& cells) {
+    const std::string_view all = cells.allCharacters();
+    const bool plain = std::all_of(all.begin(), all.end(), [](char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\'; });
+    constexpr std::string_view kFirstCell = "\n        \"";
+    constexpr std::string_view kNextCell = "\",\n        \"";
+    const std::size_t start = text.size();
+    // Each cell takes its text and at most 12 bytes around it, each row at most 16.
+    text.resize(start + all.size() + cells.cells() * 12 + cells.rows() * 16 + 8);
+    char* at = text.data() + start;
+    const auto put = [&at](std::string_view piece) { at = std::copy(piece.begin(), piece.end(), at); };
+    for (std::size_t r = 0; r < cells.rows(); ++r) {
+        put(r == 0 ? "\n      [" : ",\n      [");
+        const std::size_t fields = cells.rowSize(r);
+        if (!plain) {
+            text.resize(static_cast<std::size_t>(at - text.data()));
+            for (std::size_t c = 0; c < fields; ++c) {
+                text += c == 0 ? "\n        " : ",\n        ";
+                appendJsonString(text, cells.at(r, c));
+            }
+            text += fields == 0 ? "]" : "\n      ]";
+            const std::size_t written = text.size();
+            text.resize(written + (all.size() + cells.cells() * 12 + cells.rows() * 16 + 8));
+            at = text.data() + written;
+            continue;
+        }
+        for (std::size_t c = 0; c < fields; ++c) {
+            put(c == 0 ? kFirstCell : kNextCell);
+            put(cells.at(r, c));
+        }
+        put(fields == 0 ? "]" : "\"\n      ]");
+    }
+    put(cells.rows() == 0 ? "]" : "\n    ]");
+    text.resize(static_cast<std::size_t>(at - text.data()));
 }
 
 // One member of the top-level object as the two-space dump writes it: the value's own lines
@@ -641,25 +681,16 @@ bool writeObject(const Json& json, const RunRecord& record, bool rejected, std::
         }
         out << "  \"tables\": [";
         if (!rejected) {
-            std::string text = "\n    []";
-            for (const RunTableau& t : record.tableaux) {
-                if (passed(deadline)) return false;
-                text += ",\n    [";
-                const auto cells = packedTableauCells(t);
-                // Each cell takes its text and at most 14 bytes around it.
-                text.reserve(text.size() + cells->characters() + cells->cells() * 14 + cells->rows() * 16 + 16);
-                for (std::size_t r = 0; r < cells->rows(); ++r) {
-                    text += r == 0 ? "\n      [" : ",\n      [";
-                    const std::size_t fields = cells->rowSize(r);
-                    for (std::size_t c = 0; c < fields; ++c) {
-                        text += c == 0 ? "\n        " : ",\n        ";
-                        appendJsonString(text, cells->at(r, c));
-                    }
-                    text += fields == 0 ? "]" : "\n      ]";
-                }
-                text += cells->rows() == 0 ? "]" : "\n    ]";
-                out << text;
-                text.clear();
+            // An empty first element stands before the tableaux, as in the two-decimal run's list.
+            if (!record.tableaux.empty()) out << "\n    []";
+            const auto cellsJson = [](std::size_t, const PackedCells& cells) {
+                std::string text = ",\n    [";
+                appendCellsJson(text, cells);
+                return text;
+            };
+            if (!writeTableauTexts(record, cellsJson, [&out](const std::string& text) { out << text; },
+                                   [&deadline] { return passed(deadline); })) {
+                return false;
             }
             out << "\n  ";
         }
@@ -680,6 +711,9 @@ int runExact(const Options& options, const std::string& text, std::ostream& out,
     exactOptions.method = options.method == "bigm" ? Method::BigM : options.method == "dual" ? Method::Dual : Method::TwoPhase;
     exactOptions.bland = options.bland;
     exactOptions.deadline = deadlineAfter(options.timeLimit);
+    // The writers below make every tableau's texts once, several tableaux at a time on threads of
+    // their own: texts made as the run goes would only be made there one after another.
+    exactOptions.keptTextBytes = 0;
     RecordingMessageSink sink;
     const exact::ExactResult result = exact::solveExact(text, sink, exactOptions);
     const RunRecord& record = result.record;

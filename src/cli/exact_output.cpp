@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "cli/parallel_tableaux.h"
 #include "cli/terminal_width.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -61,6 +62,10 @@ std::string recordStandardFormText(const RunRecord& record) {
 }
 
 std::string recordTableauText(const RunRecord& record, std::size_t index) {
+    return recordTableauText(record, index, *packedTableauCells(record.tableaux[index]));
+}
+
+std::string recordTableauText(const RunRecord& record, std::size_t index, const PackedCells& cells) {
     const RunTableau& t = record.tableaux[index];
     const bool last = index + 1 == record.tableaux.size();
     int pivotColumn = 0;
@@ -93,10 +98,9 @@ std::string recordTableauText(const RunRecord& record, std::size_t index) {
         at(1, static_cast<std::size_t>(j) + 2) = own(columnName(record, j));
     }
     if (withTheta) at(1, width - 1) = "θ";
-    const auto cells = packedTableauCells(t);
     for (int i = 1; i <= t.rows + 1; ++i) {
         const auto row = static_cast<std::size_t>(i - 1);
-        const auto field = [&](std::size_t f) { return cells->at(row, f); };
+        const auto field = [&](std::size_t f) { return cells.at(row, f); };
         const bool constraint = i <= t.rows;
         const auto line = static_cast<std::size_t>(i) + 1;
         if (constraint) {
@@ -175,16 +179,16 @@ std::string explanationText(const std::string& narration) {
 bool writeRunTableaux(const RunRecord& record, bool explain, std::ostream& out, const std::function<bool()>& stopped) {
     out << "\n标准化方程\n" << recordStandardFormText(record);
     const auto narration = explain ? explain::narrate(record) : std::vector<std::string>();
-    for (std::size_t page = 0; page < record.tableaux.size(); ++page) {
-        if (stopped && stopped()) return false;
-        const RunTableau& t = record.tableaux[page];
-        out << "\n单纯形表：" << page;
-        if (t.phase == 1) out << "（第一阶段）";
-        if (t.phase == 2) out << "（第二阶段）";
-        out << '\n' << recordTableauText(record, page);
-        if (page < narration.size()) out << explanationText(narration[page]);
-    }
-    return true;
+    const auto page = [&](std::size_t index, const PackedCells& cells) {
+        const RunTableau& t = record.tableaux[index];
+        std::string text = "\n单纯形表：" + integerText(static_cast<long long>(index));
+        if (t.phase == 1) text += "（第一阶段）";
+        if (t.phase == 2) text += "（第二阶段）";
+        text += '\n' + recordTableauText(record, index, cells);
+        if (index < narration.size()) text += explanationText(narration[index]);
+        return text;
+    };
+    return writeTableauTexts(record, page, [&out](const std::string& text) { out << text; }, stopped);
 }
 
 std::string sensitivityText(const RunRecord& record) {

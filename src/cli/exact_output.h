@@ -19,6 +19,8 @@ std::string recordStandardFormText(const RunRecord& record);
 // θ column, the Cj-Zj row; the pivot in square brackets, and on the last tableau the reduced cost
 // of the column that shows multiple optima or unboundedness.
 std::string recordTableauText(const RunRecord& record, std::size_t index);
+// The same from the tableau's cells, read by the caller.
+std::string recordTableauText(const RunRecord& record, std::size_t index, const PackedCells& cells);
 
 // A page's narration under its tableau: a heading line, then each sentence on its own line.
 std::string explanationText(const std::string& narration);

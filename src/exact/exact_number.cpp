@@ -25,19 +25,45 @@ Rational powerOfTen(unsigned long exponent) {
 
 __extension__ typedef unsigned __int128 TwoWords;
 
+// The decimal digits of v at `at`; returns their end. Two digits at a time from the right, into
+// a buffer of its own: most cells' numbers have a few digits, and finding their count first
+// would cost as much as writing them.
+char* writeWord(char* at, std::uint64_t v) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char digits[20];
+    char* from = digits + sizeof digits;
+    while (v >= 100) {
+        const auto pair = static_cast<std::size_t>(v % 100) * 2;
+        v /= 100;
+        from -= 2;
+        from[0] = kPairs[pair];
+        from[1] = kPairs[pair + 1];
+    }
+    if (v >= 10) {
+        from -= 2;
+        from[0] = kPairs[v * 2];
+        from[1] = kPairs[v * 2 + 1];
+    } else {
+        *--from = static_cast<char>('0' + v);
+    }
+    return std::copy(from, digits + sizeof digits, at);
+}
+
 // The decimal digits of x at `at`; returns their end.
 char* writeTwoWords(char* at, char* limit, TwoWords x) {
     constexpr std::uint64_t kTenTo19 = 10'000'000'000'000'000'000ULL;
-    if (x < kTenTo19) return std::to_chars(at, limit, static_cast<std::uint64_t>(x)).ptr;
-    at = writeTwoWords(at, limit, x / kTenTo19);
+    if (x < kTenTo19) return writeWord(at, static_cast<std::uint64_t>(x));
+    const TwoWords high = x / kTenTo19;
+    at = writeTwoWords(at, limit, high);
     // The low 19 digits, with their leading zeros.
-    auto rest = static_cast<std::uint64_t>(x % kTenTo19);
-    char low[19];
-    for (int i = 18; i >= 0; --i) {
-        low[i] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    }
-    return std::copy(low, low + sizeof low, at);
+    const auto rest = static_cast<std::uint64_t>(x - high * kTenTo19);
+    char low[20];
+    char* const end = writeWord(low, rest);
+    at = std::fill_n(at, 19 - (end - low), '0');
+    return std::copy(low, end, at);
 }
 
 // The decimal digits of |z|, which has at most two 64-bit limbs.
@@ -150,7 +176,38 @@ std::string fractionText(const Rational& value) {
 }
 
 bool appendSmallFraction(std::string& out, mpz_srcptr num, mpz_srcptr den, const WordDivisors* divisors) {
-    if (GMP_NUMB_BITS != 64 || mpz_size(num) > 1 || mpz_size(den) != 1) return false;
+    if (GMP_NUMB_BITS != 64 || mpz_size(num) > 2 || mpz_size(den) > 2) return false;
+    if (mpz_size(num) == 2 || mpz_size(den) == 2) {
+        // Two words: GMP's gcd straight on the cell's numbers, without a rational to copy them
+        // into; most such cells are in lowest terms already.
+        thread_local mpz_class g;
+        thread_local mpz_class top;
+        thread_local mpz_class bottom;
+        if (mpz_sgn(num) == 0) {
+            out += '0';
+            return true;
+        }
+        mpz_gcd(g.get_mpz_t(), num, den);
+        mpz_srcptr a = num;
+        mpz_srcptr b = den;
+        if (mpz_cmp_ui(g.get_mpz_t(), 1) != 0) {
+            mpz_divexact(top.get_mpz_t(), num, g.get_mpz_t());
+            mpz_divexact(bottom.get_mpz_t(), den, g.get_mpz_t());
+            a = top.get_mpz_t();
+            b = bottom.get_mpz_t();
+        }
+        char buffer[96];  // two 39-digit integers, a sign and the slash
+        char* end = buffer;
+        if ((mpz_sgn(num) < 0) != (mpz_sgn(den) < 0)) *end++ = '-';
+        end = writeMagnitude(end, buffer + sizeof buffer, a);
+        if (mpz_cmpabs_ui(b, 1) != 0) {
+            *end++ = '/';
+            end = writeMagnitude(end, buffer + sizeof buffer, b);
+        }
+        out.append(buffer, end);
+        return true;
+    }
+    if (mpz_size(den) != 1) return false;
     if (mpz_sgn(num) == 0) {
         out += '0';
         return true;
@@ -165,10 +222,10 @@ bool appendSmallFraction(std::string& out, mpz_srcptr num, mpz_srcptr den, const
     char buffer[48];  // two 20-digit integers, a sign and the slash
     char* end = buffer;
     if ((mpz_sgn(num) < 0) != (mpz_sgn(den) < 0)) *end++ = '-';
-    end = std::to_chars(end, buffer + sizeof buffer, a).ptr;
+    end = writeWord(end, a);
     if (b != 1) {
         *end++ = '/';
-        end = std::to_chars(end, buffer + sizeof buffer, b).ptr;
+        end = writeWord(end, b);
     }
     out.append(buffer, end);
     return true;

@@ -28,9 +28,9 @@ Rational coefficientValue(std::string_view text);
 std::string fractionText(const Rational& value);
 void appendFractionText(std::string& out, const Rational& value);
 
-// Appends the text of num / den in lowest terms, as fractionText writes it, when both are of one
-// machine word (the usual tableau cell); false, and nothing appended, otherwise. den != 0;
-// `divisors`, when given, are those of |den|, and known.
+// Appends the text of num / den in lowest terms, as fractionText writes it, when both are of at
+// most two machine words (the usual tableau cell); false, and nothing appended, otherwise.
+// den != 0; `divisors`, when given, are those of |den|, known, and used when both are of one word.
 bool appendSmallFraction(std::string& out, mpz_srcptr num, mpz_srcptr den, const WordDivisors* divisors = nullptr);
 
 // a + bM with M larger than any number: compared on b first, then on a.

@@ -321,6 +321,15 @@ PackedCells workingTexts(const WorkingTableau& t, const std::vector<mpz_class>& 
     const mpz_srcptr denominator = t.denominator.get_mpz_t();
     std::optional<WordDivisors> divisors;
     if (GMP_NUMB_BITS == 64 && mpz_size(denominator) == 1) divisors.emplace(mpz_getlimbn(denominator, 0));
+    if (divisors && !divisors->known()) {
+        for (std::size_t i = 0; i < rows; ++i) {
+            for (const auto& v : t.n[i]) {
+                if (mpz_size(v.get_mpz_t()) == 1) divisors->include(mpz_getlimbn(v.get_mpz_t(), 0));
+            }
+            if (mpz_size(t.nb[i].get_mpz_t()) == 1) divisors->include(mpz_getlimbn(t.nb[i].get_mpz_t(), 0));
+        }
+        divisors->settle();
+    }
     const WordDivisors* known = divisors && divisors->known() ? &*divisors : nullptr;
     const auto cell = [&](std::string& out, std::size_t i, std::size_t f) {
         if (i == rows) return appendCostText(out, t.reduced[f - 3], bigM);

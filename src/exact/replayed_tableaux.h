@@ -125,14 +125,51 @@ public:
             if (steps_[position - 1].texts) before = steps_[position - 1].texts;
             else if (!made_.empty() && made_.front().first + 1 == position) before = made_.front().second;
         }
-        const State& state = stateAt(position);
+        const State& state = advance(cursor_, position);
         auto texts = std::make_shared<const PackedCells>(texts_(state, before.get(), {step.row, step.column}));
         made_.emplace_front(position, texts);
         if (made_.size() > kMadeKept) made_.pop_back();
         return texts;
     }
 
+    std::unique_ptr<TableauReader> reader() const override { return std::make_unique<Reader>(*this); }
+
 private:
+    // Where a reader stands: the state it last made, and its position.
+    struct Cursor {
+        std::optional<State> state;
+        std::size_t at = 0;
+        bool set = false;
+    };
+
+    // A reader with its own cursor, for a finished run: it reads the steps, which no longer
+    // change, and shares nothing else.
+    class Reader final : public TableauReader {
+    public:
+        explicit Reader(const ReplayedTableaux& source) : source_(source) {}
+
+        std::shared_ptr<const PackedCells> packedCells(std::size_t position) override {
+            const Step& step = source_.steps_[position];
+            if (step.texts) return step.texts;
+            if (last_ && lastAt_ == position) return last_;
+            std::shared_ptr<const PackedCells> before;
+            if (step.pivot && position > 0) {
+                if (source_.steps_[position - 1].texts) before = source_.steps_[position - 1].texts;
+                else if (last_ && lastAt_ + 1 == position) before = last_;
+            }
+            const State& state = source_.advance(cursor_, position);
+            last_ = std::make_shared<const PackedCells>(source_.texts_(state, before.get(), {step.row, step.column}));
+            lastAt_ = position;
+            return last_;
+        }
+
+    private:
+        const ReplayedTableaux& source_;
+        Cursor cursor_;
+        std::shared_ptr<const PackedCells> last_;
+        std::size_t lastAt_ = 0;
+    };
+
     struct Step {
         Step() = default;
         Step(int r, int c) : row(r), column(c), pivot(true) {}
@@ -183,22 +220,22 @@ private:
 
     // The state at `position`: from the cursor when it stands on the way, else from the nearest
     // full copy before it, pivoting on to it.
-    const State& stateAt(std::size_t position) const {
+    const State& advance(Cursor& cursor, std::size_t position) const {
         std::size_t from = position;
         while (!steps_[from].full) --from;
-        if (!cursor_) cursor_.emplace();
-        if (cursorAt_ > position || cursorAt_ < from || !cursorSet_) {
-            thaw_(*steps_[from].full, *cursor_);
-            cursorAt_ = from;
-            cursorSet_ = true;
+        if (!cursor.state) cursor.state.emplace();
+        if (cursor.at > position || cursor.at < from || !cursor.set) {
+            thaw_(*steps_[from].full, *cursor.state);
+            cursor.at = from;
+            cursor.set = true;
         }
-        while (cursorAt_ < position) {
-            ++cursorAt_;
-            const Step& step = steps_[cursorAt_];
-            if (step.full) thaw_(*step.full, *cursor_);
-            else pivot_(*cursor_, step.row, step.column);
+        while (cursor.at < position) {
+            ++cursor.at;
+            const Step& step = steps_[cursor.at];
+            if (step.full) thaw_(*step.full, *cursor.state);
+            else pivot_(*cursor.state, step.row, step.column);
         }
-        return *cursor_;
+        return *cursor.state;
     }
 
     static constexpr std::size_t kMadeKept = 2;
@@ -215,9 +252,7 @@ private:
     std::size_t optionalBytes_ = 0;
     std::vector<Step> steps_;
     mutable std::mutex mutex_;
-    mutable std::optional<State> cursor_;
-    mutable std::size_t cursorAt_ = 0;
-    mutable bool cursorSet_ = false;
+    mutable Cursor cursor_;
     mutable std::list<std::pair<std::size_t, std::shared_ptr<const PackedCells>>> made_;
 };
 

@@ -52,6 +52,7 @@ public:
     std::size_t rows() const { return rowEnds_.size(); }
     std::size_t rowSize(std::size_t row) const { return rowEnds_[row] - firstOf(row); }
     std::size_t characters() const { return chars_.size(); }
+    std::string_view allCharacters() const { return chars_; }
     std::size_t cells() const { return ends_.size(); }
     std::string_view at(std::size_t row, std::size_t field) const { return cell(firstOf(row) + field); }
 

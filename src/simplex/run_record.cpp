@@ -37,6 +37,31 @@ std::shared_ptr<const PackedCells> packedTableauCells(const RunTableau& tableau)
     return std::make_shared<const PackedCells>(tableau.writtenCells);
 }
 
+namespace {
+
+// Reads through the source itself, which serves one reader at a time.
+class SharedReader final : public TableauReader {
+public:
+    explicit SharedReader(const TableauSource& source) : source_(source) {}
+    std::shared_ptr<const PackedCells> packedCells(std::size_t position) override { return source_.packedCells(position); }
+
+private:
+    const TableauSource& source_;
+};
+
+}  // namespace
+
+std::unique_ptr<TableauReader> TableauSource::reader() const { return std::make_unique<SharedReader>(*this); }
+
+std::shared_ptr<const PackedCells> TableauCellsReader::operator()(const RunTableau& tableau) {
+    if (!tableau.source) return packedTableauCells(tableau);
+    for (auto& [source, reader] : readers_) {
+        if (source == tableau.source.get()) return reader->packedCells(tableau.sourcePosition);
+    }
+    readers_.emplace_back(tableau.source.get(), tableau.source->reader());
+    return readers_.back().second->packedCells(tableau.sourcePosition);
+}
+
 std::string columnName(const RunRecord& record, int column) {
     return (isArtificial(record, column) ? "A" : "X") + integerText(column);
 }

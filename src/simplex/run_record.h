@@ -25,9 +25,21 @@ enum class Outcome { Optimal, Multiple, Unbounded, Infeasible, Cycling, Limit, E
 // Makes the cell texts of a run's tableaux when they are read: a long exact run keeps each
 // tableau as the numbers it is (or as the pivot that made it from the one before) rather than
 // as texts, which would take far more memory than the run itself.
+// Reads the tableaux of a finished run apart from every other reader: a writer that makes the
+// texts of several stretches of a long run at once, each on a thread of its own, gives each
+// stretch a reader.
+class TableauReader {
+public:
+    virtual ~TableauReader() = default;
+    virtual std::shared_ptr<const PackedCells> packedCells(std::size_t position) = 0;
+};
+
 class TableauSource {
 public:
     virtual ~TableauSource() = default;
+    // A reader of this source's tableaux, once the run that made them is over; reading forward is
+    // the cheap way.
+    virtual std::unique_ptr<TableauReader> reader() const;
     // The texts of the tableau at `position` among the ones this source keeps, packed; and the
     // same texts a string a cell.
     virtual std::shared_ptr<const PackedCells> packedCells(std::size_t position) const = 0;
@@ -156,6 +168,16 @@ TableauCells tableauCells(const RunTableau& tableau);
 
 // The same cells packed, for a writer that goes through every cell of a long run once.
 std::shared_ptr<const PackedCells> packedTableauCells(const RunTableau& tableau);
+
+// The packed cells of a finished run's tableaux for one of several readers at once: it keeps a
+// reader of its own for each source it meets.
+class TableauCellsReader {
+public:
+    std::shared_ptr<const PackedCells> operator()(const RunTableau& tableau);
+
+private:
+    std::vector<std::pair<const TableauSource*, std::unique_ptr<TableauReader>>> readers_;
+};
 
 // True when the column is one of the exact methods' artificial columns.
 inline bool isArtificial(const RunRecord& record, int column) {

@@ -101,33 +101,73 @@ TEST(WordDivisors, AgreesWithTheGcdForEveryKindOfDenominator) {
         }
         ASSERT_EQ(divisors.gcdWith(d), d);
     }
-    EXPECT_FALSE(orv::exact::WordDivisors(65537ULL * 65539ULL).known());
-    EXPECT_FALSE(orv::exact::WordDivisors(UINT64_MAX).known());  // ... 65537 * 6700417
-    EXPECT_FALSE(orv::exact::WordDivisors(4294967291ULL * 4294967279ULL).known());
 }
 
-// A cell of one word each way is written as the general writer writes the reduced fraction,
-// with the denominator's primes or without.
+// A denominator whose primes are not all found at once is settled by the numbers it will meet:
+// numbers that share none of its unfound primes, numbers that show some of them, and numbers
+// that hold all of them at once.
+TEST(WordDivisors, SettlesAnUnfactoredDenominatorByTheNumbersItMeets) {
+    const std::uint64_t p = 65537, q = 65539, r = 4294967291ULL, s = 4294967279ULL;
+    const std::uint64_t denominators[] = {p * q, r * s, UINT64_MAX /* ... * 65537 * 6700417 */, 9 * p * q,
+                                          p * p * q, p * p * p, p * q * 65543};
+    std::mt19937_64 random(5);
+    for (const std::uint64_t d : denominators) {
+        SCOPED_TRACE(d);
+        EXPECT_FALSE(orv::exact::WordDivisors(d).known());
+        for (const int kind : {0, 1, 2, 3}) {
+            SCOPED_TRACE(kind);
+            orv::exact::WordDivisors divisors(d);
+            std::vector<std::uint64_t> numbers;
+            for (int k = 0; k < 300; ++k) {
+                std::uint64_t n = (random() >> 40) * 2 + 1;
+                if (kind == 1 && k % 7 == 0) n = p * (random() % 1000 + 1);
+                if (kind == 2 && k % 50 == 3) n = d;
+                if (kind == 3 && k == 299) n = p * 3;  // the last, in a group of its own
+                numbers.push_back(n);
+                divisors.include(n);
+            }
+            divisors.settle();
+            // Of three large primes, one found leaves the other two unsplit.
+            const bool threePrimes = d == p * q * 65543 && (kind == 1 || kind == 3);
+            ASSERT_EQ(divisors.known(), !threePrimes);
+            if (threePrimes) continue;
+            for (const std::uint64_t n : numbers) ASSERT_EQ(divisors.gcdWith(n), std::gcd(n, d)) << n;
+        }
+    }
+}
+
+// A cell of at most two words each way is written as the general writer writes the reduced
+// fraction, with the denominator's primes or without.
 TEST(AppendSmallFraction, WritesTheReducedFraction) {
     std::mt19937_64 random(11);
-    for (int k = 0; k < 3000; ++k) {
-        const mpz_class n = mpz_class(static_cast<long>(random() >> (random() % 64 + 1))) * (k % 3 == 0 ? -1 : 1);
-        mpz_class d = mpz_class(static_cast<unsigned long>(random() >> (random() % 63))) + 1;
+    const auto word = [&random] { return mpz_class(static_cast<unsigned long>(random() >> (random() % 64))); };
+    for (int k = 0; k < 6000; ++k) {
+        mpz_class n = word() * (k % 3 == 0 ? -1 : 1);
+        mpz_class d = word() + 1;
+        if (k % 4 == 1) n = n * word() * word() + word();  // two words, and a common factor often
+        if (k % 4 == 2) d = d * word() + 1;
+        if (k % 8 == 3) {
+            const mpz_class common = word() + 1;
+            n *= common;
+            d *= common;
+        }
         if (k % 5 == 0) d = -d;
         Rational reduced(n, d);
         reduced.canonicalize();
         const std::string expected = orv::exact::fractionText(reduced);
         const mpz_class magnitude = abs(d);
-        const orv::exact::WordDivisors divisors(magnitude.get_ui());
+        const bool oneWord = mpz_size(d.get_mpz_t()) == 1;
+        const orv::exact::WordDivisors divisors(oneWord ? magnitude.get_ui() : 1);
+        if (mpz_size(n.get_mpz_t()) > 2 || mpz_size(d.get_mpz_t()) > 2) continue;
         for (const bool withDivisors : {false, true}) {
             std::string out = "x";
             ASSERT_TRUE(orv::exact::appendSmallFraction(out, n.get_mpz_t(), d.get_mpz_t(),
-                                                        withDivisors && divisors.known() ? &divisors : nullptr));
+                                                        withDivisors && oneWord && divisors.known() ? &divisors : nullptr));
             ASSERT_EQ(out, "x" + expected) << n.get_str() << " / " << d.get_str();
         }
     }
     std::string out;
-    const mpz_class two = mpz_class(1) << 64;
-    EXPECT_FALSE(orv::exact::appendSmallFraction(out, two.get_mpz_t(), mpz_class(3).get_mpz_t()));
+    const mpz_class threeWords = mpz_class(1) << 128;
+    EXPECT_FALSE(orv::exact::appendSmallFraction(out, threeWords.get_mpz_t(), mpz_class(3).get_mpz_t()));
     EXPECT_TRUE(out.empty());
 }

@@ -1,0 +1,104 @@
+#include "cli/parallel_tableaux.h"
+
+#ifndef __EMSCRIPTEN__
+#include <sys/resource.h>
+#endif
+
+#include <algorithm>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace orv::cli {
+namespace {
+
+// What the texts waiting to be written and the threads' own tableaux may take together. Each
+// thread holds a tableau of numbers about as large as a tableau's text, so a model whose
+// tableaux are large gets fewer threads.
+constexpr std::size_t kWaitingBytes = 24u << 20;
+constexpr std::size_t kLongestStretch = 16;
+// A thread is started for half a megabyte of text or more: below that, starting it costs more
+// than it saves.
+constexpr std::size_t kBytesPerThread = 512u << 10;
+
+unsigned threadsAvailable() {
+#ifdef __EMSCRIPTEN__
+    return 1;  // the web build has no threads
+#else
+    // Under a cap on its address space (ulimit -v) the command keeps to one thread: each thread
+    // reserves a stack and a heap of its own, far more than it uses, and the cap counts them.
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return 1;
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+#endif
+}
+
+}  // namespace
+
+bool writeTableauTexts(const RunRecord& record, const TableauText& text, const std::function<void(const std::string&)>& write,
+                       const std::function<bool()>& stopped) {
+    const std::size_t count = record.tableaux.size();
+    unsigned threads = threadsAvailable();
+    // One reader a thread for the whole run: each goes forward through the stretches it takes.
+    std::vector<TableauCellsReader> readers(threads);
+    std::size_t written = 0;
+    std::size_t bytes = 0;
+    while (written < count) {
+        if (stopped && stopped()) return false;
+        // The first tableau alone, to learn how large the texts are.
+        const std::size_t average = written == 0 ? kWaitingBytes : bytes / written + 1;
+        const std::size_t worth = average * (count - written) / kBytesPerThread;
+        const auto working =
+            static_cast<unsigned>(std::clamp<std::size_t>(std::min(kWaitingBytes / (2 * average), worth), 1, threads));
+        if (working == 1) {
+            const std::string one = text(written, *readers[0](record.tableaux[written]));
+            write(one);
+            bytes += one.size();
+            ++written;
+            continue;
+        }
+        const std::size_t longest = std::clamp<std::size_t>(kWaitingBytes / (working * average), 1, kLongestStretch);
+        const std::size_t batch = std::min(count - written, longest * working);
+        const std::size_t stretch = (batch + working - 1) / working;  // the last batch shared out too
+        std::vector<std::string> texts(batch);
+        std::exception_ptr failure;
+        std::mutex failureMutex;
+        const auto makeStretch = [&](unsigned w, std::size_t from, std::size_t to) {
+            try {
+                for (std::size_t i = from; i < to; ++i) texts[i] = text(written + i, *readers[w](record.tableaux[written + i]));
+            } catch (...) {
+                const std::lock_guard lock(failureMutex);
+                if (!failure) failure = std::current_exception();
+            }
+        };
+        std::vector<std::thread> workers;
+        workers.reserve(working);
+        unsigned started = 0;  // the stretches given to threads; the main thread makes the rest
+        for (; started < working; ++started) {
+            const std::size_t from = std::min(batch, started * stretch);
+            const std::size_t to = std::min(batch, from + stretch);
+            if (from == to) break;
+            try {
+                workers.emplace_back(makeStretch, started, from, to);
+            } catch (const std::exception&) {
+                // No more threads to be had (a memory limit, say): fewer from now on.
+                threads = std::max(1u, started);
+                break;
+            }
+        }
+        for (unsigned w = started; w < working; ++w) {
+            makeStretch(w, std::min(batch, w * stretch), std::min(batch, w * stretch + stretch));
+        }
+        for (auto& worker : workers) worker.join();
+        if (failure) std::rethrow_exception(failure);
+        for (const std::string& one : texts) {
+            write(one);
+            bytes += one.size();
+        }
+        written += batch;
+    }
+    return true;
+}
+
+}  // namespace orv::cli
