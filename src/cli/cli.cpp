@@ -570,16 +570,21 @@ void printText(const Class_LP_DanChunXingBiao& pipeline, const std::vector<Recor
     const auto& tables = pipeline.String_Tables();
     const auto& pivots = pipeline.kL();
     const std::string noPivot;
-    TableauPrinter printer(pipeline.String_BiaoZhun(), rows, columns);
-    std::string page;
+    // A printer a thread: each keeps its buffers from page to page.
+    std::vector<TableauPrinter> printers(orderedWriterSlots(), TableauPrinter(pipeline.String_BiaoZhun(), rows, columns));
     const auto narration = withExplanation ? explain::narrate(recordOfPipeline(pipeline)) : std::vector<std::string>();
+    const auto page = [&](std::size_t p, unsigned slot) {
+        std::string text = "\n单纯形表：" + integerText(static_cast<long long>(p)) + '\n';
+        std::string table;
+        printers[slot].render(tables[p + 1], p + 1 < pivots.size() ? pivots[p + 1] : noPivot, table);
+        text += table;
+        if (p < narration.size()) text += explanationText(narration[p]);
+        return text;
+    };
     // A failed write ends the pages: nothing more can reach the reader.
-    for (std::size_t p = 0; p + 1 < tables.size() && out; ++p) {
-        printer.render(tables[p + 1], p + 1 < pivots.size() ? pivots[p + 1] : noPivot, page);
-        out << "\n单纯形表：" << p << '\n';
-        out.write(page.data(), static_cast<std::streamsize>(page.size()));
-        if (p < narration.size()) out << explanationText(narration[p]);
-    }
+    writeInOrder(tables.empty() ? 0 : tables.size() - 1, page, [&out](const std::string& text) {
+        if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }, [&out] { return !out; });
 }
 
 Handout handoutOf(RunRecord record, bool accepted, const std::vector<RecordedMessage>& messages,

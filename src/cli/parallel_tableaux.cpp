@@ -1,14 +1,13 @@
 #include "cli/parallel_tableaux.h"
 
-#ifndef __EMSCRIPTEN__
-#include <sys/resource.h>
-#endif
 
 #include <algorithm>
 #include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "common/parallel.h"
 
 namespace orv::cli {
 namespace {
@@ -22,37 +21,22 @@ constexpr std::size_t kLongestStretch = 16;
 // than it saves.
 constexpr std::size_t kBytesPerThread = 512u << 10;
 
-unsigned threadsAvailable() {
-#ifdef __EMSCRIPTEN__
-    return 1;  // the web build has no threads
-#else
-    // Under a cap on its address space (ulimit -v) the command keeps to one thread: each thread
-    // reserves a stack and a heap of its own, far more than it uses, and the cap counts them.
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return 1;
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-#endif
-}
-
 }  // namespace
 
-bool writeTableauTexts(const RunRecord& record, const TableauText& text, const std::function<void(const std::string&)>& write,
-                       const std::function<bool()>& stopped) {
-    const std::size_t count = record.tableaux.size();
-    unsigned threads = threadsAvailable();
-    // One reader a thread for the whole run: each goes forward through the stretches it takes.
-    std::vector<TableauCellsReader> readers(threads);
+bool writeInOrder(std::size_t count, const std::function<std::string(std::size_t k, unsigned slot)>& make,
+                  const std::function<void(const std::string&)>& write, const std::function<bool()>& stopped) {
+    unsigned threads = orderedWriterSlots();
     std::size_t written = 0;
     std::size_t bytes = 0;
     while (written < count) {
         if (stopped && stopped()) return false;
-        // The first tableau alone, to learn how large the texts are.
+        // The first text alone, to learn how large the texts are.
         const std::size_t average = written == 0 ? kWaitingBytes : bytes / written + 1;
         const std::size_t worth = average * (count - written) / kBytesPerThread;
         const auto working =
             static_cast<unsigned>(std::clamp<std::size_t>(std::min(kWaitingBytes / (2 * average), worth), 1, threads));
         if (working == 1) {
-            const std::string one = text(written, *readers[0](record.tableaux[written]));
+            const std::string one = make(written, 0);
             write(one);
             bytes += one.size();
             ++written;
@@ -66,7 +50,7 @@ bool writeTableauTexts(const RunRecord& record, const TableauText& text, const s
         std::mutex failureMutex;
         const auto makeStretch = [&](unsigned w, std::size_t from, std::size_t to) {
             try {
-                for (std::size_t i = from; i < to; ++i) texts[i] = text(written + i, *readers[w](record.tableaux[written + i]));
+                for (std::size_t i = from; i < to; ++i) texts[i] = make(written + i, w);
             } catch (...) {
                 const std::lock_guard lock(failureMutex);
                 if (!failure) failure = std::current_exception();
@@ -99,6 +83,16 @@ bool writeTableauTexts(const RunRecord& record, const TableauText& text, const s
         written += batch;
     }
     return true;
+}
+
+unsigned orderedWriterSlots() { return availableThreads(); }
+
+bool writeTableauTexts(const RunRecord& record, const TableauText& text, const std::function<void(const std::string&)>& write,
+                       const std::function<bool()>& stopped) {
+    // One reader a thread for the whole run: each goes forward through the stretches it takes.
+    std::vector<TableauCellsReader> readers(orderedWriterSlots());
+    const auto make = [&](std::size_t k, unsigned slot) { return text(k, *readers[slot](record.tableaux[k])); };
+    return writeInOrder(record.tableaux.size(), make, write, stopped);
 }
 
 }  // namespace orv::cli

@@ -109,20 +109,33 @@ constexpr double kHundredthsLimit = 10'000'000.0;
 // Whole numbers below this magnitude have at most 7 digits and are written as they are.
 constexpr float kPlainIntegerLimit = 10'000'000.0f;
 
-// Writes the decimal digits of value at `at` and returns their end.
-char* writeDigits(char* at, unsigned long long value) {
-    int digits = 1;
-    for (unsigned long long rest = value / 10; rest != 0; rest /= 10) ++digits;
-    char* const end = at + digits;
-    char* p = end;
-    do {
-        *--p = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    return end;
-}
-
 }  // namespace
+
+// Two digits at a time from the right into a buffer of its own: a tableau's values have a few
+// digits each, and counting them first would cost as much as writing them.
+char* writeDigits(char* at, unsigned long long value) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char digits[20];
+    char* from = digits + sizeof digits;
+    while (value >= 100) {
+        const auto pair = static_cast<std::size_t>(value % 100) * 2;
+        value /= 100;
+        from -= 2;
+        from[0] = kPairs[pair];
+        from[1] = kPairs[pair + 1];
+    }
+    if (value >= 10) {
+        from -= 2;
+        from[0] = kPairs[value * 2];
+        from[1] = kPairs[value * 2 + 1];
+    } else {
+        *--from = static_cast<char>('0' + value);
+    }
+    return std::copy(from, digits + sizeof digits, at);
+}
 
 char* writeNumberText(char* at, float value) {
     // Zeros, whole numbers and whole numbers of hundredths (what every computed tableau value is)

@@ -34,6 +34,9 @@ void appendCompactNumberText(std::string& out, float value);
 // Decimal integer text of a count, line number or variable number.
 std::string integerText(long long value);
 
+// Writes the decimal digits of value at `at` (room for 20) and returns their end.
+char* writeDigits(char* at, unsigned long long value);
+
 // Leading-number parse: blanks, tabs and line feeds are skipped wherever they stand; then an
 // optional sign, digits with at most one ".", an optional exponent ("E" or "D", optional sign,
 // digits). Reading stops at the first character that cannot continue the number. A text without

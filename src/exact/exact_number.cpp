@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/numbers.h"
+
 namespace orv::exact {
 namespace {
 
@@ -25,43 +27,16 @@ Rational powerOfTen(unsigned long exponent) {
 
 __extension__ typedef unsigned __int128 TwoWords;
 
-// The decimal digits of v at `at`; returns their end. Two digits at a time from the right, into
-// a buffer of its own: most cells' numbers have a few digits, and finding their count first
-// would cost as much as writing them.
-char* writeWord(char* at, std::uint64_t v) {
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    char digits[20];
-    char* from = digits + sizeof digits;
-    while (v >= 100) {
-        const auto pair = static_cast<std::size_t>(v % 100) * 2;
-        v /= 100;
-        from -= 2;
-        from[0] = kPairs[pair];
-        from[1] = kPairs[pair + 1];
-    }
-    if (v >= 10) {
-        from -= 2;
-        from[0] = kPairs[v * 2];
-        from[1] = kPairs[v * 2 + 1];
-    } else {
-        *--from = static_cast<char>('0' + v);
-    }
-    return std::copy(from, digits + sizeof digits, at);
-}
-
 // The decimal digits of x at `at`; returns their end.
 char* writeTwoWords(char* at, char* limit, TwoWords x) {
     constexpr std::uint64_t kTenTo19 = 10'000'000'000'000'000'000ULL;
-    if (x < kTenTo19) return writeWord(at, static_cast<std::uint64_t>(x));
+    if (x < kTenTo19) return writeDigits(at, static_cast<std::uint64_t>(x));
     const TwoWords high = x / kTenTo19;
     at = writeTwoWords(at, limit, high);
     // The low 19 digits, with their leading zeros.
     const auto rest = static_cast<std::uint64_t>(x - high * kTenTo19);
     char low[20];
-    char* const end = writeWord(low, rest);
+    char* const end = writeDigits(low, rest);
     at = std::fill_n(at, 19 - (end - low), '0');
     return std::copy(low, end, at);
 }
@@ -222,10 +197,10 @@ bool appendSmallFraction(std::string& out, mpz_srcptr num, mpz_srcptr den, const
     char buffer[48];  // two 20-digit integers, a sign and the slash
     char* end = buffer;
     if ((mpz_sgn(num) < 0) != (mpz_sgn(den) < 0)) *end++ = '-';
-    end = writeWord(end, a);
+    end = writeDigits(end, a);
     if (b != 1) {
         *end++ = '/';
-        end = writeWord(end, b);
+        end = writeDigits(end, b);
     }
     out.append(buffer, end);
     return true;

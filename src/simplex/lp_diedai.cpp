@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "common/parallel.h"
 #include "common/text.h"
 
 namespace orv {
@@ -49,6 +50,7 @@ std::int16_t Class_Lp_DanChunXingBiao_DieDai::Solve() {
     loopTimes_ = 0;
     stringError_.clear();
     tables_.clear();
+    tableaux_.clear();
     pivots_.clear();
 
     const auto costs = splitKeepEmpty(cj_, ",");
@@ -70,13 +72,14 @@ std::int16_t Class_Lp_DanChunXingBiao_DieDai::Solve() {
     }
 
     tables_.emplace_back();
-    tables_.push_back(tableauText());
+    tableaux_.push_back(tableau_);
 
     // A tiny pivot can overflow single precision; from then on every comparison is meaningless,
     // so the run stops at the first tableau that holds an infinity or NaN instead of reporting it
     // as an optimum. The checker admits only finite inputs, so the start is normally clean.
     if (!allFinite()) {
         stringError_ = "Error/Overflow";
+        writeTables();
         result_ = tables_.back();
         return 0;
     }
@@ -123,7 +126,7 @@ std::int16_t Class_Lp_DanChunXingBiao_DieDai::Solve() {
 
         ++loopTimes_;
         pivot(pivotRow, entering, listValue(costs, entering - kFirstVariableColumn));
-        tables_.push_back(tableauText());
+        tableaux_.push_back(tableau_);
         if (pivots_.empty()) pivots_.emplace_back();
         pivots_.push_back(integerText(static_cast<long long>(entering - kFirstVariableColumn + 1)) +
                           "," + integerText(static_cast<long long>(pivotRow + 1)));
@@ -135,8 +138,24 @@ std::int16_t Class_Lp_DanChunXingBiao_DieDai::Solve() {
         }
     }
 
+    writeTables();
     result_ = tables_.back();
     return 0;
+}
+
+void Class_Lp_DanChunXingBiao_DieDai::writeTables() {
+    // A large run's texts take far longer than its pivots; each tableau's depend on its numbers
+    // alone, so they are written at the end, several tableaux at a time.
+    constexpr std::size_t kCellsPerThread = 50'000;
+    const std::size_t first = tables_.size();  // after the empty entry that starts the list
+    tables_.resize(first + tableaux_.size());
+    const std::size_t cells = tableaux_.size() * tableau_.size();
+    const auto threads = static_cast<unsigned>(std::min<std::size_t>(availableThreads(), cells / kCellsPerThread + 1));
+    inStretches(tableaux_.size(), threads, [this, first](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k) tables_[first + k] = tableauText(tableaux_[k]);
+    });
+    tableaux_.clear();
+    tableaux_.shrink_to_fit();
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> Class_Lp_DanChunXingBiao_DieDai::prescribedPivot(std::size_t rows) {
@@ -186,18 +205,18 @@ bool Class_Lp_DanChunXingBiao_DieDai::allFinite() const {
     return std::all_of(tableau_.begin(), tableau_.end(), [](float value) { return std::isfinite(value); });
 }
 
-std::string Class_Lp_DanChunXingBiao_DieDai::tableauText() const {
+std::string Class_Lp_DanChunXingBiao_DieDai::tableauText(const std::vector<float>& tableau) const {
     // Fields are gathered in a small buffer and appended in blocks: a run writes tens of thousands
     // of fields per tableau, and one append per field would cost more than the fields themselves.
     constexpr std::size_t kBlockSize = 4096;
     constexpr std::size_t kFieldRoom = kNumberTextCapacity + 2;  // the number, ",", "/"
     constexpr std::size_t kTypicalFieldLength = 6;
     std::string text;
-    text.reserve(tableau_.size() * kTypicalFieldLength);
+    text.reserve(tableau.size() * kTypicalFieldLength);
     char block[kBlockSize];
     char* at = block;
     for (std::size_t i = 0; i <= objectiveRow_; ++i) {
-        const float* const cells = &tableau_[i * width_];
+        const float* const cells = &tableau[i * width_];
         for (std::size_t q = 0; q < width_; ++q) {
             if (static_cast<std::size_t>(block + kBlockSize - at) < kFieldRoom) {
                 text.append(block, at);

@@ -46,7 +46,9 @@ private:
     float& at(std::size_t row, std::size_t column) { return tableau_[row * width_ + column]; }
     // One pivot on the working tableau: the entering column becomes a unit column in pivotRow.
     void pivot(std::size_t pivotRow, std::size_t entering, float enteringCost);
-    std::string tableauText() const;
+    std::string tableauText(const std::vector<float>& tableau) const;
+    // The texts of the tableaux kept so far, into the record.
+    void writeTables();
     bool allFinite() const;
     // The prescribed pivot (column of the working tableau, row) of the iteration about to be made,
     // when there is one that fits.
@@ -65,6 +67,8 @@ private:
     // The working tableau, row by row: the constraint rows, then the Cj-Zj row; each row holds
     // CB, the basis variable's number, b and the N coefficients.
     std::vector<float> tableau_;
+    // Each tableau of the run as the pivot left it, until its text is written at the end.
+    std::vector<std::vector<float>> tableaux_;
     std::size_t width_ = 0;
     std::size_t objectiveRow_ = 0;
 };

@@ -470,6 +470,31 @@ TEST(CliHardInputs, MessagesAndExitStatus) {
     if (!fullDevice) GTEST_SKIP() << "/dev/full is not a character device here: the full-device cases did not run";
 }
 
+// A long run's pages are made several at a time on threads of their own; under an address-space
+// cap the command keeps to one thread. Both write the same bytes, for every kind of output.
+TEST(CliThreads, PagesMadeOnThreadsAreThePagesMadeOnOne) {
+    if (kSanitized) GTEST_SKIP() << "ulimit -v and the sanitizers' shadow memory do not mix";
+    const fs::path folder = fs::temp_directory_path() / ("orvessa-cli-threads-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "mixed.lp", std::ios::binary) << mixedModel(36);
+    std::ofstream(folder / "cover.lp", std::ios::binary) << coverModel(60);
+    const auto output = [&](const std::string& setup, const std::string& arguments) {
+        const std::string script = "cd '" + folder.string() + "' && " + setup + "'" ORVESSA_CLI_PATH "' " + arguments + " > out.txt";
+        EXPECT_TRUE(WIFEXITED(std::system(("/bin/sh -c \"" + script + "\"").c_str())));
+        std::ifstream file(folder / "out.txt", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    for (const char* arguments : {"--method twophase --json mixed.lp", "--method bigm mixed.lp", "--method dual --json cover.lp",
+                                  "--method dual cover.lp", "mixed.lp", "--json mixed.lp"}) {
+        SCOPED_TRACE(arguments);
+        const std::string threaded = output("", arguments);
+        EXPECT_GT(threaded.size(), std::size_t(1) << 19);  // enough pages to share out among threads
+        EXPECT_EQ(output("ulimit -v 8000000 && ", arguments), threaded);
+    }
+    fs::remove_all(folder);
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+#include "common/parallel.h"
+
+namespace {
+
+// Every index is done exactly once, however the count and the threads fall, and a stretch's
+// exception reaches the caller after the others are done.
+TEST(InStretches, CoversEachIndexOnceAndPassesOnAFailure) {
+    for (const std::size_t count : {std::size_t(0), std::size_t(1), std::size_t(7), std::size_t(100)}) {
+        for (const unsigned threads : {1u, 3u, 16u, 200u}) {
+            std::vector<std::atomic<int>> done(count);
+            orv::inStretches(count, threads, [&](std::size_t begin, std::size_t end) {
+                ASSERT_LE(begin, end);
+                for (std::size_t k = begin; k < end; ++k) ++done[k];
+            });
+            for (std::size_t k = 0; k < count; ++k) EXPECT_EQ(done[k], 1) << count << " " << threads << " " << k;
+        }
+    }
+    std::atomic<int> stretches = 0;
+    EXPECT_THROW(orv::inStretches(40, 4,
+                                  [&](std::size_t begin, std::size_t) {
+                                      ++stretches;
+                                      if (begin >= 20) throw std::runtime_error("stretch");
+                                  }),
+                 std::runtime_error);
+    EXPECT_EQ(stretches, 4);
+}
+
+}  // namespace
