@@ -65,5 +65,5 @@ if(BUILD_TESTING)
     add_library(GTest::gtest_main ALIAS gtest_main)
   endif()
   # Tests that start native processes cannot run inside node.
-  set(ORVESSA_GTEST_FILTER "-CliHardInputs.*")
+  set(ORVESSA_GTEST_FILTER "-CliHardInputs.*:CliThreads.*")
 endif()

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -202,7 +203,7 @@ private:
             if (!step.required) optionalBytes_ += step.fullBytes;
         }
         steps_.push_back(std::move(step));
-        while (optionalBytes_ > fullBudget_ && interval_ < (std::size_t(1) << 40)) thin();
+        while (optionalBytes_ > fullBudget_ && interval_ < std::numeric_limits<std::size_t>::max() / 4) thin();
         return position;
     }
 

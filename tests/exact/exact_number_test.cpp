@@ -139,6 +139,7 @@ TEST(WordDivisors, SettlesAnUnfactoredDenominatorByTheNumbersItMeets) {
 // A cell of at most two words each way is written as the general writer writes the reduced
 // fraction, with the denominator's primes or without.
 TEST(AppendSmallFraction, WritesTheReducedFraction) {
+    if (GMP_NUMB_BITS != 64) GTEST_SKIP() << "the machine-word path is for 64-bit limbs";
     std::mt19937_64 random(11);
     const auto word = [&random] { return mpz_class(static_cast<unsigned long>(random() >> (random() % 64))); };
     for (int k = 0; k < 6000; ++k) {
