@@ -668,15 +668,15 @@ bool writeObject(const Json& json, const RunRecord& record, bool rejected, std::
         if (key == "tableaux" && value.is_null()) {
             // Each element as the dump of the whole list would indent it, two levels down.
             out << "  \"tableaux\": [";
-            std::string text;
-            for (std::size_t n = 0; n < record.tableaux.size(); ++n) {
-                text = n == 0 ? "\n    " : ",\n    ";
+            const auto element = [&record](std::size_t n, unsigned) {
+                std::string text = n == 0 ? "\n    " : ",\n    ";
                 for (const char c : dumped(runTableauJson(record, record.tableaux[n]))) {
                     text += c;
                     if (c == '\n') text += "    ";
                 }
-                out << text;
-            }
+                return text;
+            };
+            writeInOrder(record.tableaux.size(), element, [&out](const std::string& text) { out << text; }, {});
             out << (record.tableaux.empty() ? "]" : "\n  ]") << (last ? "\n" : ",\n");
             continue;
         }

@@ -368,11 +368,15 @@ struct FrozenWorking {
     std::size_t reduced = 0;
     int columns = 0;
     int phase = 0;
+    std::size_t numbersPut_ = 0;
+    std::size_t limbsPut_ = 0;
 
+    // Puts the numbers in place, once `sizes` and `limbs` have room for all of them.
     void put(mpz_srcptr z) {
         const std::size_t size = mpz_size(z);
-        sizes.push_back(mpz_sgn(z) < 0 ? -static_cast<int>(size) : static_cast<int>(size));
-        limbs.insert(limbs.end(), mpz_limbs_read(z), mpz_limbs_read(z) + size);
+        sizes[numbersPut_++] = mpz_sgn(z) < 0 ? -static_cast<int>(size) : static_cast<int>(size);
+        std::copy_n(mpz_limbs_read(z), size, limbs.data() + limbsPut_);
+        limbsPut_ += size;
     }
     void put(const MValue& v) {
         for (const Rational* q : {&v.a, &v.b}) {
@@ -415,14 +419,20 @@ FrozenWorking frozen(const WorkingTableau& t) {
     copy.basis = t.basis;
     copy.costs = t.costs.size();
     copy.reduced = t.reduced.size();
-    std::size_t numbers = 1 + t.n.size() * (copy.width + 1) + (t.costs.size() + t.reduced.size()) * 4;
+    const std::size_t numbers = 1 + t.n.size() * (copy.width + 1) + (t.costs.size() + t.reduced.size()) * 4;
     std::size_t limbs = mpz_size(t.denominator.get_mpz_t());
     for (std::size_t i = 0; i < t.n.size(); ++i) {
         for (const auto& v : t.n[i]) limbs += mpz_size(v.get_mpz_t());
         limbs += mpz_size(t.nb[i].get_mpz_t());
     }
-    copy.sizes.reserve(numbers);
-    copy.limbs.reserve(limbs + (t.costs.size() + t.reduced.size()) * 4);
+    const auto mLimbs = [](const MValue& v) {
+        return mpz_size(v.a.get_num_mpz_t()) + mpz_size(v.a.get_den_mpz_t()) + mpz_size(v.b.get_num_mpz_t()) +
+               mpz_size(v.b.get_den_mpz_t());
+    };
+    for (const auto& v : t.costs) limbs += mLimbs(v);
+    for (const auto& v : t.reduced) limbs += mLimbs(v);
+    copy.sizes.resize(numbers);
+    copy.limbs.resize(limbs);
     copy.put(t.denominator.get_mpz_t());
     for (std::size_t i = 0; i < t.n.size(); ++i) {
         for (const auto& v : t.n[i]) copy.put(v.get_mpz_t());
