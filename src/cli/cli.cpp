@@ -570,13 +570,15 @@ void printText(const Class_LP_DanChunXingBiao& pipeline, const std::vector<Recor
     const auto& tables = pipeline.String_Tables();
     const auto& pivots = pipeline.kL();
     const std::string noPivot;
-    // A printer a thread: each keeps its buffers from page to page.
+    // A printer and a page buffer a thread: each keeps its buffers from page to page.
     std::vector<TableauPrinter> printers(orderedWriterSlots(), TableauPrinter(pipeline.String_BiaoZhun(), rows, columns));
+    std::vector<std::string> tableTexts(orderedWriterSlots());
     const auto narration = withExplanation ? explain::narrate(recordOfPipeline(pipeline)) : std::vector<std::string>();
     const auto page = [&](std::size_t p, unsigned slot) {
-        std::string text = "\n单纯形表：" + integerText(static_cast<long long>(p)) + '\n';
-        std::string table;
+        std::string& table = tableTexts[slot];
         printers[slot].render(tables[p + 1], p + 1 < pivots.size() ? pivots[p + 1] : noPivot, table);
+        std::string text = "\n单纯形表：" + integerText(static_cast<long long>(p)) + '\n';
+        text.reserve(text.size() + table.size() + 1);
         text += table;
         if (p < narration.size()) text += explanationText(narration[p]);
         return text;

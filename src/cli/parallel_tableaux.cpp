@@ -1,10 +1,6 @@
 #include "cli/parallel_tableaux.h"
 
-
 #include <algorithm>
-#include <exception>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "common/parallel.h"
@@ -17,7 +13,7 @@ namespace {
 // tableaux are large gets fewer threads.
 constexpr std::size_t kWaitingBytes = 24u << 20;
 constexpr std::size_t kLongestStretch = 16;
-// A thread is started for half a megabyte of text or more: below that, starting it costs more
+// A thread is given half a megabyte of text or more: below that, handing the work out costs more
 // than it saves.
 constexpr std::size_t kBytesPerThread = 512u << 10;
 
@@ -25,7 +21,7 @@ constexpr std::size_t kBytesPerThread = 512u << 10;
 
 bool writeInOrder(std::size_t count, const std::function<std::string(std::size_t k, unsigned slot)>& make,
                   const std::function<void(const std::string&)>& write, const std::function<bool()>& stopped) {
-    unsigned threads = orderedWriterSlots();
+    const unsigned threads = orderedWriterSlots();
     std::size_t written = 0;
     std::size_t bytes = 0;
     while (written < count) {
@@ -46,36 +42,11 @@ bool writeInOrder(std::size_t count, const std::function<std::string(std::size_t
         const std::size_t batch = std::min(count - written, longest * working);
         const std::size_t stretch = (batch + working - 1) / working;  // the last batch shared out too
         std::vector<std::string> texts(batch);
-        std::exception_ptr failure;
-        std::mutex failureMutex;
-        const auto makeStretch = [&](unsigned w, std::size_t from, std::size_t to) {
-            try {
-                for (std::size_t i = from; i < to; ++i) texts[i] = make(written + i, w);
-            } catch (...) {
-                const std::lock_guard lock(failureMutex);
-                if (!failure) failure = std::current_exception();
-            }
-        };
-        std::vector<std::thread> workers;
-        workers.reserve(working);
-        unsigned started = 0;  // the stretches given to threads; the main thread makes the rest
-        for (; started < working; ++started) {
-            const std::size_t from = std::min(batch, started * stretch);
+        inParallel(working, working, [&](std::size_t w) {
+            const std::size_t from = std::min(batch, w * stretch);
             const std::size_t to = std::min(batch, from + stretch);
-            if (from == to) break;
-            try {
-                workers.emplace_back(makeStretch, started, from, to);
-            } catch (const std::exception&) {
-                // No more threads to be had (a memory limit, say): fewer from now on.
-                threads = std::max(1u, started);
-                break;
-            }
-        }
-        for (unsigned w = started; w < working; ++w) {
-            makeStretch(w, std::min(batch, w * stretch), std::min(batch, w * stretch + stretch));
-        }
-        for (auto& worker : workers) worker.join();
-        if (failure) std::rethrow_exception(failure);
+            for (std::size_t i = from; i < to; ++i) texts[i] = make(written + i, static_cast<unsigned>(w));
+        });
         for (const std::string& one : texts) {
             write(one);
             bytes += one.size();

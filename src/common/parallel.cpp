@@ -1,6 +1,9 @@
 #include "common/parallel.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -11,6 +14,103 @@
 #endif
 
 namespace orv {
+namespace {
+
+// Threads kept for the whole process, that join each job as it comes.
+class Workers {
+public:
+    static Workers& shared() {
+        static Workers workers;
+        return workers;
+    }
+
+    ~Workers() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& thread : threads_) thread.join();
+    }
+
+    // False, with nothing done, while another job is running.
+    bool run(std::size_t tasks, unsigned helpers, const std::function<void(std::size_t)>& work) {
+        std::unique_lock busy(busy_, std::try_to_lock);
+        if (!busy.owns_lock()) return false;
+        while (threads_.size() < helpers) {
+            try {
+                threads_.emplace_back([this] { serve(); });
+            } catch (const std::exception&) {
+                break;  // no more threads to be had (a memory limit, say): fewer do the work
+            }
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            work_ = &work;
+            tasks_ = tasks;
+            next_ = 0;
+            wanted_ = std::min<std::size_t>(helpers, threads_.size());
+            joined_ = 0;
+            open_ = true;
+            failure_ = nullptr;
+            ++generation_;
+        }
+        wake_.notify_all();
+        doTasks();
+        std::unique_lock lock(mutex_);
+        open_ = false;  // a helper that wakes up late stays out
+        done_.wait(lock, [this] { return active_ == 0; });
+        work_ = nullptr;
+        if (failure_) std::rethrow_exception(failure_);
+        return true;
+    }
+
+private:
+    void serve() {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [&] { return stopping_ || (generation_ != seen && open_ && joined_ < wanted_); });
+            if (stopping_) return;
+            seen = generation_;
+            ++joined_;
+            ++active_;
+            lock.unlock();
+            doTasks();
+            lock.lock();
+            if (--active_ == 0) done_.notify_all();
+        }
+    }
+
+    void doTasks() {
+        for (std::size_t task = next_++; task < tasks_; task = next_++) {
+            try {
+                (*work_)(task);
+            } catch (...) {
+                const std::lock_guard lock(mutex_);
+                if (!failure_) failure_ = std::current_exception();
+            }
+        }
+    }
+
+    std::mutex busy_;  // held by the job that runs
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::vector<std::thread> threads_;
+    const std::function<void(std::size_t)>* work_ = nullptr;
+    std::size_t tasks_ = 0;
+    std::atomic<std::size_t> next_ = 0;
+    std::size_t wanted_ = 0;
+    std::size_t joined_ = 0;
+    unsigned active_ = 0;
+    bool open_ = false;
+    std::uint64_t generation_ = 0;
+    bool stopping_ = false;
+    std::exception_ptr failure_;
+};
+
+}  // namespace
 
 unsigned availableThreads() {
 #ifdef __EMSCRIPTEN__
@@ -22,40 +122,17 @@ unsigned availableThreads() {
 #endif
 }
 
+void inParallel(std::size_t tasks, unsigned threads, const std::function<void(std::size_t task)>& work) {
+    const auto helpers = static_cast<unsigned>(std::min<std::size_t>(threads, tasks) > 1 ? std::min<std::size_t>(threads, tasks) - 1 : 0);
+    if (helpers > 0 && Workers::shared().run(tasks, helpers, work)) return;
+    for (std::size_t task = 0; task < tasks; ++task) work(task);
+}
+
 void inStretches(std::size_t count, unsigned threads, const std::function<void(std::size_t begin, std::size_t end)>& work) {
     threads = static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(count, 1)));
-    if (threads == 1) {
-        if (count > 0) work(0, count);
-        return;
-    }
-    const std::size_t stretch = (count + threads - 1) / threads;
-    std::exception_ptr failure;
-    std::mutex failureMutex;
-    const auto run = [&](std::size_t begin, std::size_t end) {
-        try {
-            work(begin, end);
-        } catch (...) {
-            const std::lock_guard lock(failureMutex);
-            if (!failure) failure = std::current_exception();
-        }
-    };
-    std::vector<std::thread> workers;
-    std::size_t begin = 0;
-    try {
-        workers.reserve(threads);
-        // The first stretch is the calling thread's own.
-        for (std::size_t from = stretch; from < count; from += stretch) {
-            workers.emplace_back(run, from, std::min(count, from + stretch));
-            begin = from + stretch;
-        }
-    } catch (const std::exception&) {
-        // No more threads to be had: the calling thread does the rest as well.
-    }
-    run(0, std::min(count, stretch));
-    if (begin == 0) begin = stretch;
-    for (std::size_t from = std::max(begin, stretch); from < count; from += stretch) run(from, std::min(count, from + stretch));
-    for (auto& worker : workers) worker.join();
-    if (failure) std::rethrow_exception(failure);
+    const std::size_t stretch = count == 0 ? 1 : (count + threads - 1) / threads;
+    const std::size_t stretches = (count + stretch - 1) / stretch;
+    inParallel(stretches, threads, [&](std::size_t s) { work(s * stretch, std::min(count, s * stretch + stretch)); });
 }
 
 }  // namespace orv

@@ -12,9 +12,15 @@ namespace orv {
 // heap each thread reserves, far more than it uses.
 unsigned availableThreads();
 
-// Calls work(begin, end) for stretches that together cover [0, count), each stretch on a thread
-// of its own, at most `threads` of them; the stretches a thread cannot be had for are done on
-// the calling thread. Returns when every stretch is done, with the first exception one threw.
+// Calls work(task) once for each task below `tasks`, on the calling thread and up to
+// `threads` - 1 others, and returns when all are done, passing on the first exception one threw.
+// The other threads are kept from call to call, since starting threads costs more than the
+// work of a short run. While one call is running, another (from another thread, or from within
+// a task) does its tasks on its own thread.
+void inParallel(std::size_t tasks, unsigned threads, const std::function<void(std::size_t task)>& work);
+
+// Calls work(begin, end) for stretches that together cover [0, count), at most `threads` of
+// them at once, each of consecutive indices (see inParallel).
 void inStretches(std::size_t count, unsigned threads, const std::function<void(std::size_t begin, std::size_t end)>& work);
 
 }  // namespace orv

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "common/parallel.h"
@@ -29,6 +30,23 @@ TEST(InStretches, CoversEachIndexOnceAndPassesOnAFailure) {
                                   }),
                  std::runtime_error);
     EXPECT_EQ(stretches, 4);
+}
+
+// The kept threads serve one call at a time: a call made from within a task, or from another
+// thread while a call runs, does its tasks itself, and every task is still done once.
+TEST(InParallel, CallsWithinTasksAndFromOtherThreadsAllFinish) {
+    std::atomic<int> inner = 0;
+    orv::inParallel(8, 4, [&](std::size_t) { orv::inParallel(5, 4, [&](std::size_t) { ++inner; }); });
+    EXPECT_EQ(inner, 40);
+    std::atomic<int> done = 0;
+    std::vector<std::thread> callers;
+    for (int c = 0; c < 4; ++c) {
+        callers.emplace_back([&] {
+            for (int round = 0; round < 50; ++round) orv::inParallel(6, 3, [&](std::size_t) { ++done; });
+        });
+    }
+    for (auto& caller : callers) caller.join();
+    EXPECT_EQ(done, 4 * 50 * 6);
 }
 
 }  // namespace
