@@ -13,9 +13,10 @@ namespace {
 // tableaux are large gets fewer threads.
 constexpr std::size_t kWaitingBytes = 24u << 20;
 constexpr std::size_t kLongestStretch = 16;
-// A thread is given half a megabyte of text or more: below that, handing the work out costs more
-// than it saves.
-constexpr std::size_t kBytesPerThread = 512u << 10;
+// A thread is given 64 kB of text or four texts at least: below that, handing the work out costs
+// more than it saves.
+constexpr std::size_t kBytesPerThread = 64u << 10;
+constexpr std::size_t kTextsPerThread = 4;
 
 }  // namespace
 
@@ -28,7 +29,7 @@ bool writeInOrder(std::size_t count, const std::function<std::string(std::size_t
         if (stopped && stopped()) return false;
         // The first text alone, to learn how large the texts are.
         const std::size_t average = written == 0 ? kWaitingBytes : bytes / written + 1;
-        const std::size_t worth = average * (count - written) / kBytesPerThread;
+        const std::size_t worth = std::max(average * (count - written) / kBytesPerThread, (count - written) / kTextsPerThread);
         const auto working =
             static_cast<unsigned>(std::clamp<std::size_t>(std::min(kWaitingBytes / (2 * average), worth), 1, threads));
         if (working == 1) {
