@@ -35,8 +35,14 @@ public:
 
     // False, with nothing done, while another job is running.
     bool run(std::size_t tasks, unsigned helpers, const std::function<void(std::size_t)>& work) {
-        std::unique_lock busy(busy_, std::try_to_lock);
-        if (!busy.owns_lock()) return false;
+        // A flag rather than a lock: a task's own call finds it set, where taking a lock the
+        // thread already holds would not be defined.
+        bool idle = false;
+        if (!busy_.compare_exchange_strong(idle, true)) return false;
+        struct Release {
+            std::atomic<bool>& flag;
+            ~Release() { flag = false; }
+        } release{busy_};
         while (threads_.size() < helpers) {
             try {
                 threads_.emplace_back([this] { serve(); });
@@ -93,7 +99,7 @@ private:
         }
     }
 
-    std::mutex busy_;  // held by the job that runs
+    std::atomic<bool> busy_ = false;  // set while a job runs
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
@@ -123,6 +129,7 @@ unsigned availableThreads() {
 }
 
 void inParallel(std::size_t tasks, unsigned threads, const std::function<void(std::size_t task)>& work) {
+    threads = std::min(threads, availableThreads());
     const auto helpers = static_cast<unsigned>(std::min<std::size_t>(threads, tasks) > 1 ? std::min<std::size_t>(threads, tasks) - 1 : 0);
     if (helpers > 0 && Workers::shared().run(tasks, helpers, work)) return;
     for (std::size_t task = 0; task < tasks; ++task) work(task);

@@ -38,6 +38,7 @@ TEST(InParallel, CallsWithinTasksAndFromOtherThreadsAllFinish) {
     std::atomic<int> inner = 0;
     orv::inParallel(8, 4, [&](std::size_t) { orv::inParallel(5, 4, [&](std::size_t) { ++inner; }); });
     EXPECT_EQ(inner, 40);
+#ifndef __EMSCRIPTEN__  // the web build has no threads to call from
     std::atomic<int> done = 0;
     std::vector<std::thread> callers;
     for (int c = 0; c < 4; ++c) {
@@ -47,6 +48,7 @@ TEST(InParallel, CallsWithinTasksAndFromOtherThreadsAllFinish) {
     }
     for (auto& caller : callers) caller.join();
     EXPECT_EQ(done, 4 * 50 * 6);
+#endif
 }
 
 }  // namespace
