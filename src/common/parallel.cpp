@@ -132,7 +132,17 @@ void inParallel(std::size_t tasks, unsigned threads, const std::function<void(st
     threads = std::min(threads, availableThreads());
     const auto helpers = static_cast<unsigned>(std::min<std::size_t>(threads, tasks) > 1 ? std::min<std::size_t>(threads, tasks) - 1 : 0);
     if (helpers > 0 && Workers::shared().run(tasks, helpers, work)) return;
-    for (std::size_t task = 0; task < tasks; ++task) work(task);
+    // On this thread alone, with the same promise: every task is done, then the first failure
+    // is passed on.
+    std::exception_ptr failure;
+    for (std::size_t task = 0; task < tasks; ++task) {
+        try {
+            work(task);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void inStretches(std::size_t count, unsigned threads, const std::function<void(std::size_t begin, std::size_t end)>& work) {

@@ -22,14 +22,16 @@ TEST(InStretches, CoversEachIndexOnceAndPassesOnAFailure) {
             for (std::size_t k = 0; k < count; ++k) EXPECT_EQ(done[k], 1) << count << " " << threads << " " << k;
         }
     }
-    std::atomic<int> stretches = 0;
-    EXPECT_THROW(orv::inStretches(40, 4,
-                                  [&](std::size_t begin, std::size_t) {
-                                      ++stretches;
-                                      if (begin >= 20) throw std::runtime_error("stretch");
-                                  }),
-                 std::runtime_error);
-    EXPECT_EQ(stretches, 4);
+    for (const unsigned threads : {1u, 4u}) {
+        std::atomic<int> stretches = 0;
+        EXPECT_THROW(orv::inStretches(40, threads,
+                                      [&](std::size_t begin, std::size_t end) {
+                                          stretches += static_cast<int>(end - begin);
+                                          if (end > 20) throw std::runtime_error("stretch");
+                                      }),
+                     std::runtime_error);
+        EXPECT_EQ(stretches, 40) << threads;  // every stretch done, the failing ones too
+    }
 }
 
 // The kept threads serve one call at a time: a call made from within a task, or from another
