@@ -237,11 +237,13 @@ std::string dumped(const Json& value) { return value.dump(2, ' ', false, Json::e
 
 // A text as a JSON string. Tableau strings hold only digits and signs, which the dump writes as
 // they stand, so they are quoted directly; anything else goes through the dump's escaping.
+// True when the text is written in JSON as it stands, between quotes.
+bool plainJson(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\'; });
+}
+
 void appendJsonString(std::string& out, std::string_view text) {
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\';
-    });
-    if (plain) {
+    if (plainJson(text)) {
         out += '"';
         out += text;
         out += '"';
@@ -256,7 +258,19 @@ void appendJsonString(std::string& out, std::string_view text) {
 // straight into place.
 void appendCellsJson(std::string& text, const PackedCells& cells) {
     const std::string_view all = cells.allCharacters();
-    const bool plain = std::all_of(all.begin(), all.end(), [](char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\'; });
+    if (!plainJson(all)) {
+        for (std::size_t r = 0; r < cells.rows(); ++r) {
+            text += r == 0 ? "\n      [" : ",\n      [";
+            const std::size_t fields = cells.rowSize(r);
+            for (std::size_t c = 0; c < fields; ++c) {
+                text += c == 0 ? "\n        " : ",\n        ";
+                appendJsonString(text, cells.at(r, c));
+            }
+            text += fields == 0 ? "]" : "\n      ]";
+        }
+        text += cells.rows() == 0 ? "]" : "\n    ]";
+        return;
+    }
     constexpr std::string_view kFirstCell = "\n        \"";
     constexpr std::string_view kNextCell = "\",\n        \"";
     const std::size_t start = text.size();
@@ -267,18 +281,6 @@ void appendCellsJson(std::string& text, const PackedCells& cells) {
     for (std::size_t r = 0; r < cells.rows(); ++r) {
         put(r == 0 ? "\n      [" : ",\n      [");
         const std::size_t fields = cells.rowSize(r);
-        if (!plain) {
-            text.resize(static_cast<std::size_t>(at - text.data()));
-            for (std::size_t c = 0; c < fields; ++c) {
-                text += c == 0 ? "\n        " : ",\n        ";
-                appendJsonString(text, cells.at(r, c));
-            }
-            text += fields == 0 ? "]" : "\n      ]";
-            const std::size_t written = text.size();
-            text.resize(written + (all.size() + cells.cells() * 12 + cells.rows() * 16 + 8));
-            at = text.data() + written;
-            continue;
-        }
         for (std::size_t c = 0; c < fields; ++c) {
             put(c == 0 ? kFirstCell : kNextCell);
             put(cells.at(r, c));

@@ -129,9 +129,8 @@ unsigned availableThreads() {
 }
 
 void inParallel(std::size_t tasks, unsigned threads, const std::function<void(std::size_t task)>& work) {
-    threads = std::min(threads, availableThreads());
-    const auto helpers = static_cast<unsigned>(std::min<std::size_t>(threads, tasks) > 1 ? std::min<std::size_t>(threads, tasks) - 1 : 0);
-    if (helpers > 0 && Workers::shared().run(tasks, helpers, work)) return;
+    const std::size_t working = std::min<std::size_t>(std::min(threads, availableThreads()), tasks);
+    if (working > 1 && Workers::shared().run(tasks, static_cast<unsigned>(working - 1), work)) return;
     // On this thread alone, with the same promise: every task is done, then the first failure
     // is passed on.
     std::exception_ptr failure;

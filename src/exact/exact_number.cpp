@@ -28,11 +28,11 @@ Rational powerOfTen(unsigned long exponent) {
 __extension__ typedef unsigned __int128 TwoWords;
 
 // The decimal digits of x at `at`; returns their end.
-char* writeTwoWords(char* at, char* limit, TwoWords x) {
+char* writeTwoWords(char* at, TwoWords x) {
     constexpr std::uint64_t kTenTo19 = 10'000'000'000'000'000'000ULL;
     if (x < kTenTo19) return writeDigits(at, static_cast<std::uint64_t>(x));
     const TwoWords high = x / kTenTo19;
-    at = writeTwoWords(at, limit, high);
+    at = writeTwoWords(at, high);
     // The low 19 digits, with their leading zeros.
     const auto rest = static_cast<std::uint64_t>(x - high * kTenTo19);
     char low[20];
@@ -41,11 +41,25 @@ char* writeTwoWords(char* at, char* limit, TwoWords x) {
     return std::copy(low, end, at);
 }
 
-// The decimal digits of |z|, which has at most two 64-bit limbs.
-char* writeMagnitude(char* at, char* limit, mpz_srcptr z) {
+// |z|, which has at most two 64-bit limbs.
+TwoWords magnitudeOf(mpz_srcptr z) {
     TwoWords x = mpz_size(z) >= 1 ? mpz_getlimbn(z, 0) : 0;
     if (mpz_size(z) == 2) x |= static_cast<TwoWords>(mpz_getlimbn(z, 1)) << 64;
-    return writeTwoWords(at, limit, x);
+    return x;
+}
+
+// Appends "top/bottom" in the cells' form, top and bottom already in lowest terms: the sign in
+// front, no "/1".
+void appendReducedFraction(std::string& out, bool negative, TwoWords top, TwoWords bottom) {
+    char buffer[96];  // two 39-digit integers, a sign and the slash
+    char* end = buffer;
+    if (negative) *end++ = '-';
+    end = writeTwoWords(end, top);
+    if (bottom != 1) {
+        *end++ = '/';
+        end = writeTwoWords(end, bottom);
+    }
+    out.append(buffer, end);
 }
 
 }  // namespace
@@ -130,15 +144,7 @@ void appendFractionText(std::string& out, const Rational& value) {
     const mpz_srcptr num = value.get_num_mpz_t();
     const mpz_srcptr den = value.get_den_mpz_t();
     if (GMP_NUMB_BITS == 64 && mpz_size(num) <= 2 && mpz_size(den) <= 2) {
-        char buffer[96];  // two 39-digit integers, a sign and the slash
-        char* end = buffer;
-        if (mpz_sgn(num) < 0) *end++ = '-';
-        end = writeMagnitude(end, buffer + sizeof buffer, num);
-        if (mpz_cmp_ui(den, 1) != 0) {
-            *end++ = '/';
-            end = writeMagnitude(end, buffer + sizeof buffer, den);
-        }
-        out.append(buffer, end);
+        appendReducedFraction(out, mpz_sgn(num) < 0, magnitudeOf(num), magnitudeOf(den));
         return;
     }
     out += value.get_str(10);
@@ -152,57 +158,32 @@ std::string fractionText(const Rational& value) {
 
 bool appendSmallFraction(std::string& out, mpz_srcptr num, mpz_srcptr den, const WordDivisors* divisors) {
     if (GMP_NUMB_BITS != 64 || mpz_size(num) > 2 || mpz_size(den) > 2) return false;
-    if (mpz_size(num) == 2 || mpz_size(den) == 2) {
-        // Two words: GMP's gcd straight on the cell's numbers, without a rational to copy them
-        // into; most such cells are in lowest terms already.
-        thread_local mpz_class g;
-        thread_local mpz_class top;
-        thread_local mpz_class bottom;
-        if (mpz_sgn(num) == 0) {
-            out += '0';
-            return true;
-        }
-        mpz_gcd(g.get_mpz_t(), num, den);
-        mpz_srcptr a = num;
-        mpz_srcptr b = den;
-        if (mpz_cmp_ui(g.get_mpz_t(), 1) != 0) {
-            mpz_divexact(top.get_mpz_t(), num, g.get_mpz_t());
-            mpz_divexact(bottom.get_mpz_t(), den, g.get_mpz_t());
-            a = top.get_mpz_t();
-            b = bottom.get_mpz_t();
-        }
-        char buffer[96];  // two 39-digit integers, a sign and the slash
-        char* end = buffer;
-        if ((mpz_sgn(num) < 0) != (mpz_sgn(den) < 0)) *end++ = '-';
-        end = writeMagnitude(end, buffer + sizeof buffer, a);
-        if (mpz_cmpabs_ui(b, 1) != 0) {
-            *end++ = '/';
-            end = writeMagnitude(end, buffer + sizeof buffer, b);
-        }
-        out.append(buffer, end);
-        return true;
-    }
-    if (mpz_size(den) != 1) return false;
     if (mpz_sgn(num) == 0) {
         out += '0';
         return true;
     }
-    std::uint64_t a = mpz_getlimbn(num, 0);
-    std::uint64_t b = mpz_getlimbn(den, 0);
-    // Without building and reducing a rational for each cell.
-    const mp_limb_t word = a;
-    const std::uint64_t g = divisors ? divisors->gcdWith(a) : mpn_gcd_1(&word, 1, b);
-    a /= g;
-    b /= g;
-    char buffer[48];  // two 20-digit integers, a sign and the slash
-    char* end = buffer;
-    if ((mpz_sgn(num) < 0) != (mpz_sgn(den) < 0)) *end++ = '-';
-    end = writeDigits(end, a);
-    if (b != 1) {
-        *end++ = '/';
-        end = writeDigits(end, b);
+    const bool negative = (mpz_sgn(num) < 0) != (mpz_sgn(den) < 0);
+    if (mpz_size(num) == 1 && mpz_size(den) == 1) {
+        // One word each: without building and reducing a rational for each cell.
+        const mp_limb_t a = mpz_getlimbn(num, 0);
+        const mp_limb_t b = mpz_getlimbn(den, 0);
+        const std::uint64_t g = divisors ? divisors->gcdWith(a) : mpn_gcd_1(&a, 1, b);
+        appendReducedFraction(out, negative, a / g, b / g);
+        return true;
     }
-    out.append(buffer, end);
+    // Two words: GMP's gcd straight on the cell's numbers, without a rational to copy them into;
+    // most such cells are in lowest terms already.
+    thread_local mpz_class g;
+    thread_local mpz_class top;
+    thread_local mpz_class bottom;
+    mpz_gcd(g.get_mpz_t(), num, den);
+    if (mpz_cmp_ui(g.get_mpz_t(), 1) == 0) {
+        appendReducedFraction(out, negative, magnitudeOf(num), magnitudeOf(den));
+        return true;
+    }
+    mpz_divexact(top.get_mpz_t(), num, g.get_mpz_t());
+    mpz_divexact(bottom.get_mpz_t(), den, g.get_mpz_t());
+    appendReducedFraction(out, negative, magnitudeOf(top.get_mpz_t()), magnitudeOf(bottom.get_mpz_t()));
     return true;
 }
 

@@ -119,15 +119,8 @@ public:
                 return made_.front().second;
             }
         }
-        // A tableau read right after the one before it (the usual way through a run) keeps the
-        // texts of what its pivot left alone.
-        std::shared_ptr<const PackedCells> before;
-        if (step.pivot && position > 0) {
-            if (steps_[position - 1].texts) before = steps_[position - 1].texts;
-            else if (!made_.empty() && made_.front().first + 1 == position) before = made_.front().second;
-        }
-        const State& state = advance(cursor_, position);
-        auto texts = std::make_shared<const PackedCells>(texts_(state, before.get(), {step.row, step.column}));
+        auto texts = made_.empty() ? textsOf(cursor_, position, nullptr, 0)
+                                   : textsOf(cursor_, position, made_.front().second.get(), made_.front().first);
         made_.emplace_front(position, texts);
         if (made_.size() > kMadeKept) made_.pop_back();
         return texts;
@@ -153,13 +146,7 @@ private:
             const Step& step = source_.steps_[position];
             if (step.texts) return step.texts;
             if (last_ && lastAt_ == position) return last_;
-            std::shared_ptr<const PackedCells> before;
-            if (step.pivot && position > 0) {
-                if (source_.steps_[position - 1].texts) before = source_.steps_[position - 1].texts;
-                else if (last_ && lastAt_ + 1 == position) before = last_;
-            }
-            const State& state = source_.advance(cursor_, position);
-            last_ = std::make_shared<const PackedCells>(source_.texts_(state, before.get(), {step.row, step.column}));
+            last_ = source_.textsOf(cursor_, position, last_.get(), lastAt_);
             lastAt_ = position;
             return last_;
         }
@@ -217,6 +204,22 @@ private:
                 optionalBytes_ -= step.fullBytes;
             }
         }
+    }
+
+    // The texts of the tableau at `position`, one kept as numbers, made from the state `cursor`
+    // goes on to. A tableau read right after the one before it (the usual way through a run)
+    // keeps the texts of what its pivot left alone: that tableau's own kept texts, or
+    // `previous`, the texts last made for position `previousAt`.
+    std::shared_ptr<const PackedCells> textsOf(Cursor& cursor, std::size_t position, const PackedCells* previous,
+                                               std::size_t previousAt) const {
+        const Step& step = steps_[position];
+        const PackedCells* before = nullptr;
+        if (step.pivot && position > 0) {
+            if (steps_[position - 1].texts) before = steps_[position - 1].texts.get();
+            else if (previous && previousAt + 1 == position) before = previous;
+        }
+        const State& state = advance(cursor, position);
+        return std::make_shared<const PackedCells>(texts_(state, before, {step.row, step.column}));
     }
 
     // The state at `position`: from the cursor when it stands on the way, else from the nearest
