@@ -108,7 +108,8 @@ def goal_model(r):
     objective = []
     for level in range(1, levels + 1):
         mine = ["%sd%d%s" % (w, g, s) for (l, w, g, s) in terms if l == level]
-        objective.append("P%d(%s)" % (level, " + ".join(mine)) if len(mine) > 1 or r.random() < 0.3 else "P%d%s" % (level, mine[0]))
+        if len(mine) > 1 or r.random() < 0.3: objective.append("P%d(%s)" % (level, " + ".join(mine)))
+        else: objective.append(mine[0].replace("d", "P%dd" % level, 1))  # a weight stands before the P
     lines = ["min z = " + " + ".join(objective), "when"]
     for k in range(goals + hard):
         a = [str(r.choice([0, 1, 1, 2, 3, -1, 5])) for _ in range(n)]

@@ -14,20 +14,22 @@ set(allowed_dual      ${core})
 set(allowed_transport ${core})
 set(allowed_goal      ${core})
 set(allowed_explain   ${core} explain)
+# The table of model kinds and the run of any kind: over the core, read by every front end.
+set(allowed_kinds     ${core} kinds)
 # The practice checker reads run records and makes runs; the windows and the CLI ask it.
 set(allowed_practice  ${core} explain practice)
-set(allowed_cli       ${core} explain practice pages cli)
+set(allowed_cli       ${core} explain practice kinds pages cli)
 set(allowed_workbench workbench)
 # The pages draw a run of the core through the drawing surface; no window, no Qt.
 set(allowed_pages     ${core} pages)
-set(allowed_viewer    ${core} explain practice workbench pages viewer)
-set(allowed_ui        ${core} explain practice workbench pages viewer ui)
-set(allowed_app       ${core} explain practice workbench pages viewer ui app)
+set(allowed_viewer    ${core} explain practice kinds workbench pages viewer)
+set(allowed_ui        ${core} explain practice kinds workbench pages viewer ui)
+set(allowed_app       ${core} explain practice kinds workbench pages viewer ui app)
 # Folders that must build without Qt: the core, the pages, the workbench state and the CLI.
-set(qt_free ${core} explain practice pages workbench cli)
+set(qt_free ${core} explain practice kinds pages workbench cli)
 # The assignment problem: its own core beside the exact numbers; what reads runs may read it.
 set(allowed_assignment common exact assignment)
-foreach(reader practice pages cli viewer ui app)
+foreach(reader practice kinds pages cli viewer ui app)
   list(APPEND allowed_${reader} assignment)
 endforeach()
 list(APPEND qt_free assignment)

@@ -12,6 +12,7 @@
 #include "graph/graph.h"
 #include "integer/integer_explain.h"
 #include "integer/integer_model.h"
+#include "kinds/model_kinds.h"
 #include "pages/enumeration_pages.h"
 #include "pages/integer_pages.h"
 #include "pages/goal_pages.h"
@@ -49,13 +50,16 @@ std::string integerWords(const integer::IntegerRun& run, const Page& page) {
 
 }  // namespace
 
-bool isBinaryModel(const std::string& text) { return integer::isIntegerText(text) && integer::isBinaryOnlyText(text); }
+bool isBinaryModel(const std::string& text) { return kinds::fileTypeForText(text, kinds::defaultFileType()) == 3; }
 
 std::string modelKind(const std::string& text) {
-    if (integer::isIntegerText(text)) return "integer";
-    if (goal::isGoalText(text)) return "goal";
-    if (transport::isTransportText(text)) return "transport";
-    if (assignment::isAssignmentText(text)) return "assignment";
+    switch (kinds::kindOf(text).id) {
+        case kinds::KindId::Integer: return "integer";
+        case kinds::KindId::Goal: return "goal";
+        case kinds::KindId::Transport: return "transport";
+        case kinds::KindId::Assignment: return "assignment";
+        case kinds::KindId::Linear: break;
+    }
     return "lp";
 }
 

@@ -117,9 +117,10 @@ bool isAssignmentText(const std::string& text) {
     const std::string sense = lowerTrimmed(lines[i].text);
     if (sense != "min" && sense != "max") return false;
     const std::size_t firstRow = i + 1;
-    // A "|" marks a transportation table's supplies: that is a table of another kind.
+    // A "|" marks a transportation table's supplies: that is a table of another kind. The word
+    // when on a line of its own belongs to a linear model under a lone min or max.
     for (std::size_t k = firstRow; k < lines.size(); ++k) {
-        if (lines[k].text.find('|') != std::string_view::npos) return false;
+        if (lines[k].text.find('|') != std::string_view::npos || lowerTrimmed(lines[k].text) == "when") return false;
     }
     i = firstRow;
     while (i < lines.size() && blankLine(lines[i].text)) ++i;

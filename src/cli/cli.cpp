@@ -31,7 +31,6 @@
 #include "cli/exact_output.h"
 #include "cli/enumeration_output.h"
 #include "cli/integer_output.h"
-#include "cli/option_kinds.h"
 #include "cli/parallel_tableaux.h"
 #include "cli/run_limits.h"
 #include "cli/terminal_width.h"
@@ -41,6 +40,7 @@
 #include "explain/narration.h"
 #include "graph/graph.h"
 #include "integer/integer_model.h"
+#include "kinds/model_kinds.h"
 #include "model/lp_check.h"
 #include "simplex/lp_danchunxingbiao.h"
 #include "simplex/summary.h"
@@ -163,7 +163,7 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     app.add_option("--method", options.method,
                    "hundredths (the two-decimal method, default), bigm (Big-M), twophase (two-phase) or dual (the dual simplex method), the last three in exact fractions; "
                    "for an integer model branchbound (default) or gomory; for a 0-1 model also enumeration (implicit enumeration)")
-        ->check(CLI::IsMember({"hundredths", "bigm", "twophase", "dual", "branchbound", "gomory", "enumeration"}));
+        ->check(CLI::IsMember(kinds::methodWords()));
     app.add_flag("--best-bound", options.bestBound, "branch and bound: the waiting node with the best bound next, not depth-first");
     app.add_option("--relaxation", options.relaxation, "integer models: twophase (default) or bigm for every relaxation")
         ->check(CLI::IsMember({"twophase", "bigm"}));
@@ -188,7 +188,7 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     // Every option's help line ends with the kinds it applies to, from the table that refuses it.
     for (CLI::Option* option : app.get_options()) {
         const std::string name = option->get_name();
-        if (name.rfind("--", 0) == 0 && name != "--help") option->description(option->get_description() + " " + kindsNote(name));
+        if (name.rfind("--", 0) == 0 && name != "--help") option->description(option->get_description() + " " + kinds::kindsNote(name));
     }
     app.footer("exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error;\n"
                "with --check-pivots: 0 every pivot right, 4 a pivot wrong");
@@ -817,6 +817,18 @@ int runGoalModel(const Options& options, const std::string& text, std::ostream& 
     return status;
 }
 
+// The command line's choices for the solve, by the keys of the kinds' choices.
+kinds::SolveChoices choicesOf(const Options& options) {
+    kinds::SolveChoices choices;
+    choices.set("method", options.method);
+    choices.set("bland", options.bland ? kinds::SolveChoices::kOn : "");
+    choices.set("bestBound", options.bestBound ? kinds::SolveChoices::kOn : "");
+    choices.set("relaxation", options.relaxation);
+    choices.set("start", options.start);
+    choices.set("check", options.check);
+    return choices;
+}
+
 int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
                   const GraphWriter& writeGraphFile) {
     std::string bytes;
@@ -828,12 +840,12 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     std::string text = options.verbatim ? std::move(bytes) : modelTextFromFile(bytes);
     bytes = std::string();
     errno = 0;
-    const ModelKind kind = modelKindOf(text);
-    if (const auto refusal = refusedOption(kind, options.given, options.method)) {
+    const kinds::Kind& kind = kinds::kindOf(text);
+    if (const auto refusal = kinds::refusedOption(kind, options.given, choicesOf(options))) {
         err << "orvessa-cli: " << *refusal << '\n';
         return kUsageOrFile;
     }
-    if (kind == ModelKind::Integer) {
+    if (kind.id == kinds::KindId::Integer) {
         IntegerCliOptions integerOptions;
         integerOptions.format = options.format;
         integerOptions.method = options.method == "gomory" ? "gomory" : "branchbound";
@@ -847,17 +859,17 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
             options.method == "enumeration" ? runEnumeration(integerOptions, text, out, err) : runInteger(integerOptions, text, out);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
-    if (kind == ModelKind::Goal) {
+    if (kind.id == kinds::KindId::Goal) {
         const int status = runGoalModel(options, text, out, err, writeGraphFile);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
-    if (kind == ModelKind::Transport) {
+    if (kind.id == kinds::KindId::Transport) {
         TransportCliOptions transportOptions{options.format, options.explain, options.start, options.check,
                                              options.path == "-" ? std::string() : std::filesystem::path(options.path).filename().string()};
         const int status = runTransport(transportOptions, text, out);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }
-    if (kind == ModelKind::Assignment) {
+    if (kind.id == kinds::KindId::Assignment) {
         const int status = runAssignment(text, options.format, options.explain, options.path, out);
         return checkedOutput(out, err) ? status : kUsageOrFile;
     }

@@ -399,8 +399,20 @@ bool isGoalText(const std::string& text) {
         }
         const std::size_t equals = squeezed.find('=');
         if (equals == std::string::npos) return false;
-        for (std::size_t i = equals + 1; i + 1 < squeezed.size(); ++i) {
-            if (squeezed[i] == 'p' && std::isdigit(static_cast<unsigned char>(squeezed[i + 1]))) return true;
+        const auto digitAt = [&squeezed](std::size_t i) {
+            return i < squeezed.size() && std::isdigit(static_cast<unsigned char>(squeezed[i]));
+        };
+        // A priority factor applied to a deviation variable: P, its level, then d, or a bracket
+        // whose first term is a d, a weight before the d either way (in the wrong place after the
+        // level, it is still the goal checker's fault to name). A p anywhere else is a linear
+        // model's fault.
+        for (std::size_t i = equals + 1; i < squeezed.size(); ++i) {
+            if (squeezed[i] != 'p' || !digitAt(i + 1)) continue;
+            std::size_t at = i + 1;
+            while (digitAt(at)) ++at;
+            if (at < squeezed.size() && squeezed[at] == '(') ++at;
+            while (digitAt(at) || (at < squeezed.size() && squeezed[at] == '.')) ++at;
+            if (at < squeezed.size() && squeezed[at] == 'd') return true;
         }
         return false;
     }

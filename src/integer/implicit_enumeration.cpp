@@ -242,8 +242,9 @@ EnumerationRun implicitEnumeration(const IntegerModel& model, const EnumerationP
     return run;
 }
 
-IntegerRun implicitEnumerationRun(const IntegerModel& model, const EnumerationProgress& progress) {
-    auto table = std::make_shared<EnumerationRun>(implicitEnumeration(model, progress));
+IntegerRun implicitEnumerationRun(const IntegerModel& model, const EnumerationProgress& progress,
+                                  const EnumerationDeadline& deadline) {
+    auto table = std::make_shared<EnumerationRun>(implicitEnumeration(model, progress, deadline));
     IntegerRun run;
     run.method = IntegerMethod::Enumeration;
     run.model = model;

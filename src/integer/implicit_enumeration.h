@@ -118,7 +118,8 @@ EnumerationRun implicitEnumeration(const IntegerModel& model, const EnumerationP
 
 // The same run as an integer run (method Enumeration), as the windows keep and page through it:
 // its outcome, z, values (the first optimum) and summary, and the table itself.
-IntegerRun implicitEnumerationRun(const IntegerModel& model, const EnumerationProgress& progress = {});
+IntegerRun implicitEnumerationRun(const IntegerModel& model, const EnumerationProgress& progress = {},
+                                  const EnumerationDeadline& deadline = std::nullopt);
 
 // x_p of a point, and the point's values ("0"/"1") in the user's order.
 inline int bitOf(std::uint32_t mask, int position) { return static_cast<int>((mask >> (position - 1)) & 1U); }

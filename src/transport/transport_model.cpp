@@ -234,6 +234,7 @@ TransportParse parseTransport(const std::string& text) {
 
 bool isTransportText(const std::string& text) {
     bool seenFirst = false;
+    bool bar = false;
     for (const RawLine& line : rawLines(text)) {
         if (isBlankLine(line.text)) continue;
         if (!seenFirst) {
@@ -241,9 +242,11 @@ bool isTransportText(const std::string& text) {
             seenFirst = true;
             continue;
         }
-        if (line.text.find('|') != std::string_view::npos) return true;
+        // The word when on a line of its own belongs to a linear model, whatever "|" it holds.
+        if (lowered(trimmed(line.text)) == "when") return false;
+        bar = bar || line.text.find('|') != std::string_view::npos;
     }
-    return false;
+    return bar;
 }
 
 }  // namespace orv::transport

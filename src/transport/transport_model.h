@@ -70,8 +70,9 @@ inline constexpr const char* kFaultTitle = "KAVEL";
 TransportParse parseTransport(const std::string& text);
 
 // True when the text is a transportation table rather than a linear model: a line after the
-// first non-empty one holds a "|", and the first non-empty line holds no "=" (a linear model's
-// objective always does, so a stray "|" there is left to the linear checker).
+// first non-empty one holds a "|", the first non-empty line holds no "=" (a linear model's
+// objective always does, so a stray "|" there is left to the linear checker), and no later line
+// is the word when (a linear model's, whatever "|" it holds).
 bool isTransportText(const std::string& text);
 
 }  // namespace orv::transport

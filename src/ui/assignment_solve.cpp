@@ -7,6 +7,7 @@
 #include "assignment/assignment_narration.h"
 #include "assignment/hungarian.h"
 #include "ui/frm_text.h"
+#include "kinds/model_kinds.h"
 #include "ui/method_choice.h"
 #include "viewer/frm_graph.h"
 
@@ -46,7 +47,7 @@ void FrmText::solveAssignmentModel(const QString& text) {
 }
 
 void FrmText::fitSolveMenuToModel() {
-    const bool assignmentModel = assignment::isAssignmentText(modelText().toStdString());
+    const bool assignmentModel = kinds::kindOf(modelText().toStdString()).id == kinds::KindId::Assignment;
     QAction* hungarian = mnuSolv->findChild<QAction*>(QString::fromLatin1(kHungarianItem), Qt::FindDirectChildrenOnly);
     if (!hungarian) {
         hungarian = new QAction(QStringLiteral("匈牙利法（指派问题）"), mnuSolv);

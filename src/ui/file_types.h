@@ -1,36 +1,19 @@
-// The kinds of model file: the table that FileType counts from 1, the kind a file's ending
-// names, and the kind a model text fits, which Save As proposes.
+// The file dialogs' filters of the model kinds' file types ("线性规划 (*.lp)"), from the table of
+// model kinds, which FileType numbers.
 #pragma once
-
-#include <array>
-#include <string>
 
 #include <QString>
 #include <QStringList>
 
-#include "ui/goal_file_type.h"  // kGoalProgramType
+#include "kinds/model_kinds.h"
 
 namespace orv {
 
-inline constexpr int kLinearProgramType = 1;
-inline constexpr int kIntegerProgramType = 2;
-inline constexpr int kBinaryProgramType = 3;
-inline constexpr int kAssignmentType = 4;
-// After the goal type (5): the transportation table, which the older table of five did not hold.
-inline constexpr int kTransportType = 6;
-
-// The filters in the dialog's own form, "线性规划 (*.lp)", in FileType order.
-const std::array<QString, 6>& fileTypeFilters();
-// Open offers every kind, then every file.
+// The type's filter in the dialog's own form: "线性规划 (*.lp)".
+QString fileTypeFilter(const kinds::FileType& type);
+// Open offers every type, in FileType order, then every file.
 QStringList openFilters();
-
-// The kind whose ending the file has ("model.IP" is 2, in any case); 1 for any other ending.
-int fileTypeOfPath(const QString& path);
-
-// The kind of file the model text fits, by the detectors of the model kinds: 2 for a text with
-// an `int` section, 3 for one with only a `bin` section, 4 for an assignment model, 5 for a goal
-// model, 6 for a transportation table. A text that no detector claims keeps `current`, except
-// that the integer kinds, told by their sections alone, fall back to a linear model: 1.
-int fileTypeForText(const std::string& text, int current);
+// The endings of every type as name patterns ("*.lp"), for a folder's model files.
+QStringList modelFilePatterns();
 
 }  // namespace orv

@@ -29,12 +29,12 @@
 #include "ui/file_reasons.h"
 #include "ui/file_types.h"
 #include "ui/folders.h"
-#include "ui/goal_file_type.h"
 #include "ui/frm_setup.h"
 #include "ui/integer_method_choice.h"
 #include "ui/integer_solve.h"
 #include "integer/integer_model.h"
 #include "integer/integer_run.h"
+#include "kinds/model_kinds.h"
 #include "ui/method_choice.h"
 #include "ui/model_file.h"
 #include "ui/model_guide.h"
@@ -89,7 +89,7 @@ FrmText::FrmText(WorkbenchState& state, QWidget* parent)
     createMenus();
     createControls();
 
-    state_.FileType = kLinearProgramType;
+    state_.FileType = static_cast<std::int16_t>(kinds::defaultFileType());
 }
 
 FrmText::~FrmText() = default;
@@ -160,21 +160,19 @@ void FrmText::createMenus() {
     integerChoice_->addTo(mnuSolv);
     // After the other kinds' own items: an integer model's methods in place of the linear ones.
     connect(mnuSolv, &QMenu::aboutToShow, this, [this] {
-        const bool integerModel = integer::isIntegerText(modelText().toStdString());
+        const bool integerModel = kinds::kindOf(modelText().toStdString()).id == kinds::KindId::Integer;
         if (integerModel) methodChoice_->setVisible(false);
         integerChoice_->setVisible(integerModel);
         // Implicit enumeration only for a model whose variables are all 0-1.
         integerChoice_->findChild<QAction*>(QStringLiteral("mnuMethodEnumeration"))
-            ->setVisible(integer::isBinaryOnlyText(modelText().toStdString()));
+            ->setVisible(kinds::fileTypeForText(modelText().toStdString(), 0) == 3);
     });
     // The graph comes after the method items: it shows whichever run the chosen method made.
     mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnu23"));
     mnuSolv->addAction(MnuTuJie);
     mnuSolv->addAction(MnuDuiOu);
     // The dual is written for a linear model only: a text that no other kind's detector claims.
-    connect(mnuSolv, &QMenu::aboutToShow, this, [this] {
-        MnuDuiOu->setEnabled(fileTypeForText(modelText().toStdString(), kLinearProgramType) == kLinearProgramType);
-    });
+    connect(mnuSolv, &QMenu::aboutToShow, this, [this] { MnuDuiOu->setEnabled(kinds::kindOf(modelText().toStdString()).dual); });
 
     MnuHelp = menuBar()->addMenu(QStringLiteral("帮助"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
@@ -183,9 +181,7 @@ void FrmText::createMenus() {
     MnuShiLi = MnuHelp->addMenu(QStringLiteral("示例模型"));
     MnuShiLi->setObjectName(QStringLiteral("MnuShiLi"));
     const QDir examples(examplesFolder());
-    for (const QString& name : examples.entryList({QStringLiteral("*.lp"), QStringLiteral("*.asg"), QStringLiteral("*.tp"),
-                                                   QStringLiteral("*.OP"), QStringLiteral("*.IP"), QStringLiteral("*.01")},
-                                                  QDir::Files, QDir::Name)) {
+    for (const QString& name : examples.entryList(modelFilePatterns(), QDir::Files, QDir::Name)) {
         QAction* example = MnuShiLi->addAction(exampleTitle(name));
         example->setStatusTip(name);
         example->setObjectName(QStringLiteral("MnuShiLi_") + QFileInfo(name).completeBaseName());
@@ -250,7 +246,7 @@ QString FrmText::modelText() const { return modelTextFromPlain(TxtString->toPlai
 
 void FrmText::newModel() {
     if (!mayDiscardText()) return;
-    state_.FileType = kLinearProgramType;
+    state_.FileType = static_cast<std::int16_t>(kinds::defaultFileType());
     state_.CurrentFile.clear();
     putTextInEditor(QString());
     setWindowTitle(kTitle);
@@ -278,7 +274,7 @@ bool FrmText::loadModelFile(const QString& path) {
         return false;
     }
     // The file's ending tells its kind, whichever filter found it.
-    state_.FileType = static_cast<std::int16_t>(fileTypeOfPath(path));
+    state_.FileType = static_cast<std::int16_t>(kinds::fileTypeOfPath(path.toStdString()));
     state_.CurrentFile = path.toStdString();
     putTextInEditor(lines.join(u'\n'));
     setWindowTitle(kTitle + path);
@@ -297,11 +293,11 @@ bool FrmText::saveModel() {
 bool FrmText::saveModelAs() {
     const QString text = trimmedOfBlanks(modelText());
     if (text.isEmpty()) return false;
-    if (state_.FileType < 1 || state_.FileType > static_cast<int>(fileTypeFilters().size())) return false;
+    if (!kinds::fileTypeNumbered(state_.FileType)) return false;
 
     // The text's own kind decides the type proposed, whatever file it came from.
-    const int fileType = fileTypeForText(text.toStdString(), state_.FileType);
-    const QString filter = fileTypeFilters()[static_cast<std::size_t>(fileType - 1)];
+    const int fileType = kinds::fileTypeForText(text.toStdString(), state_.FileType);
+    const QString filter = fileTypeFilter(*kinds::fileTypeNumbered(fileType));
     const std::optional<ChosenFile> chosen = chooser().saveFile({filter}, startFolder(), QString::fromStdString(state_.CurrentFile));
     if (!chosen || trimmedOfBlanks(chosen->path).isEmpty()) return false;
     // A name typed without an ending gets the filter's, or Open would not list the file.
@@ -408,21 +404,12 @@ void FrmText::solve() {
         presenter().showMessage(QStringLiteral("错误"), QStringLiteral("没有数据！"), MessageIcon::Error);
         return;
     }
-    if (integer::isIntegerText(text.toStdString())) {
-        solveInteger(text);
-        return;
-    }
-    if (goal::isGoalText(text.toStdString())) {
-        solveGoalModel(text);
-        return;
-    }
-    if (editorHoldsTable()) {
-        solveTransportTable(text);
-        return;
-    }
-    if (assignment::isAssignmentText(text.toStdString())) {
-        solveAssignmentModel(text);
-        return;
+    switch (kinds::kindOf(text.toStdString()).id) {
+        case kinds::KindId::Integer: solveInteger(text); return;
+        case kinds::KindId::Goal: solveGoalModel(text); return;
+        case kinds::KindId::Transport: solveTransportTable(text); return;
+        case kinds::KindId::Assignment: solveAssignmentModel(text); return;
+        case kinds::KindId::Linear: break;
     }
     if (methodChoice_->method() != Method::Hundredths) {
         solveExactly(text);

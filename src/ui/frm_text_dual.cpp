@@ -1,5 +1,6 @@
 // 写出对偶问题: the main window's command that puts the dual of the editor's model in the editor.
 #include "ui/frm_text.h"
+#include "kinds/model_kinds.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -19,7 +20,7 @@ void FrmText::writeDual() {
         return;
     }
     const std::string plainText = text.toStdString();
-    if (assignment::isAssignmentText(plainText) || transport::isTransportText(plainText) || goal::isGoalText(plainText)) {
+    if (!kinds::kindOf(plainText).dual) {
         presenter().showMessage(QStringLiteral("写出对偶问题"),
                                 QStringLiteral("写出对偶问题只用于线性规划模型，不用于指派问题、运输表或目标规划。"),
                                 MessageIcon::Error);

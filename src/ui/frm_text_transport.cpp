@@ -7,13 +7,14 @@
 #include "transport/transport_model.h"
 #include "transport/transport_text.h"
 #include "ui/frm_text.h"
+#include "kinds/model_kinds.h"
 #include "ui/method_choice.h"
 #include "ui/transport_choice.h"
 #include "viewer/frm_graph.h"
 
 namespace orv {
 
-bool FrmText::editorHoldsTable() const { return transport::isTransportText(modelText().toStdString()); }
+bool FrmText::editorHoldsTable() const { return kinds::kindOf(modelText().toStdString()).id == kinds::KindId::Transport; }
 
 void FrmText::showMethodsThatFit() {
     const bool table = editorHoldsTable();

@@ -1,6 +1,6 @@
 #include "ui/model_guide.h"
 
-#include "ui/goal_file_type.h"
+#include "ui/goal_guide.h"
 #include "ui/transport_guide.h"
 
 #include <QDialogButtonBox>

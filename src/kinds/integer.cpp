@@ -1,0 +1,60 @@
+// The integer kind: a model with an int or bin section, by branch and bound, Gomory's cuts or,
+// for a 0-1 model, implicit enumeration; each relaxation by two-phase or Big-M.
+#include <memory>
+
+#include "integer/branch_bound.h"
+#include "integer/gomory.h"
+#include "integer/implicit_enumeration.h"
+#include "integer/integer_model.h"
+#include "integer/integer_run.h"
+#include "kinds/kind_entries.h"
+
+namespace orv::kinds {
+
+Checked checkInteger(const std::string& text, MessageSink& sink) {
+    integer::IntegerCheck check = integer::checkIntegerModel(text, sink);
+    Checked checked;
+    if (check.model) {
+        checked.model = std::move(*check.model);
+    } else if (check.failure) {
+        checked.fault = FaultPlace{check.failure->line, check.failure->column};
+    }
+    return checked;
+}
+
+Run solveInteger(const std::string&, const Checked& checked, const SolveRequest& request) {
+    // orvessa-cli's --method bigm or twophase names how the relaxations are solved, by branch and
+    // bound; the menus give the relaxation as a choice of its own.
+    const std::string& method = request.choices.word("method");
+    const integer::IntegerMethod chosen = method == "gomory"        ? integer::IntegerMethod::Gomory
+                                          : method == "enumeration" ? integer::IntegerMethod::Enumeration
+                                                                    : integer::IntegerMethod::BranchBound;
+    if (checked.rejected()) {
+        auto run = std::make_shared<integer::IntegerRun>();
+        run->method = chosen;
+        return IntegerRunPtr(std::move(run));
+    }
+    const auto& model = std::any_cast<const integer::IntegerModel&>(checked.model);
+    const Method lp = method == "bigm" || request.choices.word("relaxation") == "bigm" ? Method::BigM : Method::TwoPhase;
+    const bool bland = request.choices.on("bland");
+    if (chosen == integer::IntegerMethod::Enumeration) {
+        return std::make_shared<const integer::IntegerRun>(integer::implicitEnumerationRun(model, request.progress, request.deadline));
+    }
+    if (chosen == integer::IntegerMethod::Gomory) {
+        integer::GomoryOptions options;
+        options.lpMethod = lp;
+        options.bland = bland;
+        options.deadline = request.deadline;
+        options.progress = request.progress;
+        return std::make_shared<const integer::IntegerRun>(integer::gomoryCuts(model, options));
+    }
+    integer::BranchBoundOptions options;
+    options.lpMethod = lp;
+    options.bland = bland;
+    options.bestBound = request.choices.on("bestBound");
+    options.deadline = request.deadline;
+    options.progress = request.progress;
+    return std::make_shared<const integer::IntegerRun>(integer::branchAndBound(model, options));
+}
+
+}  // namespace orv::kinds

@@ -1,0 +1,411 @@
+#include "kinds/model_kinds.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "assignment/assignment_model.h"
+#include "goal/goal_model.h"
+#include "integer/integer_model.h"
+#include "kinds/kind_entries.h"
+#include "transport/transport_model.h"
+
+namespace orv::kinds {
+namespace {
+
+using std::chrono::seconds;
+
+constexpr std::string_view kPivots = "已换基 %1 次";
+// A run of an integer model still going after this long ends with the outcome limit in the
+// window; a textbook model needs a fraction of a second.
+constexpr seconds kLongestIntegerRun{60};
+
+const Choice kLinearMethod{
+    .key = "method",
+    .id = "method",
+    .shape = ChoiceShape::OneOf,
+    .items = {{.word = "hundredths", .text = "两位小数单纯形法", .name = "mnuMethodHundredths"},
+              {.word = "bigm", .text = "大M法（精确分数）", .name = "mnuMethodBigM", .progress = kPivots},
+              {.word = "twophase", .text = "两阶段法（精确分数）", .name = "mnuMethodTwoPhase", .progress = kPivots},
+              {.word = "dual", .text = "对偶单纯形法（精确分数）", .name = "mnuMethodDual", .progress = kPivots}},
+    .defaultWord = "hundredths",
+    .settingsKey = "solve/method",
+    .separator = "mnuLinearMethods",
+    .cliOption = "--method"};
+
+// Bland's rule is a rule of the exact methods; the two-decimal method has its own tie rule.
+const Choice kBland{
+    .key = "bland",
+    .id = "bland",
+    .shape = ChoiceShape::OnOff,
+    .items = {{.word = SolveChoices::kOn, .text = "Bland规则（防止循环）", .name = "mnuBland"}},
+    .settingsKey = "solve/bland",
+    .cliOption = "--bland",
+    .appliesWhile = Condition{.key = "method",
+                              .word = "hundredths",
+                              .equal = false,
+                              .refusal = "--bland is for the exact methods: add --method bigm, twophase or dual"}};
+
+const Choice kIntegerMethod{
+    .key = "method",
+    .id = "integer-choice",
+    .shape = ChoiceShape::OneOf,
+    .items = {{.word = "branchbound", .text = "分支定界法", .name = "mnuMethodBranchBound", .progress = "已解结点 %1 个",
+               .windowLimit = kLongestIntegerRun},
+              {.word = "gomory", .text = "割平面法", .name = "mnuMethodGomory", .progress = "已加割平面 %1 个",
+               .windowLimit = kLongestIntegerRun},
+              // Implicit enumeration is for a model whose variables are all 0-1.
+              {.word = "enumeration", .text = "隐枚举法", .name = "mnuMethodEnumeration", .fileType = 3,
+               .progress = "已检验 %1 个点", .windowLimit = kLongestIntegerRun}},
+    .defaultWord = "branchbound",
+    .settingsKey = "solve/integer_method",
+    .separator = "mnuIntegerMethods",
+    .cliOption = "--method"};
+
+const Choice kBestBound{.key = "bestBound",
+                        .id = "best-bound",
+                        .shape = ChoiceShape::OnOff,
+                        .items = {{.word = SolveChoices::kOn, .text = "最好界优先（分支定界法）", .name = "mnuBestBound"}},
+                        .settingsKey = "solve/integer_best_bound",
+                        .cliOption = "--best-bound",
+                        .appliesWhile = Condition{.key = "method", .word = "branchbound"}};
+
+// Implicit enumeration solves no relaxation.
+const Choice kRelaxation{.key = "relaxation",
+                         .id = "relaxation",
+                         .shape = ChoiceShape::OnOff,
+                         .items = {{.word = "bigm", .text = "松弛问题用大M法", .name = "mnuRelaxationBigM"}},
+                         .defaultWord = "twophase",
+                         .settingsKey = "solve/integer_bigm",
+                         .cliOption = "--relaxation",
+                         .appliesWhile = Condition{.key = "method", .word = "enumeration", .equal = false}};
+
+const Choice kGoalMethod{.key = "method",
+                         .id = "goal-method",
+                         .shape = ChoiceShape::Only,
+                         .items = {{.word = "goal", .text = "目标规划单纯形法（精确分数）", .name = "mnuMethodGoal"}},
+                         .defaultWord = "goal",
+                         .separator = "mnuGoalMethods"};
+
+const Choice kStart{.key = "start",
+                    .id = "transport-start",
+                    .shape = ChoiceShape::OneOf,
+                    .items = {{.word = "northwest", .text = "初始方案：西北角法", .name = "mnuStartNorthWest"},
+                              {.word = "leastcost", .text = "初始方案：最小元素法", .name = "mnuStartLeastCost"},
+                              {.word = "vogel", .text = "初始方案：伏格尔法", .name = "mnuStartVogel"}},
+                    .defaultWord = "vogel",
+                    .settingsKey = "transport/start",
+                    .separator = "mnuTransportStarts",
+                    .cliOption = "--start"};
+
+const Choice kCheck{.key = "check",
+                    .id = "transport-check",
+                    .shape = ChoiceShape::OneOf,
+                    .items = {{.word = "potentials", .text = "检验数：位势法", .name = "mnuCheckPotentials"},
+                              {.word = "loops", .text = "检验数：闭回路法", .name = "mnuCheckLoops"}},
+                    .defaultWord = "potentials",
+                    .settingsKey = "transport/check",
+                    .separator = "mnuTransportChecks",
+                    .cliOption = "--check"};
+
+const Choice kHungarian{.key = "method",
+                        .id = "assignment-method",
+                        .shape = ChoiceShape::Only,
+                        .items = {{.word = "hungarian", .text = "匈牙利法（指派问题）", .name = "mnuMethodHungarian"}},
+                        .defaultWord = "hungarian",
+                        .separator = "mnuAssignmentMethods"};
+
+// The options every kind takes.
+constexpr std::string_view kEveryKindOptions[] = {"--format", "--json", "--verbatim", "--explain"};
+
+}  // namespace
+
+const std::string& SolveChoices::word(std::string_view key) const {
+    static const std::string none;
+    const auto found = words_.find(key);
+    return found == words_.end() ? none : found->second;
+}
+
+// The table. Its order is the order in which the kinds are asked for a text; each place says why.
+const std::vector<Kind>& modelKinds() {
+    static const std::vector<Kind> kinds{
+        // First: an int or bin section follows a model of the linear language (or even of the
+        // goal language), whatever its first line says; the section alone decides.
+        {.id = KindId::Integer,
+         .name = "整数规划",
+         .word = "integer",
+         .phrase = "an integer model",
+         .fileTypes = {{.number = 3, .name = "0－1整数规划", .ending = ".01", .fits = integer::isBinaryOnlyText},
+                       {.number = 2, .name = "整数规划", .ending = ".IP"}},
+         .claims = integer::isIntegerText,
+         .certain = true,
+         .choices = {&kIntegerMethod, &kBestBound, &kRelaxation},
+         .cliOptions = {"--method", "--bland", "--time-limit", "--best-bound", "--relaxation"},
+         // bigm or twophase names how an integer model's relaxations are solved.
+         .methodWords = {"branchbound", "gomory", "enumeration", "bigm", "twophase"},
+         .methodMisfit =
+             "does not apply to an integer model: use branchbound, gomory or enumeration (bigm or twophase for its relaxations)",
+         .check = checkInteger,
+         .solve = solveInteger},
+        // Before the linear kind, whose checker would call its P an illegal character: a first
+        // line "min z =" of priority factors applied to deviation variables.
+        {.id = KindId::Goal,
+         .name = "目标规划",
+         .word = "goal",
+         .phrase = "a goal model",
+         .fileTypes = {{.number = 5, .name = "目标规划", .ending = ".OP"}},
+         .claims = goal::isGoalText,
+         .choices = {&kGoalMethod, &kBland},
+         .cliOptions = {"--bland", "--graph"},
+         .check = checkGoal,
+         .solve = solveGoal},
+        // A first line without "=" over rows with a "|" before the supply: a transportation table.
+        // Before the assignment kind, whose rows look the same up to the "|".
+        {.id = KindId::Transport,
+         .name = "运输问题",
+         .word = "transportation",
+         .phrase = "a transportation table",
+         .fileTypes = {{.number = 6, .name = "运输问题", .ending = ".tp"}},
+         .claims = transport::isTransportText,
+         .choices = {&kStart, &kCheck},
+         .cliOptions = {"--start", "--check"},
+         .check = checkTransport,
+         .solve = solveTransport},
+        // A lone min or max over rows of numbers.
+        {.id = KindId::Assignment,
+         .name = "指派问题",
+         .word = "assignment",
+         .phrase = "an assignment model",
+         .fileTypes = {{.number = 4, .name = "指派问题", .ending = ".asg"}},
+         .claims = assignment::isAssignmentText,
+         .choices = {&kHungarian},
+         .check = checkAssignment,
+         .solve = solveAssignment},
+        // Last, claiming every text the others leave, so that the linear checker speaks for any
+        // text that is no other kind's: its messages are the ones a faulty linear model gets.
+        {.id = KindId::Linear,
+         .name = "线性规划",
+         .word = "linear",
+         .phrase = "a linear model",
+         .fileTypes = {{.number = 1, .name = "线性规划", .ending = ".lp"}},
+         .claims = [](const std::string&) { return true; },
+         .dual = true,
+         .choices = {&kLinearMethod, &kBland},
+         .cliOptions = {"--method", "--bland", "--time-limit", "--check-pivots", "--graph", "--dual", "--what-if"},
+         .methodWords = {"hundredths", "bigm", "twophase", "dual"},
+         .methodMisfit = "needs an integer model (an int or bin section after the constraints)",
+         .check = checkLinear,
+         .solve = solveLinear},
+    };
+    return kinds;
+}
+
+const Kind& kindNamed(KindId id) {
+    const auto& kinds = modelKinds();
+    return *std::find_if(kinds.begin(), kinds.end(), [id](const Kind& k) { return k.id == id; });
+}
+
+const Kind& kindOf(const std::string& text) {
+    for (const Kind& kind : modelKinds()) {
+        if (kind.claims(text)) return kind;
+    }
+    return modelKinds().back();
+}
+
+SolveChoices choicesFor(const Kind& kind, const std::string& text, const SolveChoices& chosen) {
+    SolveChoices choices;
+    for (const Choice* choice : kind.choices) {
+        std::string word = chosen.word(choice->key);
+        const auto item = std::find_if(choice->items.begin(), choice->items.end(),
+                                       [&word](const ChoiceItem& i) { return i.word == word; });
+        switch (choice->shape) {
+            case ChoiceShape::OneOf:
+                if (item == choice->items.end() || !offers(*item, text)) word = choice->defaultWord;
+                break;
+            case ChoiceShape::OnOff:
+                if (item == choice->items.end()) word = choice->defaultWord;
+                break;
+            case ChoiceShape::Only:
+                word = choice->items.front().word;
+                break;
+        }
+        choices.set(choice->key, word);
+    }
+    return choices;
+}
+
+bool applies(const Choice& choice, const SolveChoices& choices) {
+    if (!choice.appliesWhile) return true;
+    return (choices.word(choice.appliesWhile->key) == choice.appliesWhile->word) == choice.appliesWhile->equal;
+}
+
+Solved solveText(const std::string& text, const SolveRequest& request, MessageSink& sink) {
+    Solved solved;
+    solved.kind = &kindOf(text);
+    solved.checked = solved.kind->check(text, sink);
+    solved.run = solved.kind->solve(text, solved.checked, request);
+    return solved;
+}
+
+// --- File types ------------------------------------------------------------------------------
+
+std::vector<FileType> fileTypes() {
+    std::vector<FileType> types;
+    for (const Kind& kind : modelKinds()) types.insert(types.end(), kind.fileTypes.begin(), kind.fileTypes.end());
+    std::sort(types.begin(), types.end(), [](const FileType& a, const FileType& b) { return a.number < b.number; });
+    return types;
+}
+
+int defaultFileType() { return modelKinds().back().fileTypes.front().number; }
+
+std::optional<FileType> fileTypeNumbered(int number) {
+    for (const FileType& type : fileTypes()) {
+        if (type.number == number) return type;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+const Kind& fallbackKind() { return modelKinds().back(); }
+
+int typeOfKind(const Kind& kind, const std::string& text) {
+    for (const FileType& type : kind.fileTypes) {
+        if (!type.fits || type.fits(text)) return type.number;
+    }
+    return kind.fileTypes.back().number;
+}
+
+}  // namespace
+
+bool offers(const ChoiceItem& item, const std::string& text) {
+    return item.fileType == 0 || typeOfKind(kindOf(text), text) == item.fileType;
+}
+
+int fileTypeOfPath(std::string_view path) {
+    const std::string name = lowered(path.substr(path.find_last_of("/\\") + 1));
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos) {
+        for (const FileType& type : fileTypes()) {
+            if (name.substr(dot) == lowered(type.ending)) return type.number;
+        }
+    }
+    return fallbackKind().fileTypes.front().number;
+}
+
+int fileTypeForText(const std::string& text, int current) {
+    const Kind& kind = kindOf(text);
+    if (&kind != &fallbackKind()) return typeOfKind(kind, text);
+    for (const Kind& other : modelKinds()) {
+        if (!other.certain) continue;
+        for (const FileType& type : other.fileTypes) {
+            if (type.number == current) return typeOfKind(kind, text);
+        }
+    }
+    return current;
+}
+
+// --- orvessa-cli's options -------------------------------------------------------------------
+
+namespace {
+
+bool takes(const Kind& kind, std::string_view option) {
+    return std::find(std::begin(kEveryKindOptions), std::end(kEveryKindOptions), option) != std::end(kEveryKindOptions) ||
+           std::find(kind.cliOptions.begin(), kind.cliOptions.end(), option) != kind.cliOptions.end();
+}
+
+// The kinds that take the option, in the order of their ids.
+std::vector<const Kind*> kindsTaking(std::string_view option) {
+    std::vector<const Kind*> taking;
+    for (const Kind& kind : modelKinds()) {
+        if (takes(kind, option)) taking.push_back(&kind);
+    }
+    std::sort(taking.begin(), taking.end(), [](const Kind* a, const Kind* b) { return a->id < b->id; });
+    return taking;
+}
+
+bool everyKind(const std::vector<const Kind*>& kinds) { return kinds.size() == modelKinds().size(); }
+
+std::string kindList(const std::vector<const Kind*>& kinds) {
+    if (everyKind(kinds)) return "every kind";
+    std::string out;
+    for (const Kind* kind : kinds) {
+        if (!out.empty()) out += ", ";
+        out += kind->word;
+    }
+    return out;
+}
+
+// "linear, integer and goal": the kinds as a message names them.
+std::string kindWords(const std::vector<const Kind*>& kinds) {
+    std::string list = kindList(kinds);
+    const auto last = list.rfind(", ");
+    if (last != std::string::npos) list.replace(last, 2, " and ");
+    return list;
+}
+
+}  // namespace
+
+std::string kindsNote(std::string_view option) {
+    const std::vector<const Kind*> kinds = kindsTaking(option);
+    // An option no kind lists is one of every kind's.
+    return "[kinds: " + (everyKind(kinds) || kinds.empty() ? std::string("all") : kindList(kinds)) + "]";
+}
+
+std::optional<std::string> refusedOption(const Kind& kind, const std::vector<std::string>& given,
+                                         const SolveChoices& chosen) {
+    // The kind's own choices: the command line's word where it sets one, else the choice's own.
+    SolveChoices own;
+    for (const Choice* choice : kind.choices) {
+        own.set(choice->key, choice->cliOption.empty() ? choice->items.front().word : std::string_view(chosen.word(choice->key)));
+    }
+    for (const auto& option : given) {
+        const std::vector<const Kind*> kinds = kindsTaking(option);
+        if (!takes(kind, option) && !kinds.empty()) {
+            return option + " is for " + kindWords(kinds) + " models, not for " + std::string(kind.phrase);
+        }
+        for (const Choice* choice : kind.choices) {
+            if (choice->cliOption == option && choice->appliesWhile && !choice->appliesWhile->refusal.empty() &&
+                !applies(*choice, own)) {
+                return std::string(choice->appliesWhile->refusal);
+            }
+        }
+        if (option == "--method") {
+            const std::string& method = chosen.word("method");
+            if (std::find(kind.methodWords.begin(), kind.methodWords.end(), method) == kind.methodWords.end()) {
+                return "--method " + method + " " + std::string(kind.methodMisfit);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> methodWords() {
+    std::vector<const Kind*> kinds;
+    for (const Kind& kind : modelKinds()) kinds.push_back(&kind);
+    std::sort(kinds.begin(), kinds.end(), [](const Kind* a, const Kind* b) { return a->id < b->id; });
+    std::vector<std::string> words;
+    for (const Kind* kind : kinds) {
+        for (const auto word : kind->methodWords) {
+            if (std::find(words.begin(), words.end(), word) == words.end()) words.emplace_back(word);
+        }
+    }
+    return words;
+}
+
+std::vector<const Choice*> allChoices() {
+    std::vector<const Choice*> choices;
+    for (const Kind& kind : modelKinds()) {
+        for (const Choice* choice : kind.choices) {
+            if (std::find(choices.begin(), choices.end(), choice) == choices.end()) choices.push_back(choice);
+        }
+    }
+    return choices;
+}
+
+}  // namespace orv::kinds

@@ -1,0 +1,45 @@
+#include "kinds/run.h"
+
+#include "assignment/assignment_narration.h"
+#include "assignment/hungarian.h"
+#include "exact/readable.h"
+#include "goal/goal_method.h"
+#include "integer/integer_run.h"
+#include "simplex/run_record.h"
+#include "transport/transport_method.h"
+#include "transport/transport_text.h"
+
+namespace orv::kinds {
+
+const RunRecord* Run::record() const {
+    if (const HundredthsRun* hundredths = get<HundredthsRun>()) return hundredths->record.get();
+    return get<RunRecord>();
+}
+
+std::string summaryOf(const Run& run) {
+    return visit(run, Overloaded{
+                          [](std::monostate) { return std::string(); },
+                          [](const HundredthsRun& r) { return r.results ? r.results->summary : std::string(); },
+                          [](const ExactRunPtr& r) { return r ? exact::readableSummary(*r) : std::string(); },
+                          [](const IntegerRunPtr& r) { return r ? r->summary : std::string(); },
+                          [](const GoalRunPtr& r) { return r ? r->summary : std::string(); },
+                          [](const AssignmentRunPtr& r) { return r ? assignment::assignmentSummary(*r) : std::string(); },
+                          [](const TransportRunPtr& r) { return r ? transport::transportSummary(*r) : std::string(); },
+                      });
+}
+
+int lastStepOf(const Run& run) {
+    const auto lastOf = [](std::size_t count) { return static_cast<int>(count) - 1; };
+    return visit(run, Overloaded{
+                          [](std::monostate) { return 0; },
+                          [](const HundredthsRun& r) { return r.results ? r.results->iterations : 0; },
+                          [&](const ExactRunPtr& r) { return r ? lastOf(r->tableaux.size()) : 0; },
+                          // Its pages are a tree and its nodes, not a row of tableaux.
+                          [](const IntegerRunPtr&) { return 0; },
+                          [&](const GoalRunPtr& r) { return r ? lastOf(r->tableaux.size()) : 0; },
+                          [](const AssignmentRunPtr&) { return 0; },
+                          [&](const TransportRunPtr& r) { return r ? lastOf(r->steps.size()) : 0; },
+                      });
+}
+
+}  // namespace orv::kinds

@@ -1,0 +1,34 @@
+// The transportation kind: a table of costs with its supplies and demands, by the table method
+// from the chosen initial plan with the chosen check numbers.
+#include <memory>
+
+#include "kinds/kind_entries.h"
+#include "transport/transport_method.h"
+#include "transport/transport_model.h"
+
+namespace orv::kinds {
+
+Checked checkTransport(const std::string& text, MessageSink& sink) {
+    transport::TransportParse parse = transport::parseTransport(text);
+    Checked checked;
+    if (parse.model) {
+        checked.model = std::move(*parse.model);
+    } else {
+        sink.showMessage(transport::kFaultTitle, parse.fault->message, MessageIcon::Error);
+        checked.fault = FaultPlace{parse.fault->line, parse.fault->column};
+    }
+    return checked;
+}
+
+Run solveTransport(const std::string&, const Checked& checked, const SolveRequest& request) {
+    if (checked.rejected()) return TransportRunPtr();
+    transport::TransportOptions options;
+    const std::string& start = request.choices.word("start");
+    if (start == "northwest") options.start = transport::StartMethod::NorthWest;
+    if (start == "leastcost") options.start = transport::StartMethod::LeastCost;
+    if (request.choices.word("check") == "loops") options.check = transport::CheckMethod::Loops;
+    return std::make_shared<const transport::TransportRun>(
+        transport::solveTransport(std::any_cast<const transport::TransportModel&>(checked.model), options));
+}
+
+}  // namespace orv::kinds
