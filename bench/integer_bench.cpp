@@ -3,6 +3,7 @@
 // depth-first and best-bound, and by Gomory's cuts.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <random>
 #include <string>
 
@@ -101,9 +102,8 @@ private:
 // Every page of a branch-and-bound run: the tree, each node's equations, tableaux and result.
 void branchAndBoundPages(benchmark::State& state) {
     const auto model = modelOf(knapsackModel(10, 10, static_cast<unsigned>(state.range(0))));
-    const auto run = orv::integer::branchAndBound(model, orv::integer::BranchBoundOptions{});
-    orv::PageSource source;
-    source.integerRun = &run;
+    const orv::PageSource source =
+        orv::pageSourceOf(std::make_shared<const orv::integer::IntegerRun>(orv::integer::branchAndBound(model, orv::integer::BranchBoundOptions{})));
     NullSurface surface;
     std::size_t pages = 0;
     for (auto _ : state) {

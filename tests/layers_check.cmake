@@ -19,9 +19,10 @@ set(allowed_kinds     ${core} kinds)
 # The practice checker reads run records and makes runs; the windows and the CLI ask it.
 set(allowed_practice  ${core} explain practice)
 set(allowed_cli       ${core} explain practice kinds pages cli)
-set(allowed_workbench workbench)
-# The pages draw a run of the core through the drawing surface; no window, no Qt.
-set(allowed_pages     ${core} pages)
+set(allowed_workbench kinds workbench)
+# The pages draw a run of any kind through the drawing surface, and tell it in words; no window,
+# no Qt.
+set(allowed_pages     ${core} explain kinds pages)
 set(allowed_viewer    ${core} explain practice kinds workbench pages viewer)
 set(allowed_ui        ${core} explain practice kinds workbench pages viewer ui)
 set(allowed_app       ${core} explain practice kinds workbench pages viewer ui app)

@@ -233,6 +233,15 @@ SolveChoices choicesFor(const Kind& kind, const std::string& text, const SolveCh
     return choices;
 }
 
+const ChoiceItem* longRunItem(const Kind& kind, const SolveChoices& choices) {
+    for (const Choice* choice : kind.choices) {
+        for (const ChoiceItem& item : choice->items) {
+            if (!item.progress.empty() && choices.word(choice->key) == item.word) return &item;
+        }
+    }
+    return nullptr;
+}
+
 bool applies(const Choice& choice, const SolveChoices& choices) {
     if (!choice.appliesWhile) return true;
     return (choices.word(choice.appliesWhile->key) == choice.appliesWhile->word) == choice.appliesWhile->equal;

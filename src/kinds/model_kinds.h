@@ -159,6 +159,10 @@ bool applies(const Choice& choice, const SolveChoices& choices);
 // True when the item is offered for the text (its file type, where it names one).
 bool offers(const ChoiceItem& item, const std::string& text);
 
+// The chosen item whose run may take long (one with a progress text), which a window runs away
+// from its own thread; null for a solve that is done at once.
+const ChoiceItem* longRunItem(const Kind& kind, const SolveChoices& choices);
+
 // A text checked by its kind (the messages to `sink`) and solved.
 struct Solved {
     const Kind* kind = nullptr;

@@ -20,8 +20,6 @@
 namespace orv {
 namespace {
 
-bool isExact(const RunRecord* record) { return record && record->method != Method::Hundredths; }
-
 std::vector<Page> exactPagesOf(const RunRecord& record) {
     std::vector<Page> pages{{PageKind::ExactStandardForm}};
     for (int t = 0; t < static_cast<int>(record.tableaux.size()); ++t) pages.push_back({PageKind::ExactTableau, t});
@@ -98,28 +96,51 @@ bool isTableauPage(PageKind kind) {
     return kind == PageKind::Tableau || kind == PageKind::ExactTableau || kind == PageKind::GoalTableau;
 }
 
+PageSource pageSourceOf(const kinds::Run& run, std::string_view modelText) {
+    PageSource source;
+    source.run = run;
+    source.modelText = modelText;
+    if (const kinds::HundredthsRun* hundredths = run.get<kinds::HundredthsRun>(); hundredths && hundredths->results) {
+        const kinds::HundredthsResults& results = *hundredths->results;
+        source.standardForm = results.standardForm;
+        source.variables = results.columns;
+        source.rows = results.rows;
+        source.iterations = results.iterations;
+        source.tableaux = results.tableaux;
+        source.pivots = results.pivots;
+    }
+    return source;
+}
+
 std::vector<Page> pagesOf(const PageSource& source) {
-    if (source.integerRun) return integerPagesOf(*source.integerRun);
-    if (source.goal) return goalPagesOf(*source.goal);
-    if (source.transport) return transportPagesOf(*source.transport);
-    if (source.assignment) {
-        std::vector<Page> pages;
-        for (std::size_t p = 0; p < assignment::pageCount(*source.assignment); ++p) {
-            pages.push_back({PageKind::AssignmentMatrix, static_cast<int>(p)});
-        }
-        return pages;
-    }
-    if (isExact(source.record)) {
-        std::vector<Page> pages = exactPagesOf(*source.record);
-        if (!source.modelText.empty() && source.record->change.empty()) pages.push_back({PageKind::DualProblem});
-        return pages;
-    }
-    const int held = static_cast<int>(source.tableaux.size()) - kTableauElementOffset;
-    return hundredthsPagesOf(std::min(source.iterations, held));
+    const auto twoDecimal = [&source] {
+        const int held = static_cast<int>(source.tableaux.size()) - kTableauElementOffset;
+        return hundredthsPagesOf(std::min(source.iterations, held));
+    };
+    using kinds::Overloaded;
+    return kinds::visit(source.run, Overloaded{
+        [&](std::monostate) { return twoDecimal(); },
+        [&](const kinds::HundredthsRun&) { return twoDecimal(); },
+        [&](const kinds::ExactRunPtr& run) {
+            if (!run) return std::vector<Page>();
+            std::vector<Page> pages = exactPagesOf(*run);
+            // The dual of the model the run solved; not after a change, whose model is another.
+            if (!source.modelText.empty() && run->change.empty()) pages.push_back({PageKind::DualProblem});
+            return pages;
+        },
+        [](const kinds::IntegerRunPtr& run) { return run ? integerPagesOf(*run) : std::vector<Page>(); },
+        [](const kinds::GoalRunPtr& run) { return run ? goalPagesOf(*run) : std::vector<Page>(); },
+        [](const kinds::AssignmentRunPtr& run) {
+            std::vector<Page> pages;
+            for (std::size_t p = 0; run && p < assignment::pageCount(*run); ++p) pages.push_back({PageKind::AssignmentMatrix, static_cast<int>(p)});
+            return pages;
+        },
+        [](const kinds::TransportRunPtr& run) { return run ? transportPagesOf(*run) : std::vector<Page>(); },
+    });
 }
 
 std::vector<Page> pagesOf(const RunRecord& record) {
-    if (isExact(&record)) return exactPagesOf(record);
+    if (record.method != Method::Hundredths) return exactPagesOf(record);
     return hundredthsPagesOf(static_cast<int>(record.tableaux.size()) - 1);
 }
 
@@ -133,98 +154,94 @@ int lastPageNumber(const std::vector<Page>& pages) {
     return kFirstPageNumber + std::max(0, static_cast<int>(pages.size()) - 1);
 }
 
-void drawPage(const PageSource& source, const Page& page, DrawingSurface& surface) {
-    surface.clear();
-    surface.setDrawingColor(0, 0, 0);
-    if (source.integerRun) {
-        const integer::IntegerRun& run = *source.integerRun;
-        switch (page.kind) {
-            case PageKind::IntegerTree: drawIntegerTreePage(run, source.currentNode, surface, source.revealedNodes); return;
-            case PageKind::IntegerNode: drawIntegerNodePage(run, page.node, surface); return;
-            case PageKind::GomoryCut: drawGomoryCutPage(run, page.cut, surface); return;
-            case PageKind::IntegerResult: drawIntegerResultPage(run, surface); return;
-            case PageKind::EnumerationOrder:
-            case PageKind::EnumerationTable:
-            case PageKind::EnumerationResult:
-                if (run.enumeration) drawEnumerationPage(*run.enumeration, page, surface, source.hiddenEnumerationRow);
-                return;
-            case PageKind::IntegerGraph: drawIntegerGraphPage(run, surface); return;
-            default: break;
-        }
-        if (const RunRecord* record = recordOf(run, page)) {
-            PageSource part = source;
-            part.integerRun = nullptr;
-            part.record = record;
-            drawPage(part, page, surface);
-            // The page of a node says whose it is.
-            const auto& rows = page.node >= 0 ? run.nodes[static_cast<std::size_t>(page.node)].rows : std::vector<std::string>();
-            if (page.kind == PageKind::ExactStandardForm && !rows.empty()) {
-                std::string note = "（最后" + std::to_string(rows.size()) + "个约束是本结点的分支约束：";
-                for (std::size_t r = 0; r < rows.size(); ++r) note += (r ? "，" : "") + rows[r];
-                surface.setDrawingColor(220, 0, 0);
-                surface.setCurrentX(50.0);
-                surface.setCurrentY(surface.CurrentY() + 30.0);
-                surface.print(note + "）");
-                surface.setDrawingColor(0, 0, 0);
-            }
-            if (page.node >= 0) {
-                surface.setStateLabel("结点" + std::to_string(page.node) + "：" +
-                                      (page.kind == PageKind::ExactStandardForm ? std::string("标准化方程")
-                                                                                : "单纯形表：" + std::to_string(page.tableau)));
-            } else if (page.cutting) {
-                surface.setStateLabel("割平面法：单纯形表" + std::to_string(page.tableau));
-            }
-        }
-        return;
-    }
+namespace {
+
+void drawTwoDecimalPage(const PageSource& source, const Page& page, DrawingSurface& surface) {
+    if (page.kind == PageKind::StandardForm) Display_BiaoZhunFangCheng(source, surface);
+    if (page.kind == PageKind::Tableau) drawTableauPage(source, page.tableau, surface);
+}
+
+void drawExactPage(const PageSource& source, const RunRecord& record, const Page& page, DrawingSurface& surface) {
     switch (page.kind) {
-        case PageKind::StandardForm:
-            Display_BiaoZhunFangCheng(source, surface);
-            break;
-        case PageKind::Tableau:
-            drawTableauPage(source, page.tableau, surface);
-            break;
-        case PageKind::ExactStandardForm:
-            if (source.record) drawExactStandardFormPage(*source.record, source.equationSpacing, surface);
-            break;
-        case PageKind::ExactTableau:
-            if (source.record) drawExactTableauPage(*source.record, page.tableau, source.tableauSpacing, surface);
-            break;
-        case PageKind::ExactResult:
-            if (source.record) drawExactResultPage(*source.record, surface);
-            break;
-        case PageKind::IntegerTree:
-        case PageKind::IntegerNode:
-        case PageKind::GomoryCut:
-        case PageKind::IntegerResult:
+        case PageKind::ExactStandardForm: drawExactStandardFormPage(record, source.equationSpacing, surface); return;
+        case PageKind::ExactTableau: drawExactTableauPage(record, page.tableau, source.tableauSpacing, surface); return;
+        case PageKind::ExactResult: drawExactResultPage(record, surface); return;
+        case PageKind::DualProblem: drawDualProblemPage(std::string(source.modelText), &record, surface); return;
+        default: return;
+    }
+}
+
+void drawIntegerPage(const PageSource& source, const integer::IntegerRun& run, const Page& page, DrawingSurface& surface) {
+    switch (page.kind) {
+        case PageKind::IntegerTree: drawIntegerTreePage(run, source.currentNode, surface, source.revealedNodes); return;
+        case PageKind::IntegerNode: drawIntegerNodePage(run, page.node, surface); return;
+        case PageKind::GomoryCut: drawGomoryCutPage(run, page.cut, surface); return;
+        case PageKind::IntegerResult: drawIntegerResultPage(run, surface); return;
         case PageKind::EnumerationOrder:
         case PageKind::EnumerationTable:
         case PageKind::EnumerationResult:
-        case PageKind::IntegerGraph:
-            break;  // drawn above, from the integer run
-        case PageKind::DualProblem:
-            drawDualProblemPage(std::string(source.modelText), source.record, surface);
-            break;
-        case PageKind::GoalStandardForm:
-            if (source.goal) drawGoalStandardFormPage(*source.goal, surface);
-            break;
-        case PageKind::GoalTableau:
-            if (source.goal) drawGoalTableauPage(*source.goal, page.tableau, source.tableauSpacing, surface);
-            break;
-        case PageKind::GoalResult:
-            if (source.goal) drawGoalResultPage(*source.goal, surface);
-            break;
-        case PageKind::GoalGraph:
-            if (source.goal) drawGoalGraphStep(*source.goal, page.tableau, surface);
-            break;
-        case PageKind::AssignmentMatrix:
-            if (source.assignment) drawAssignmentPage(*source.assignment, static_cast<std::size_t>(page.tableau), surface);
-            break;
-        case PageKind::TransportCosts:
-        case PageKind::TransportStep:
-            if (source.transport) drawTransportPage(*source.transport, page.tableau, surface);
-            break;
+            if (run.enumeration) drawEnumerationPage(*run.enumeration, page, surface, source.hiddenEnumerationRow);
+            return;
+        case PageKind::IntegerGraph: drawIntegerGraphPage(run, surface); return;
+        default: break;
     }
+    const RunRecord* record = recordOf(run, page);
+    if (!record) return;
+    // Drawn as the page of that record alone would be, from a cleared surface.
+    surface.clear();
+    surface.setDrawingColor(0, 0, 0);
+    drawExactPage(source, *record, page, surface);
+    // The page of a node says whose it is.
+    const auto& rows = page.node >= 0 ? run.nodes[static_cast<std::size_t>(page.node)].rows : std::vector<std::string>();
+    if (page.kind == PageKind::ExactStandardForm && !rows.empty()) {
+        std::string note = "（最后" + std::to_string(rows.size()) + "个约束是本结点的分支约束：";
+        for (std::size_t r = 0; r < rows.size(); ++r) note += (r ? "，" : "") + rows[r];
+        surface.setDrawingColor(220, 0, 0);
+        surface.setCurrentX(50.0);
+        surface.setCurrentY(surface.CurrentY() + 30.0);
+        surface.print(note + "）");
+        surface.setDrawingColor(0, 0, 0);
+    }
+    if (page.node >= 0) {
+        surface.setStateLabel("结点" + std::to_string(page.node) + "：" +
+                              (page.kind == PageKind::ExactStandardForm ? std::string("标准化方程")
+                                                                        : "单纯形表：" + std::to_string(page.tableau)));
+    } else if (page.cutting) {
+        surface.setStateLabel("割平面法：单纯形表" + std::to_string(page.tableau));
+    }
+}
+
+void drawGoalPage(const PageSource& source, const goal::GoalRun& run, const Page& page, DrawingSurface& surface) {
+    switch (page.kind) {
+        case PageKind::GoalStandardForm: drawGoalStandardFormPage(run, surface); return;
+        case PageKind::GoalTableau: drawGoalTableauPage(run, page.tableau, source.tableauSpacing, surface); return;
+        case PageKind::GoalResult: drawGoalResultPage(run, surface); return;
+        case PageKind::GoalGraph: drawGoalGraphStep(run, page.tableau, surface); return;
+        default: return;
+    }
+}
+
+}  // namespace
+
+void drawPage(const PageSource& source, const Page& page, DrawingSurface& surface) {
+    surface.clear();
+    surface.setDrawingColor(0, 0, 0);
+    using kinds::Overloaded;
+    kinds::visit(source.run, Overloaded{
+        [&](std::monostate) { drawTwoDecimalPage(source, page, surface); },
+        [&](const kinds::HundredthsRun&) { drawTwoDecimalPage(source, page, surface); },
+        [&](const kinds::ExactRunPtr& run) { if (run) drawExactPage(source, *run, page, surface); },
+        [&](const kinds::IntegerRunPtr& run) { if (run) drawIntegerPage(source, *run, page, surface); },
+        [&](const kinds::GoalRunPtr& run) { if (run) drawGoalPage(source, *run, page, surface); },
+        [&](const kinds::AssignmentRunPtr& run) {
+            if (run && page.kind == PageKind::AssignmentMatrix) drawAssignmentPage(*run, static_cast<std::size_t>(page.tableau), surface);
+        },
+        [&](const kinds::TransportRunPtr& run) {
+            if (run && (page.kind == PageKind::TransportCosts || page.kind == PageKind::TransportStep)) {
+                drawTransportPage(*run, page.tableau, surface);
+            }
+        },
+    });
 }
 
 }  // namespace orv

@@ -5,8 +5,9 @@
 //   1. Give the kinds of page a name in PageKind below, for instance TransportTableau.
 //   2. Draw each kind in a file of its own in src/pages/ (transport_pages.cpp), through the
 //      DrawingSurface only; every page sets the state label to its title.
-//   3. In page_list.cpp, let pagesOf list the run's pages in order (from the record's method or
-//      whatever tells the run apart) and let drawPage call the drawing of each kind.
+//   3. In page_list.cpp, let pagesOf list the new run's pages in order and let drawPage draw
+//      them, and in page_words.cpp let pageWords tell them: each visits the run, so the compiler
+//      names the three places once the run is an alternative of kinds::Run.
 // The viewer numbers the list's pages from -1 (StepIndex): the first page of the list is -1, the
 // next 0, and so on, so that the standard form and the tableaux keep the numbers they always had.
 #pragma once
@@ -59,9 +60,10 @@ inline constexpr int kFirstPageNumber = -1;
 
 bool isTableauPage(PageKind kind);
 
-// The pages of the run, in order. A two-decimal run shows its standard form and its tableaux up
-// to the last one both made and held; an exact run adds its result page and, when the source
-// holds the model text, the page of the dual (not after a change: that run's model is another).
+// The pages of the run, in order. A two-decimal run (or none) shows its standard form and its
+// tableaux up to the last one both made and held; an exact run adds its result page and, when
+// the source holds the model text, the page of the dual (not after a change: that run's model is
+// another).
 std::vector<Page> pagesOf(const PageSource& source);
 
 // The pages of a run known only by its record, as the handouts write them.

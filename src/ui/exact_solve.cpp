@@ -9,46 +9,31 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "common/message_sink.h"
 #include "ui/progress_wait.h"
 
 namespace orv {
 
-namespace {
-
-QString progressText(int pivots) { return QStringLiteral("正在计算……已换基 %1 次").arg(pivots); }
-
-}  // namespace
-
 void ExactSolveRun::cancelRunning() { cancelWaitedRun(); }
 
-ExactSolver silentExactSolver() {
-    return [](const std::string& modelText, const exact::ExactOptions& options) {
-        SilentMessageSink sink;
-        return exact::solveExact(modelText, sink, options);
-    };
-}
-
-std::optional<exact::ExactResult> ExactSolveRun::run(QWidget* parent, const std::string& modelText,
-                                                     exact::ExactOptions options, const ExactSolver& solver) {
-    // Shared with the worker, which may outlive this call by one pivot when the program quits.
+std::optional<kinds::Run> ExactSolveRun::run(QWidget* parent, const QString& counted, const Solve& solve) {
+    // Shared with the worker, which may outlive this call by one step when the program quits.
     const auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    const auto pivots = std::make_shared<std::atomic<int>>(0);
-    options.progress = [cancelled, pivots](int made) {
-        pivots->store(made);
+    const auto made = std::make_shared<std::atomic<int>>(0);
+    const auto progress = [cancelled, made](int count) {
+        made->store(count);
         return !cancelled->load();
     };
-    QFuture<exact::ExactResult> future =
-        QtConcurrent::run([solver, modelText, options] { return solver(modelText, options); });
+    QFuture<kinds::Run> future = QtConcurrent::run([solve, progress] { return solve(progress); });
 
     QEventLoop loop;
-    QFutureWatcher<exact::ExactResult> watcher;
+    QFutureWatcher<kinds::Run> watcher;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
     watcher.setFuture(future);
 
+    const QString label = QStringLiteral("正在计算……") + counted;
     QProgressDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Orvessa"));
-    dialog.setLabelText(progressText(0));
+    dialog.setLabelText(label.arg(0));
     dialog.setCancelButtonText(QStringLiteral("取消"));
     dialog.setRange(0, 0);  // no end is known: a busy bar
     const WindowWhileRunning held(parent, dialog);
@@ -60,20 +45,19 @@ std::optional<exact::ExactResult> ExactSolveRun::run(QWidget* parent, const std:
 
     QTimer refresh;
     refresh.setInterval(kProgressRefreshMs);
-    QObject::connect(&refresh, &QTimer::timeout, &dialog, [&dialog, pivots] { dialog.setLabelText(progressText(pivots->load())); });
+    const auto show = [&dialog, label, made] { dialog.setLabelText(label.arg(made->load())); };
+    QObject::connect(&refresh, &QTimer::timeout, &dialog, show);
 
     waitShowingProgress(
         loop, dialog, refresh, kProgressDelayMs, [&future] { return future.isFinished(); },
-        [cancelled] { return cancelled->load(); }, [&dialog, pivots] { dialog.setLabelText(progressText(pivots->load())); });
+        [cancelled] { return cancelled->load(); }, show);
     if (!future.isFinished()) {
         // The loop ended without the run: the program is quitting.
         cancelled->store(true);
         future.waitForFinished();
     }
     if (cancelled->load()) return std::nullopt;
-    exact::ExactResult result = future.result();
-    if (result.cancelled) return std::nullopt;
-    return result;
+    return future.result();
 }
 
 }  // namespace orv

@@ -1,6 +1,8 @@
 #include "ui/frm_text.h"
 
 #include <array>
+#include <chrono>
+#include <functional>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,31 +18,22 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "assignment/assignment_model.h"
 #include "common/numbers.h"
-#include "exact/readable.h"
 #include "ui/exact_solve.h"
-#include "goal/goal_model.h"
-#include "simplex/lp_danchunxingbiao.h"
 #include "simplex/run_record.h"
-#include "simplex/summary.h"
 #include "viewer/fonts.h"
 #include "ui/example_titles.h"
 #include "ui/file_reasons.h"
 #include "ui/file_types.h"
 #include "ui/folders.h"
 #include "ui/frm_setup.h"
-#include "ui/integer_method_choice.h"
-#include "ui/integer_solve.h"
-#include "integer/integer_model.h"
-#include "integer/integer_run.h"
 #include "kinds/model_kinds.h"
 #include "ui/method_choice.h"
 #include "ui/model_file.h"
 #include "ui/model_guide.h"
-#include "ui/transport_choice.h"
 #include "viewer/frm_disp_table.h"
 #include "viewer/frm_graph.h"
+#include "viewer/goal_view.h"
 
 // Resources of a static library are only linked in when something names them.
 static void initUiResources() { Q_INIT_RESOURCE(orvessa_ui); }
@@ -117,13 +110,13 @@ void FrmText::createActions() {
     mnuSaveAs = makeAction("mnuSaveAs", QStringLiteral("另存为..."), &FrmText::saveModelAs);
     mnuSaveAs->setShortcut(standardShortcut(QKeySequence::SaveAs, "Ctrl+Shift+S"));
     MnuSheDing = makeAction("MnuSheDing", QStringLiteral("设定"), &FrmText::showSettings);
-    mnu11 = makeSeparator("mnu11");
+    quitSeparator_ = makeSeparator("mnu11");
     mnuQuit = makeAction("mnuQuit", QStringLiteral("退出"), &FrmText::quit);
     mnuQuit->setShortcut(standardShortcut(QKeySequence::Quit, "Ctrl+Q"));
 
     mnuCheck = makeAction("mnuCheck", QStringLiteral("解算"), &FrmText::solve);
     mnuCheck->setShortcut(Qt::Key_F5);
-    mnu21 = makeSeparator("mnu21");
+    processSeparator_ = makeSeparator("mnu21");
     MnuGuoCheng = makeAction("MnuGuoCheng", QStringLiteral("过程"), &FrmText::showProcess);
     MnuGuoCheng->setShortcut(Qt::Key_F6);
     MnuGuoCheng->setEnabled(false);
@@ -137,42 +130,23 @@ void FrmText::createActions() {
     MnuXieFa = makeAction("MnuXieFa", QStringLiteral("模型写法…"), &FrmText::showModelGuide);
 
     methodChoice_ = new MethodChoice(this);
-    integerChoice_ = new IntegerMethodChoice(this);
-    integerChoice_->addMethod("mnuMethodEnumeration", QStringLiteral("隐枚举法"), QStringLiteral("enumeration"));
-    integerChoice_->setVisible(false);
-    transportChoice_ = new TransportChoice(this);
 }
 
 void FrmText::createMenus() {
     mnuFile = menuBar()->addMenu(QStringLiteral("文件"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFile->addActions({mnuNew, mnuOpen, mnuSave, mnuSaveAs, MnuSheDing, mnu11, mnuQuit});
+    mnuFile->addActions({mnuNew, mnuOpen, mnuSave, mnuSaveAs, MnuSheDing, quitSeparator_, mnuQuit});
 
     mnuSolv = menuBar()->addMenu(QStringLiteral("解算"));
     mnuSolv->setObjectName(QStringLiteral("mnuSolv"));
-    mnuSolv->addActions({mnuCheck, mnu21, MnuGuoCheng});
+    mnuSolv->addActions({mnuCheck, processSeparator_, MnuGuoCheng});
+    // Every kind's methods, of which the menu shows those of the model in the editor.
     methodChoice_->addTo(mnuSolv);
-    transportChoice_->addTo(mnuSolv);
-    connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::showMethodsThatFit);
-    // After the table's own items: the Hungarian method's item when the editor holds an assignment.
     connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::fitSolveMenuToModel);
-    connect(mnuSolv, &QMenu::aboutToShow, this, &FrmText::fitMethodsToModel);
-    integerChoice_->addTo(mnuSolv);
-    // After the other kinds' own items: an integer model's methods in place of the linear ones.
-    connect(mnuSolv, &QMenu::aboutToShow, this, [this] {
-        const bool integerModel = kinds::kindOf(modelText().toStdString()).id == kinds::KindId::Integer;
-        if (integerModel) methodChoice_->setVisible(false);
-        integerChoice_->setVisible(integerModel);
-        // Implicit enumeration only for a model whose variables are all 0-1.
-        integerChoice_->findChild<QAction*>(QStringLiteral("mnuMethodEnumeration"))
-            ->setVisible(kinds::fileTypeForText(modelText().toStdString(), 0) == 3);
-    });
     // The graph comes after the method items: it shows whichever run the chosen method made.
-    mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnu23"));
+    mnuSolv->addSeparator()->setObjectName(QStringLiteral("mnuGraphAndDual"));
     mnuSolv->addAction(MnuTuJie);
     mnuSolv->addAction(MnuDuiOu);
-    // The dual is written for a linear model only: a text that no other kind's detector claims.
-    connect(mnuSolv, &QMenu::aboutToShow, this, [this] { MnuDuiOu->setEnabled(kinds::kindOf(modelText().toStdString()).dual); });
 
     MnuHelp = menuBar()->addMenu(QStringLiteral("帮助"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
@@ -386,13 +360,23 @@ void FrmText::showProcess() {
     viewer.exec();
 }
 
-// The picture of the last solve, its final tableau's point highlighted.
+// The picture of the last solve, its final tableau's point highlighted; a goal run's graphical
+// method is a row of its own pages.
 void FrmText::showGraph() {
-    if (state_.Solved_GoalRun) {
-        showGoalGraph();
+    if (const std::optional<int> page = firstGoalGraphPage(state_)) {
+        state_.StepIndex = static_cast<std::int16_t>(*page);
+        FrmDispTable viewer(state_, this);
+        viewer.Display_table();
+        viewer.exec();
         return;
     }
     openGraphWindow(state_, this, state_.StepCount);
+}
+
+void FrmText::fitSolveMenuToModel() {
+    const std::string text = modelText().toStdString();
+    methodChoice_->fitTo(text);
+    MnuDuiOu->setEnabled(kinds::kindOf(text).dual);
 }
 
 // --- Solve -------------------------------------------------------------------------------
@@ -404,129 +388,82 @@ void FrmText::solve() {
         presenter().showMessage(QStringLiteral("错误"), QStringLiteral("没有数据！"), MessageIcon::Error);
         return;
     }
-    switch (kinds::kindOf(text.toStdString()).id) {
-        case kinds::KindId::Integer: solveInteger(text); return;
-        case kinds::KindId::Goal: solveGoalModel(text); return;
-        case kinds::KindId::Transport: solveTransportTable(text); return;
-        case kinds::KindId::Assignment: solveAssignmentModel(text); return;
-        case kinds::KindId::Linear: break;
-    }
-    if (methodChoice_->method() != Method::Hundredths) {
-        solveExactly(text);
-        return;
-    }
-
-    PresenterSink sink(presenter());
-    Class_LP_DanChunXingBiao pipeline(sink);
-    pipeline.setString_in(text.toStdString());
-    pipeline.Solve();
-    if (const std::optional<CheckFailure>& failure = pipeline.checkFailure()) placeCursorOnFault(*failure);
-
-    // A rejected model has no summary: its message has been shown already.
-    const std::optional<std::string> summary = solveSummary(pipeline);
-    if (summary) {
-        presenter().showSummary(kAppName, QString::fromStdString(*summary));
-        keepResults(pipeline);
-        state_.Solved_ModelText = text.toStdString();
-    } else {
-        dropResults();
-    }
-    // The viewer needs a standard form to draw from.
-    MnuGuoCheng->setEnabled(!state_.Solved_String_BiaoZhun.empty());
-    MnuTuJie->setEnabled(hasGraph(state_));
-    refreshGraphWindow(state_, this);
-}
-
-void FrmText::solveExactly(const QString& text) {
     if (solving_) return;
-    const std::string modelText = text.toStdString();
+    const std::string model = text.toStdString();
+    // The kind's check runs here, on the window's thread, so that its boxes appear before any run.
+    const kinds::Kind& kind = kinds::kindOf(model);
     PresenterSink sink(presenter());
-    Class_LP_Check checker(sink);
-    checker.setString_in(modelText);
-    checker.check();
-    if (checker.String_out().empty()) {
-        if (const std::optional<CheckFailure>& failure = checker.failure()) placeCursorOnFault(*failure);
+    const kinds::Checked checked = kind.check(model, sink);
+    if (checked.rejected()) {
+        // A rejected model has no summary: its message has been shown already.
+        if (checked.fault) placeCursorOnFault(*checked.fault);
         dropResults();
-        MnuGuoCheng->setEnabled(false);
-        return;
-    }
-
-    exact::ExactOptions options;
-    options.method = methodChoice_->method();
-    options.bland = methodChoice_->bland();
-    solving_ = true;
-    const std::optional<exact::ExactResult> result =
-        ExactSolveRun::run(this, modelText, options, exactSolver_ ? exactSolver_ : silentExactSolver());
-    solving_ = false;
-    if (closeAfterRun_) {
-        closeAfterRun_ = false;
-        QTimer::singleShot(0, this, &FrmText::quit);
-        return;
-    }
-    // Cancelled: the last solve's results stay as they were.
-    if (!result) return;
-    if (result->rejected) {
-        dropResults();
-        MnuGuoCheng->setEnabled(false);
-        return;
-    }
-    presenter().showSummary(kAppName, QString::fromStdString(exact::readableSummary(result->record)));
-    keepExactResults(result->record);
-    state_.Solved_ModelText = modelText;
-    MnuGuoCheng->setEnabled(true);
-    MnuTuJie->setEnabled(hasGraph(state_));
-    refreshGraphWindow(state_, this);
-}
-
-void FrmText::solveInteger(const QString& text) {
-    if (solving_) return;
-    PresenterSink sink(presenter());
-    solving_ = true;
-    const IntegerSolve result = solveIntegerModel(this, text.toStdString(), sink, *integerChoice_);
-    solving_ = false;
-    if (closeAfterRun_) {
-        closeAfterRun_ = false;
-        QTimer::singleShot(0, this, &FrmText::quit);
-        return;
-    }
-    // Cancelled: the last solve's results stay as they were.
-    if (result.cancelled) return;
-    dropResults();
-    if (!result.run) {
-        if (result.failure) placeCursorOnFault(*result.failure);
         MnuGuoCheng->setEnabled(false);
         MnuTuJie->setEnabled(false);
+        refreshGraphWindow(state_, this);
         return;
     }
-    presenter().showSummary(kAppName, QString::fromStdString(result.run->summary));
-    state_.Solved_IntegerRun = result.run;
-    state_.StepNode = -1;
+    kinds::SolveRequest request;
+    request.choices = methodChoice_->chosen(model);
+    const std::optional<kinds::Run> run = runSolve(kind, model, checked, std::move(request));
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        QTimer::singleShot(0, this, &FrmText::quit);
+        return;
+    }
+    // Cancelled: the last solve's results stay as they were.
+    if (!run) return;
+    presenter().showSummary(kAppName, QString::fromStdString(kinds::summaryOf(*run)));
+    keepRun(*run, model);
     MnuGuoCheng->setEnabled(true);
-    MnuTuJie->setEnabled(false);
+    MnuTuJie->setEnabled(hasGraph(state_) || firstGoalGraphPage(state_));
     refreshGraphWindow(state_, this);
 }
 
-void FrmText::keepExactResults(const RunRecord& record) {
-    dropResults();
-    state_.Solved_Num_FangCheng = toInt16(record.constraintLines);
-    state_.Solved_Num_x_new = toInt16(record.columns);
-    state_.StepCount = toInt16(static_cast<double>(record.tableaux.size()) - 1);
-    state_.Solved_ExactRun = std::make_shared<const RunRecord>(record);
+std::optional<kinds::Run> FrmText::runSolve(const kinds::Kind& kind, const std::string& text, const kinds::Checked& checked,
+                                            kinds::SolveRequest request) {
+    const kinds::ChoiceItem* method = kinds::longRunItem(kind, request.choices);
+    if (!method) return kind.solve(text, checked, request);
+    if (method->windowLimit.count() > 0) request.deadline = std::chrono::steady_clock::now() + method->windowLimit;
+    // A test's exact run stands in for the linear kind's exact methods.
+    const ExactSolver exactSolver = kind.id == kinds::KindId::Linear ? exactSolver_ : ExactSolver();
+    solving_ = true;
+    const std::optional<kinds::Run> run = ExactSolveRun::run(
+        this, QString::fromUtf8(method->progress.data(), static_cast<qsizetype>(method->progress.size())),
+        [&kind, text, checked, request, exactSolver](const std::function<bool(int)>& progress) -> kinds::Run {
+            kinds::SolveRequest reporting = request;
+            reporting.progress = progress;
+            if (!exactSolver) return kind.solve(text, checked, reporting);
+            exact::ExactOptions options;
+            options.method = reporting.choices.word("method") == "bigm"   ? Method::BigM
+                             : reporting.choices.word("method") == "dual" ? Method::Dual
+                                                                          : Method::TwoPhase;
+            options.bland = reporting.choices.on("bland");
+            options.progress = progress;
+            return std::make_shared<const RunRecord>(exactSolver(text, options).record);
+        });
+    solving_ = false;
+    return run;
 }
 
-void FrmText::keepResults(const Class_LP_DanChunXingBiao& pipeline) {
-    state_.Solved_ExactRun.reset();
-    state_.Solved_IntegerRun.reset();
-    state_.Solved_GoalRun.reset();
-    state_.Solved_AssignmentRun.reset();
-    state_.Solved_TransportRun.reset();
-    state_.Solved_Num_FangCheng = pipeline.Num_FangCheng();
-    state_.Solved_Num_x_new = pipeline.Num_x_new();
-    state_.StepCount = toInt16(leadingNumber(pipeline.LoopTimes()));
-    state_.Solved_String_BiaoZhun = pipeline.String_BiaoZhun();
-    state_.Solved_kL = pipeline.kL();
-    state_.Solved_String_Tables = pipeline.String_Tables();
-    state_.Solved_HundredthsRun = std::make_shared<const RunRecord>(recordOfPipeline(pipeline));
+void FrmText::keepRun(const kinds::Run& run, const std::string& text) {
+    dropResults();
+    state_.Solved_Run = run;
+    state_.StepCount = toInt16(kinds::lastStepOf(run));
+    // A linear run: the texts and counts the viewer and the graph read by their own names.
+    if (const kinds::HundredthsRun* hundredths = run.get<kinds::HundredthsRun>()) {
+        const kinds::HundredthsResults& results = *hundredths->results;
+        state_.Solved_Num_FangCheng = toInt16(results.rows);
+        state_.Solved_Num_x_new = toInt16(results.columns);
+        state_.Solved_String_BiaoZhun = results.standardForm;
+        state_.Solved_kL = results.pivots;
+        state_.Solved_String_Tables = results.tableaux;
+        state_.Solved_ModelText = text;
+    } else if (const RunRecord* exact = run.get<RunRecord>()) {
+        state_.Solved_Num_FangCheng = toInt16(exact->constraintLines);
+        state_.Solved_Num_x_new = toInt16(exact->columns);
+        state_.Solved_ModelText = text;
+    }
 }
 
 void FrmText::dropResults() {
@@ -537,16 +474,11 @@ void FrmText::dropResults() {
     state_.Solved_kL.clear();
     state_.Solved_String_Tables.clear();
     state_.Solved_ModelText.clear();
-    state_.Solved_ExactRun.reset();
-    state_.Solved_HundredthsRun.reset();
-    state_.Solved_IntegerRun.reset();
+    state_.Solved_Run = {};
     state_.StepNode = -1;
-    state_.Solved_GoalRun.reset();
-    state_.Solved_AssignmentRun.reset();
-    state_.Solved_TransportRun.reset();
 }
 
-void FrmText::placeCursorOnFault(const CheckFailure& failure) {
+void FrmText::placeCursorOnFault(const kinds::FaultPlace& failure) {
     if (failure.line <= 0) return;
     // The model text's lines are those of the plain text, where a line separator typed inside a
     // paragraph ends a line too; its characters sit at the same positions as in the document.

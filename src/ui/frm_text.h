@@ -3,12 +3,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QMainWindow>
 
+#include "kinds/model_kinds.h"
 #include "workbench/workbench_state.h"
-#include "model/lp_check.h"
-#include "simplex/run_record.h"
 #include "ui/exact_solve.h"
 #include "ui/file_chooser.h"
 #include "ui/message_presenter.h"
@@ -20,10 +21,7 @@ class QPlainTextEdit;
 
 namespace orv {
 
-class Class_LP_DanChunXingBiao;
 class MethodChoice;
-class IntegerMethodChoice;
-class TransportChoice;
 
 class FrmText : public QMainWindow {
     Q_OBJECT
@@ -82,34 +80,19 @@ private:
     void showFileError(const QString& what, const QString& path, const QString& reason);
     void putTextInEditor(const QString& plainText);
 
-    void placeCursorOnFault(const CheckFailure& failure);
-    void keepResults(const Class_LP_DanChunXingBiao& pipeline);
+    // Selects the character at fault (its raw line and column, from 1), or goes to the start of
+    // its line where the column is 0.
+    void placeCursorOnFault(const kinds::FaultPlace& fault);
+    // A solve's run, of any kind, with what the workbench keeps of it beside; the dropped results
+    // of a rejected model.
+    void keepRun(const kinds::Run& run, const std::string& text);
     void dropResults();
-    // Solve with the exact method chosen in the menu: the model is checked here, on the window's
-    // thread, so that the checker's boxes appear as for the two-decimal method; the run itself
-    // goes on a worker thread.
-    void solveExactly(const QString& text);
-    // An assignment model, by the Hungarian method (ui/assignment_solve.cpp).
-    void solveAssignmentModel(const QString& text);
-    // The 解算 menu lists the methods that fit the kind of model in the editor.
+    // The kind's solve of the checked text: a long one on a worker thread, with the progress
+    // dialog; nothing when it was cancelled or the window was asked to close meanwhile.
+    std::optional<kinds::Run> runSolve(const kinds::Kind& kind, const std::string& text, const kinds::Checked& checked,
+                                       kinds::SolveRequest request);
+    // As the 解算 menu opens: the methods of the kind of model in the editor.
     void fitSolveMenuToModel();
-    void keepExactResults(const RunRecord& record);
-    // Solve for a model with an int or bin section, by the integer method chosen in the menu.
-    void solveInteger(const QString& text);
-    // Solve a goal-programming model: its faults in a box with the cursor on them, else its run
-    // and summary; the pages go to the step viewer.
-    void solveGoalModel(const QString& text);
-    // 图解法 of a goal run: the step viewer opened at its first graph page.
-    void showGoalGraph();
-    // As the 解算 menu opens: the linear methods' items are off while the editor holds a goal
-    // model, which has a method of its own (Bland's rule still applies to it).
-    void fitMethodsToModel();
-    // A transportation table: solved by the table method with the menu's start and check
-    // methods; a fault is shown with the cursor on it (frm_text_transport.cpp).
-    bool editorHoldsTable() const;
-    void solveTransportTable(const QString& text);
-    // The 解算 menu shows the methods of the kind of model in the editor.
-    void showMethodsThatFit();
 
     WorkbenchState& state_;
     BoxPresenter boxPresenter_;
@@ -117,8 +100,6 @@ private:
     MessagePresenter* presenter_ = nullptr;
     FileChooser* chooser_ = nullptr;
     MethodChoice* methodChoice_ = nullptr;
-    IntegerMethodChoice* integerChoice_ = nullptr;
-    TransportChoice* transportChoice_ = nullptr;
     ExactSolver exactSolver_;
     bool solving_ = false;  // an exact run is going: Solve waits for it
     bool closeAfterRun_ = false;  // closing was asked for during the run
@@ -135,10 +116,10 @@ private:
     QAction* mnuSave = nullptr;
     QAction* mnuSaveAs = nullptr;
     QAction* MnuSheDing = nullptr;
-    QAction* mnu11 = nullptr;
+    QAction* quitSeparator_ = nullptr;     // mnu11: sets 退出 apart from the file commands
     QAction* mnuQuit = nullptr;
     QAction* mnuCheck = nullptr;
-    QAction* mnu21 = nullptr;
+    QAction* processSeparator_ = nullptr;  // mnu21: between 解算 and 过程
     QAction* MnuGuoCheng = nullptr;
     QAction* MnuTuJie = nullptr;
     QAction* MnuDuiOu = nullptr;

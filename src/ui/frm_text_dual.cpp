@@ -5,10 +5,7 @@
 #include <QAction>
 #include <QPlainTextEdit>
 
-#include "assignment/assignment_model.h"
 #include "dual/dual_model.h"
-#include "goal/goal_model.h"
-#include "transport/transport_model.h"
 #include "ui/message_presenter.h"
 
 namespace orv {
@@ -30,7 +27,7 @@ void FrmText::writeDual() {
     std::optional<CheckFailure> failure;
     const auto model = dual::readModel(plainText, sink, &failure);
     if (!model) {
-        if (failure) placeCursorOnFault(*failure);
+        if (failure) placeCursorOnFault({failure->line, failure->column});
         return;
     }
     if (const std::string problem = dual::dualTextProblem(*model); !problem.empty()) {

@@ -27,7 +27,7 @@ AssignmentPracticePanel::AssignmentPracticePanel(WorkbenchState& state, QWidget*
     toggle_->setCheckable(true);
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
-    toggle_->setEnabled(state_.Solved_AssignmentRun != nullptr);
+    toggle_->setEnabled(state_.Solved_Run.get<assignment::AssignmentRun>() != nullptr);
     connect(toggle_, &QPushButton::toggled, this, &AssignmentPracticePanel::start);
 
     auto* layout = new QHBoxLayout(this);
@@ -49,8 +49,8 @@ int AssignmentPracticePanel::lastPage() const {
 }
 
 void AssignmentPracticePanel::start(bool on) {
-    if (on && state_.Solved_AssignmentRun) {
-        practice_.emplace(*state_.Solved_AssignmentRun);
+    if (on && state_.Solved_Run.get<assignment::AssignmentRun>()) {
+        practice_.emplace(*state_.Solved_Run.get<assignment::AssignmentRun>());
         verdict_->setStyleSheet(QString());
         verdict_->setText(practice_->stage() == assignment::AssignmentPractice::Stage::Infeasible
                               ? QStringLiteral("有一行（列）全是 M，这个问题没有可行的指派，无可练习。")

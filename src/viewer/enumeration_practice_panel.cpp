@@ -17,7 +17,8 @@ namespace orv {
 namespace {
 
 const integer::EnumerationRun* tableOf(const WorkbenchState& state) {
-    return state.Solved_IntegerRun ? state.Solved_IntegerRun->enumeration.get() : nullptr;
+    const integer::IntegerRun* run = state.Solved_Run.get<integer::IntegerRun>();
+    return run ? run->enumeration.get() : nullptr;
 }
 
 }  // namespace

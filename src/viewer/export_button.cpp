@@ -111,7 +111,7 @@ void ExportButton::exportAllPagesPdf() {
 void ExportButton::exportPagePng() {
     // The page's own title names the file (标准化方程, 单纯形表3, 结果); an assignment run's
     // pages are matrices, numbered from 1 as the viewer shows them.
-    const QString page = state_.Solved_AssignmentRun ? QStringLiteral("指派矩阵%1").arg(state_.StepIndex + 2)
+    const QString page = state_.Solved_Run.get<assignment::AssignmentRun>() ? QStringLiteral("指派矩阵%1").arg(state_.StepIndex + 2)
                                                      : pageTitleOf(state_).remove(QStringLiteral("："));
     const auto path = askPath(QStringLiteral("当前页面导出为 PNG"), QStringLiteral("-%1.png").arg(page), QStringLiteral(".png"),
                               kPngFilter);

@@ -161,7 +161,7 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
         });
         layout->addWidget(treePractice);
     }
-    if (state_.Solved_IntegerRun && state_.Solved_IntegerRun->enumeration && state_.Solved_IntegerRun->refusal.empty()) {
+    if (const auto* integerRun = state_.Solved_Run.get<integer::IntegerRun>(); integerRun && integerRun->enumeration && integerRun->refusal.empty()) {
         auto* enumerationPractice = new EnumerationPracticePanel(state_, this);
         connect(enumerationPractice, &EnumerationPracticePanel::rowChanged, this, [this](int page) {
             state_.StepIndex = static_cast<std::int16_t>(page);
@@ -169,7 +169,7 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
         });
         layout->addWidget(enumerationPractice);
     }
-    if (state_.Solved_TransportRun) {
+    if (state_.Solved_Run.get<transport::TransportRun>()) {
         // A table has a practice of its own, with the toggle in the linear practice's place.
         auto* linearToggle = Picture1->findChild<QPushButton*>(QStringLiteral("practiceToggle"));
         transportPractice_ = new TransportPracticePanel(state_, Picture1, linearToggle->geometry(), this);
@@ -178,7 +178,7 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
         canvas_->onClick = [this](QPointF point) { transportPractice_->clickAt(point); };
         layout->addWidget(transportPractice_);
     }
-    if (state_.Solved_AssignmentRun) {
+    if (state_.Solved_Run.get<assignment::AssignmentRun>()) {
         // So has an assignment run: the zeros to circle and the lines to draw.
         assignmentPractice_ = new AssignmentPracticePanel(state_, Picture1, this);
         practice_->toggle()->hide();

@@ -9,10 +9,10 @@
 namespace orv {
 
 void FrmDispTable::showWhatIf() {
-    if (!state_.Solved_ExactRun) return;
+    if (!state_.Solved_Run.get<RunRecord>()) return;
     exact::ExactOptions options;
-    options.method = state_.Solved_ExactRun->method;
-    options.bland = state_.Solved_ExactRun->bland;
+    options.method = state_.Solved_Run.get<RunRecord>()->method;
+    options.bland = state_.Solved_Run.get<RunRecord>()->bland;
     WhatIfDialog dialog(state_.Solved_ModelText, options, this);
     if (dialog.exec() != QDialog::Accepted || !dialog.result()) return;
 
@@ -23,7 +23,7 @@ void FrmDispTable::showWhatIf() {
     changed.Solved_Num_FangCheng = static_cast<std::int16_t>(record.matrix.size());
     changed.Solved_Num_x_new = static_cast<std::int16_t>(record.columns);
     changed.StepCount = static_cast<std::int16_t>(record.tableaux.size() - 1);
-    changed.Solved_ExactRun = std::make_shared<const RunRecord>(record);
+    changed.Solved_Run = std::make_shared<const RunRecord>(record);
     changed.StepIndex = 0;  // the updated final tableau
     FrmDispTable viewer(changed, this);
     viewer.setWindowTitle(QStringLiteral("参数变化后的再优化：") + QString::fromStdString(record.change));

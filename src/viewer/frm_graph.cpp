@@ -164,7 +164,7 @@ void placeBeside(QWidget& window, const QWidget& owner) {
 
 std::optional<GraphScene> graphSceneOf(const WorkbenchState& state) {
     if (state.Solved_ModelText.empty()) return std::nullopt;
-    if (state.Solved_ExactRun) return graphSceneOf(state.Solved_ModelText, *state.Solved_ExactRun);
+    if (const RunRecord* exact = state.Solved_Run.get<RunRecord>()) return graphSceneOf(state.Solved_ModelText, *exact);
     return graphSceneOf(state.Solved_ModelText, recordOfState(state));
 }
 

@@ -21,13 +21,13 @@ std::optional<int> numberOf(const std::vector<Page>& pages, const Page& wanted) 
 }  // namespace
 
 bool showsIntegerTree(const WorkbenchState& state) {
-    return state.Solved_IntegerRun && state.Solved_IntegerRun->method == integer::IntegerMethod::BranchBound &&
-           !state.Solved_IntegerRun->nodes.empty();
+    const integer::IntegerRun* run = state.Solved_Run.get<integer::IntegerRun>();
+    return run && run->method == integer::IntegerMethod::BranchBound && !run->nodes.empty();
 }
 
 std::optional<int> nodePageAt(const WorkbenchState& state, const DrawingSurface& surface, QPointF point) {
     if (!showsIntegerTree(state) || currentPage(state).kind != PageKind::IntegerTree) return std::nullopt;
-    const auto boxes = integerTreeBoxes(*state.Solved_IntegerRun, surface);
+    const auto boxes = integerTreeBoxes(*state.Solved_Run.get<integer::IntegerRun>(), surface);
     for (std::size_t id = 0; id < boxes.size(); ++id) {
         if (boxes[id].contains({point.x(), point.y()})) {
             return numberOf(pagesOf(state), Page{PageKind::ExactStandardForm, -1, static_cast<int>(id)});
@@ -42,14 +42,14 @@ std::optional<int> treePageNumber(const WorkbenchState& state) {
 }
 
 void noteCurrentNode(WorkbenchState& state) {
-    if (!state.Solved_IntegerRun) return;
+    if (!state.Solved_Run.get<integer::IntegerRun>()) return;
     const Page page = currentPage(state);
     if (page.node >= 0) state.StepNode = static_cast<std::int16_t>(page.node);
 }
 
 std::string integerPageWords(const WorkbenchState& state) {
-    if (!state.Solved_IntegerRun) return {};
-    const integer::IntegerRun& run = *state.Solved_IntegerRun;
+    if (!state.Solved_Run.get<integer::IntegerRun>()) return {};
+    const integer::IntegerRun& run = *state.Solved_Run.get<integer::IntegerRun>();
     return orv::integerPageWords(run, currentPage(state), explain::narrate, state.EnumerationPracticeRow);
 }
 

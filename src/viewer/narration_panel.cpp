@@ -17,14 +17,9 @@
 #include <QVBoxLayout>
 
 #include "common/text.h"
-#include "assignment/assignment_narration.h"
 #include "exact/readable.h"
-#include "explain/dual_narration.h"
-#include "explain/narration.h"
 #include "explain/sensitivity_words.h"
-#include "viewer/integer_viewer.h"
-#include "pages/transport_pages.h"
-#include "pages/goal_pages.h"
+#include "pages/page_words.h"
 #include "viewer/page_qt.h"
 #include "viewer/run_pages.h"
 
@@ -84,9 +79,6 @@ void fillTable(QTableWidget& table, const std::vector<SensitivityItem>& items, c
     table.setVisible(!items.empty());
 }
 
-// The result page's words: what the two tables say and where each line comes from.
-QString sensitivityWords(const RunRecord& record) { return pageText(explain::sensitivityWords(record)); }
-
 }  // namespace
 
 NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWidget* parent)
@@ -97,8 +89,8 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     toggle_->setCheckable(true);
     toggle_->setAutoDefault(false);
     toggle_->setGeometry(kTogglePlace);
-    toggle_->setEnabled(record() != nullptr || state_.Solved_TransportRun || state_.Solved_AssignmentRun ||
-                        state_.Solved_GoalRun || state_.Solved_IntegerRun != nullptr);
+    // Every kind of run tells its pages, but for a two-decimal run that stopped before its tableaux.
+    toggle_->setEnabled(state_.Solved_Run && (!state_.Solved_Run.get<kinds::HundredthsRun>() || state_.Solved_Run.record()));
     connect(toggle_, &QPushButton::toggled, this, &NarrationPanel::setOpen);
 
     auto* layout = new QVBoxLayout(this);
@@ -127,7 +119,7 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     whatIf_ = new QPushButton(QStringLiteral("参数变化…"), this);
     whatIf_->setObjectName(QStringLiteral("btnWhatIf"));
     whatIf_->setAutoDefault(false);
-    const RunRecord* run = state_.Solved_ExactRun.get();
+    const RunRecord* run = state_.Solved_Run.get<RunRecord>();
     whatIf_->setVisible(run && run->change.empty() && !state_.Solved_ModelText.empty() &&
                         (run->outcome == Outcome::Optimal || run->outcome == Outcome::Multiple));
     connect(whatIf_, &QPushButton::clicked, this, &NarrationPanel::whatIfRequested);
@@ -136,59 +128,28 @@ NarrationPanel::NarrationPanel(const WorkbenchState& state, QWidget* strip, QWid
     hide();
 }
 
-const RunRecord* NarrationPanel::record() const {
-    if (state_.Solved_ExactRun) return state_.Solved_ExactRun.get();
-    return state_.Solved_HundredthsRun.get();
-}
-
 QString NarrationPanel::text() const { return text_->toPlainText(); }
 
 void NarrationPanel::showPage(bool practising) {
-    if (state_.Solved_IntegerRun) {
-        text_->setPlaceholderText(QString());
-        text_->setPlainText(QString::fromStdString(integerPageWords(state_)));
-        showSensitivity(nullptr);
-        return;
-    }
-    const RunRecord* run = practising ? nullptr : record();
-    if (run && run != narrated_) {
-        pages_ = explain::narrate(*run);
-        narrated_ = run;
-    }
-    const int page = state_.StepIndex;
-    const bool resultPage = run && currentPage(state_).kind == PageKind::ExactResult;
+    const PageSource source = pageSourceOf(state_);
+    const Page shown = currentPage(state_);
+    const kinds::Run& run = state_.Solved_Run;
+    // Practice on an integer run hides what it must in its pages; its words follow them.
+    const bool hidden = practising && !run.get<integer::IntegerRun>();
     QString words;
     QString placeholder;
-    if (state_.Solved_TransportRun && !practising) {
-        words = pageText(transportNarration(*state_.Solved_TransportRun, page));
-    } else if (practising && (state_.Solved_TransportRun || state_.Solved_AssignmentRun)) {
-        placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到答案。");
-    } else if (practising) {
-        placeholder = QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
-    } else if (const goal::GoalRun* goalRun = state_.Solved_GoalRun.get()) {
-        const Page shown = currentPage(state_);
-        switch (shown.kind) {
-            case PageKind::GoalStandardForm: words = pageText(goalFormWords(*goalRun)); break;
-            case PageKind::GoalTableau: words = pageText(goalTableauWords(*goalRun, shown.tableau)); break;
-            case PageKind::GoalResult: words = pageText(goalResultWords(*goalRun)); break;
-            case PageKind::GoalGraph: words = pageText(goalGraphWords(*goalRun, shown.tableau)); break;
-            default: break;
+    if (hidden) {
+        placeholder = run.get<transport::TransportRun>() || run.get<assignment::AssignmentRun>()
+                          ? QStringLiteral("练习模式中不显示说明，以免提前看到答案。")
+                          : QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
+    } else {
+        words = pageText(pageWords(source, shown));
+        const bool linear = !run || run.get<kinds::HundredthsRun>() || run.get<RunRecord>();
+        if (words.isEmpty() && linear && !run.record()) {
+            placeholder = QStringLiteral("这次求解没有说明。");
+        } else if (words.isEmpty() && linear && state_.StepIndex <= kStandardFormPage) {
+            placeholder = QStringLiteral("标准化方程没有说明。向后翻页，每张单纯形表旁都有这一步的说明。");
         }
-    } else if (const auto& assigned = state_.Solved_AssignmentRun) {
-        const auto pages = assignment::narrateAssignment(*assigned);
-        const auto index = static_cast<std::size_t>(std::max(0, page + 1));
-        if (index < pages.size()) words = pageText(pages[index]);
-    } else if (!run) {
-        placeholder = QStringLiteral("这次求解没有说明。");
-    } else if (page <= kStandardFormPage) {
-        placeholder = QStringLiteral("标准化方程没有说明。向后翻页，每张单纯形表旁都有这一步的说明。");
-    } else if (page < static_cast<int>(pages_.size())) {
-        words = pageText(pages_[static_cast<std::size_t>(page)]);
-    } else if (currentPage(state_).kind == PageKind::DualProblem) {
-        words = pageText(explain::dualProblemWords(state_.Solved_ModelText, run));
-    } else if (resultPage) {
-        if (!run->rowSensitivity.empty() || !run->variableSensitivity.empty()) words = sensitivityWords(*run);
-        else if (!pages_.empty()) words = pageText(pages_.back());
     }
     text_->setPlaceholderText(placeholder);
     text_->setPlainText(words);
@@ -198,7 +159,7 @@ void NarrationPanel::showPage(bool practising) {
     gap.setBottomMargin(kSentenceGap);
     all.mergeBlockFormat(gap);
 
-    showSensitivity(resultPage ? run : nullptr);
+    showSensitivity(!hidden && shown.kind == PageKind::ExactResult ? run.record() : nullptr);
 }
 
 void NarrationPanel::showSensitivity(const RunRecord* run) {

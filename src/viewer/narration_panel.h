@@ -39,8 +39,6 @@ signals:
 
 private:
     void setOpen(bool open);
-    // The record that the page's words come from: the exact run, else the two-decimal one.
-    const RunRecord* record() const;
     void showSensitivity(const RunRecord* record);
 
     const WorkbenchState& state_;
@@ -50,9 +48,6 @@ private:
     QTableWidget* rowTable_ = nullptr;
     QTableWidget* variableTable_ = nullptr;
     QPushButton* whatIf_ = nullptr;
-    // The narration of the record told last, worked out once per record.
-    const RunRecord* narrated_ = nullptr;
-    std::vector<std::string> pages_;
     // How much the window grew when the panel opened, given back when it closes.
     int widenedBy_ = 0;
 };

@@ -73,7 +73,7 @@ PracticeMode::PracticeMode(WorkbenchState& state, QWidget* strip, QWidget* paren
     toggle_->setGeometry(kTogglePlace);
     // Practice needs the model the run came from, to go on from a student's tie-break.
     // Practice grades pivots by the primal rules: not a dual simplex run, nor one after a change.
-    const RunRecord* run = state_.Solved_ExactRun.get();
+    const RunRecord* run = state_.Solved_Run.get<RunRecord>();
     toggle_->setEnabled(!state_.Solved_ModelText.empty() && !(run && (run->method == Method::Dual || !run->change.empty())));
     connect(toggle_, &QPushButton::toggled, this, &PracticeMode::start);
 
@@ -148,8 +148,9 @@ void PracticeMode::start(bool on) {
         // The model was solved once already: it passes the checker. The method and the rule are
         // the run's own.
         SilentMessageSink sink;
-        const Method method = state_.Solved_ExactRun ? state_.Solved_ExactRun->method : Method::Hundredths;
-        const bool bland = state_.Solved_ExactRun && state_.Solved_ExactRun->bland;
+        const RunRecord* exact = state_.Solved_Run.get<RunRecord>();
+        const Method method = exact ? exact->method : Method::Hundredths;
+        const bool bland = exact && exact->bland;
         session_.emplace(state_.Solved_ModelText, method, bland, sink);
         verdict_->setText(QStringLiteral("请在本表中点击你选的主元。"));
         showTableauBeingWorkedOn();
@@ -212,7 +213,7 @@ WorkbenchState PracticeMode::shownState() const {
             t.theta.clear();
             t.degenerate = false;
         }
-        shown.Solved_ExactRun = std::move(run);
+        shown.Solved_Run = std::move(run);
         shown.StepCount = static_cast<std::int16_t>(last);
         return shown;
     }
@@ -235,7 +236,7 @@ void PracticeMode::drawPage(DrawingSurface& surface) {
     drawViewerPage(shown, surface);
     const bool onCurrent = state_.StepIndex == static_cast<int>(session_->current()) && !rowEntry_;
     if (exactRun() && onCurrent) {
-        cells_ = exactTableauCells(*shown.Solved_ExactRun, state_.StepIndex, state_.DisplaySpacing[1], surface);
+        cells_ = exactTableauCells(*shown.Solved_Run.get<RunRecord>(), state_.StepIndex, state_.DisplaySpacing[1], surface);
         cellsPage_ = state_.StepIndex;
     }
     if (!wrongCell_ || !onCurrent) return;

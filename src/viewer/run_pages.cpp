@@ -6,22 +6,18 @@
 namespace orv {
 
 PageSource pageSourceOf(const WorkbenchState& state) {
-    PageSource source;
-    source.goal = state.Solved_GoalRun.get();
-    source.record = state.Solved_ExactRun ? state.Solved_ExactRun.get() : state.Solved_HundredthsRun.get();
-    source.transport = state.Solved_TransportRun.get();
+    PageSource source = pageSourceOf(state.Solved_Run, state.Solved_ModelText);
+    // The two-decimal pages read the state's own copies of the run's texts: a solve copies them
+    // there, and practice shows the run so far by shortening them.
     source.standardForm = state.Solved_String_BiaoZhun;
     source.variables = state.Solved_Num_x_new;
     source.rows = state.Solved_Num_FangCheng;
     source.iterations = state.StepCount;
     source.tableaux = state.Solved_String_Tables;
     source.pivots = state.Solved_kL;
-    source.integerRun = state.Solved_IntegerRun.get();
     source.currentNode = state.StepNode;
     source.revealedNodes = state.TreePractice ? &state.RevealedNodes : nullptr;
-    source.modelText = state.Solved_ModelText;
     source.hiddenEnumerationRow = state.EnumerationPracticeRow;
-    source.assignment = state.Solved_AssignmentRun.get();
     source.equationSpacing = state.DisplaySpacing[0];
     source.tableauSpacing = state.DisplaySpacing[1];
     return source;
@@ -40,7 +36,7 @@ void drawTableauPage(const WorkbenchState& state, DrawingSurface& surface) {
 }
 
 void drawExactPage(const WorkbenchState& state, DrawingSurface& surface) {
-    if (state.Solved_ExactRun) drawPage(pageSourceOf(state), currentPage(state), surface);
+    if (state.Solved_Run.get<RunRecord>()) drawPage(pageSourceOf(state), currentPage(state), surface);
 }
 
 }  // namespace orv

@@ -56,7 +56,7 @@ TransportPracticePanel::TransportPracticePanel(const WorkbenchState& state, QWid
 QString TransportPracticePanel::verdict() const { return verdict_->text(); }
 
 bool TransportPracticePanel::onCheckPage() const {
-    const auto& run = *state_.Solved_TransportRun;
+    const auto& run = *state_.Solved_Run.get<transport::TransportRun>();
     return state_.StepIndex >= 0 && state_.StepIndex < static_cast<int>(run.steps.size()) &&
            run.steps[step()].kind == transport::TransportStep::Kind::Check;
 }
@@ -97,12 +97,12 @@ void TransportPracticePanel::drawPage(DrawingSurface& surface) {
     TransportPageMarks marks;
     marks.hideAnswer = onCheckPage() && phase_ != Phase::Done;
     marks.marked = marked_;
-    drawTransportPage(*state_.Solved_TransportRun, state_.StepIndex, surface, marks);
+    drawTransportPage(*state_.Solved_Run.get<transport::TransportRun>(), state_.StepIndex, surface, marks);
 }
 
 void TransportPracticePanel::clickAt(QPointF point) {
     if (!active_ || !onCheckPage() || phase_ == Phase::Done) return;
-    const auto& run = *state_.Solved_TransportRun;
+    const auto& run = *state_.Solved_Run.get<transport::TransportRun>();
     ImageSurface measure;
     const auto cell = transportCells(run, measure).cellAt(pagePoint(point));
     if (!cell) return;
@@ -128,7 +128,7 @@ void TransportPracticePanel::clickAt(QPointF point) {
 
 void TransportPracticePanel::judgeLoop() {
     if (phase_ != Phase::Loop) return;
-    const auto verdict = transport::judgeLoop(*state_.Solved_TransportRun, step(), marked_);
+    const auto verdict = transport::judgeLoop(*state_.Solved_Run.get<transport::TransportRun>(), step(), marked_);
     verdict_->setText(verdict.right ? q(verdict.reason) + QStringLiteral("\n向后翻页看调整。") : QStringLiteral("不对。") + q(verdict.reason));
     if (verdict.right) phase_ = Phase::Done;
     updateButtons();

@@ -64,8 +64,8 @@ TreePractice::TreePractice(WorkbenchState& state, QWidget* parent) : QWidget(par
     verdict_->setWordWrap(true);
     column->addWidget(verdict_);
 
-    if (state_.Solved_IntegerRun) {
-        for (const std::string& name : state_.Solved_IntegerRun->model.names) variables_->addItem(QString::fromStdString(name));
+    if (const integer::IntegerRun* run = state_.Solved_Run.get<integer::IntegerRun>()) {
+        for (const std::string& name : run->model.names) variables_->addItem(QString::fromStdString(name));
     }
     for (const NodeFate fate : kFates) fates_->addItem(fateCaption(fate), static_cast<int>(fate));
     connect(toggle_, &QCheckBox::toggled, this, &TreePractice::setPractising);
@@ -79,8 +79,9 @@ QString TreePractice::verdict() const { return verdict_->text(); }
 
 void TreePractice::setPractising(bool on) {
     state_.TreePractice = on;
-    if (on && state_.Solved_IntegerRun && state_.RevealedNodes.size() != state_.Solved_IntegerRun->nodes.size()) {
-        state_.RevealedNodes.assign(state_.Solved_IntegerRun->nodes.size(), false);
+    const integer::IntegerRun* run = state_.Solved_Run.get<integer::IntegerRun>();
+    if (on && run && state_.RevealedNodes.size() != run->nodes.size()) {
+        state_.RevealedNodes.assign(run->nodes.size(), false);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{nodes_, variables_, variableCheck_, fates_, fateCheck_}) w->setEnabled(on);
     verdict_->setText(on ? QStringLiteral("选一个结点，说出它对哪个变量分支、它的结局是什么。说对结局后，它的子结点出现在树上。")
@@ -92,8 +93,8 @@ void TreePractice::setPractising(bool on) {
 // The nodes on the tree so far whose fate is still to be named.
 void TreePractice::fillNodes() {
     nodes_->clear();
-    if (!state_.TreePractice || !state_.Solved_IntegerRun) return;
-    const auto& run = *state_.Solved_IntegerRun;
+    if (!state_.TreePractice || !state_.Solved_Run.get<integer::IntegerRun>()) return;
+    const auto& run = *state_.Solved_Run.get<integer::IntegerRun>();
     for (const auto& node : run.nodes) {
         if (state_.RevealedNodes[static_cast<std::size_t>(node.id)] || !isReachedNode(run, node.id, state_.RevealedNodes)) continue;
         nodes_->addItem(QStringLiteral("结点%1").arg(node.id), node.id);
@@ -104,16 +105,16 @@ void TreePractice::fillNodes() {
 int TreePractice::chosenNode() const { return nodes_->currentIndex() >= 0 ? nodes_->currentData().toInt() : -1; }
 
 void TreePractice::judgeVariable() {
-    if (!state_.Solved_IntegerRun || chosenNode() < 0) return;
-    const auto verdict = practice::judgeBranchVariable(*state_.Solved_IntegerRun, chosenNode(), variables_->currentIndex() + 1);
+    if (!state_.Solved_Run.get<integer::IntegerRun>() || chosenNode() < 0) return;
+    const auto verdict = practice::judgeBranchVariable(*state_.Solved_Run.get<integer::IntegerRun>(), chosenNode(), variables_->currentIndex() + 1);
     verdict_->setText(QString::fromStdString(verdict.reason));
 }
 
 void TreePractice::judgeFate() {
-    if (!state_.Solved_IntegerRun || chosenNode() < 0) return;
+    if (!state_.Solved_Run.get<integer::IntegerRun>() || chosenNode() < 0) return;
     const int node = chosenNode();
     const auto verdict =
-        practice::judgeNodeFate(*state_.Solved_IntegerRun, node, static_cast<NodeFate>(fates_->currentData().toInt()));
+        practice::judgeNodeFate(*state_.Solved_Run.get<integer::IntegerRun>(), node, static_cast<NodeFate>(fates_->currentData().toInt()));
     verdict_->setText(QString::fromStdString(verdict.reason));
     if (!verdict.right) return;
     state_.RevealedNodes[static_cast<std::size_t>(node)] = true;

@@ -8,21 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace orv {
+#include "kinds/run.h"
 
-struct RunRecord;  // the core's record of a run; whoever reads it includes simplex/run_record.h
-namespace integer {
-struct IntegerRun;  // an integer model's run; whoever reads it includes integer/integer_run.h
-}
-namespace goal {
-struct GoalRun;  // a goal-programming run; whoever reads it includes goal/goal_method.h
-}
-namespace assignment {
-struct AssignmentRun;  // an assignment model's run; see assignment/hungarian.h
-}
-namespace transport {
-struct TransportRun;  // a transportation table's run; see transport/transport_method.h
-}
+namespace orv {
 
 struct WorkbenchState {
     static constexpr std::int16_t kStartSpacing = 50;
@@ -37,38 +25,24 @@ struct WorkbenchState {
     std::int16_t Solved_Num_x_new = 0;
     std::vector<std::string> Solved_kL;
     std::vector<std::string> Solved_String_Tables;
-    // The model text the last solve ran on; the viewer's practice mode solves it again to go on
-    // from a student's own way of breaking a tie, and the graphical method draws it.
+    // The model text the last solve ran on when it was a linear model; the viewer's practice mode
+    // solves it again to go on from a student's own way of breaking a tie, the graphical method
+    // draws it and the page of the dual writes its dual.
     std::string Solved_ModelText;
-    // The record of the last solve when it ran an exact method (Big-M, two-phase); the viewer
-    // then draws its pages from it instead of from the two-decimal members above. Shared, not
-    // copied, when a page is drawn from a copy of the state.
-    std::shared_ptr<const RunRecord> Solved_ExactRun;
-    // The record of the last solve when it ran the two-decimal method, beside the members above
-    // for what they do not hold (the values, z, the error text): the viewer tells each page in
-    // words from it. Null after an exact solve and when no solve has reached the tableaux.
-    std::shared_ptr<const RunRecord> Solved_HundredthsRun;
-    // The run of the last solve when the model was an integer model (branch and bound or cuts);
-    // the viewer then pages through its tree and nodes or its cuts. `StepNode` is the node whose
-    // pages were shown last, which the tree page marks (-1 none).
-    std::shared_ptr<const integer::IntegerRun> Solved_IntegerRun;
+    // The run of the last solve, of whatever kind; the viewer pages through its pages (a
+    // two-decimal run's from the members above, as practice may shorten them). Shared, not
+    // copied, when a page is drawn from a copy of the state. Nothing before a solve and after a
+    // rejected one.
+    kinds::Run Solved_Run;
+    // The node of an integer run whose pages were shown last, which the tree page marks (-1 none).
     std::int16_t StepNode = -1;
     // Practice on the tree: while on, the tree page shows only the nodes reached so far (the root
     // and the children of each node whose fate was named right) and hides the fates not yet named.
     bool TreePractice = false;
     std::vector<bool> RevealedNodes;
-    // The run of the last solve when the editor held a goal-programming model; the viewer then
-    // draws its pages, and the members above stay empty.
-    std::shared_ptr<const goal::GoalRun> Solved_GoalRun;
     // Practice on the enumeration table: the row whose marks the student fills in, hidden on the
     // table page (-1 none).
     int EnumerationPracticeRow = -1;
-    // The run of the last solve when the editor held an assignment model; the viewer then pages
-    // through its matrices instead (page -1 its starting matrix).
-    std::shared_ptr<const assignment::AssignmentRun> Solved_AssignmentRun;
-    // The run of the last solve when the editor held a transportation table: the viewer then pages
-    // through its cost table (page -1) and its steps (pages 0 ..) instead.
-    std::shared_ptr<const transport::TransportRun> Solved_TransportRun;
 };
 
 }  // namespace orv

@@ -2,6 +2,8 @@
 // 对偶问题 at the end of an exact run's list.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -54,7 +56,7 @@ orv::RunRecord solved(orv::Method method) {
 TEST(DualPages, TheDualsPageEndsAnExactRunGivenItsModel) {
     const orv::RunRecord record = solved(orv::Method::Dual);
     orv::PageSource source;
-    source.record = &record;
+    source.run = std::make_shared<const orv::RunRecord>(record);
     EXPECT_EQ(orv::pagesOf(source).back().kind, PageKind::ExactResult);  // no model text, no dual
     source.modelText = kTextbook;
     const std::vector<Page> pages = orv::pagesOf(source);
@@ -63,11 +65,11 @@ TEST(DualPages, TheDualsPageEndsAnExactRunGivenItsModel) {
     // A re-optimisation's model is not the text's.
     orv::RunRecord changed = record;
     changed.change = "b1=4";
-    source.record = &changed;
+    source.run = std::make_shared<const orv::RunRecord>(changed);
     EXPECT_EQ(orv::pagesOf(source).back().kind, PageKind::ExactResult);
 
     TextSurface surface;
-    source.record = &record;
+    source.run = std::make_shared<const orv::RunRecord>(record);
     orv::drawPage(source, pages.back(), surface);
     EXPECT_EQ(surface.title, "对偶问题");
     for (const char* text : {"max w = 3y1 + 4y2", "y1 + 2y2 <= 2", "第1、2行为“>=”", "y1、y2 >= 0",
@@ -79,7 +81,7 @@ TEST(DualPages, TheDualsPageEndsAnExactRunGivenItsModel) {
 TEST(DualPages, ThetaRowUnderTheTableauWithTheLeavingRowsB) {
     const orv::RunRecord record = solved(orv::Method::Dual);
     orv::PageSource source;
-    source.record = &record;
+    source.run = std::make_shared<const orv::RunRecord>(record);
     TextSurface surface;
     orv::drawPage(source, {PageKind::ExactTableau, 0}, surface);
     // θ of X1 is the smallest: it enters; b = -4 of row 2 leaves.
@@ -87,10 +89,10 @@ TEST(DualPages, ThetaRowUnderTheTableauWithTheLeavingRowsB) {
     orv::drawPage(source, {PageKind::ExactTableau, 2}, surface);
     EXPECT_FALSE(surface.has("θ"));
     const orv::RunRecord twoPhase = solved(orv::Method::TwoPhase);
-    source.record = &twoPhase;
+    source.run = std::make_shared<const orv::RunRecord>(twoPhase);
     orv::drawPage(source, {PageKind::ExactResult}, surface);
     EXPECT_TRUE(surface.has("计算方法：两阶段法（精确分数）"));
-    source.record = &record;
+    source.run = std::make_shared<const orv::RunRecord>(record);
     orv::drawPage(source, {PageKind::ExactResult}, surface);
     EXPECT_TRUE(surface.has("计算方法：对偶单纯形法（精确分数）"));
 }

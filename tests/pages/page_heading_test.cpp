@@ -3,6 +3,8 @@
 // a header the page prints there (a two-phase tableau's phase).
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -119,7 +121,7 @@ TEST(PageHeading, TitleMeetsNoTextOnAnyPageOfAnyRun) {
     for (const orv::Method method : {orv::Method::BigM, orv::Method::TwoPhase}) {
         const orv::RunRecord record = exactRun(method);
         orv::PageSource exact;
-        exact.record = &record;
+        exact.run = std::make_shared<const orv::RunRecord>(record);
         expectClearTitles(exact, method == orv::Method::BigM ? "Big-M" : "two-phase");
     }
 }
@@ -127,7 +129,7 @@ TEST(PageHeading, TitleMeetsNoTextOnAnyPageOfAnyRun) {
 TEST(PageHeading, TwoPhaseTableauNamesItsPhaseAndTitleOnOneLine) {
     const orv::RunRecord record = exactRun(orv::Method::TwoPhase);
     orv::PageSource source;
-    source.record = &record;
+    source.run = std::make_shared<const orv::RunRecord>(record);
     BoxSurface surface;
     orv::drawHeadedPage(source, {orv::PageKind::ExactTableau, 0}, surface);
     std::string line;

@@ -3,6 +3,8 @@
 // page, not another.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -117,7 +119,7 @@ TEST(PageList, ExactRunEndsWithItsResultPage) {
         const std::vector<Page> expected = joined(joined({{PageKind::ExactStandardForm}}, tableauPages(PageKind::ExactTableau, tableaux)),
                                                   {{PageKind::ExactResult}});
         PageSource source = hundredths(3, 5);  // the record decides, whatever texts stand beside it
-        source.record = &record;
+        source.run = std::make_shared<const orv::RunRecord>(record);
         EXPECT_EQ(orv::pagesOf(source), expected);
         EXPECT_EQ(orv::pagesOf(record), expected);
         EXPECT_EQ(orv::lastPageNumber(expected), tableaux);
@@ -148,7 +150,7 @@ TEST(PageList, PageNumbersStartAtMinusOneAndStopAtTheEnds) {
 TEST(PageList, DrawPageClearsMakesBlackAndDrawsThatPage) {
     const orv::RunRecord record = exactRun(orv::Method::TwoPhase);
     PageSource exact;
-    exact.record = &record;
+    exact.run = std::make_shared<const orv::RunRecord>(record);
     const auto results = static_cast<int>(record.tableaux.size());
     struct Case {
         const PageSource* source;
@@ -182,7 +184,7 @@ TEST(PageList, AssignmentRunListsEveryMatrix) {
     ASSERT_TRUE(model);
     const orv::assignment::AssignmentRun run = orv::assignment::solveAssignment(*model);
     PageSource source = hundredths(3, 5);  // the assignment run decides, whatever stands beside it
-    source.assignment = &run;
+    source.run = std::make_shared<const orv::assignment::AssignmentRun>(run);
     const std::vector<Page> pages = orv::pagesOf(source);
     EXPECT_EQ(pages, tableauPages(PageKind::AssignmentMatrix, 8));
     TitleSurface surface;
@@ -199,7 +201,7 @@ TEST(PageList, EveryPageOfANonSquareAssignmentRunDraws) {
     ASSERT_TRUE(model);
     const orv::assignment::AssignmentRun run = orv::assignment::solveAssignment(*model);
     PageSource source;
-    source.assignment = &run;
+    source.run = std::make_shared<const orv::assignment::AssignmentRun>(run);
     const std::vector<Page> pages = orv::pagesOf(source);
     ASSERT_GT(pages.size(), 1u);
     for (const Page& page : pages) {

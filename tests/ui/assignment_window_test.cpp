@@ -40,16 +40,16 @@ private slots:
                  QStringLiteral("问题性质：指派问题（匈牙利法），求最小\r\n矩阵：5行5列\r\n调整次数：1\r\n"
                                 "指派：第1行→第3列，第2行→第2列，第3行→第1列，第4行→第4列，第5行→第5列\r\n"
                                 "目标函数值：34\r\n"));
-        QVERIFY(bench.state.Solved_AssignmentRun);
-        QVERIFY(!bench.state.Solved_ExactRun && !bench.state.Solved_HundredthsRun);
+        QVERIFY(bench.state.Solved_Run.get<orv::assignment::AssignmentRun>());
+        QVERIFY(!bench.state.Solved_Run.get<orv::RunRecord>() && !bench.state.Solved_Run.get<orv::kinds::HundredthsRun>());
         QVERIFY(bench.processEnabled());
         QVERIFY(!bench.action("MnuTuJie")->isEnabled());
 
         // A linear model solved next replaces the assignment run.
         bench.type(QStringLiteral("max z = x1 + x2\nwhen\nx1 <= 1\nx2 <= 1"));
         bench.trigger("mnuCheck");
-        QVERIFY(!bench.state.Solved_AssignmentRun);
-        QVERIFY(bench.state.Solved_HundredthsRun);
+        QVERIFY(!bench.state.Solved_Run.get<orv::assignment::AssignmentRun>());
+        QVERIFY(bench.state.Solved_Run.get<orv::kinds::HundredthsRun>());
     }
 
     void exampleOpensFromTheHelpMenuAndSolves() {
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(bench.presenter.shown.back().icon, MessageIcon::Error);
         QCOMPARE(bench.presenter.shown.back().text, QStringLiteral("第3行第3列的“9x”不是数字，也不是表示不能指派的 M！"));
         QCOMPARE(bench.editor()->textCursor().selectionStart(), 12);
-        QVERIFY(!bench.state.Solved_AssignmentRun);
+        QVERIFY(!bench.state.Solved_Run.get<orv::assignment::AssignmentRun>());
         QVERIFY(!bench.processEnabled());
     }
 

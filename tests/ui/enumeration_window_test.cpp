@@ -60,7 +60,8 @@ private slots:
         QVERIFY2(bench.presenter.shown[0].text.contains(QStringLiteral("求解方法：隐枚举法")), qPrintable(bench.presenter.shown[0].text));
         QVERIFY(bench.presenter.shown[0].text.contains(QStringLiteral("目标函数值：8")));
         QVERIFY(bench.processEnabled());
-        QVERIFY(bench.state.Solved_IntegerRun && bench.state.Solved_IntegerRun->enumeration);
+        QVERIFY(bench.state.Solved_Run.get<orv::integer::IntegerRun>() &&
+                bench.state.Solved_Run.get<orv::integer::IntegerRun>()->enumeration);
 
         const std::vector<Page> pages = pagesOf(bench.state);
         QCOMPARE(pages.size(), std::size_t{3});
@@ -137,7 +138,7 @@ private slots:
         const auto model = integer::checkIntegerModel(text, sink).model;
         QVERIFY(model);
         Workbench bench;
-        bench.state.Solved_IntegerRun = std::make_shared<const integer::IntegerRun>(integer::implicitEnumerationRun(*model));
+        bench.state.Solved_Run = std::make_shared<const integer::IntegerRun>(integer::implicitEnumerationRun(*model));
         const std::vector<Page> pages = pagesOf(bench.state);
         QCOMPARE(pages.size(), std::size_t{1 + 16384 + 1});  // 64 rows a page
         bench.state.StepIndex = static_cast<std::int16_t>(lastPageNumber(pages));

@@ -146,8 +146,8 @@ void ExactSolveTest::solveRunsTheChosenMethod() {
     QCOMPARE(bench.presenter.shown[0].text, dietSummary(method));
     QCOMPARE(bench.presenter.shown[0].icon, MessageIcon::None);
 
-    QVERIFY(bench.state.Solved_ExactRun);
-    const RunRecord& record = *bench.state.Solved_ExactRun;
+    QVERIFY(bench.state.Solved_Run.get<orv::RunRecord>());
+    const RunRecord& record = *bench.state.Solved_Run.get<orv::RunRecord>();
     QCOMPARE(int(record.method), method);
     QCOMPARE(int(record.tableaux.size()), tableaux);
     QCOMPARE(bench.state.StepCount, tableaux - 1);
@@ -168,18 +168,18 @@ void ExactSolveTest::twoDecimalSolveAfterAnExactOne() {
     bench.trigger("mnuMethodHundredths");
     bench.type(kProduction);
     bench.trigger("mnuCheck");
-    QVERIFY(!bench.state.Solved_ExactRun);
+    QVERIFY(!bench.state.Solved_Run.get<orv::RunRecord>());
     QCOMPARE(bench.state.StepCount, 3);
     QCOMPARE(bench.state.Solved_String_Tables.size(), std::size_t{5});
     QVERIFY(bench.presenter.shown.back().text.endsWith(QStringLiteral("目标函数值：14\r\n")));
     // The two-decimal run's record, which the viewer's 说明 panel tells, goes with the next exact solve.
-    QVERIFY(bench.state.Solved_HundredthsRun);
-    QCOMPARE(bench.state.Solved_HundredthsRun->z, std::string("14"));
-    QCOMPARE(bench.state.Solved_HundredthsRun->tableaux.size(), std::size_t{4});
+    QVERIFY(bench.state.Solved_Run.get<orv::kinds::HundredthsRun>());
+    QCOMPARE(bench.state.Solved_Run.record()->z, std::string("14"));
+    QCOMPARE(bench.state.Solved_Run.record()->tableaux.size(), std::size_t{4});
     bench.trigger("mnuMethodBigM");
     bench.type(kDiet);
     bench.trigger("mnuCheck");
-    QVERIFY(!bench.state.Solved_HundredthsRun);
+    QVERIFY(!bench.state.Solved_Run.get<orv::kinds::HundredthsRun>());
 }
 
 // The checker's box, the cursor on the fault, the results dropped and Process off: the same
@@ -206,7 +206,7 @@ void ExactSolveTest::rejectedModelAsWithTheTwoDecimalMethod() {
         QCOMPARE(exact.presenter.shown[0].icon, twoDecimal.presenter.shown[0].icon);
         QCOMPARE(exact.editor()->textCursor().selectionStart(), twoDecimal.editor()->textCursor().selectionStart());
         QCOMPARE(exact.editor()->textCursor().selectedText(), QStringLiteral("\t"));
-        QVERIFY(!exact.state.Solved_ExactRun);
+        QVERIFY(!exact.state.Solved_Run.get<orv::RunRecord>());
         QCOMPARE(exact.state.StepCount, 0);
         QVERIFY(!exact.processEnabled());
     }
@@ -219,7 +219,7 @@ void ExactSolveTest::cancelledLongRunChangesNothing() {
     bench.trigger("mnuMethodBigM");
     bench.type(kDiet);
     bench.trigger("mnuCheck");
-    const RunRecord* recordBefore = bench.state.Solved_ExactRun.get();
+    const RunRecord* recordBefore = bench.state.Solved_Run.get<orv::RunRecord>();
     const WorkbenchState stateBefore = bench.state;
     bench.presenter.shown.clear();
 
@@ -255,8 +255,8 @@ void ExactSolveTest::cancelledLongRunChangesNothing() {
     QVERIFY2(QRegularExpression(QStringLiteral("^正在计算……已换基 [1-9][0-9]* 次$")).match(label).hasMatch(),
              qPrintable(label));
     QVERIFY(bench.presenter.shown.empty());
-    QCOMPARE(bench.state.Solved_ExactRun.get(), recordBefore);  // the Big-M run's record itself
-    QCOMPARE(int(bench.state.Solved_ExactRun->method), int(Method::BigM));
+    QCOMPARE(bench.state.Solved_Run.get<orv::RunRecord>(), recordBefore);  // the Big-M run's record itself
+    QCOMPARE(int(bench.state.Solved_Run.get<orv::RunRecord>()->method), int(Method::BigM));
     QCOMPARE(bench.state.StepCount, stateBefore.StepCount);
     QCOMPARE(bench.state.Solved_Num_x_new, stateBefore.Solved_Num_x_new);
     QCOMPARE(bench.state.Solved_Num_FangCheng, stateBefore.Solved_Num_FangCheng);

@@ -154,22 +154,27 @@ void FrmTextTest::menuItems_data() {
                                                QKeySequence(QStringLiteral("Ctrl+Shift+S")),
                                                {}, {},
                                                QKeySequence(QStringLiteral("Ctrl+Q"))};
-    // The choice of method follows the solve items, and the graph the method items; the
-    // transportation table's methods are there too, shown only while the editor holds a table, and
-    // so are an integer model's.
+    // The choice of method follows the solve items, and the graph the method items: every kind's
+    // methods in the order of the table of model kinds, of which the menu shows only those of
+    // the model in the editor (Bland's rule, a linear and a goal model's both, before the next
+    // choice of each).
     QTest::newRow("解算") << "mnuSolv" << "解算"
-                        << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng", "mnu22", "mnuMethodHundredths",
+                        << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng", "mnuIntegerMethods", "mnuMethodBranchBound",
+                                       "mnuMethodGomory", "mnuMethodEnumeration", "mnuBestBound", "mnuRelaxationBigM",
+                                       "mnuGoalMethods", "mnuMethodGoal", "mnuLinearMethods", "mnuMethodHundredths",
                                        "mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodDual", "mnuBland", "mnuTransportStarts",
                                        "mnuStartNorthWest", "mnuStartLeastCost", "mnuStartVogel", "mnuTransportChecks",
-                                       "mnuCheckPotentials", "mnuCheckLoops", "mnu24", "mnuMethodBranchBound",
-                                       "mnuMethodGomory", "mnuMethodEnumeration", "mnuBestBound", "mnuRelaxationBigM", "mnu23", "MnuTuJie", "MnuDuiOu"}
-                        << QStringList{"解算", "-", "过程", "-", "两位小数单纯形法", "大M法（精确分数）",
-                                       "两阶段法（精确分数）", "对偶单纯形法（精确分数）", "Bland规则（防止循环）", "-",
-                                       "初始方案：西北角法", "初始方案：最小元素法", "初始方案：伏格尔法", "-", "检验数：位势法",
-                                       "检验数：闭回路法", "-", "分支定界法", "割平面法", "隐枚举法", "最好界优先（分支定界法）",
-                                       "松弛问题用大M法", "-", "图解法", "写出对偶问题"}
+                                       "mnuCheckPotentials", "mnuCheckLoops", "mnuAssignmentMethods", "mnuMethodHungarian",
+                                       "mnuGraphAndDual", "MnuTuJie", "MnuDuiOu"}
+                        << QStringList{"解算", "-", "过程", "-", "分支定界法", "割平面法", "隐枚举法", "最好界优先（分支定界法）",
+                                       "松弛问题用大M法", "-", "目标规划单纯形法（精确分数）", "-", "两位小数单纯形法",
+                                       "大M法（精确分数）", "两阶段法（精确分数）", "对偶单纯形法（精确分数）",
+                                       "Bland规则（防止循环）", "-", "初始方案：西北角法", "初始方案：最小元素法",
+                                       "初始方案：伏格尔法", "-", "检验数：位势法", "检验数：闭回路法", "-",
+                                       "匈牙利法（指派问题）", "-", "图解法", "写出对偶问题"}
                         << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6), {}, {}, {}, {}, {},
-                                               {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+                                               {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                               {}, {}};
     QTest::newRow("帮助") << "MnuHelp" << "帮助" << QStringList{"MnuAbout", "MnuXieFa", "MnuShiLi"}
                         << QStringList{"关于", "模型写法…", "示例模型"} << QList<QKeySequence>{{}, {}, {}};
 }

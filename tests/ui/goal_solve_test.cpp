@@ -36,18 +36,18 @@ private slots:
         QCOMPARE(bench.presenter.shown[0].icon, MessageIcon::None);
         QVERIFY(bench.presenter.shown[0].text.startsWith(QStringLiteral("问题性质：目标规划\r\n")));
         QVERIFY(bench.presenter.shown[0].text.contains(QStringLiteral("各优先级达成值：P1：0，P2：0，P3：0\r\n")));
-        QVERIFY(bench.state.Solved_GoalRun);
+        QVERIFY(bench.state.Solved_Run.get<orv::goal::GoalRun>());
         QCOMPARE(bench.state.StepCount, 2);
         QVERIFY(bench.processEnabled());
         // Nothing of the linear run is left for the viewer, the linear graph or practice to mix in.
-        QVERIFY(!bench.state.Solved_HundredthsRun);
+        QVERIFY(!bench.state.Solved_Run.get<orv::kinds::HundredthsRun>());
         QVERIFY(bench.state.Solved_String_Tables.empty());
         QVERIFY(bench.state.Solved_ModelText.empty());
         QVERIFY(bench.action("MnuTuJie")->isEnabled());  // two decision variables: the goal graph
 
         bench.type(kProduction);
         bench.trigger("mnuCheck");
-        QVERIFY(!bench.state.Solved_GoalRun);
+        QVERIFY(!bench.state.Solved_Run.get<orv::goal::GoalRun>());
     }
 
     void faultShowsItsBoxAndPutsTheCursorOnIt() {
@@ -64,7 +64,7 @@ private slots:
         const QTextCursor cursor = bench.editor()->textCursor();
         QCOMPARE(cursor.selectedText(), QStringLiteral("d"));
         QCOMPARE(cursor.selectionStart(), int(QStringLiteral("min z = P1d1- + P2d1+\n\nwhen\nx1 + ").size()));
-        QVERIFY(!bench.state.Solved_GoalRun);
+        QVERIFY(!bench.state.Solved_Run.get<orv::goal::GoalRun>());
         QVERIFY(!bench.processEnabled());
     }
 

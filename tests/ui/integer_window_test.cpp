@@ -83,13 +83,13 @@ private slots:
         QVERIFY2(bench.presenter.shown[0].text.contains(expected), qPrintable(bench.presenter.shown[0].text));
         QVERIFY(bench.presenter.shown[0].text.contains(QStringLiteral("解的情况：整数最优解")));
         QVERIFY(bench.processEnabled());
-        QVERIFY(bench.state.Solved_IntegerRun);
+        QVERIFY(bench.state.Solved_Run.get<orv::integer::IntegerRun>());
         QVERIFY(!bench.action("MnuTuJie")->isEnabled());
 
         // A linear solve afterwards forgets the integer run.
         bench.type(QStringLiteral("max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16\n4x2 <= 12"));
         bench.trigger("mnuCheck");
-        QVERIFY(!bench.state.Solved_IntegerRun);
+        QVERIFY(!bench.state.Solved_Run.get<orv::integer::IntegerRun>());
     }
 
     // A long run shows its progress and can be cancelled; the last solve's results stay.
@@ -97,7 +97,7 @@ private slots:
         Workbench bench;
         bench.type(kBranch);
         bench.trigger("mnuCheck");
-        const auto before = bench.state.Solved_IntegerRun;
+        const auto before = bench.state.Solved_Run.get<orv::integer::IntegerRun>();
         QVERIFY(before);
         bench.presenter.shown.clear();
         // A dive through nodes of many rows with decimal data that stops only at a limit, far past
@@ -121,7 +121,7 @@ private slots:
         poll.stop();
         QVERIFY(sawDialog);
         QVERIFY2(bench.presenter.shown.empty(), qPrintable(bench.presenter.shown[0].text));
-        QCOMPARE(bench.state.Solved_IntegerRun, before);
+        QCOMPARE(bench.state.Solved_Run.get<orv::integer::IntegerRun>(), before);
     }
 
     void sectionFaultPutsTheCursorOnIt() {
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("分支定界树"));
 
         RecordingSurface surface;
-        const auto boxes = integerTreeBoxes(*bench.state.Solved_IntegerRun, surface);
+        const auto boxes = integerTreeBoxes(*bench.state.Solved_Run.get<orv::integer::IntegerRun>(), surface);
         const PageRect& box7 = boxes[7];
         const std::optional<int> page7 =
             nodePageAt(bench.state, surface, QPointF((box7.left + box7.right) / 2, (box7.top + box7.bottom) / 2));

@@ -40,15 +40,15 @@ private slots:
         QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
         QVERIFY(bench.presenter.shown[0].text.startsWith(QStringLiteral("问题性质：运输问题，min\r\n")));
         QVERIFY(bench.presenter.shown[0].text.contains(QStringLiteral("总运费：  85\r\n")));
-        QVERIFY(bench.state.Solved_TransportRun);
-        QCOMPARE(bench.state.Solved_TransportRun->options.start, transport::StartMethod::Vogel);
+        QVERIFY(bench.state.Solved_Run.get<orv::transport::TransportRun>());
+        QCOMPARE(bench.state.Solved_Run.get<orv::transport::TransportRun>()->options.start, transport::StartMethod::Vogel);
         QVERIFY(bench.processEnabled());
         QVERIFY(!bench.action("MnuTuJie")->isEnabled());
         // A linear model solved next leaves nothing of the table behind, and a table solved after a
         // linear model closes that model's picture.
         bench.type(QStringLiteral("max z = x1 + x2\nwhen\nx1 <= 1\nx2 <= 1"));
         bench.trigger("mnuCheck");
-        QVERIFY(!bench.state.Solved_TransportRun);
+        QVERIFY(!bench.state.Solved_Run.get<orv::transport::TransportRun>());
         bench.trigger("MnuTuJie");
         QVERIFY(bench.window.findChild<FrmGraph*>(QStringLiteral("FrmGraph")));
         bench.type(kExample);
@@ -72,9 +72,9 @@ private slots:
         bench.trigger("mnuStartNorthWest");
         bench.trigger("mnuCheckLoops");
         bench.trigger("mnuCheck");
-        QCOMPARE(bench.state.Solved_TransportRun->options.start, transport::StartMethod::NorthWest);
-        QCOMPARE(bench.state.Solved_TransportRun->options.check, transport::CheckMethod::Loops);
-        QCOMPARE(bench.state.Solved_TransportRun->adjustments, 4);
+        QCOMPARE(bench.state.Solved_Run.get<orv::transport::TransportRun>()->options.start, transport::StartMethod::NorthWest);
+        QCOMPARE(bench.state.Solved_Run.get<orv::transport::TransportRun>()->options.check, transport::CheckMethod::Loops);
+        QCOMPARE(bench.state.Solved_Run.get<orv::transport::TransportRun>()->adjustments, 4);
     }
 
     void faultPutsTheCursorOnIt() {
@@ -88,7 +88,7 @@ private slots:
         const QTextCursor cursor = bench.editor()->textCursor();
         QCOMPARE(cursor.selectedText(), QStringLiteral("x"));
         QVERIFY(!bench.processEnabled());
-        QVERIFY(!bench.state.Solved_TransportRun);
+        QVERIFY(!bench.state.Solved_Run.get<orv::transport::TransportRun>());
     }
 
     void saveAsProposesTheTableType() {
@@ -171,7 +171,7 @@ private slots:
         auto* canvas = viewer.findChild<QWidget*>(QStringLiteral("pageCanvas"));
         auto* verdict = viewer.findChild<QLabel*>(QStringLiteral("transportVerdict"));
         ImageSurface measure;
-        const TransportCells cells = transportCells(*bench.state.Solved_TransportRun, measure);
+        const TransportCells cells = transportCells(*bench.state.Solved_Run.get<orv::transport::TransportRun>(), measure);
         const auto click = [&](int row, int col) {
             const QPoint centre(static_cast<int>(cells.left + (col + 0.5) * cells.width),
                                 static_cast<int>(cells.top + (row + 0.5) * cells.height));

@@ -102,10 +102,10 @@ private slots:
     // Export walks the same pages: every matrix of the run on a PDF page of its own.
     void exportWritesEveryPage() {
         WorkbenchState state;
-        state.Solved_AssignmentRun = std::make_shared<const assignment::AssignmentRun>(textbookRun());
+        state.Solved_Run = std::make_shared<const assignment::AssignmentRun>(textbookRun());
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("steps.pdf"));
-        QCOMPARE(writePagesPdf(state, assignmentLastViewerPage(*state.Solved_AssignmentRun), path), std::nullopt);
+        QCOMPARE(writePagesPdf(state, assignmentLastViewerPage(*state.Solved_Run.get<orv::assignment::AssignmentRun>()), path), std::nullopt);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().count("/Type /Page\n"), 8);
@@ -114,7 +114,7 @@ private slots:
     // The practice panel places a click by the page's own layout: a cell circles, a number draws.
     void practiceClicksAreJudgedWhereTheyLand() {
         WorkbenchState state;
-        state.Solved_AssignmentRun = std::make_shared<const assignment::AssignmentRun>(textbookRun());
+        state.Solved_Run = std::make_shared<const assignment::AssignmentRun>(textbookRun());
         QWidget strip;
         AssignmentPracticePanel panel(state, &strip, nullptr);
         int changes = 0;
@@ -126,7 +126,7 @@ private slots:
         RecordingSurface s;
         panel.drawPage(s);
         QCOMPARE(s.stateLabel, QStringLiteral("试指派（1）"));
-        const AssignmentLayout layout = assignmentLayout(*state.Solved_AssignmentRun, s);
+        const AssignmentLayout layout = assignmentLayout(*state.Solved_Run.get<orv::assignment::AssignmentRun>(), s);
 
         panel.clickAt(centre(layout.cellRect(0, 1)));
         QVERIFY(panel.verdict()->text().startsWith(QStringLiteral("第1行第2列是3，不是0")));

@@ -37,7 +37,7 @@ RunRecord solved(const char* model, Method method) {
 
 RecordingSurface drawnPage(const RunRecord& record, int page, int spacing = 50) {
     WorkbenchState state;
-    state.Solved_ExactRun = std::make_shared<const RunRecord>(record);
+    state.Solved_Run = std::make_shared<const RunRecord>(record);
     state.StepIndex = static_cast<std::int16_t>(page);
     state.DisplaySpacing = {50, static_cast<std::int16_t>(spacing)};
     RecordingSurface surface;

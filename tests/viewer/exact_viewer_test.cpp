@@ -28,8 +28,8 @@ WorkbenchState exactRun(orv::Method method) {
     orv::exact::ExactOptions options;
     options.method = method;
     WorkbenchState state;
-    state.Solved_ExactRun = std::make_shared<const orv::RunRecord>(orv::exact::solveExact(kDiet, sink, options).record);
-    state.StepCount = static_cast<std::int16_t>(state.Solved_ExactRun->tableaux.size() - 1);
+    state.Solved_Run = std::make_shared<const orv::RunRecord>(orv::exact::solveExact(kDiet, sink, options).record);
+    state.StepCount = static_cast<std::int16_t>(state.Solved_Run.get<orv::RunRecord>()->tableaux.size() - 1);
     return state;
 }
 

@@ -40,7 +40,7 @@ class GoalPagesTest : public QObject {
 private slots:
     void pagesOfTheExample() {
         WorkbenchState state;
-        state.Solved_GoalRun = exampleRun();
+        state.Solved_Run = exampleRun();
         RecordingSurface surface;
         const auto drawGoalPage = [](const WorkbenchState& s, DrawingSurface& on) { drawViewerPage(s, on); };
 
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(surface.stateLabel, QStringLiteral("结果"));
         QVERIFY(texts(surface, false).contains(QStringLiteral("P3：0")));
         QVERIFY(texts(surface, false).contains(QStringLiteral("x2 = 4")));
-        QVERIFY(goalTableauWords(*state.Solved_GoalRun, 1).find("x1进基") != std::string::npos);
+        QVERIFY(goalTableauWords(*state.Solved_Run.get<orv::goal::GoalRun>(), 1).find("x1进基") != std::string::npos);
 
         // Then the graphical method: the hard lines, then P1, P2, P3; the run's point in red last.
         QCOMPARE(lastPageNumber(pagesOf(state)), 7);
@@ -98,7 +98,7 @@ private slots:
         };
         for (const auto& run : {exampleRun(), crossingAtTheirMiddles()}) {
             WorkbenchState state;
-            state.Solved_GoalRun = run;
+            state.Solved_Run = run;
             state.StepIndex = 4;
             RecordingSurface surface;
             drawViewerPage(state, surface);
@@ -122,7 +122,7 @@ private slots:
     // The viewer's 图解法 button pages to the graph, which is among the run's own pages.
     void viewerGraphButtonGoesToTheGraph() {
         WorkbenchState state;
-        state.Solved_GoalRun = exampleRun();
+        state.Solved_Run = exampleRun();
         state.StepIndex = -1;
         FrmDispTable viewer(state);
         viewer.Display_table();
@@ -135,7 +135,7 @@ private slots:
     // Export: every page of the list, graph steps included, on a PDF page of its own.
     void pdfOfAllPages() {
         WorkbenchState state;
-        state.Solved_GoalRun = exampleRun();
+        state.Solved_Run = exampleRun();
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("goal.pdf"));
         QVERIFY(!writePagesPdf(state, lastPageNumber(pagesOf(state)), path));

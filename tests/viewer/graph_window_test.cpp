@@ -234,12 +234,11 @@ void GraphWindowTest::exactRunGivesItsOwnPoints() {
     options.method = orv::Method::TwoPhase;
     WorkbenchState state;
     state.Solved_ModelText = diet;
-    state.Solved_ExactRun =
-        std::make_shared<const orv::RunRecord>(orv::exact::solveExact(diet, sink, options).record);
+    state.Solved_Run = std::make_shared<const orv::RunRecord>(orv::exact::solveExact(diet, sink, options).record);
     QVERIFY(orv::hasGraph(state));
     const auto scene = orv::graphSceneOf(state);
     QVERIFY(scene.has_value());
-    QCOMPARE(scene->points.size(), state.Solved_ExactRun->tableaux.size());
+    QCOMPARE(scene->points.size(), state.Solved_Run.get<orv::RunRecord>()->tableaux.size());
     QVERIFY((scene->points.front() == orv::graph::Point{0, 0}));
     QVERIFY((scene->points.back() == orv::graph::Point{3, 1}));
 }

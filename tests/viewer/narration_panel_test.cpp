@@ -46,7 +46,7 @@ WorkbenchState hundredthsRun(const char* model) {
     state.Solved_kL = pipeline.kL();
     state.Solved_String_Tables = pipeline.String_Tables();
     state.Solved_ModelText = model;
-    state.Solved_HundredthsRun = std::make_shared<const RunRecord>(orv::recordOfPipeline(pipeline));
+    state.Solved_Run = orv::kinds::HundredthsRun{nullptr, std::make_shared<const RunRecord>(orv::recordOfPipeline(pipeline))};
     return state;
 }
 
@@ -55,8 +55,8 @@ WorkbenchState exactRun(const char* model) {
     orv::exact::ExactOptions options;
     options.method = orv::Method::BigM;
     WorkbenchState state;
-    state.Solved_ExactRun = std::make_shared<const RunRecord>(orv::exact::solveExact(model, sink, options).record);
-    state.StepCount = static_cast<std::int16_t>(state.Solved_ExactRun->tableaux.size() - 1);
+    state.Solved_Run = std::make_shared<const RunRecord>(orv::exact::solveExact(model, sink, options).record);
+    state.StepCount = static_cast<std::int16_t>(state.Solved_Run.get<orv::RunRecord>()->tableaux.size() - 1);
     state.Solved_ModelText = model;
     return state;
 }
@@ -143,7 +143,7 @@ void NarrationPanelTest::followsPagingWithEveryPageOfTheRun_data() {
 void NarrationPanelTest::followsPagingWithEveryPageOfTheRun() {
     QFETCH(bool, exact);
     WorkbenchState state = exact ? exactRun(kDiet) : hundredthsRun(kProduction);
-    const RunRecord& record = exact ? *state.Solved_ExactRun : *state.Solved_HundredthsRun;
+    const RunRecord& record = exact ? *state.Solved_Run.get<orv::RunRecord>() : *state.Solved_Run.record();
     const std::vector<std::string> pages = orv::explain::narrate(record);
     FrmDispTable viewer(state);
     open(state, viewer);
@@ -179,7 +179,7 @@ void NarrationPanelTest::textCanBeSelectedAndCopied() {
     QTest::keyClick(words, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(words, Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();
-    QCOMPARE(copied, QString::fromStdString(orv::explain::narrate(*state.Solved_HundredthsRun)[0]));
+    QCOMPARE(copied, QString::fromStdString(orv::explain::narrate(*state.Solved_Run.record())[0]));
     QVERIFY(copied.contains(QStringLiteral("X2进基")));
     // The arrows still page while the text has the focus.
     QTest::keyClick(words, Qt::Key_Right);
@@ -188,7 +188,7 @@ void NarrationPanelTest::textCanBeSelectedAndCopied() {
 
 void NarrationPanelTest::sensitivityTableOnTheResultPageOnly() {
     WorkbenchState state = exactRun(kDiet);
-    const RunRecord& record = *state.Solved_ExactRun;
+    const RunRecord& record = *state.Solved_Run.get<orv::RunRecord>();
     QVERIFY(!record.rowSensitivity.empty());
     FrmDispTable viewer(state);
     open(state, viewer);
@@ -249,15 +249,15 @@ void NarrationPanelTest::sensitivityTableOnTheResultPageOnly() {
     // and that they are one set of several.
     const char* const artificialLeft = "max z = 3x1 + 2x2\r\nwhen\r\nx1 + x2 <= 4\r\n-x1 >= 0\r\n";
     WorkbenchState second = exactRun(artificialLeft);
-    QVERIFY(!second.Solved_ExactRun->sensitivityNote.empty());
+    QVERIFY(!second.Solved_Run.get<orv::RunRecord>()->sensitivityNote.empty());
     FrmDispTable other(second);
     open(second, other);
     toggle(other)->click();
-    for (int page = -1; page < static_cast<int>(second.Solved_ExactRun->tableaux.size()); ++page) {
+    for (int page = -1; page < static_cast<int>(second.Solved_Run.get<orv::RunRecord>()->tableaux.size()); ++page) {
         QTest::keyClick(&other, Qt::Key_Right);
     }
     QCOMPARE(other.findChild<QLabel*>(QStringLiteral("lbState"))->text(), QStringLiteral("结果"));
-    QVERIFY(text(other)->toPlainText().contains(QString::fromStdString(second.Solved_ExactRun->sensitivityNote)));
+    QVERIFY(text(other)->toPlainText().contains(QString::fromStdString(second.Solved_Run.get<orv::RunRecord>()->sensitivityNote)));
 }
 
 // The words would give the pivot away while the student looks for it.
@@ -270,7 +270,7 @@ void NarrationPanelTest::silentWhilePractising_data() {
 void NarrationPanelTest::silentWhilePractising() {
     QFETCH(bool, exact);
     WorkbenchState state = exact ? exactRun(kDiet) : hundredthsRun(kProduction);
-    const RunRecord& record = exact ? *state.Solved_ExactRun : *state.Solved_HundredthsRun;
+    const RunRecord& record = exact ? *state.Solved_Run.get<orv::RunRecord>() : *state.Solved_Run.record();
     FrmDispTable viewer(state);
     open(state, viewer);
     toggle(viewer)->click();

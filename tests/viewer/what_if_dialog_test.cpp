@@ -88,7 +88,7 @@ void WhatIfDialogTest::buttonOnlyForAnExactOptimum() {
     orv::RunRecord record = orv::exact::solveExact(model.toStdString(), sink, options).record;
     if (changed) record.change = "b1=3";
     orv::WorkbenchState state;
-    state.Solved_ExactRun = std::make_shared<const orv::RunRecord>(record);
+    state.Solved_Run = std::make_shared<const orv::RunRecord>(record);
     state.StepCount = static_cast<std::int16_t>(record.tableaux.size() - 1);
     state.Solved_ModelText = model.toStdString();
     state.StepIndex = -1;

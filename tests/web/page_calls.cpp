@@ -1,26 +1,20 @@
-// Prints every drawing call of every page, and of the graph, for the runs of a model by each
-// method, as one line a call. Built natively and for wasm, the two outputs must be the same: the
-// pages lay themselves out identically in the browser as on the desktop.
+// Prints the table of model kinds as the web page reads it, then, for the runs of each model by
+// every choice its kind offers (through the table, as the web page solves), every drawing call of
+// every page and of the graph, as one line a call. Built natively and for wasm, the two outputs
+// must be the same: the pages lay themselves out identically in the browser as on the desktop.
 //   page_calls MODEL.lp...
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/message_sink.h"
-#include "exact/exact_simplex.h"
+#include "kinds/model_kinds.h"
 #include "pages/drawing_surface.h"
-#include "simplex/lp_danchunxingbiao.h"
-#include "simplex/summary.h"
-#include "assignment/assignment_model.h"
-#include "goal/goal_model.h"
-#include "integer/branch_bound.h"
-#include "integer/gomory.h"
-#include "integer/implicit_enumeration.h"
-#include "integer/integer_model.h"
-#include "transport/transport_model.h"
+#include "web_kinds.h"
 #include "web_pages.h"
 
 namespace {
@@ -105,9 +99,37 @@ void printRun(const orv::web::WebPages& run, std::ostream& out) {
     }
 }
 
+// Every way of choosing the kind's choices for the text: each offered item of a list, both
+// states of a switch where it applies (only its default where it does not).
+std::vector<orv::kinds::SolveChoices> everyChoice(const orv::kinds::Kind& kind, const std::string& text) {
+    std::vector<orv::kinds::SolveChoices> all{{}};
+    for (const orv::kinds::Choice* choice : kind.choices) {
+        std::vector<orv::kinds::SolveChoices> next;
+        for (const orv::kinds::SolveChoices& chosen : all) {
+            std::vector<std::string_view> words;
+            if (choice->shape == orv::kinds::ChoiceShape::OnOff) {
+                words.push_back(choice->defaultWord);
+                if (orv::kinds::applies(*choice, chosen)) words.push_back(choice->items.front().word);
+            } else {
+                for (const orv::kinds::ChoiceItem& item : choice->items) {
+                    if (orv::kinds::offers(item, text)) words.push_back(item.word);
+                }
+            }
+            for (const std::string_view word : words) {
+                orv::kinds::SolveChoices more = chosen;
+                more.set(choice->key, word);
+                next.push_back(more);
+            }
+        }
+        all = std::move(next);
+    }
+    return all;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::cout << "# the table " << orv::web::kindsJson() << '\n';
     for (int i = 1; i < argc; ++i) {
         std::ifstream file(argv[i], std::ios::binary);
         std::stringstream bytes;
@@ -119,75 +141,17 @@ int main(int argc, char** argv) {
             if (c == '\n') text += '\r';
             text += c;
         }
-        std::cout << "# " << argv[i] << '\n';
-        const std::string kind = orv::web::modelKind(text);
-        if (kind == "transport") {
-            const orv::transport::TransportParse parsed = orv::transport::parseTransport(text);
-            if (!parsed.model) continue;
-            for (const auto start : {orv::transport::StartMethod::NorthWest, orv::transport::StartMethod::LeastCost,
-                                     orv::transport::StartMethod::Vogel}) {
-                for (const auto check : {orv::transport::CheckMethod::Potentials, orv::transport::CheckMethod::Loops}) {
-                    orv::transport::TransportOptions options;
-                    options.start = start;
-                    options.check = check;
-                    std::cout << "## table " << static_cast<int>(start) << ' ' << static_cast<int>(check) << '\n';
-                    printRun(orv::web::WebPages::ofTransport(orv::transport::solveTransport(*parsed.model, options)), std::cout);
-                }
-            }
-            continue;
-        }
-        if (kind == "goal") {
-            const orv::goal::GoalParse parsed = orv::goal::parseGoalModel(text);
-            if (parsed.model) {
-                for (const bool bland : {false, true}) {
-                    orv::goal::GoalOptions options;
-                    options.bland = bland;
-                    std::cout << (bland ? "## goal bland\n" : "## goal\n");
-                    printRun(orv::web::WebPages::ofGoal(orv::goal::solveGoal(*parsed.model, options)), std::cout);
-                }
-            }
-            continue;
-        }
-        if (kind == "integer") {
+        std::cout << "# " << argv[i] << ' ' << orv::web::textKindJson(text) << '\n';
+        const orv::kinds::Kind& kind = orv::kinds::kindOf(text);
+        for (const orv::kinds::SolveChoices& choices : everyChoice(kind, text)) {
+            std::cout << "##";
+            for (const orv::kinds::Choice* choice : kind.choices) std::cout << ' ' << choices.word(choice->key);
+            std::cout << '\n';
             orv::SilentMessageSink sink;
-            const orv::integer::IntegerCheck checked = orv::integer::checkIntegerModel(text, sink);
-            if (!checked.model) continue;
-            for (const bool bestBound : {false, true}) {
-                orv::integer::BranchBoundOptions options;
-                options.bestBound = bestBound;
-                std::cout << (bestBound ? "## branchbound best\n" : "## branchbound\n");
-                printRun(orv::web::WebPages::ofInteger(orv::integer::branchAndBound(*checked.model, options)), std::cout);
-            }
-            std::cout << "## gomory\n";
-            printRun(orv::web::WebPages::ofInteger(orv::integer::gomoryCuts(*checked.model, {})), std::cout);
-            if (checked.model->binaryOnly()) {
-                std::cout << "## enumeration\n";
-                printRun(orv::web::WebPages::ofInteger(orv::integer::implicitEnumerationRun(*checked.model)), std::cout);
-            }
-            continue;
-        }
-        if (kind == "assignment") {
-            orv::assignment::AssignmentFault fault;
-            if (const auto model = orv::assignment::parseAssignment(text, fault)) {
-                std::cout << "## hungarian\n";
-                printRun(orv::web::WebPages::ofAssignment(orv::assignment::solveAssignment(*model)), std::cout);
-            }
-            continue;
-        }
-        orv::SilentMessageSink sink;
-        {
-            orv::Class_LP_DanChunXingBiao pipeline(sink);
-            pipeline.setString_in(text);
-            pipeline.Solve();
-            std::cout << "## hundredths\n";
-            if (orv::solveSummary(pipeline)) printRun(orv::web::WebPages::ofHundredths(pipeline, text), std::cout);
-        }
-        for (const orv::Method method : {orv::Method::BigM, orv::Method::TwoPhase}) {
-            orv::exact::ExactOptions options;
-            options.method = method;
-            const orv::exact::ExactResult result = orv::exact::solveExact(text, sink, options);
-            std::cout << (method == orv::Method::BigM ? "## bigm\n" : "## twophase\n");
-            if (!result.rejected) printRun(orv::web::WebPages::ofExact(result.record, text), std::cout);
+            orv::kinds::SolveRequest request;
+            request.choices = choices;
+            const orv::kinds::Solved solved = orv::kinds::solveText(text, request, sink);
+            if (!solved.checked.rejected()) printRun(orv::web::WebPages(solved.run, text), std::cout);
         }
     }
     return std::cout.good() ? 0 : 1;
