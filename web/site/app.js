@@ -4,9 +4,6 @@
 
 const $ = (id) => document.getElementById(id);
 const STORAGE_KEY = 'orvessa.model';
-const METHOD_KEY = 'orvessa.method';
-// The choices kept beside the linear method: the tables' and the integer models'.
-const KEPT_CHOICES = ['transport-start', 'transport-check', 'integer-choice', 'relaxation'];
 // A model file is at most this many bytes, as in the desktop program.
 const LARGEST_MODEL_FILE = 16 * 1024 * 1024 + 2;
 
@@ -22,6 +19,9 @@ const app = {
   graphOpen: false,
   wordsOpen: false,
   solving: false,
+  table: null,   // the table of model kinds: its kinds, their choices and file types
+  kind: null,    // the kind of the text in the editor, and the type it is saved as
+  fileType: 1,
 };
 window.orvessa = app;
 
@@ -102,25 +102,13 @@ async function solve() {
   $('summary').textContent = '';
   let answer;
   try {
-    const options = {
-      method: $('method').value,
-      bland: $('bland').checked,
-      start: $('transport-start').value,
-      check: $('transport-check').value,
-      integer: $('integer-choice').value,
-      relaxation: $('relaxation').value,
-      bestBound: $('best-bound').checked,
-    };
-    // An integer run counts nodes, cuts or points rather than pivots.
-    const counted = {
-      branchbound: (n) => `正在解算：已解结点 ${n} 个`,
-      gomory: (n) => `正在解算：已加割平面 ${n} 个`,
-      enumeration: (n) => `正在解算：已检验 ${n} 个点`,
-    }[options.integer];
     // The kind of the text being solved, which the editor's last answer may not know yet.
-    const integer = (await ask({ type: 'kind', text: modelText() })).kind === 'integer';
-    answer = await ask({ type: 'solve', text: modelText(), options }, (pivots) => {
-      $('progress').textContent = integer ? counted(pivots) : `正在解算：已做 ${pivots} 次迭代`;
+    showMethodsFor(await ask({ type: 'kind', text: modelText() }));
+    const options = chosenWords();
+    // What a long run counts as it goes: pivots, nodes, cuts or points.
+    const counted = longRunItem(options)?.progress || '';
+    answer = await ask({ type: 'solve', text: modelText(), options }, (made) => {
+      $('progress').textContent = `正在解算：${counted.replace('%1', made)}`;
     });
   } catch (e) {
     if (e.cancelled) return;  // cancel() has put the page back already
@@ -130,7 +118,6 @@ async function solve() {
   }
   setSolving(false);
   const result = answer.result;
-  showMethodsFor(result.kind || 'lp', !!result.binary);
   for (const m of result.messages || []) await showMessage(m.title, m.text, m.error);
   if (result.rejected) {
     // A rejected model leaves nothing to page through, as after the desktop's failed solve.
@@ -200,7 +187,7 @@ function showWords() {
   const box = $('words-text');
   box.textContent = '';
   const words = app.result?.words?.[app.page] || '';
-  if (!words && app.page === 0 && app.result.kind === 'lp') {
+  if (!words && app.page === 0 && app.result.kind === 'linear') {
     const p = document.createElement('p');
     p.className = 'placeholder';
     p.textContent = '标准化方程没有说明。向后翻页，每张单纯形表旁都有这一步的说明。';
@@ -213,8 +200,8 @@ function showWords() {
     box.appendChild(p);
   }
   // The sensitivity tables belong to the result page of an exact optimum.
-  const last = app.page === app.result.pages.length - 1 && app.result.pages[app.page] === '结果';
-  $('sensitivity').hidden = !(last && (app.result.rows?.length || app.result.variables?.length));
+  const result = app.result.pages[app.page] === '结果';
+  $('sensitivity').hidden = !(result && (app.result.rows?.length || app.result.variables?.length));
 }
 
 function sensitivityTable(heading, items) {
@@ -312,59 +299,159 @@ function saveFile() {
   const text = modelText().replace(/^ +| +$/g, '') + '\r\n';
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
-  // A new file's ending follows the model: .IP for an integer model, .01 for a 0-1 model.
-  const ending = app.kind === 'integer' ? (app.binary ? '.01' : '.IP') : '.lp';
-  link.download = app.fileName || `model${ending}`;
+  // A new file's ending follows the model's kind: .IP for an integer model, .01 for a 0-1 model,
+  // .tp for a table and so on.
+  const type = app.table.fileTypes.find((t) => t.number === app.fileType) || app.table.fileTypes[0];
+  link.download = app.fileName || `model${type.ending}`;
   document.body.appendChild(link);
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
+// --- The method controls, one for each choice of the table of model kinds ----------------------
+
+function choiceNamed(id) {
+  return app.table.choices.find((c) => c.id === id);
+}
+
+function kindChoices() {
+  const kind = app.table.kinds.find((k) => k.word === app.kind) || app.table.kinds[app.table.kinds.length - 1];
+  return kind.choices.map(choiceNamed);
+}
+
+// A list for a choice of several, a check box for one that is on or off, a plain text for a
+// kind's only method; all hidden until the editor holds a model of a kind that has them.
+function buildControls() {
+  const box = $('methods');
+  for (const choice of app.table.choices) {
+    let control;
+    if (choice.shape === 'oneOf') {
+      control = document.createElement('select');
+      control.id = choice.id;
+      control.setAttribute('aria-label', choice.items[0].text);
+      for (const item of choice.items) {
+        const option = document.createElement('option');
+        option.value = item.word;
+        option.textContent = item.text;
+        option.selected = item.word === choice.default;
+        control.appendChild(option);
+      }
+    } else if (choice.shape === 'onOff') {
+      control = document.createElement('label');
+      control.id = `${choice.id}-choice`;
+      const check = document.createElement('input');
+      check.type = 'checkbox';
+      check.id = choice.id;
+      control.append(check, choice.items[0].text);
+    } else {
+      control = document.createElement('span');
+      control.id = choice.id;
+      control.textContent = choice.items[0].text;
+    }
+    control.hidden = true;
+    box.appendChild(control);
+    if (choice.shape !== 'only') {
+      $(choice.id).addEventListener('change', () => {
+        remember();
+        fitControls();
+      });
+    }
+  }
+  // Open lists every kind's files, whatever the case of their endings.
+  const endings = app.table.fileTypes.flatMap((t) => [t.ending, t.ending.toLowerCase()]);
+  $('open').accept = [...new Set(endings), '.txt', 'text/plain'].join(',');
+}
+
+function wordOf(choice) {
+  if (choice.shape === 'oneOf') return $(choice.id).value;
+  if (choice.shape === 'onOff') return $(choice.id).checked ? choice.items[0].word : choice.default;
+  return choice.items[0].word;
+}
+
+// The words of the editor's kind's choices by their keys, as the solve takes them.
+function chosenWords() {
+  const words = {};
+  for (const choice of kindChoices()) words[choice.key] = wordOf(choice);
+  return words;
+}
+
+function applies(choice, words) {
+  const condition = choice.appliesWhile;
+  return !condition || (words[condition.key] === condition.word) === condition.equal;
+}
+
+// The chosen item whose run takes long (its progress text), if any.
+function longRunItem(words) {
+  for (const choice of kindChoices()) {
+    const item = choice.items.find((i) => i.progress && i.word === words[choice.key]);
+    if (item) return item;
+  }
+  return null;
+}
+
+// Shows the editor's kind's controls, with the items offered for its file type (隐枚举法 for a
+// 0-1 model only: a choice of it kept from a 0-1 model falls back to the default for another),
+// and hides a control whose choice does not apply with the others chosen.
+function fitControls() {
+  const mine = kindChoices();
+  for (const choice of app.table.choices) {
+    const control = choice.shape === 'onOff' ? $(`${choice.id}-choice`) : $(choice.id);
+    control.hidden = !mine.includes(choice);
+    if (choice.shape !== 'oneOf') continue;
+    const select = $(choice.id);
+    for (const option of select.options) {
+      const item = choice.items.find((i) => i.word === option.value);
+      const offered = !item.fileType || item.fileType === app.fileType;
+      option.hidden = !offered;
+      option.disabled = !offered;
+    }
+    if (select.selectedOptions[0]?.disabled) select.value = choice.default;
+  }
+  const words = chosenWords();
+  for (const choice of mine) {
+    if (applies(choice, words)) continue;
+    (choice.shape === 'onOff' ? $(`${choice.id}-choice`) : $(choice.id)).hidden = true;
+  }
+}
+
+function showMethodsFor(answer) {
+  app.kind = answer.kind;
+  app.fileType = answer.fileType;
+  fitControls();
+}
+
 function remember() {
   try {
     localStorage.setItem(STORAGE_KEY, $('model').value);
-    localStorage.setItem(METHOD_KEY, $('method').value);
-    for (const id of KEPT_CHOICES) localStorage.setItem(`orvessa.${id}`, $(id).value);
+    for (const choice of app.table?.choices || []) {
+      if (choice.shape !== 'only') localStorage.setItem(`orvessa.${choice.id}`, wordOf(choice));
+    }
   } catch (e) {
     // A browser that keeps no storage (private mode, full) simply does not remember.
   }
 }
 
-function restore() {
+function restoreText() {
   try {
-    for (const id of KEPT_CHOICES) {
-      const value = localStorage.getItem(`orvessa.${id}`);
-      if (value && [...$(id).options].some((o) => o.value === value)) $(id).value = value;
-    }
     const text = localStorage.getItem(STORAGE_KEY);
     if (text !== null) $('model').value = text;
-    const method = localStorage.getItem(METHOD_KEY);
-    if (method && [...$('method').options].some((o) => o.value === method)) $('method').value = method;
   } catch (e) {
     // nothing remembered
   }
 }
 
-// The method controls that fit the editor's model, as the desktop's 解算 menu shows them: the
-// worker tells the kind (a "|" makes a transportation table, a matrix an assignment model).
-// An integer model lists 分支定界法 and 割平面法, a 0-1 model 隐枚举法 as well; a choice of 隐枚举法
-// kept from a 0-1 model falls back to 分支定界法 for another integer model.
-function showMethodsFor(kind, binary) {
-  app.kind = kind;
-  app.binary = binary;
-  const enumeration = $('integer-choice').querySelector('option[value="enumeration"]');
-  enumeration.hidden = !binary;
-  enumeration.disabled = !binary;
-  if (!binary && $('integer-choice').value === 'enumeration') $('integer-choice').value = 'branchbound';
-  $('best-bound-choice').hidden = $('integer-choice').value !== 'branchbound';
-  $('relaxation').hidden = $('integer-choice').value === 'enumeration';
-  $('lp-methods').hidden = kind !== 'lp';
-  $('table-methods').hidden = kind !== 'transport';
-  $('assignment-method').hidden = kind !== 'assignment';
-  $('goal-method').hidden = kind !== 'goal';
-  $('bland-choice').hidden = kind !== 'lp' && kind !== 'goal';
-  $('integer-method').hidden = kind !== 'integer';
+function restoreChoices() {
+  try {
+    for (const choice of app.table.choices) {
+      const word = localStorage.getItem(`orvessa.${choice.id}`);
+      if (word === null) continue;
+      if (choice.shape === 'oneOf' && choice.items.some((i) => i.word === word)) $(choice.id).value = word;
+      if (choice.shape === 'onOff') $(choice.id).checked = word === choice.items[0].word;
+    }
+  } catch (e) {
+    // nothing remembered
+  }
 }
 
 let kindTimer = null;
@@ -373,17 +460,25 @@ function askKind() {
   kindTimer = setTimeout(async () => {
     if (app.solving) return;  // the solve's answer tells the kind
     try {
-      const answer = await ask({ type: 'kind', text: modelText() });
-      showMethodsFor(answer.kind, answer.binary);
+      showMethodsFor(await ask({ type: 'kind', text: modelText() }));
     } catch (e) {
       // a cancelled or failed worker: the next edit asks again
     }
   }, 250);
 }
 
-function init() {
-  restore();
+async function init() {
+  restoreText();
   startWorker();
+  try {
+    app.table = (await ask({ type: 'table' })).table;
+  } catch (e) {
+    await showMessage('错误', String(e.message), true);
+    return;
+  }
+  buildControls();
+  restoreChoices();
+  showMethodsFor({ kind: app.table.kinds[app.table.kinds.length - 1].word, fileType: app.table.defaultFileType });
   askKind();
   $('solve').addEventListener('click', solve);
   $('cancel').addEventListener('click', cancel);
@@ -399,8 +494,6 @@ function init() {
     remember();
     askKind();
   });
-  for (const id of ['method', ...KEPT_CHOICES]) $(id).addEventListener('change', remember);
-  $('integer-choice').addEventListener('change', () => showMethodsFor(app.kind, app.binary));
   $('save').addEventListener('click', saveFile);
   $('open').addEventListener('change', async (event) => {
     const file = event.target.files[0];

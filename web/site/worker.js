@@ -1,5 +1,5 @@
 // Runs the solver away from the page, so that a long exact run never freezes it. The page sends
-// {id, type: 'solve' | 'kind' | 'page' | 'graph' | 'node', ...}; the worker answers each with the same id, and sends
+// {id, type: 'table' | 'solve' | 'kind' | 'page' | 'graph' | 'node', ...}; the worker answers each with the same id, and sends
 // {type: 'progress'} messages while a run goes on. The page cancels a run by ending the worker.
 'use strict';
 importScripts('surface.js', 'orvessa_web.js');
@@ -30,10 +30,10 @@ self.onmessage = async (event) => {
       const progress = (pivots) => self.postMessage({ id: request.id, type: 'progress', pivots });
       const result = JSON.parse(run.solve(request.text, JSON.stringify(request.options), progress));
       self.postMessage({ id: request.id, type: 'solved', result });
+    } else if (request.type === 'table') {
+      self.postMessage({ id: request.id, type: 'table', table: JSON.parse(orvessa.kindsJson()) });
     } else if (request.type === 'kind') {
-      self.postMessage({
-        id: request.id, type: 'kind', kind: orvessa.modelKind(request.text), binary: orvessa.isBinaryModel(request.text),
-      });
+      self.postMessage({ id: request.id, type: 'kind', ...JSON.parse(orvessa.textKindJson(request.text)) });
     } else if (request.type === 'node') {
       const page = run.nodePageAt(request.page, request.x, request.y, new RecordingSurface(measuring));
       self.postMessage({ id: request.id, type: 'node', page });

@@ -94,7 +94,7 @@ test('the worked example: standard form, tableau 0 with its labels and the red p
   assert.match(await page.textContent('#words-text'), /X2/);
 });
 
-test('the diet model, opened from its file, by two-phase reaches z = 9 on the result page', async () => {
+test('the diet model, opened from its file, by two-phase reaches z = 9 on the result page, then its dual', async () => {
   await page.setInputFiles('#open', path.join(EXAMPLES, 'diet_min.lp'));
   await page.waitForFunction(() => document.getElementById('model').value.startsWith('min z'));
   await page.selectOption('#method', 'twophase');
@@ -102,10 +102,14 @@ test('the diet model, opened from its file, by two-phase reaches z = 9 on the re
   await page.click('#solve');
   await waitForState('标准化方程');
   assert.match(await page.textContent('#summary'), /目标函数值：min z = 9/);
+  // The last page writes the model's dual, as the desktop's viewer does.
   await page.keyboard.press('End');
+  await waitForState('对偶问题');
+  assert.equal(await page.isDisabled('#next'), true);
+  assert.ok((await printed()).some((t) => /max w = 4y1 \+ 6y2/.test(t.text)));
+  await page.keyboard.press('ArrowLeft');
   await waitForState('结果');
   assert.ok((await printed()).some((t) => /9/.test(t.text)));
-  assert.equal(await page.isDisabled('#next'), true);
   // The result page of the optimum carries the sensitivity tables.
   await page.waitForSelector('#sensitivity table');
   assert.match(await page.textContent('#sensitivity'), /影子价格/);
@@ -116,8 +120,8 @@ test('the diet model, opened from its file, by two-phase reaches z = 9 on the re
 
 test('a transportation table, an assignment model and a goal model, opened from their files, by their own methods', async () => {
   await page.setInputFiles('#open', path.join(EXAMPLES, 'transport.tp'));
-  await page.waitForSelector('#table-methods', { state: 'visible' });
-  assert.equal(await page.isHidden('#lp-methods'), true);
+  await page.waitForSelector('#transport-start', { state: 'visible' });
+  assert.equal(await page.isHidden('#method'), true);
   await page.selectOption('#transport-start', 'northwest');
   await page.click('#solve');
   await page.waitForFunction(() => /总运费：\s*85/.test(document.getElementById('summary').textContent));
@@ -164,7 +168,7 @@ function largeModel() {
 
 test('a long exact run shows its progress and can be cancelled', async () => {
   await solve(largeModel(), 'twophase', { bland: true });
-  await page.waitForFunction(() => /已做 \d+ 次迭代/.test(document.getElementById('progress').textContent));
+  await page.waitForFunction(() => /已换基 \d+ 次/.test(document.getElementById('progress').textContent));
   assert.equal(await page.isVisible('#cancel'), true);
   await page.click('#cancel');
   assert.equal(await page.textContent('#progress'), '已取消');
@@ -177,8 +181,8 @@ test('a long exact run shows its progress and can be cancelled', async () => {
 // orvessa-cli gives z = 340 at x1 = 4, x2 = 2 for this model, after 9 nodes.
 test('an integer model by branch and bound: tree, node pages with 说明, and the optimum on the result page', async () => {
   await page.setInputFiles('#open', path.join(EXAMPLES, 'integer_branch.IP'));
-  await page.waitForSelector('#integer-method', { state: 'visible' });
-  assert.equal(await page.isHidden('#lp-methods'), true);
+  await page.waitForSelector('#integer-choice', { state: 'visible' });
+  assert.equal(await page.isHidden('#method'), true);
   // 隐枚举法 is for 0-1 models only.
   assert.equal(await page.evaluate(() => document.querySelector('#integer-choice option[value="enumeration"]').disabled), true);
   await page.selectOption('#integer-choice', 'branchbound');
@@ -235,4 +239,25 @@ test('a rejected model shows the checker\'s message and no pages', async () => {
   await page.click('#message-ok');
   await page.waitForSelector('#viewer', { state: 'hidden' });
   assert.equal(await page.textContent('#summary'), '');
+});
+
+// Open lists every kind's files, and a new model is saved with its own kind's ending.
+test('every kind is opened and saved with its own ending', async () => {
+  await page.reload();
+  const accept = (await page.getAttribute('#open', 'accept')).split(',');
+  for (const ending of ['.lp', '.IP', '.01', '.asg', '.OP', '.tp']) assert.ok(accept.includes(ending), ending);
+  const models = [
+    ['max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16', 'linear', 'model.lp'],
+    ['max z = x1 + x2\nwhen\n-x1 + x2 <= 1\nint\nx1\nx2', 'integer', 'model.IP'],
+    ['max z = 3x1 - 2x2\nwhen\nx1 + 2x2 <= 2\nbin\nx1\nx2', 'integer', 'model.01'],
+    ['min\n4 8 7\n7 9 17\n6 9 12', 'assignment', 'model.asg'],
+    ['min z = P1d1+\nwhen\nx1 + x2 + d1- - d1+ = 4', 'goal', 'model.OP'],
+    ['min\n3 11 | 7\n1 9 | 4\n5 6', 'transportation', 'model.tp'],
+  ];
+  for (const [model, kind, name] of models) {
+    await page.fill('#model', model);
+    await page.waitForFunction((k) => window.orvessa.kind === k, kind);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
+    assert.equal(download.suggestedFilename(), name);
+  }
 });
