@@ -107,13 +107,16 @@ public:
         kinds::SolveRequest request;
         request.choices = kinds::choicesFor(kind, text, chosen);
         request.progress = progressTo(progress);
+        request.sink = &sink;
         const kinds::Checked checked = kind.check(text, sink);
-        out["rejected"] = checked.rejected();
         if (!checked.rejected()) {
             kinds::Run run = kind.solve(text, checked, request);
-            out["summary"] = kinds::summaryOf(run);
-            run_ = WebPages(std::move(run), text);
+            if (!kinds::refused(run)) {
+                out["summary"] = kinds::summaryOf(run);
+                run_ = WebPages(std::move(run), text);
+            }
         }
+        out["rejected"] = !run_.run();
         out["messages"] = messagesJson(sink);
         ordered_json titles = ordered_json::array();
         for (std::size_t page = 0; page < run_.pages().size(); ++page) titles.push_back(run_.title(static_cast<int>(page)));

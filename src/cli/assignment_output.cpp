@@ -234,15 +234,10 @@ std::string assignmentPageText(const AssignmentRun& run, std::size_t page) {
     return alignedColumns(pageGrid(run, page), false, step && (!step->markedRows.empty() || !step->lineRows.empty()));
 }
 
-int runAssignment(const std::string& text, const std::string& format, bool explain, const std::string& title,
-                  std::ostream& out) {
-    assignment::AssignmentFault fault;
-    const auto model = assignment::parseAssignment(text, fault);
-    std::optional<AssignmentRun> run;
-    if (model) run = assignment::solveAssignment(*model);
+int writeAssignment(const std::string& text, const AssignmentRun* solved, const std::vector<RecordedMessage>& shown,
+                    const std::string& format, bool explain, const std::string& title, std::ostream& out) {
     std::vector<std::string> messages;
-    if (!model) messages.push_back(fault.message);
-    const AssignmentRun* solved = run ? &*run : nullptr;
+    for (const RecordedMessage& m : shown) messages.push_back(m.text);
 
     if (format == "json") {
         out << runJson(solved, messages, explain).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';

@@ -5,7 +5,10 @@
 #include <iosfwd>
 #include <string>
 
+#include <vector>
+
 #include "assignment/hungarian.h"
+#include "common/message_sink.h"
 
 namespace orv::cli {
 
@@ -14,9 +17,10 @@ namespace orv::cli {
 // carry √ and which carry a covering line ("画线").
 std::string assignmentPageText(const assignment::AssignmentRun& run, std::size_t page);
 
-// Solves `text` (an assignment model) and writes it in `format` ("text", "json", "latex",
-// "markdown"); the exit status: optimum, rejected or run error (no assignment exists).
-int runAssignment(const std::string& text, const std::string& format, bool explain, const std::string& title,
-                  std::ostream& out);
+// Writes the assignment model's run, or for a rejected model (`run` null) its message, in
+// `format` ("text", "json", "latex", "markdown"); the exit status: optimum, rejected or run error
+// (no assignment exists).
+int writeAssignment(const std::string& text, const assignment::AssignmentRun* run, const std::vector<RecordedMessage>& messages,
+                    const std::string& format, bool explain, const std::string& title, std::ostream& out);
 
 }  // namespace orv::cli

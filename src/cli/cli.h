@@ -1,12 +1,13 @@
-// orvessa-cli: runs a model file through the same solve pipeline as the desktop program and
-// prints the result for people, for tools (JSON) or as a handout (LaTeX, Markdown).
+// orvessa-cli: runs a model file of any kind through the table of model kinds, solves it as the
+// desktop program does and prints the result for people, for tools (JSON) or as a handout (LaTeX,
+// Markdown).
 #pragma once
 
 #include <functional>
 #include <iosfwd>
 #include <string>
-#include <string_view>
 #include <vector>
+
 
 namespace orv {
 struct RunRecord;
@@ -22,26 +23,19 @@ enum ExitStatus : int {
     kWrongPivot = 4,     // --check-pivots: a proposed pivot was not accepted
 };
 
-// The model text the desktop program's Open would put in the editor: a line ends at CR LF, CR or
-// LF, and every line, the last one included, is followed by CR LF.
-std::string modelTextFromFile(std::string_view bytes);
-
-// Aligned plain-text table of one tableau in the layout of the step viewer's tableau page: the Cj
-// row, the heading row, one row per constraint, the Cj-Zj row; `pivot` ("k,L", may be empty) is
-// shown in square brackets.
-std::string tableauText(const std::string& standardForm, const std::string& tableau,
-                        const std::string& pivot, int rows, int columns);
-
-// The standard form as equations, one line each, objective first.
-std::string standardFormText(const std::string& standardForm, int rows, int columns);
-
 // Writes the graphical method's picture of a two-variable model and its run into the file at
-// `path`; false with the reason in `error`. The picture needs a drawing library, so the caller
-// that has one hands it in; without it, --graph is refused.
+// `path` (a linear run's record gives the tableaux' points; the table of model kinds says how the
+// text's kind is drawn); false with the reason in `error`. The picture needs a drawing library, so
+// the caller that has one hands it in; without it, --graph is refused.
 using GraphWriter = std::function<bool(const std::string& modelText, const RunRecord& record, const std::string& path,
                                        std::string& error)>;
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
         const GraphWriter& writeGraph = {});
+
+// A result that did not reach its reader is no result (a full disk, a closed pipe): false, with
+// the system's reason on `err`. Callers clear errno before writing, so that the reason is the
+// failed write's.
+bool checkedOutput(std::ostream& out, std::ostream& err);
 
 }  // namespace orv::cli

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/exact_streaming.h"
 #include "cli/handout_formats.h"
 #include "cli/messages_json.h"
 #include "cli/run_limits.h"
@@ -23,9 +24,6 @@ using Json = nlohmann::ordered_json;
 using namespace orv::integer;
 using exact::fractionText;
 
-constexpr int kOptimum = 0;
-constexpr int kRejected = 1;
-constexpr int kRunError = 3;
 // Rows written between two reads of the clock: a table of 2^20 rows takes seconds to write.
 constexpr std::size_t kRowsBetweenClockReads = 4096;
 
@@ -206,24 +204,15 @@ Handout handoutOf(const EnumerationRun& run, const std::vector<RecordedMessage>&
     return handout;
 }
 
-int outputTimeUp(std::ostream& err) {
-    err << "orvessa-cli: --time-limit: the limit was reached while the result was being written\n";
-    return kRunError;
-}
-
 }  // namespace
 
-int runEnumeration(const IntegerCliOptions& options, const std::string& text, std::ostream& out, std::ostream& err) {
-    const Deadline deadline = deadlineAfter(options.timeLimit);
-    RecordingMessageSink sink;
-    const IntegerCheck checked = checkIntegerModel(text, sink);
-    EnumerationRun run;
-    if (checked.model) run = implicitEnumeration(*checked.model, {}, deadline);
-
+int writeEnumeration(const IntegerCliOptions& options, const std::string& text, const EnumerationRun& run, bool accepted,
+                     const std::vector<RecordedMessage>& messages, const Deadline& deadline, std::ostream& out,
+                     std::ostream& err) {
     if (options.format == "json") {
         Json json;
-        json["messages"] = messagesJson(sink.messages);
-        if (checked.model) {
+        json["messages"] = messagesJson(messages);
+        if (accepted) {
             json.update(runJson(run, options.explain));
         } else {
             json["kind"] = "integer";
@@ -233,16 +222,16 @@ int runEnumeration(const IntegerCliOptions& options, const std::string& text, st
             json["values_exact"] = Json::array();
             json["optima"] = Json::array();
         }
-        if (!writeJson(std::move(json), checked.model && run.refusal.empty() ? &run : nullptr, options.explain, out, deadline))
+        if (!writeJson(std::move(json), accepted && run.refusal.empty() ? &run : nullptr, options.explain, out, deadline))
             return outputTimeUp(err);
     } else if (options.format == "latex" || options.format == "markdown") {
-        const Handout handout = handoutOf(run, sink.messages, options, text, checked.model.has_value());
+        const Handout handout = handoutOf(run, messages, options, text, accepted);
         out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
     } else {
-        for (const auto& m : sink.messages) out << m.title << "：" << m.text << '\n';
-        if (checked.model && !writeText(run, options.explain, out, deadline)) return outputTimeUp(err);
+        for (const auto& m : messages) out << m.title << "：" << m.text << '\n';
+        if (accepted && !writeText(run, options.explain, out, deadline)) return outputTimeUp(err);
     }
-    if (!checked.model) return kRejected;
+    if (!accepted) return kRejected;
     return run.refusal.empty() && run.outcome == Outcome::Optimal ? kOptimum : kRunError;
 }
 

@@ -1,4 +1,4 @@
-// orvessa-cli's run of a 0-1 model by implicit enumeration, written as text, JSON, LaTeX or
+// orvessa-cli's output of a 0-1 model by implicit enumeration, written as text, JSON, LaTeX or
 // Markdown.
 #pragma once
 
@@ -6,12 +6,17 @@
 #include <string>
 
 #include "cli/integer_output.h"
+#include "cli/run_limits.h"
+#include "integer/implicit_enumeration.h"
 
 namespace orv::cli {
 
-// Checks the 0-1 model `text`, enumerates it and writes the table to `out`; the exit status: 0 at
-// an optimum, 1 when the model was rejected, 3 otherwise (no feasible point, or a model the method
-// does not take).
-int runEnumeration(const IntegerCliOptions& options, const std::string& text, std::ostream& out, std::ostream& err);
+// Writes the implicit enumeration's table of the 0-1 model `text` to `out` (an empty run for a
+// rejected model), within `deadline`; the exit status: 0 at an optimum, 1 when the model was
+// rejected, 3 otherwise (no feasible point, a model the method does not take, or the time limit
+// while the table was written).
+int writeEnumeration(const IntegerCliOptions& options, const std::string& text, const integer::EnumerationRun& run, bool accepted,
+                     const std::vector<RecordedMessage>& messages, const Deadline& deadline, std::ostream& out,
+                     std::ostream& err);
 
 }  // namespace orv::cli

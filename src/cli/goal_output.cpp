@@ -262,22 +262,20 @@ std::string markdownHandoutOf(const std::string& model, const GoalOutputOptions&
 
 }  // namespace
 
-int runGoal(const std::string& text, const GoalOutputOptions& options, std::ostream& out) {
-    const goal::GoalParse parse = goal::parseGoalModel(text);
-    std::optional<GoalRun> run;
-    if (parse.model) run = goal::solveGoal(*parse.model, {.bland = options.bland});
-    const std::string message = parse.fault ? std::string(goal::kGoalFaultTitle) + "：" + parse.fault->message : std::string();
+int writeGoal(const std::string& text, const GoalRun* run, const std::vector<RecordedMessage>& messages,
+              const kinds::FaultPlace& fault, const GoalOutputOptions& options, std::ostream& out) {
+    const std::string message = run ? std::string() : messages.front().title + "：" + messages.front().text;
 
     if (options.format == "json") {
         Json json;
         json["kind"] = "goal";
         json["messages"] = Json::array();
-        if (parse.fault) {
-            json["messages"].push_back({{"title", goal::kGoalFaultTitle},
-                                        {"text", parse.fault->message},
+        if (!run) {
+            json["messages"].push_back({{"title", messages.front().title},
+                                        {"text", messages.front().text},
                                         {"icon", "error"},
-                                        {"line", parse.fault->line},
-                                        {"column", parse.fault->column}});
+                                        {"line", fault.line},
+                                        {"column", fault.column}});
         }
         if (run) {
             json.update(jsonOf(*run, options.explain));
@@ -287,11 +285,11 @@ int runGoal(const std::string& text, const GoalOutputOptions& options, std::ostr
         }
         out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     } else if (options.format == "latex") {
-        out << latexHandoutOf(text, options, run ? &*run : nullptr, message);
+        out << latexHandoutOf(text, options, run, message);
     } else if (options.format == "markdown") {
-        out << markdownHandoutOf(text, options, run ? &*run : nullptr, message);
+        out << markdownHandoutOf(text, options, run, message);
     } else {
-        if (parse.fault) out << message << '\n';
+        if (!run) out << message << '\n';
         if (run) printText(*run, options.explain, out);
     }
     if (!run) return kRejected;

@@ -1,6 +1,5 @@
 #include "cli/integer_output.h"
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -10,14 +9,11 @@
 #include "cli/exact_output.h"
 #include "cli/handout_formats.h"
 #include "cli/messages_json.h"
-#include "cli/run_limits.h"
 #include "common/message_sink.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "exact/exact_simplex.h"
 #include "explain/narration.h"
-#include "integer/branch_bound.h"
-#include "integer/gomory.h"
 #include "integer/integer_explain.h"
 
 namespace orv::cli {
@@ -221,37 +217,15 @@ Handout handoutOf(const IntegerRun& run, const std::vector<RecordedMessage>& mes
 
 }  // namespace
 
-int runInteger(const IntegerCliOptions& options, const std::string& text, std::ostream& out) {
-    RecordingMessageSink sink;
-    const IntegerCheck checked = checkIntegerModel(text, sink);
-    IntegerRun run;
-    run.method = options.method == "gomory" ? IntegerMethod::Gomory : IntegerMethod::BranchBound;
-    if (checked.model) {
-        const std::optional<std::chrono::steady_clock::time_point> deadline = deadlineAfter(options.timeLimit);
-        const Method lp = options.relaxation == "bigm" ? Method::BigM : Method::TwoPhase;
-        if (run.method == IntegerMethod::Gomory) {
-            GomoryOptions gomory;
-            gomory.lpMethod = lp;
-            gomory.bland = options.bland;
-            gomory.deadline = deadline;
-            run = gomoryCuts(*checked.model, gomory);
-        } else {
-            BranchBoundOptions branch;
-            branch.lpMethod = lp;
-            branch.bland = options.bland;
-            branch.bestBound = options.bestBound;
-            branch.deadline = deadline;
-            run = branchAndBound(*checked.model, branch);
-        }
-    }
-
+int writeInteger(const IntegerCliOptions& options, const std::string& text, const IntegerRun& run, bool accepted,
+                 const std::vector<RecordedMessage>& messages, std::ostream& out) {
     if (options.format == "json") {
         Json json;
-        if (checked.model) {
-            json = runJson(run, sink.messages, options.explain);
+        if (accepted) {
+            json = runJson(run, messages, options.explain);
         } else {
             json["messages"] = Json::array();
-            for (const auto& m : sink.messages) {
+            for (const auto& m : messages) {
                 json["messages"].push_back({{"title", m.title}, {"text", m.text}, {"icon", m.icon == MessageIcon::Error ? "error" : "none"}});
             }
             json["kind"] = "integer";
@@ -262,13 +236,13 @@ int runInteger(const IntegerCliOptions& options, const std::string& text, std::o
         }
         out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     } else if (options.format == "latex" || options.format == "markdown") {
-        const Handout handout = handoutOf(run, sink.messages, options, text, checked.model.has_value());
+        const Handout handout = handoutOf(run, messages, options, text, accepted);
         out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
     } else {
-        for (const auto& m : sink.messages) out << m.title << "：" << m.text << '\n';
-        if (checked.model) writeText(run, options.explain, out);
+        for (const auto& m : messages) out << m.title << "：" << m.text << '\n';
+        if (accepted) writeText(run, options.explain, out);
     }
-    if (!checked.model) return kRejected;
+    if (!accepted) return kRejected;
     return run.outcome == Outcome::Optimal ? kOptimum : kRunError;
 }
 

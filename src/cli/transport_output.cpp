@@ -22,12 +22,6 @@ using Json = nlohmann::ordered_json;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-StartMethod startOf(const std::string& name) {
-    if (name == "northwest") return StartMethod::NorthWest;
-    if (name == "leastcost") return StartMethod::LeastCost;
-    return StartMethod::Vogel;
-}
-
 std::string destinationHeading(const TransportRun& run, int col) {
     return destinationName(col) + (run.dummyCol && col == run.cols - 1 ? "(虚设)" : "");
 }
@@ -298,23 +292,20 @@ std::vector<std::vector<std::string>> transportStepCells(const TransportRun& run
 
 std::string transportStepText(const TransportRun& run, std::size_t step) { return alignedColumns(framedStep(run, step), true, false); }
 
-int runTransport(const TransportCliOptions& options, const std::string& text, std::ostream& out) {
-    const TransportParse parsed = parseTransport(text);
+int writeTransport(const TransportCliOptions& options, const std::string& text, const TransportRun* solved,
+                   const std::vector<RecordedMessage>& messages, const kinds::FaultPlace& place, std::ostream& out) {
     std::optional<TransportRun> run;
-    if (parsed.model) {
-        TransportOptions methodOptions;
-        methodOptions.start = startOf(options.start);
-        methodOptions.check = options.check == "loops" ? CheckMethod::Loops : CheckMethod::Potentials;
-        run = solveTransport(*parsed.model, methodOptions);
-    }
+    if (solved) run = *solved;
+    std::optional<TransportFault> fault;
+    if (!solved) fault = TransportFault{FaultId::Empty, place.line, place.column, messages.front().text};
     if (options.format == "json") {
-        writeJson(run, parsed.fault, options.explain, out);
+        writeJson(run, fault, options.explain, out);
     } else if (options.format == "latex" || options.format == "markdown") {
-        writeHandout(options, text, run, parsed.fault, out);
+        writeHandout(options, text, run, fault, out);
     } else if (run) {
         writeText(*run, options.explain, out);
     } else {
-        out << kFaultTitle << "：" << parsed.fault->message << '\n';
+        out << kFaultTitle << "：" << fault->message << '\n';
     }
     if (!run) return kRejected;
     return optimum(*run) ? kOptimum : kRunError;

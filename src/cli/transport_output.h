@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/message_sink.h"
+#include "kinds/model_kinds.h"
 #include "transport/transport_method.h"
 
 namespace orv::cli {
@@ -13,14 +15,14 @@ namespace orv::cli {
 struct TransportCliOptions {
     std::string format = "text";  // text, json, latex or markdown
     bool explain = false;
-    std::string start = "vogel";        // northwest, leastcost or vogel
-    std::string check = "potentials";   // potentials or loops
-    std::string title;                  // the handout's title: the file's name, may be empty
+    std::string title;            // the handout's title: the file's name, may be empty
 };
 
-// Solves the table in `text` and writes it; the exit status: 0 at an optimum, 1 for a table the
-// parser rejected, 3 for a run that found none.
-int runTransport(const TransportCliOptions& options, const std::string& text, std::ostream& out);
+// Writes the table's run, or for a rejected table (`run` null) its one message and the fault's
+// place; the exit status: 0 at an optimum, 1 for a table the parser rejected, 3 for a run that
+// found none.
+int writeTransport(const TransportCliOptions& options, const std::string& text, const transport::TransportRun* run,
+                   const std::vector<RecordedMessage>& messages, const kinds::FaultPlace& fault, std::ostream& out);
 
 // One step of a run as the aligned table the text output prints: the destinations across, the
 // sources down with their supplies, the demands below; the potentials beside and under it on a

@@ -29,13 +29,10 @@ HundredthsRun hundredthsRunOf(const Class_LP_DanChunXingBiao& pipeline) {
     results->z = pipeline.Z_Value();
     results->error = pipeline.String_Error();
     results->slackStart = pipeline.StartsFromSlackBasis();
-    const std::optional<std::string> summary = solveSummary(pipeline);
+    if (const std::optional<std::string> summary = solveSummary(pipeline)) results->summary = *summary;
     HundredthsRun run;
-    if (summary) {
-        results->summary = *summary;
-        run.record = std::make_shared<const RunRecord>(recordOfPipeline(pipeline));
-    }
     run.results = std::move(results);
+    run.record = std::make_shared<const RunRecord>(recordOfPipeline(pipeline));
     return run;
 }
 
@@ -52,9 +49,11 @@ Checked checkLinear(const std::string& text, MessageSink& sink) {
     return checked;
 }
 
-Run solveLinear(const std::string& text, const Checked&, const SolveRequest& request) {
-    // The check has shown its messages; each method checks the text again, silently.
+Run solveLinear(const std::string& text, const Checked& checked, const SolveRequest& request) {
+    // The check has shown its messages; each method checks the text again, silently. An exact
+    // method may still refuse an accepted model, as too large to hold: that is its own message.
     SilentMessageSink silent;
+    MessageSink& shown = request.sink && !checked.rejected() ? *request.sink : silent;
     const std::string& method = request.choices.word("method");
     if (method == "bigm" || method == "twophase" || method == "dual") {
         exact::ExactOptions options;
@@ -63,7 +62,7 @@ Run solveLinear(const std::string& text, const Checked&, const SolveRequest& req
         options.progress = request.progress;
         options.deadline = request.deadline;
         if (request.keptTextBytes) options.keptTextBytes = *request.keptTextBytes;
-        return std::make_shared<const RunRecord>(exact::solveExact(text, silent, options).record);
+        return std::make_shared<const RunRecord>(exact::solveExact(text, shown, options).record);
     }
     Class_LP_DanChunXingBiao pipeline(silent);
     pipeline.setString_in(text);

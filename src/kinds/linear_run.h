@@ -9,7 +9,7 @@ class Class_LP_DanChunXingBiao;
 
 namespace orv::kinds {
 
-// The pipeline's results after its Solve; the record and the summary only for an accepted model.
+// The pipeline's results after its Solve and their record; the summary only for an accepted model.
 HundredthsRun hundredthsRunOf(const Class_LP_DanChunXingBiao& pipeline);
 
 }  // namespace orv::kinds

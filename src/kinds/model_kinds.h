@@ -23,6 +23,13 @@ namespace orv::kinds {
 // detection order).
 enum class KindId { Linear, Integer, Assignment, Transport, Goal };
 
+// What the graphical method (图解法) draws for a two-variable model of the kind.
+enum class Picture {
+    None,    // the kind has no graphical method
+    Region,  // the feasible region, the objective's level lines and the point of each tableau
+    Steps,   // the region of the hard lines, then what each priority in turn leaves of it
+};
+
 // A file type: FileType's number in the main window and its stored settings, the name and the
 // ending that the file dialogs show ("线性规划 (*.lp)"). `fits`, where set, tells the texts of the
 // kind that are saved as this type rather than the kind's next one (a 0-1 model as *.01).
@@ -97,6 +104,9 @@ struct SolveRequest {
     // The bytes of tableau texts an exact run keeps as it goes (see exact::ExactOptions); none:
     // the method's own default.
     std::optional<std::size_t> keptTextBytes{};
+    // Where the solve's own messages go (an accepted model too large for an exact run, which the
+    // solve then refuses); none: they are dropped.
+    MessageSink* sink = nullptr;
 };
 
 // Where a check found a text's fault: its raw line and column, from 1 (0: none).
@@ -128,6 +138,7 @@ struct Kind {
     bool certain = false;
     // True when 写出对偶问题 applies: the model has a dual in the linear language.
     bool dual = false;
+    Picture picture = Picture::None;
     std::vector<const Choice*> choices{};   // in the order the menu and the page show them
     std::vector<std::string_view> cliOptions{};   // orvessa-cli's options for this kind (beside those of every kind)
     std::vector<std::string_view> methodWords{};  // the --method words it takes
@@ -136,7 +147,8 @@ struct Kind {
     // run it on their own thread.
     Checked (*check)(const std::string& text, MessageSink& sink) = nullptr;
     // Solves the checked text; for a rejected one, the run that names the kind and what the
-    // rejection left. May be long (see ChoiceItem::progress); shows no message.
+    // rejection left. May be long (see ChoiceItem::progress); shows its own messages, if any, to
+    // the request's sink.
     Run (*solve)(const std::string& text, const Checked& checked, const SolveRequest& request) = nullptr;
 };
 
@@ -168,6 +180,8 @@ struct Solved {
     const Kind* kind = nullptr;
     Checked checked{};
     Run run{};
+    // True when the check rejected the text or the solve refused it.
+    bool rejected() const { return checked.rejected() || refused(run); }
 };
 Solved solveText(const std::string& text, const SolveRequest& request, MessageSink& sink);
 

@@ -16,6 +16,11 @@ const RunRecord* Run::record() const {
     return get<RunRecord>();
 }
 
+bool refused(const Run& run) {
+    const RunRecord* exact = run.get<RunRecord>();
+    return exact && exact->checked.empty();
+}
+
 std::string summaryOf(const Run& run) {
     return visit(run, Overloaded{
                           [](std::monostate) { return std::string(); },

@@ -48,8 +48,7 @@ struct HundredthsResults {
     std::string summary;       // the summary box's lines; empty when the model was rejected
 };
 
-// The two-decimal method's run: its results and its record, which its words and picture read
-// (null when the run stopped before its tableaux).
+// The two-decimal method's run: its results and their record, which its words and picture read.
 struct HundredthsRun {
     std::shared_ptr<const HundredthsResults> results;
     std::shared_ptr<const RunRecord> record;
@@ -113,6 +112,9 @@ template <class Visitor>
 decltype(auto) visit(const Run& run, Visitor&& visitor) {
     return std::visit(std::forward<Visitor>(visitor), run.alternatives());
 }
+
+// True when the solve refused the model its check had accepted (an exact run too large to hold).
+bool refused(const Run& run);
 
 // The run's summary, as its summary box shows it (lines ending with CR LF).
 std::string summaryOf(const Run& run);

@@ -413,6 +413,12 @@ void FrmText::solve() {
     }
     // Cancelled: the last solve's results stay as they were.
     if (!run) return;
+    if (kinds::refused(*run)) {
+        dropResults();
+        MnuGuoCheng->setEnabled(false);
+        MnuTuJie->setEnabled(false);
+        return;
+    }
     presenter().showSummary(kAppName, QString::fromStdString(kinds::summaryOf(*run)));
     keepRun(*run, model);
     MnuGuoCheng->setEnabled(true);

@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include "goal/goal_model.h"
+#include "kinds/model_kinds.h"
 #include "pages/graph_page.h"
 #include "viewer/goal_graph_svg.h"
 #include "viewer/image_surface.h"
@@ -35,7 +35,11 @@ bool writeGraphSvg(const std::string& modelText, const RunRecord& record, const 
         static int argc = 3;
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
-    if (goal::isGoalText(modelText)) return writeGoalGraphSvg(modelText, path, error);
+    switch (kinds::kindOf(modelText).picture) {
+        case kinds::Picture::Steps: return writeGoalGraphSvg(modelText, path, error);
+        case kinds::Picture::Region:
+        case kinds::Picture::None: break;
+    }
     const auto scene = graphSceneOf(modelText, record);
     if (!scene) {
         error = "the model does not have exactly two variables";

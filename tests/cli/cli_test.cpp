@@ -15,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli.h"
+#include "cli/model_input.h"
+#include "cli/two_decimal_output.h"
 #include "run_on_stdin.h"
 #include "simplex/run_record.h"
 #include "model/lp_check.h"
