@@ -244,19 +244,21 @@ test('a rejected model shows the checker\'s message and no pages', async () => {
 // Open lists every kind's files, and a new model is saved with its own kind's ending.
 test('every kind is opened and saved with its own ending', async () => {
   await page.reload();
+  // The list comes with the table of model kinds, which the worker hands the page once loaded.
+  await page.waitForFunction(() => document.getElementById('open').accept !== '');
   const accept = (await page.getAttribute('#open', 'accept')).split(',');
   for (const ending of ['.lp', '.IP', '.01', '.asg', '.OP', '.tp']) assert.ok(accept.includes(ending), ending);
   const models = [
-    ['max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16', 'linear', 'model.lp'],
-    ['max z = x1 + x2\nwhen\n-x1 + x2 <= 1\nint\nx1\nx2', 'integer', 'model.IP'],
-    ['max z = 3x1 - 2x2\nwhen\nx1 + 2x2 <= 2\nbin\nx1\nx2', 'integer', 'model.01'],
-    ['min\n4 8 7\n7 9 17\n6 9 12', 'assignment', 'model.asg'],
-    ['min z = P1d1+\nwhen\nx1 + x2 + d1- - d1+ = 4', 'goal', 'model.OP'],
-    ['min\n3 11 | 7\n1 9 | 4\n5 6', 'transportation', 'model.tp'],
+    ['max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16', 'linear', 1, 'model.lp'],
+    ['max z = x1 + x2\nwhen\n-x1 + x2 <= 1\nint\nx1\nx2', 'integer', 2, 'model.IP'],
+    ['max z = 3x1 - 2x2\nwhen\nx1 + 2x2 <= 2\nbin\nx1\nx2', 'integer', 3, 'model.01'],
+    ['min\n4 8 7\n7 9 17\n6 9 12', 'assignment', 4, 'model.asg'],
+    ['min z = P1d1+\nwhen\nx1 + x2 + d1- - d1+ = 4', 'goal', 5, 'model.OP'],
+    ['min\n3 11 | 7\n1 9 | 4\n5 6', 'transportation', 6, 'model.tp'],
   ];
-  for (const [model, kind, name] of models) {
+  for (const [model, kind, type, name] of models) {
     await page.fill('#model', model);
-    await page.waitForFunction((k) => window.orvessa.kind === k, kind);
+    await page.waitForFunction(([k, t]) => window.orvessa.kind === k && window.orvessa.fileType === t, [kind, type]);
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
     assert.equal(download.suggestedFilename(), name);
   }

@@ -1,0 +1,205 @@
+// Every shipped example through every front end: the table of model kinds, the main window (its
+// file type, its 解算 menu, Save As, Solve and the step viewer's pages), orvessa-cli and the web
+// page. Each must take the example for the same kind, with the same ending, and the desktop and
+// the web must list the same pages, with the same titles and words.
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QtTest>
+
+#include <regex>
+#include <sstream>
+
+#include "../exact/random_model.h"
+#include "../kinds/faulty_text.h"
+#include "cli/cli.h"
+#include "kinds/model_kinds.h"
+#include "model/lp_check.h"
+#include "pages/page_words.h"
+#include "ui/file_types.h"
+#include "ui/folders.h"
+#include "ui_test_doubles.h"
+#include "viewer/run_pages.h"
+#include "web_kinds.h"
+#include "web_pages.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+// Keeps the state label of what a page draws.
+class TitleSurface final : public DrawingSurface {
+public:
+    void clear() override {}
+    double CurrentX() const override { return 0.0; }
+    double CurrentY() const override { return 0.0; }
+    void setCurrentX(double) override {}
+    void setCurrentY(double) override {}
+    double textWidth(const std::string&) const override { return 0.0; }
+    void print(const std::string&) override {}
+    void printWithLineEnd(const std::string&) override {}
+    void lineRelative(double, double) override {}
+    void line(double, double, double, double) override {}
+    void setLineStyle(LineStyle, double) override {}
+    void fillPolygon(const std::vector<PagePoint>&) override {}
+    void setDrawingColor(int, int, int) override {}
+    void setStateLabel(const std::string& text) override { title = text; }
+    std::string title;
+};
+
+struct CliResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliResult runCli(const std::vector<std::string>& args) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::run(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// The kind orvessa-cli takes the file for, in the words of its refusals: an option of the
+// transportation tables alone is refused "not for an integer model", and taken for a table.
+std::string cliKindPhrase(const std::string& path) {
+    const CliResult r = runCli({"--start", "northwest", path});
+    if (r.status != cli::kUsageOrFile) return std::string(kinds::kindNamed(kinds::KindId::Transport).phrase);
+    std::smatch match;
+    return std::regex_search(r.err, match, std::regex("not for (.*)\n")) ? match[1].str() : r.err;
+}
+
+std::string lf(std::string text) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+    return text;
+}
+
+}  // namespace
+
+class KindSeamsTest : public QObject {
+    Q_OBJECT
+    TestSettingsScope settingsScope_;
+private slots:
+    void init() { settingsScope_.reset(); }
+
+    void everyExampleIsOneKindEverywhere() {
+        const QDir examples(examplesFolder());
+        const QStringList files = examples.entryList(modelFilePatterns(), QDir::Files, QDir::Name);
+        QVERIFY(files.size() >= 14);
+        for (const QString& name : files) {
+            const std::string path = examples.filePath(name).toStdString();
+            // Each example from the methods' defaults, as orvessa-cli solves it.
+            settingsScope_.reset();
+            Workbench bench;
+            bench.window.openExample(QString::fromStdString(path));
+            const std::string text = bench.window.modelText().toStdString();
+            const QByteArray named = name.toUtf8();
+            const char* what = named.constData();
+
+            // The table: the example's ending is the one its kind's text is saved with.
+            const kinds::Kind& kind = kinds::kindOf(text);
+            const int type = kinds::fileTypeForText(text, kinds::defaultFileType());
+            QVERIFY2(kinds::fileTypeOfPath(path) == type, what);
+            QVERIFY2(std::find_if(kind.fileTypes.begin(), kind.fileTypes.end(),
+                                  [type](const kinds::FileType& t) { return t.number == type; }) != kind.fileTypes.end(),
+                     what);
+
+            // The window: its file type, Save As's proposal and its menu's methods.
+            QCOMPARE(bench.state.FileType, type);
+            bench.chooser.saveAnswers.push_back(std::nullopt);
+            bench.trigger("mnuSaveAs");
+            QCOMPARE(bench.chooser.saveCalls.back().filters, QStringList{fileTypeFilter(*kinds::fileTypeNumbered(type))});
+            auto* menu = bench.window.findChild<QMenu*>(QStringLiteral("mnuSolv"));
+            emit menu->aboutToShow();
+            QStringList shown;
+            QStringList offered;
+            for (const kinds::Choice* choice : kind.choices) {
+                for (const kinds::ChoiceItem& item : choice->items) {
+                    if (kinds::offers(item, text)) offered << QString::fromUtf8(item.name.data(), qsizetype(item.name.size()));
+                }
+            }
+            for (const kinds::Choice* choice : kinds::allChoices()) {
+                for (const kinds::ChoiceItem& item : choice->items) {
+                    QAction* action = bench.action(std::string(item.name).c_str());
+                    if (action->isVisible()) shown << action->objectName();
+                }
+            }
+            shown.sort();
+            offered.sort();
+            QCOMPARE(shown, offered);
+
+            // orvessa-cli: the same kind, and a summary as the window's.
+            QCOMPARE(cliKindPhrase(path), std::string(kind.phrase));
+            bench.trigger("mnuCheck");
+            QVERIFY2(bench.processEnabled(), what);
+            const CliResult cli = runCli({path});
+            QVERIFY2(cli.status == cli::kOptimum || cli.status == cli::kRunError, what);
+            QVERIFY2(cli.out.find(lf(bench.presenter.shown.back().text.toStdString())) != std::string::npos, what);
+
+            // The web page: the same kind and type.
+            QCOMPARE(web::textKindJson(text), "{\"kind\":\"" + std::string(kind.word) + "\",\"fileType\":" + std::to_string(type) + "}");
+            QVERIFY2(web::kindsJson().find("\"ending\":\"" + std::string(kinds::fileTypeNumbered(type)->ending) + "\"") !=
+                         std::string::npos,
+                     what);
+            // By each of the kind's methods, the desktop's pages, titles and words, and the web's.
+            for (const kinds::ChoiceItem& method : kind.choices.front()->items) {
+                if (!kinds::offers(method, text)) continue;
+                bench.trigger(std::string(method.name).c_str());
+                bench.trigger("mnuCheck");
+                kinds::SolveChoices chosen;
+                chosen.set(kind.choices.front()->key, method.word);
+                samePagesOnTheWeb(bench, kind, text, chosen, what);
+            }
+        }
+    }
+
+    // A slip of the keyboard in a linear model: the window shows the linear checker's own message,
+    // never another kind's checker's.
+    void aFaultyLinearModelGetsTheLinearCheckersMessage() {
+        std::mt19937 random(2024);
+        Workbench bench;
+        for (int faulty = 0; faulty < 2000;) {
+            QString plain = QString::fromStdString(faultyCopy(random, randomModel(random).text()));
+            plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            bench.type(plain);
+            const std::string text = bench.window.modelText().toStdString();
+            RecordingMessageSink sink;
+            Class_LP_Check checker(sink);
+            checker.setString_in(text);
+            checker.check();
+            if (!checker.String_out().empty()) continue;
+            ++faulty;
+            bench.presenter.shown.clear();
+            bench.trigger("mnuCheck");
+            QCOMPARE(bench.presenter.shown.size(), sink.messages.size());
+            for (std::size_t m = 0; m < sink.messages.size(); ++m) {
+                QCOMPARE(bench.presenter.shown[m].title.toStdString(), sink.messages[m].title);
+                QCOMPARE(bench.presenter.shown[m].text.toStdString(), sink.messages[m].text);
+            }
+        }
+    }
+
+private:
+    static void samePagesOnTheWeb(const Workbench& bench, const kinds::Kind& kind, const std::string& text,
+                                  const kinds::SolveChoices& chosen, const char* what) {
+        SilentMessageSink silent;
+        kinds::SolveRequest request;
+        request.choices = kinds::choicesFor(kind, text, chosen);
+        const kinds::Solved solved = kinds::solveText(text, request, silent);
+        const web::WebPages page(solved.run, text);
+        QCOMPARE(bench.presenter.shown.back().text.toStdString(), kinds::summaryOf(solved.run));
+        const std::vector<Page> pages = pagesOf(bench.state);
+        QVERIFY2(pages == page.pages(), what);
+        QVERIFY2(pageWords(pageSourceOf(bench.state), pages) == page.words(), what);
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            TitleSurface surface;
+            drawPage(pageSourceOf(bench.state), pages[p], surface);
+            QCOMPARE(surface.title, page.title(static_cast<int>(p)));
+        }
+    }
+};
+
+QTEST_MAIN(KindSeamsTest)
+#include "kind_seams_test.moc"
