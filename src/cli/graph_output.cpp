@@ -64,17 +64,14 @@ std::optional<std::string> graphRefusal(const kinds::Run& run, const std::string
         return "--graph: the model does not have exactly two variables";
     };
     return kinds::visit(run, Overloaded{
-        [](std::monostate) -> std::optional<std::string> { return std::nullopt; },
         [&](const kinds::HundredthsRun&) { return linear(); },
         [&](const kinds::ExactRunPtr&) { return linear(); },
         [](const kinds::GoalRunPtr& goal) -> std::optional<std::string> {
             if (!goal || goal->model.variables == 2) return std::nullopt;
             return "--graph: the model does not have exactly two decision variables";
         },
-        // The table refuses --graph for these kinds before anything is solved.
-        [](const kinds::IntegerRunPtr&) -> std::optional<std::string> { return std::nullopt; },
-        [](const kinds::AssignmentRunPtr&) -> std::optional<std::string> { return std::nullopt; },
-        [](const kinds::TransportRunPtr&) -> std::optional<std::string> { return std::nullopt; },
+        // The table refuses --graph for the other kinds before anything is solved.
+        [](const auto&) -> std::optional<std::string> { return std::nullopt; },
     });
 }
 
