@@ -402,19 +402,17 @@ bool isGoalText(const std::string& text) {
         const auto digitAt = [&squeezed](std::size_t i) {
             return i < squeezed.size() && std::isdigit(static_cast<unsigned char>(squeezed[i]));
         };
-        // A priority factor applied to a deviation variable: P, its level, then d, or a bracket
-        // whose first term is a d, a weight before the d either way (in the wrong place after the
-        // level, it is still the goal checker's fault to name). A p anywhere else is a linear
-        // model's fault.
+        // The goal language's two marks, neither of which a linear objective has: a priority
+        // factor (P and its level) and a deviation variable (d and its goal's index). With both, a
+        // fault anywhere (a slip between them, a lost d) is still the goal checker's to name; a p
+        // alone is a linear model's fault.
+        bool factor = false;
+        bool deviation = false;
         for (std::size_t i = equals + 1; i < squeezed.size(); ++i) {
-            if (squeezed[i] != 'p' || !digitAt(i + 1)) continue;
-            std::size_t at = i + 1;
-            while (digitAt(at)) ++at;
-            if (at < squeezed.size() && squeezed[at] == '(') ++at;
-            while (digitAt(at) || (at < squeezed.size() && squeezed[at] == '.')) ++at;
-            if (at < squeezed.size() && squeezed[at] == 'd') return true;
+            factor = factor || (squeezed[i] == 'p' && digitAt(i + 1));
+            deviation = deviation || (squeezed[i] == 'd' && digitAt(i + 1));
         }
-        return false;
+        return factor && deviation;
     }
     return false;
 }

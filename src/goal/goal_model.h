@@ -68,12 +68,13 @@ inline constexpr const char* kGoalFaultTitle = "KAVEL";
 // text is read without regard to case.
 GoalParse parseGoalModel(const std::string& text);
 
-// True when the right side of the text's first non-blank line holds a priority factor applied
-// to a deviation variable ("min z = P1d1+", "min z = 2P1(d1- + d2+)"): the one place where the
-// goal language and the linear one differ at a glance. A goal model with a fault elsewhere (max
-// for min, a misspelt min, a faulty goal line) is still a goal model, for its checker to name the
-// fault; a P that applies to no deviation variable (a stray letter in a linear objective,
-// "P1x1") leaves the text to the linear checker.
+// True when the right side of the text's first non-blank line holds the goal language's two
+// marks, a priority factor and a deviation variable ("min z = P1d1+", "min z = 2P1(d1- + d2+)"):
+// the one place where the goal language and the linear one differ at a glance. A goal model with
+// a fault elsewhere (max for min, a misspelt min, a slip between a factor and its variables, a
+// faulty goal line) is still a goal model, for its checker to name the fault; a P without a
+// deviation variable (a stray letter in a linear objective, "P1x1") leaves the text to the linear
+// checker.
 bool isGoalText(const std::string& text);
 
 }  // namespace orv::goal

@@ -42,10 +42,10 @@ struct FileType {
 
 // One item of a choice: a method, an option, a plan.
 struct ChoiceItem {
-    std::string_view word{};      // its value among the solve's choices (orvessa-cli's word for it)
-    std::string_view text{};      // what the 解算 menu and the web page call it
-    std::string_view name{};      // the object name of the main window's menu item
-    int fileType = 0;           // offered for texts of this file type only; 0: for every text of the kind
+    std::string_view word{};  // its value among the solve's choices (orvessa-cli's word for it)
+    std::string_view text{};  // what the 解算 menu and the web page call it
+    std::string_view name{};  // the object name of the main window's menu item
+    int fileType = 0;         // offered for texts of this file type only; 0: for every text of the kind
     // What a run of this method counts as it goes ("已解结点 %1 个"); empty for a method that is
     // done at once, which the window runs on its own thread.
     std::string_view progress{};
@@ -71,14 +71,14 @@ struct Condition {
 };
 
 struct Choice {
-    std::string_view key{};           // where its word goes among the solve's choices
-    std::string_view id{};            // the web page's control
+    std::string_view key{};          // where its word goes among the solve's choices
+    std::string_view id{};           // the web page's control (and where it keeps the choice)
     ChoiceShape shape = ChoiceShape::OneOf;
     std::vector<ChoiceItem> items{};  // OnOff: the one item, its word the word when on
-    std::string_view defaultWord{};   // the word before the user chooses; OnOff: the word when off
-    std::string_view settingsKey{};   // where the window keeps the user's choice between runs
-    std::string_view separator{};     // the object name of the separator before it in the 解算 menu; empty: none
-    std::string_view cliOption{};     // orvessa-cli's option that sets it ("--start"); empty: none
+    std::string_view defaultWord{};  // the word before the user chooses; OnOff: the word when off
+    std::string_view settingsKey{};  // where the window keeps the user's choice between runs
+    std::string_view separator{};    // the object name of the separator before it in the 解算 menu; empty: none
+    std::string_view cliOption{};    // orvessa-cli's option that sets it ("--start"); empty: none
     std::optional<Condition> appliesWhile{};
 };
 
@@ -139,10 +139,12 @@ struct Kind {
     // True when 写出对偶问题 applies: the model has a dual in the linear language.
     bool dual = false;
     Picture picture = Picture::None;
-    std::vector<const Choice*> choices{};   // in the order the menu and the page show them
-    std::vector<std::string_view> cliOptions{};   // orvessa-cli's options for this kind (beside those of every kind)
-    std::vector<std::string_view> methodWords{};  // the --method words it takes
-    std::string_view methodMisfit{};              // why another --method word does not fit
+    std::vector<const Choice*> choices{};  // in the order the menu and the page show them
+    // orvessa-cli's options for this kind, beside those of every kind; the --method words it
+    // takes, and why another word does not fit.
+    std::vector<std::string_view> cliOptions{};
+    std::vector<std::string_view> methodWords{};
+    std::string_view methodMisfit{};
     // Reads the text; a fault goes to the sink (and its place into the result). Quick: callers
     // run it on their own thread.
     Checked (*check)(const std::string& text, MessageSink& sink) = nullptr;

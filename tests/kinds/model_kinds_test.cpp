@@ -44,6 +44,8 @@ TEST(ModelKinds, NearMissTextsGoToTheKindWhoseLanguageReadsThem) {
         {"a goal model with min misspelt", "mni z = P1d1-\r\nwhen\r\nx1 + d1- - d1+ = 4\r\n", K::Goal},
         {"a faulty goal line", "min z = P1d1+\r\nwhen\r\nx1 + d1- - d1+ = \r\n", K::Goal},
         {"a weight after the level", "min z = P11.5d1-\r\nwhen\r\nx1 + d1- - d1+ = 4\r\n", K::Goal},
+        {"a slip between the factor and its bracket", "min z = P1w(1.5d1-)\r\nwhen\r\nx1 + d1- - d1+ = 4\r\n", K::Goal},
+        {"a lost d in a bracket", "min z = P1(2 1- + d2+)\r\nwhen\r\nx1 + d1- - d1+ = 4\r\n", K::Goal},
         {"an int section", "max z = x1 + x2\r\nwhen\r\n-x1 + x2 <= 1\r\nint\r\nx1\r\n", K::Integer},
         {"a bin section under a goal objective", "min z = P1d1+\r\nwhen\r\nx1 + d1- - d1+ = 4\r\nbin\r\nx1\r\n", K::Integer},
         {"a transportation table", "min\r\n3 11 | 7\r\n1 9 | 4\r\n5 6\r\n", K::Transport},
