@@ -12,38 +12,12 @@
 #include "simplex/run_record.h"
 
 namespace orv::web {
-namespace {
-
-// Keeps only the state label of what a page draws.
-class TitleSurface final : public DrawingSurface {
-public:
-    void clear() override {}
-    double CurrentX() const override { return 0.0; }
-    double CurrentY() const override { return 0.0; }
-    void setCurrentX(double) override {}
-    void setCurrentY(double) override {}
-    double textWidth(const std::string&) const override { return 0.0; }
-    void print(const std::string&) override {}
-    void printWithLineEnd(const std::string&) override {}
-    void lineRelative(double, double) override {}
-    void line(double, double, double, double) override {}
-    void setLineStyle(LineStyle, double) override {}
-    void fillPolygon(const std::vector<PagePoint>&) override {}
-    void setDrawingColor(int, int, int) override {}
-    void setStateLabel(const std::string& text) override { title = text; }
-    std::string title;
-};
-
-}  // namespace
-
 WebPages::WebPages(kinds::Run run, std::string modelText) : run_(std::move(run)), modelText_(std::move(modelText)) {
     pages_ = pagesOf(source());
 }
 
 std::string WebPages::title(int index) const {
-    TitleSurface surface;
-    draw(index, surface);
-    return surface.title;
+    return pages_.empty() ? std::string() : pageTitle(source(), pageNumbered(pages_, index + kFirstPageNumber));
 }
 
 void WebPages::draw(int index, DrawingSurface& surface) const {

@@ -244,4 +244,34 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
     });
 }
 
+namespace {
+
+// Keeps only the state label of what a page draws.
+class TitleSurface final : public DrawingSurface {
+public:
+    void clear() override {}
+    double CurrentX() const override { return 0.0; }
+    double CurrentY() const override { return 0.0; }
+    void setCurrentX(double) override {}
+    void setCurrentY(double) override {}
+    double textWidth(const std::string&) const override { return 0.0; }
+    void print(const std::string&) override {}
+    void printWithLineEnd(const std::string&) override {}
+    void lineRelative(double, double) override {}
+    void line(double, double, double, double) override {}
+    void setLineStyle(LineStyle, double) override {}
+    void fillPolygon(const std::vector<PagePoint>&) override {}
+    void setDrawingColor(int, int, int) override {}
+    void setStateLabel(const std::string& text) override { title = text; }
+    std::string title;
+};
+
+}  // namespace
+
+std::string pageTitle(const PageSource& source, const Page& page) {
+    TitleSurface surface;
+    drawPage(source, page, surface);
+    return surface.title;
+}
+
 }  // namespace orv

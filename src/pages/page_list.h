@@ -12,6 +12,7 @@
 // next 0, and so on, so that the standard form and the tableaux keep the numbers they always had.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "pages/drawing_surface.h"
@@ -78,5 +79,8 @@ int lastPageNumber(const std::vector<Page>& pages);
 
 // Clears the surface, sets the drawing colour to black and draws the page.
 void drawPage(const PageSource& source, const Page& page, DrawingSurface& surface);
+
+// The title the page gives the state label as it is drawn ("单纯形表：2").
+std::string pageTitle(const PageSource& source, const Page& page);
 
 }  // namespace orv

@@ -28,26 +28,6 @@ using namespace orv::test;
 
 namespace {
 
-// Keeps the state label of what a page draws.
-class TitleSurface final : public DrawingSurface {
-public:
-    void clear() override {}
-    double CurrentX() const override { return 0.0; }
-    double CurrentY() const override { return 0.0; }
-    void setCurrentX(double) override {}
-    void setCurrentY(double) override {}
-    double textWidth(const std::string&) const override { return 0.0; }
-    void print(const std::string&) override {}
-    void printWithLineEnd(const std::string&) override {}
-    void lineRelative(double, double) override {}
-    void line(double, double, double, double) override {}
-    void setLineStyle(LineStyle, double) override {}
-    void fillPolygon(const std::vector<PagePoint>&) override {}
-    void setDrawingColor(int, int, int) override {}
-    void setStateLabel(const std::string& text) override { title = text; }
-    std::string title;
-};
-
 struct CliResult {
     int status;
     std::string out;
@@ -194,9 +174,7 @@ private:
         QVERIFY2(pages == page.pages(), what);
         QVERIFY2(pageWords(pageSourceOf(bench.state), pages) == page.words(), what);
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            TitleSurface surface;
-            drawPage(pageSourceOf(bench.state), pages[p], surface);
-            QCOMPARE(surface.title, page.title(static_cast<int>(p)));
+            QCOMPARE(pageTitle(pageSourceOf(bench.state), pages[p]), page.title(static_cast<int>(p)));
         }
     }
 };
