@@ -154,77 +154,51 @@ std::vector<std::string> modelLines(const std::string& text) {
 
 const std::string kHeading = "匈牙利法解指派问题";
 
-std::string latexText(const std::string& text) { return latexEscaped(text); }
-
-std::string latexHandoutOf(const AssignmentRun* run, const std::vector<std::string>& messages, const std::string& title,
-                           const std::string& model) {
-    std::string out = latexPreamble();
-    // ◎ and √ are drawn from the Chinese font: the Latin one has neither.
-    out += "\\xeCJKDeclareCharClass{CJK}{\"25CE, \"221A}\n";
-    out += "\\begin{document}\n\n\\section*{" + kHeading + "}\n";
-    if (!title.empty()) out += latexText(title) + "\n";
-    out += "\n\\subsection*{模型}\n";
-    for (const auto& line : modelLines(model)) out += "\\texttt{" + latexText(line) + "}\\\\\n";
-    if (!messages.empty()) {
-        out += "\n\\subsection*{消息}\n";
-        for (const auto& m : messages) out += latexText(std::string(assignment::kFaultTitle) + "：" + m) + "\\\\\n";
-    }
-    if (run) {
-        const auto narration = assignment::narrateAssignment(*run);
-        for (std::size_t page = 0; page < assignment::pageCount(*run); ++page) {
-            const Grid grid = pageGrid(*run, page);
-            out += "\n\\subsection*{" + latexText(assignment::pageTitle(*run, page)) + "}\n";
-            out += "\\sbox{\\orvtableau}{\\begin{tabular}{r|" + std::string(grid[0].size() - 1, 'r') + "}\n";
-            for (std::size_t r = 0; r < grid.size(); ++r) {
-                for (std::size_t c = 0; c < grid[r].size(); ++c) {
-                    if (c > 0) out += " & ";
-                    out += latexText(grid[r][c]);
-                }
-                out += r == 0 ? " \\\\ \\hline\n" : " \\\\\n";
-            }
-            out += "\\end{tabular}}\\orvfit\n\n";
-            for (const auto& sentence : splitKeepEmpty(narration[page], "\n")) out += latexText(sentence) + "\\\\\n";
-        }
-        out += "\n\\subsection*{结果}\n";
-        for (const auto& line : summaryLines(*run)) out += latexText(line) + "\\\\\n";
-    }
-    out += "\n\\end{document}\n";
-    return out;
+// The assignment handout's lines each end in a line break; its matrices stand flush right, where
+// the text is, with a rule under the column numbers.
+HandoutLines brokenLines(std::vector<std::string> lines, bool typewriter = false,
+                         HandoutLines::Markdown markdown = HandoutLines::Markdown::List) {
+    return HandoutLines{.lines = std::move(lines), .typewriter = typewriter, .latex = HandoutLines::Latex::LineBreaks,
+                        .markdown = markdown};
 }
 
-std::string markdownHandoutOf(const AssignmentRun* run, const std::vector<std::string>& messages,
-                              const std::string& title, const std::string& model) {
-    std::string out = "# " + kHeading + "\n\n";
-    if (!title.empty()) out += markdownEscaped(title) + "\n\n";
-    out += "## 模型\n\n```\n";
-    for (const auto& line : modelLines(model)) out += line + '\n';
-    out += "```\n";
+HandoutTable pageTable(const AssignmentRun& run, std::size_t page) {
+    HandoutTable table;
+    for (const auto& row : pageGrid(run, page)) {
+        std::vector<HandoutCell> cells;
+        for (const auto& text : row) cells.push_back({text});
+        table.rows.push_back(std::move(cells));
+    }
+    table.rightAligned = true;
+    table.ruleAbove = false;
+    table.rulesAfter = {0};
+    table.centred = false;
+    return table;
+}
+
+Handout handoutOf(const AssignmentRun* run, const std::vector<std::string>& messages, const std::string& title,
+                  const std::string& model) {
+    Handout handout;
+    handout.heading = kHeading;
+    handout.title = title;
+    handout.headingText = {};
+    // ◎ and √ are drawn from the Chinese font: the Latin one has neither.
+    handout.chineseFontCharacters = {U'◎', U'√'};
+    addSection(handout, "模型").blocks.emplace_back(brokenLines(modelLines(model), true, HandoutLines::Markdown::Code));
     if (!messages.empty()) {
-        out += "\n## 消息\n\n";
-        for (const auto& m : messages) out += "- " + markdownEscaped(std::string(assignment::kFaultTitle) + "：" + m) + '\n';
+        std::vector<std::string> lines;
+        for (const auto& m : messages) lines.push_back(std::string(assignment::kFaultTitle) + "：" + m);
+        addSection(handout, "消息").blocks.emplace_back(brokenLines(lines));
     }
-    if (run) {
-        const auto narration = assignment::narrateAssignment(*run);
-        for (std::size_t page = 0; page < assignment::pageCount(*run); ++page) {
-            const Grid grid = pageGrid(*run, page);
-            out += "\n## " + markdownEscaped(assignment::pageTitle(*run, page)) + "\n\n";
-            for (std::size_t r = 0; r < grid.size(); ++r) {
-                out += "|";
-                for (const auto& cell : grid[r]) out += " " + markdownEscaped(cell) + " |";
-                out += '\n';
-                if (r == 0) {
-                    out += "|";
-                    for (std::size_t c = 0; c < grid[r].size(); ++c) out += "---:|";
-                    out += '\n';
-                }
-            }
-            out += '\n';
-            for (const auto& sentence : splitKeepEmpty(narration[page], "\n")) out += "- " + markdownEscaped(sentence) + '\n';
-        }
-        out += "\n## 结果\n\n";
-        for (const auto& line : summaryLines(*run)) out += "- " + markdownEscaped(line) + '\n';
+    if (!run) return handout;
+    const auto narration = assignment::narrateAssignment(*run);
+    for (std::size_t page = 0; page < assignment::pageCount(*run); ++page) {
+        HandoutSection& section = addSection(handout, assignment::pageTitle(*run, page));
+        section.blocks.emplace_back(pageTable(*run, page));
+        section.blocks.emplace_back(brokenLines(splitKeepEmpty(narration[page], "\n")));
     }
-    return out;
+    addSection(handout, "结果").blocks.emplace_back(brokenLines(summaryLines(*run)));
+    return handout;
 }
 
 }  // namespace
@@ -241,10 +215,9 @@ int writeAssignment(const std::string& text, const AssignmentRun* solved, const 
 
     if (format == "json") {
         out << runJson(solved, messages, explain).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-    } else if (format == "latex") {
-        out << latexHandoutOf(solved, messages, title, text);
-    } else if (format == "markdown") {
-        out << markdownHandoutOf(solved, messages, title, text);
+    } else if (format == "latex" || format == "markdown") {
+        const Handout handout = handoutOf(solved, messages, title, text);
+        out << (format == "latex" ? latexHandout(handout) : markdownHandout(handout));
     } else {
         for (const auto& m : messages) out << assignment::kFaultTitle << "：" << m << '\n';
         if (solved) {

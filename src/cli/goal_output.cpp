@@ -163,101 +163,48 @@ Json graphJson(const GoalRun& run) {
 
 const std::string kHeading = "目标规划单纯形法解题步骤";
 
-std::string latexLine(const std::string& text) {
-    std::string out;
-    for (const char c : latexEscapedWithSymbols(text)) out += c == ' ' ? std::string("~") : std::string(1, c);
-    return out;
-}
+// The goal handout sets θ, ≫ and the relations in mathematics, keeps its lines' blanks, and sets
+// the minus signs of its equations and tables.
+constexpr LatexText kLineText{.symbols = true, .keepBlanks = true};
+constexpr LatexText kValueText{.symbols = true, .minusSigns = true};
 
-std::string latexCell(const std::string& text) {
-    std::string out;
-    for (const char c : latexEscapedWithSymbols(text)) out += c == '-' ? std::string("$-$") : std::string(1, c);
-    return out;
-}
-
-std::string latexLines(const std::vector<std::string>& lines) {
-    if (lines.empty()) return {};
-    std::string out = "\\begin{flushleft}\n";
-    for (std::size_t i = 0; i < lines.size(); ++i) out += lines[i] + (i + 1 < lines.size() ? " \\\\\n" : "\n");
-    return out + "\\end{flushleft}\n";
-}
-
-std::string latexHandoutOf(const std::string& model, const GoalOutputOptions& options, const GoalRun* run,
-                           const std::string& message) {
-    std::string out = std::string(latexPreamble()) + "\\begin{document}\n\n\\section*{" + kHeading + "}\n";
-    if (!options.title.empty()) out += latexLine(options.title) + "\n";
-    out += "\n\\subsection*{模型}\n";
-    std::vector<std::string> lines;
-    for (const auto& line : linesOf(model)) lines.push_back("\\texttt{" + latexLine(line) + "}");
-    out += latexLines(lines);
-    if (!message.empty()) out += "\n\\subsection*{消息}\n" + latexLines({latexLine(message)});
-    if (run) {
-        lines.clear();
-        for (const auto& line : goal::standardFormLines(*run)) lines.push_back(latexCell(line));
-        out += "\n\\subsection*{标准化方程}\n" + latexLines(lines);
-        for (std::size_t p = 0; p < run->tableaux.size(); ++p) {
-            const goal::TableGrid layout = goal::tableGrid(*run, p);
-            const Grid grid = tableauGrid(*run, p, "\\fbox{", "}");
-            const std::size_t columns = grid[1].size();
-            out += "\n\\subsection*{" + tableauHeading(p) + "}\n\\begin{center}\n\\begin{lrbox}{\\orvtableau}\n\\begin{tabular}{ccc|" +
-                   std::string(columns - 3, 'c') + "}\n\\hline\n";
-            for (std::size_t r = 0; r < grid.size(); ++r) {
-                std::vector<std::string> cells;
-                for (const auto& cell : grid[r]) {
-                    // The pivot's box is markup of our own: only the number inside is escaped.
-                    if (cell.rfind("\\fbox{", 0) == 0) cells.push_back("\\fbox{" + latexCell(cell.substr(6, cell.size() - 7)) + "}");
-                    else cells.push_back(latexCell(cell));
-                }
-                out += join(cells, " & ") + " \\\\\n";
-                if (layout.ruleAfter(r)) out += "\\hline\n";
-            }
-            out += "\\end{tabular}\n\\end{lrbox}\n\\orvfit\n\\end{center}\n";
-            if (const std::string note = goal::pivotNote(*run, p); !note.empty()) out += latexLine(note) + "\n";
-        }
-        lines.clear();
-        for (const auto& line : linesOf(run->summary)) lines.push_back(latexLine(line));
-        out += "\n\\subsection*{结果}\n" + latexLines(lines);
+HandoutTable tableauTable(const GoalRun& run, std::size_t tableau) {
+    const goal::TableGrid layout = goal::tableGrid(run, tableau);
+    HandoutTable table;
+    table.headColumns = 3;
+    table.text = kValueText;
+    table.markdownHeading = 1;
+    for (std::size_t r = 0; r < layout.rows.size(); ++r) {
+        std::vector<HandoutCell> cells;
+        for (const auto& cell : layout.rows[r]) cells.push_back({cell.text, cell.marked});
+        table.rows.push_back(std::move(cells));
+        if (layout.ruleAfter(r)) table.rulesAfter.push_back(r);
     }
-    return out + "\n\\end{document}\n";
+    return table;
 }
 
-std::string markdownHandoutOf(const std::string& model, const GoalOutputOptions& options, const GoalRun* run,
-                              const std::string& message) {
-    std::string out = "# " + kHeading + "\n\n";
-    if (!options.title.empty()) out += markdownEscaped(options.title) + "\n\n";
-    const auto code = [](const std::vector<std::string>& lines) {
-        std::string block = "```\n";
-        for (const auto& line : lines) block += line + '\n';
-        return block + "```\n";
-    };
-    out += "## 模型\n\n" + code(linesOf(model));
-    if (!message.empty()) out += "\n## 消息\n\n- " + markdownEscaped(message) + "\n";
-    if (run) {
-        out += "\n## 标准化方程\n\n" + code(goal::standardFormLines(*run));
-        for (std::size_t p = 0; p < run->tableaux.size(); ++p) {
-            const Grid grid = tableauGrid(*run, p, "**[", "]**");
-            out += "\n### " + tableauHeading(p) + "\n\n";
-            for (std::size_t r = 0; r < grid.size(); ++r) {
-                // The heading row goes first, as a pipe table needs it; the Cj row follows it.
-                const auto& row = grid[r == 0 ? 1 : (r == 1 ? 0 : r)];
-                out += "|";
-                for (const auto& cell : row) {
-                    const bool pivot = cell.rfind("**[", 0) == 0;
-                    out += " " + (pivot ? "**[" + markdownEscaped(cell.substr(3, cell.size() - 6)) + "]**" : markdownEscaped(cell)) + " |";
-                }
-                out += '\n';
-                if (r == 0) {
-                    out += "|";
-                    for (std::size_t c = 0; c < row.size(); ++c) out += " :-: |";
-                    out += '\n';
-                }
-            }
-            if (const std::string note = goal::pivotNote(*run, p); !note.empty()) out += "\n" + note + "\n";
+Handout handoutOf(const std::string& model, const GoalOutputOptions& options, const GoalRun* run, const std::string& message) {
+    using Markdown = HandoutLines::Markdown;
+    Handout handout;
+    handout.heading = kHeading;
+    handout.title = options.title;
+    handout.headingText = kLineText;
+    addSection(handout, "模型").blocks.emplace_back(
+        HandoutLines{.lines = linesOf(model), .text = kLineText, .typewriter = true, .markdown = Markdown::Code});
+    if (!message.empty()) addSection(handout, "消息").blocks.emplace_back(HandoutLines{.lines = {message}, .text = kLineText});
+    if (!run) return handout;
+    addSection(handout, "标准化方程").blocks.emplace_back(
+        HandoutLines{.lines = goal::standardFormLines(*run), .text = kValueText, .markdown = Markdown::Code});
+    for (std::size_t p = 0; p < run->tableaux.size(); ++p) {
+        HandoutSection& tableau = addSection(handout, tableauHeading(p), 3);
+        tableau.blocks.emplace_back(tableauTable(*run, p));
+        if (const std::string note = goal::pivotNote(*run, p); !note.empty()) {
+            tableau.blocks.emplace_back(HandoutLines{.lines = {note}, .text = kLineText, .latex = HandoutLines::Latex::Paragraphs,
+                                                     .markdown = Markdown::AsWritten});
         }
-        out += "\n## 结果\n\n";
-        for (const auto& line : linesOf(run->summary)) out += "- " + markdownEscaped(line) + "\n";
     }
-    return out;
+    addSection(handout, "结果").blocks.emplace_back(HandoutLines{.lines = linesOf(run->summary), .text = kLineText});
+    return handout;
 }
 
 }  // namespace
@@ -284,10 +231,9 @@ int writeGoal(const std::string& text, const GoalRun* run, const std::vector<Rec
             json["outcome"] = nullptr;
         }
         out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-    } else if (options.format == "latex") {
-        out << latexHandoutOf(text, options, run, message);
-    } else if (options.format == "markdown") {
-        out << markdownHandoutOf(text, options, run, message);
+    } else if (options.format == "latex" || options.format == "markdown") {
+        const Handout handout = handoutOf(text, options, run, message);
+        out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
     } else {
         if (!run) out << message << '\n';
         if (run) printText(*run, options.explain, out);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -194,13 +195,24 @@ Tableau tableauOf(const RunRecord& record, std::size_t number) {
 // ---------------------------------------------------------------------------------------------
 // LaTeX
 
-// Text for a table cell or a line: blanks are kept as they stand (TeX would fold them).
-std::string latexLine(const std::string& text) {
-    std::string escaped = latexEscaped(text);
+// The text escaped, then set as the style says.
+std::string latexSet(const std::string& text, const LatexText& style) {
+    const std::string escaped = style.symbols ? latexEscapedWithSymbols(text) : latexEscaped(text);
+    if (!style.keepBlanks && !style.minusSigns) return escaped;
     std::string out;
-    for (char c : escaped) out += c == ' ' ? std::string("~") : std::string(1, c);
+    for (const char c : escaped) {
+        if (c == ' ' && style.keepBlanks) out += '~';
+        else if (c == '-' && style.minusSigns) out += "$-$";
+        else out += c;
+    }
     return out;
 }
+
+// The simplex handout's lines keep their blanks as they stand; its values set minus signs.
+constexpr LatexText kLineText{.keepBlanks = true};
+constexpr LatexText kValueText{.minusSigns = true};
+
+std::string latexLine(const std::string& text) { return latexSet(text, kLineText); }
 
 // "X5" as $X_{5}$; a name without a number stays text.
 std::string latexVariable(const std::string& name) {
@@ -209,11 +221,7 @@ std::string latexVariable(const std::string& name) {
 }
 
 // A value of the record: its minus signs are set as minus signs, not as hyphens.
-std::string latexCell(const std::string& text) {
-    std::string out;
-    for (const char c : latexEscaped(text)) out += c == '-' ? std::string("$-$") : std::string(1, c);
-    return out;
-}
+std::string latexCell(const std::string& text) { return latexSet(text, kValueText); }
 
 std::string latexEquation(const Equation& equation, bool objective) {
     std::string line = objective ? "Max Z =" : "";
@@ -261,9 +269,10 @@ std::string latexTableau(const Tableau& tableau) {
     return out;
 }
 
-// Lines set flush left, one after the other.
-std::string latexLines(const std::vector<std::string>& lines) {
-    if (lines.empty()) return {};
+// Lines already set, flush left one after the other, an empty one as an empty box; no lines make
+// no block unless `whenEmpty`.
+std::string latexLines(const std::vector<std::string>& lines, bool whenEmpty = false) {
+    if (lines.empty() && !whenEmpty) return {};
     std::string out = "\\begin{flushleft}\n";
     for (std::size_t i = 0; i < lines.size(); ++i) {
         out += lines[i].empty() ? std::string("\\mbox{}") : lines[i];
@@ -321,7 +330,7 @@ std::string utf8Only(const std::string& text) {
     return encodeUtf8(codePoints);
 }
 
-std::string codeBlock(const std::vector<std::string>& lines) {
+std::string codeBlock(const std::vector<std::string>& lines, const std::string& info) {
     std::size_t longest = 0;
     for (const auto& line : lines) {
         std::size_t run = 0;
@@ -331,9 +340,16 @@ std::string codeBlock(const std::vector<std::string>& lines) {
         }
     }
     const std::string fence(std::max<std::size_t>(3, longest + 1), '`');
-    std::string out = fence + "text\n";
+    std::string out = fence + info + '\n';
     for (const auto& line : lines) out += utf8Only(line) + '\n';
     return out + fence + '\n';
+}
+
+// A block of three backticks and the lines as they stand.
+std::string plainCodeBlock(const std::vector<std::string>& lines, const std::string& info) {
+    std::string out = "```" + info + '\n';
+    for (const auto& line : lines) out += line + '\n';
+    return out + "```\n";
 }
 
 std::string markdownTableau(const Tableau& tableau) {
@@ -365,9 +381,145 @@ std::string markdownTableau(const Tableau& tableau) {
     return out;
 }
 
-std::string markdownList(const std::vector<std::string>& lines) {
+// ---------------------------------------------------------------------------------------------
+// Sections and their blocks, shared by every handout
+
+std::string latexBlock(const HandoutLines& block) {
+    const auto set = [&block](const std::string& line) {
+        const std::string text = latexSet(line, block.text);
+        return block.typewriter ? "\\texttt{" + text + "}" : text;
+    };
     std::string out;
-    for (const auto& line : lines) out += "- " + markdownEscaped(line) + '\n';
+    switch (block.latex) {
+        case HandoutLines::Latex::FlushLeft: {
+            std::vector<std::string> lines;
+            for (const auto& line : block.lines) lines.push_back(set(line));
+            return latexLines(lines, block.blockWhenEmpty);
+        }
+        case HandoutLines::Latex::LineBreaks:
+            for (const auto& line : block.lines) out += set(line) + "\\\\\n";
+            return out;
+        case HandoutLines::Latex::Paragraphs:
+            for (const auto& line : block.lines) out += set(line) + '\n';
+            return out;
+    }
+    return out;
+}
+
+std::string latexBlock(const HandoutTable& table) {
+    if (table.rows.empty()) return {};
+    const std::size_t columns = table.rows.front().size();
+    const char align = table.rightAligned ? 'r' : 'c';
+    const std::size_t head = std::min(table.headColumns, columns);
+    const std::string spec = std::string(head, align) + "|" + std::string(columns - head, align);
+    std::string out = table.centred ? "\\begin{center}\n\\begin{lrbox}{\\orvtableau}\n\\begin{tabular}{" + spec + "}\n"
+                                    : "\\sbox{\\orvtableau}{\\begin{tabular}{" + spec + "}\n";
+    if (table.ruleAbove) out += "\\hline\n";
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const auto& cells = table.rows[r];
+        for (std::size_t c = 0; c < columns; ++c) {
+            if (c > 0) out += " & ";
+            if (c >= cells.size()) continue;
+            const std::string text = latexSet(cells[c].text, table.text);
+            out += cells[c].marked ? "\\fbox{" + text + "}" : text;
+        }
+        const bool rule = std::find(table.rulesAfter.begin(), table.rulesAfter.end(), r) != table.rulesAfter.end();
+        out += !rule ? " \\\\\n" : table.centred ? " \\\\\n\\hline\n" : " \\\\ \\hline\n";
+    }
+    return out + (table.centred ? "\\end{tabular}\n\\end{lrbox}\n\\orvfit\n\\end{center}\n" : "\\end{tabular}}\\orvfit\n\n");
+}
+
+std::string latexSection(const HandoutSection& section, const LatexText& headingText) {
+    std::string out = "\n\\subsection*{" + latexSet(section.heading, headingText) + "}\n";
+    for (const auto& block : section.blocks) out += std::visit([](const auto& b) { return latexBlock(b); }, block);
+    return out;
+}
+
+std::string markdownBlock(const HandoutLines& block) {
+    std::string out;
+    switch (block.markdown) {
+        case HandoutLines::Markdown::List:
+            for (const auto& line : block.lines) out += "- " + markdownEscaped(line) + '\n';
+            return out;
+        case HandoutLines::Markdown::Code:
+            return block.guardedCode ? codeBlock(block.lines, block.codeInfo) : plainCodeBlock(block.lines, block.codeInfo);
+        case HandoutLines::Markdown::LineBreaks:
+            for (const auto& line : block.lines) out += markdownEscaped(line) + "  \n";
+            return out;
+        case HandoutLines::Markdown::AsWritten:
+            for (const auto& line : block.lines) out += line + '\n';
+            return out;
+    }
+    return out;
+}
+
+std::string markdownBlock(const HandoutTable& table) {
+    if (table.rows.empty()) return {};
+    const std::size_t columns = table.rows.front().size();
+    const auto row = [columns](const std::vector<HandoutCell>& cells) {
+        std::string line = "|";
+        for (std::size_t c = 0; c < columns; ++c) {
+            const std::string text = c < cells.size() ? markdownEscaped(cells[c].text) : std::string();
+            line += " " + (c < cells.size() && cells[c].marked ? "**[" + text + "]**" : text) + " |";
+        }
+        return line + '\n';
+    };
+    const std::size_t heading = std::min(table.markdownHeading, table.rows.size() - 1);
+    std::string out = row(table.rows[heading]) + "|";
+    for (std::size_t c = 0; c < columns; ++c) out += table.rightAligned ? "---:|" : " :-: |";
+    out += '\n';
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        if (r != heading) out += row(table.rows[r]);
+    }
+    return out;
+}
+
+// The first section follows the title's blank line; each later one and each later block of a
+// section stands after a blank line of its own.
+std::string markdownSection(const HandoutSection& section, bool first) {
+    std::string out = (first ? "" : "\n") + std::string(static_cast<std::size_t>(section.level), '#') + " " +
+                      markdownEscaped(section.heading) + "\n\n";
+    for (std::size_t b = 0; b < section.blocks.size(); ++b) {
+        if (b > 0) out += '\n';
+        out += std::visit([](const auto& block) { return markdownBlock(block); }, section.blocks[b]);
+    }
+    return out;
+}
+
+// The simplex handout's model, messages and result: its lines as they are written, each message
+// and the result split at its line ends.
+HandoutSection modelSection(const Handout& handout) {
+    return {kModelHeading, 2, {HandoutLines{.lines = linesOf(handout.model), .text = kLineText, .typewriter = true,
+                                            .markdown = HandoutLines::Markdown::Code, .codeInfo = "text", .guardedCode = true}}};
+}
+
+HandoutSection linesSection(const std::string& heading, const std::vector<std::string>& texts) {
+    std::vector<std::string> lines;
+    for (const auto& text : texts)
+        for (const auto& line : linesOf(text)) lines.push_back(line);
+    return {heading, 2, {HandoutLines{.lines = lines, .text = kLineText}}};
+}
+
+std::string latexStart(const Handout& handout) {
+    std::string out = kLatexPreamble;
+    if (!handout.chineseFontCharacters.empty()) {
+        out += "\\xeCJKDeclareCharClass{CJK}{";
+        for (std::size_t i = 0; i < handout.chineseFontCharacters.size(); ++i) {
+            char code[16];
+            std::snprintf(code, sizeof code, "\"%04X", static_cast<unsigned>(handout.chineseFontCharacters[i]));
+            out += (i ? ", " : "") + std::string(code);
+        }
+        out += "}\n";
+    }
+    out += "\\begin{document}\n\n";
+    out += "\\section*{" + (handout.heading.empty() ? kHeading : latexLine(handout.heading)) + "}\n";
+    if (!handout.title.empty()) out += latexSet(handout.title, handout.headingText) + "\n";
+    return out;
+}
+
+std::string markdownStart(const Handout& handout) {
+    std::string out = "# " + (handout.heading.empty() ? kHeading : markdownEscaped(handout.heading)) + "\n\n";
+    if (!handout.title.empty()) out += markdownEscaped(handout.title) + "\n\n";
     return out;
 }
 
@@ -433,23 +585,18 @@ std::string markdownEscaped(const std::string& text) {
     return out;
 }
 
-std::string latexHandout(const Handout& handout) {
-    std::string out = kLatexPreamble;
-    out += "\\begin{document}\n\n";
-    out += "\\section*{" + (handout.heading.empty() ? kHeading : latexLine(handout.heading)) + "}\n";
-    if (!handout.title.empty()) out += latexLine(handout.title) + "\n";
-    out += "\n\\subsection*{" + kModelHeading + "}\n";
-    std::vector<std::string> model;
-    for (const auto& line : linesOf(handout.model)) model.push_back("\\texttt{" + latexLine(line) + "}");
-    out += latexLines(model);
+HandoutSection& addSection(Handout& handout, const std::string& heading, int level) {
+    return handout.sections.emplace_back(HandoutSection{heading, level, {}});
+}
 
-    if (!handout.messages.empty()) {
-        out += "\n\\subsection*{" + kMessagesHeading + "}\n";
-        std::vector<std::string> messages;
-        for (const auto& message : handout.messages)
-            for (const auto& line : linesOf(message)) messages.push_back(latexLine(line));
-        out += latexLines(messages);
+std::string latexHandout(const Handout& handout) {
+    std::string out = latexStart(handout);
+    if (!handout.sections.empty()) {
+        for (const HandoutSection& section : handout.sections) out += latexSection(section, handout.headingText);
+        return out + "\n\\end{document}\n";
     }
+    out += latexSection(modelSection(handout), kLineText);
+    if (!handout.messages.empty()) out += latexSection(linesSection(kMessagesHeading, handout.messages), kLineText);
 
     if (handout.accepted) {
         const RunRecord& record = handout.record;
@@ -469,33 +616,24 @@ std::string latexHandout(const Handout& handout) {
         };
         if (handout.parts.empty()) run(record, true, 0, record.tableaux.size());
         for (const HandoutPart& part : handout.parts) {
-            out += "\n\\subsection*{" + latexLine(part.heading) + "}\n";
-            std::vector<std::string> lines;
-            for (const auto& line : part.lines) lines.push_back(latexLine(line));
-            if (!lines.empty()) out += latexLines(lines);
+            out += latexSection({part.heading, 2, {HandoutLines{.lines = part.lines, .text = kLineText}}}, kLineText);
             if (part.run) run(*part.run, part.standardForm, part.from, part.to);
         }
         out += latexDualSection(handout);
-        out += "\n\\subsection*{" + kResultHeading + "}\n";
-        std::vector<std::string> summary;
-        for (const auto& line : linesOf(resultText(handout))) summary.push_back(latexLine(line));
-        out += latexLines(summary);
+        out += latexSection(linesSection(kResultHeading, {resultText(handout)}), kLineText);
     }
     out += "\n\\end{document}\n";
     return out;
 }
 
 std::string markdownHandout(const Handout& handout) {
-    std::string out = "# " + (handout.heading.empty() ? kHeading : markdownEscaped(handout.heading)) + "\n\n";
-    if (!handout.title.empty()) out += markdownEscaped(handout.title) + "\n\n";
-    out += "## " + kModelHeading + "\n\n" + codeBlock(linesOf(handout.model));
-
-    if (!handout.messages.empty()) {
-        std::vector<std::string> messages;
-        for (const auto& message : handout.messages)
-            for (const auto& line : linesOf(message)) messages.push_back(line);
-        out += "\n## " + kMessagesHeading + "\n\n" + markdownList(messages);
+    std::string out = markdownStart(handout);
+    if (!handout.sections.empty()) {
+        for (std::size_t i = 0; i < handout.sections.size(); ++i) out += markdownSection(handout.sections[i], i == 0);
+        return out;
     }
+    out += markdownSection(modelSection(handout), true);
+    if (!handout.messages.empty()) out += markdownSection(linesSection(kMessagesHeading, handout.messages), false);
 
     if (handout.accepted) {
         const RunRecord& record = handout.record;
@@ -505,7 +643,7 @@ std::string markdownHandout(const Handout& handout) {
                 const auto rows = equationsOf(record);
                 for (std::size_t r = 0; r < rows.size(); ++r) equations.push_back(markdownEquation(rows[r], r == 0));
                 if (const std::string note = artificialsNote(record); !note.empty()) equations.push_back(note);
-                out += "\n## " + kStandardFormHeading + "\n\n" + codeBlock(equations);
+                out += "\n## " + kStandardFormHeading + "\n\n" + codeBlock(equations, "text");
             }
             for (const Page& page : pagesOf(record)) {
                 const auto t = static_cast<std::size_t>(page.tableau);
@@ -514,12 +652,11 @@ std::string markdownHandout(const Handout& handout) {
         };
         if (handout.parts.empty()) run(record, true, 0, record.tableaux.size());
         for (const HandoutPart& part : handout.parts) {
-            out += "\n## " + markdownEscaped(part.heading) + "\n\n";
-            if (!part.lines.empty()) out += markdownList(part.lines);
+            out += markdownSection({part.heading, 2, {HandoutLines{.lines = part.lines, .text = kLineText}}}, false);
             if (part.run) run(*part.run, part.standardForm, part.from, part.to);
         }
         out += markdownDualSection(handout);
-        out += "\n## " + kResultHeading + "\n\n" + markdownList(linesOf(resultText(handout)));
+        out += markdownSection(linesSection(kResultHeading, {resultText(handout)}), false);
     }
     return out;
 }

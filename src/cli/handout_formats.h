@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "simplex/run_record.h"
@@ -25,11 +26,83 @@ struct HandoutPart {
     std::size_t to = static_cast<std::size_t>(-1);
 };
 
+// How a handout sets a text in LaTeX. Every text is escaped (latexEscaped); these say what more.
+// Each kind keeps the choices its handouts were first written with.
+struct LatexText {
+    bool symbols = false;     // θ, σ, ≫, ≤, ≥ set in mathematics (latexEscapedWithSymbols)
+    bool keepBlanks = false;  // each blank as ~, which TeX would fold with its neighbours
+    bool minusSigns = false;  // each '-' as a minus sign, as the numbers of a table want it
+};
+
+// Lines of text, one under another.
+struct HandoutLines {
+    enum class Latex {
+        FlushLeft,   // a flushleft block, the lines parted by \\, an empty line as \mbox{}
+        LineBreaks,  // each line ended by \\, with no block around them
+        Paragraphs,  // each line on a line of its own
+    };
+    enum class Markdown {
+        List,        // each line an item "- ", escaped
+        Code,        // a fenced block, the lines as they stand
+        LineBreaks,  // each line escaped and ended by a hard break ("  ")
+        AsWritten,   // each line as it stands
+    };
+    std::vector<std::string> lines{};
+    LatexText text{};
+    bool typewriter = false;  // LaTeX: each line in \texttt
+    Latex latex = Latex::FlushLeft;
+    Markdown markdown = Markdown::List;
+    // LaTeX FlushLeft: the block is written even with no line.
+    bool blockWhenEmpty = false;
+    // Markdown Code: the fence's info string ("text", or none), and whether the fence outgrows
+    // every run of backticks in the lines and each byte that is no UTF-8 becomes U+FFFD.
+    std::string codeInfo{};
+    bool guardedCode = false;
+};
+
+// A table of texts; a marked cell (a pivot, a check number to look at) is boxed.
+struct HandoutCell {
+    std::string text;
+    bool marked = false;
+};
+
+struct HandoutTable {
+    // Rows of cells; the first row's width is the table's, and a shorter row is filled with
+    // empty cells.
+    std::vector<std::vector<HandoutCell>> rows{};
+    std::size_t headColumns = 1;  // the columns left of the vertical rule
+    bool rightAligned = false;    // the columns set flush right, else centred
+    LatexText text{};
+    // LaTeX: a rule above the first row, and the rows under which a rule runs.
+    bool ruleAbove = true;
+    std::vector<std::size_t> rulesAfter{};
+    // LaTeX: the table centred in a paragraph of its own and each rule on a line of its own;
+    // else set where the text stands, a rule on its row's line.
+    bool centred = true;
+    // Markdown: the row that heads the pipe table; the others follow in their order.
+    std::size_t markdownHeading = 0;
+};
+
+struct HandoutSection {
+    std::string heading;
+    // The heading's level in Markdown: 2 "##", 3 "###"; LaTeX sets both as a subsection.
+    int level = 2;
+    std::vector<std::variant<HandoutLines, HandoutTable>> blocks;
+};
+
 struct Handout {
     // The document's heading; empty for the simplex method's own.
     std::string heading;
     // Shown after the heading, for instance the model file's name; may be empty.
     std::string title;
+    // How LaTeX sets the title and the headings of the sections.
+    LatexText headingText{.keepBlanks = true};
+    // Characters the handout prints that the Latin font lacks: LaTeX takes them from the Chinese one.
+    std::vector<char32_t> chineseFontCharacters;
+    // The handout of a run that is no record of tableaux (a goal model's, a transportation
+    // table's, an assignment's): every section after the title, the model's and the messages'
+    // first, each as its kind sets it. The fields below are then not read.
+    std::vector<HandoutSection> sections;
     // The model text as it was solved; lines end with CR LF, LF or CR.
     std::string model;
     // The message boxes that the solve showed, each as one "title：text" line.
@@ -43,8 +116,12 @@ struct Handout {
     std::vector<HandoutPart> parts;
 };
 
+// A new section at the end of the handout's sections, for its blocks.
+HandoutSection& addSection(Handout& handout, const std::string& heading, int level = 2);
+
 // A LaTeX document that compiles unchanged with xelatex: the model, the standard form, every
-// tableau as a tabular with its pivot boxed, and the summary. Every text is escaped.
+// tableau as a tabular with its pivot boxed, and the summary; or the handout's own sections.
+// Every text is escaped.
 std::string latexHandout(const Handout& handout);
 
 // The same in Markdown: pipe tables, the pivot in bold brackets.

@@ -169,100 +169,48 @@ std::vector<std::string> linesOfText(const std::string& text) {
 
 const char* const kHeading = "运输问题（表上作业法）解题步骤";
 
-std::string latexCellText(const std::string& text) {
-    std::string out;
-    for (const char c : latexEscapedWithSymbols(text)) out += c == '-' ? std::string("$-$") : std::string(1, c);
-    return out;
+// The transportation handout sets θ and σ in mathematics and the minus signs of its tables; its
+// title, headings and model as they are escaped.
+constexpr LatexText kProseText{.symbols = true};
+constexpr LatexText kValueText{.symbols = true, .minusSigns = true};
+
+// A table with the headings' row and column ruled off, and a rule under it.
+HandoutTable handoutTable(const std::vector<std::vector<std::string>>& grid) {
+    HandoutTable table;
+    table.text = kValueText;
+    for (const auto& row : grid) {
+        std::vector<HandoutCell> cells;
+        for (const auto& text : row) cells.push_back({text});
+        table.rows.push_back(std::move(cells));
+    }
+    table.rulesAfter = {0, grid.size() - 1};
+    return table;
 }
 
-std::string latexTable(const std::vector<std::vector<std::string>>& grid) {
-    const std::size_t columns = grid.front().size();
-    std::string out = "\\begin{center}\n\\begin{lrbox}{\\orvtableau}\n\\begin{tabular}{c|" + std::string(columns - 1, 'c') +
-                      "}\n\\hline\n";
-    for (std::size_t r = 0; r < grid.size(); ++r) {
-        std::string line;
-        for (std::size_t c = 0; c < columns; ++c) {
-            if (c > 0) line += " & ";
-            if (c < grid[r].size()) line += latexCellText(grid[r][c]);
-        }
-        out += line + " \\\\\n" + (r == 0 ? "\\hline\n" : "");
-    }
-    return out + "\\hline\n\\end{tabular}\n\\end{lrbox}\n\\orvfit\n\\end{center}\n";
+HandoutLines proseLines(std::vector<std::string> lines, HandoutLines::Markdown markdown = HandoutLines::Markdown::List) {
+    return HandoutLines{.lines = std::move(lines), .text = kProseText, .markdown = markdown, .blockWhenEmpty = true};
 }
 
-std::string latexParagraph(const std::vector<std::string>& lines) {
-    std::string out = "\\begin{flushleft}\n";
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        out += lines[i].empty() ? std::string("\\mbox{}") : latexEscapedWithSymbols(lines[i]);
-        out += i + 1 < lines.size() ? " \\\\\n" : "\n";
+Handout handoutOf(const TransportCliOptions& options, const std::string& text, const std::optional<TransportRun>& run,
+                  const std::optional<TransportFault>& fault) {
+    Handout handout;
+    handout.heading = kHeading;
+    handout.title = options.title;
+    handout.headingText = {};
+    addSection(handout, "模型").blocks.emplace_back(HandoutLines{.lines = linesOfText(text), .typewriter = true,
+                                                                .markdown = HandoutLines::Markdown::Code,
+                                                                .blockWhenEmpty = true, .codeInfo = "text"});
+    if (fault) addSection(handout, "消息").blocks.emplace_back(proseLines({std::string(kFaultTitle) + "：" + fault->message}));
+    if (!run) return handout;
+    addSection(handout, "运价表").blocks.emplace_back(handoutTable(costGrid(*run)));
+    const auto narration = narrateTransport(*run);
+    for (std::size_t s = 0; s < run->steps.size(); ++s) {
+        HandoutSection& step = addSection(handout, stepTitle(*run, s), 3);
+        step.blocks.emplace_back(handoutTable(framedStep(*run, s)));
+        step.blocks.emplace_back(proseLines(linesOfText(narration[s]), HandoutLines::Markdown::LineBreaks));
     }
-    return out + "\\end{flushleft}\n";
-}
-
-std::string markdownTable(const std::vector<std::vector<std::string>>& grid) {
-    const std::size_t columns = grid.front().size();
-    std::string out;
-    for (std::size_t r = 0; r < grid.size(); ++r) {
-        std::string line = "|";
-        for (std::size_t c = 0; c < columns; ++c) line += " " + (c < grid[r].size() ? markdownEscaped(grid[r][c]) : "") + " |";
-        out += line + '\n';
-        if (r == 0) {
-            out += "|";
-            for (std::size_t c = 0; c < columns; ++c) out += " :-: |";
-            out += '\n';
-        }
-    }
-    return out;
-}
-
-void writeHandout(const TransportCliOptions& options, const std::string& text, const std::optional<TransportRun>& run,
-                  const std::optional<TransportFault>& fault, std::ostream& out) {
-    const bool latex = options.format == "latex";
-    const auto model = linesOfText(text);
-    std::string doc;
-    if (latex) {
-        doc = latexPreamble();
-        doc += "\\begin{document}\n\n\\section*{" + std::string(kHeading) + "}\n";
-        if (!options.title.empty()) doc += latexEscaped(options.title) + "\n";
-        doc += "\n\\subsection*{模型}\n\\begin{flushleft}\n";
-        for (std::size_t i = 0; i < model.size(); ++i) {
-            doc += "\\texttt{" + latexEscaped(model[i]) + "}" + (i + 1 < model.size() ? " \\\\\n" : "\n");
-        }
-        doc += "\\end{flushleft}\n";
-    } else {
-        doc = "# " + std::string(kHeading) + "\n\n";
-        if (!options.title.empty()) doc += markdownEscaped(options.title) + "\n\n";
-        doc += "## 模型\n\n```text\n";
-        for (const auto& line : model) doc += line + '\n';
-        doc += "```\n";
-    }
-    if (fault) {
-        const std::string message = std::string(kFaultTitle) + "：" + fault->message;
-        doc += latex ? "\n\\subsection*{消息}\n" + latexParagraph({message}) : "\n## 消息\n\n- " + markdownEscaped(message) + "\n";
-    }
-    if (run) {
-        const auto narration = narrateTransport(*run);
-        doc += latex ? "\n\\subsection*{运价表}\n" + latexTable(costGrid(*run)) : "\n## 运价表\n\n" + markdownTable(costGrid(*run));
-        for (std::size_t s = 0; s < run->steps.size(); ++s) {
-            const auto grid = framedStep(*run, s);
-            const auto sentences = linesOfText(narration[s]);
-            if (latex) {
-                doc += "\n\\subsection*{" + latexEscaped(stepTitle(*run, s)) + "}\n" + latexTable(grid) + latexParagraph(sentences);
-            } else {
-                doc += "\n### " + stepTitle(*run, s) + "\n\n" + markdownTable(grid) + "\n";
-                for (const auto& sentence : sentences) doc += markdownEscaped(sentence) + "  \n";
-            }
-        }
-        const auto summary = linesOfText(transportSummary(*run));
-        if (latex) {
-            doc += "\n\\subsection*{结果}\n" + latexParagraph(summary);
-        } else {
-            doc += "\n## 结果\n\n";
-            for (const auto& line : summary) doc += "- " + markdownEscaped(line) + '\n';
-        }
-    }
-    if (latex) doc += "\n\\end{document}\n";
-    out << doc;
+    addSection(handout, "结果").blocks.emplace_back(proseLines(linesOfText(transportSummary(*run))));
+    return handout;
 }
 
 }  // namespace
@@ -301,7 +249,8 @@ int writeTransport(const TransportCliOptions& options, const std::string& text, 
     if (options.format == "json") {
         writeJson(run, fault, options.explain, out);
     } else if (options.format == "latex" || options.format == "markdown") {
-        writeHandout(options, text, run, fault, out);
+        const Handout handout = handoutOf(options, text, run, fault);
+        out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
     } else if (run) {
         writeText(*run, options.explain, out);
     } else {

@@ -13,6 +13,7 @@
 
 #include "common/message_sink.h"
 #include "exact/exact_number.h"
+#include "exact/exact_summary.h"
 #include "model/lp_check.h"
 #include "simplex/run_record.h"
 
@@ -100,19 +101,5 @@ struct ExactContinuation {
     bool cancelled = false;
 };
 ExactContinuation continueExactSimplex(const ExactStandardForm& tableau, const ExactOptions& options, RunRecord& record);
-
-// The summary of an exact run: the seven lines of the two-decimal summary with fractions, then
-// the outcome in words; each line ends with CR LF.
-std::string exactSummary(const RunRecord& record);
-
-// What stopped a run with the outcome Limit, in words: "计算时间达到上限", ...
-std::string stopCauseText(const RunRecord& record);
-
-// The outcome in a textbook's words: "唯一最优解", "无穷多最优解", "无界解", "无可行解", ...
-std::string outcomeWords(Outcome outcome);
-
-// The outcome's name for tools: "optimal", "multiple", "unbounded", "infeasible", "cycling",
-// "limit".
-std::string outcomeName(Outcome outcome);
 
 }  // namespace orv::exact

@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "dual/dual_page.h"
+#include "pages/page_text.h"
 
 namespace orv {
 namespace {
 
-constexpr double kPageLeft = 50.0;
-constexpr double kPageTop = 50.0;
 constexpr double kLineStep = 26.0;
 constexpr double kSectionGap = 18.0;
 constexpr double kColumnGap = 60.0;   // between the primal's column and the dual's
@@ -17,12 +16,6 @@ constexpr double kIndent = 30.0;
 constexpr double kCellPadding = 12.0;  // room beside a correspondence cell's text
 
 const std::string kTitle = "对偶问题";
-
-void printAt(DrawingSurface& surface, double x, double y, const std::string& text) {
-    surface.setCurrentX(x);
-    surface.setCurrentY(y);
-    surface.print(text);
-}
 
 double widest(const DrawingSurface& surface, const std::vector<std::string>& texts) {
     double width = 0.0;

@@ -5,43 +5,20 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "integer/enumeration_explain.h"
+#include "pages/page_text.h"
 
 namespace orv {
 namespace {
 
 using namespace orv::integer;
 
-constexpr double kPageLeft = 50.0;
-constexpr double kPageTop = 50.0;
 constexpr double kLineStep = 24.0;
 constexpr double kRowHeight = 28.0;
 constexpr double kCellPadding = 10.0;
 constexpr double kWrapWidth = 760.0;
 
-void printAt(DrawingSurface& surface, double x, double y, const std::string& text) {
-    surface.setCurrentX(x);
-    surface.setCurrentY(y);
-    surface.print(text);
-}
-
-// Prints the text from y on, broken at characters into lines no wider than the wrap width;
-// gives the y below it.
 double printParagraph(DrawingSurface& surface, double y, const std::string& text) {
-    std::string line;
-    for (const char32_t c : decodeUtf8(text)) {
-        const std::string character = encodeUtf8(std::u32string(1, c));
-        if (!line.empty() && surface.textWidth(line + character) > kWrapWidth) {
-            printAt(surface, kPageLeft, y, line);
-            y += kLineStep;
-            line.clear();
-        }
-        line += character;
-    }
-    if (!line.empty()) {
-        printAt(surface, kPageLeft, y, line);
-        y += kLineStep;
-    }
-    return y;
+    return printWrapped(surface, kPageLeft, y, text, kWrapWidth, kLineStep);
 }
 
 int tablePages(const EnumerationRun& run) {

@@ -10,12 +10,10 @@
 #include "common/text.h"
 #include "exact/exact_simplex.h"
 #include "exact/readable.h"
+#include "pages/page_text.h"
 
 namespace orv {
 namespace {
-
-constexpr double kPageLeft = 50.0;
-constexpr double kPageTop = 50.0;
 
 // --- Shared ---------------------------------------------------------------------------------
 
@@ -26,12 +24,6 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kMarkRed{255, 0, 0};
 
 void setColor(DrawingSurface& surface, Rgb c) { surface.setDrawingColor(c.red, c.green, c.blue); }
-
-void printAt(DrawingSurface& surface, double x, double y, const std::string& text) {
-    surface.setCurrentX(x);
-    surface.setCurrentY(y);
-    surface.print(text);
-}
 
 std::string nameOf(const RunRecord& record, int column) { return columnName(record, column); }
 

@@ -8,6 +8,7 @@
 
 #include "common/numbers.h"
 #include "exact/exact_number.h"
+#include "pages/page_text.h"
 
 namespace orv {
 namespace {
@@ -72,12 +73,6 @@ void fillRegion(DrawingSurface& surface, const Box& box, const std::vector<graph
     } else if (corners.size() == 1) {
         square(surface, corners[0]);
     }
-}
-
-void printAt(DrawingSurface& surface, double x, double y, const std::string& text) {
-    surface.setCurrentX(x);
-    surface.setCurrentY(y);
-    surface.print(text);
 }
 
 void arrow(DrawingSurface& surface, PagePoint from, double dx, double dy, const std::string& label) {

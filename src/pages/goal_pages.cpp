@@ -12,12 +12,11 @@
 #include "goal/goal_narration.h"
 #include "goal/goal_table.h"
 #include "pages/goal_graph_page.h"
+#include "pages/page_text.h"
 
 namespace orv {
 namespace {
 
-constexpr double kPageLeft = 50.0;
-constexpr double kPageTop = 50.0;
 constexpr double kLineStep = 30.0;
 constexpr double kResultIndent = 80.0;
 constexpr double kSectionGap = 10.0;
@@ -26,12 +25,6 @@ constexpr double kTextToNext = 30.0;  // from the top of a text row to the next 
 constexpr double kCellPadding = 10.0;
 constexpr double kNoteGap = 15.0;
 constexpr std::size_t kFirstVariableColumn = 3;
-
-void printAt(DrawingSurface& surface, double x, double y, const std::string& text) {
-    surface.setCurrentX(x);
-    surface.setCurrentY(y);
-    surface.print(text);
-}
 
 void printLines(DrawingSurface& surface, const std::vector<std::string>& lines, double x, double& y) {
     for (const auto& line : lines) {

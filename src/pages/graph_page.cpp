@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/numbers.h"
+#include "pages/page_text.h"
 
 namespace orv {
 namespace {
@@ -204,12 +205,6 @@ void arrow(DrawingSurface& s, PagePoint p, PagePoint q) {
     line(s, p, neck);
     s.fillPolygon({q, PagePoint{neck.x - uy * kArrowHead / 2, neck.y + ux * kArrowHead / 2},
                    PagePoint{neck.x + uy * kArrowHead / 2, neck.y - ux * kArrowHead / 2}});
-}
-
-void printAt(DrawingSurface& s, double x, double y, const std::string& text) {
-    s.setCurrentX(x);
-    s.setCurrentY(y);
-    s.print(text);
 }
 
 // --- Keeping labels clear -------------------------------------------------------------------

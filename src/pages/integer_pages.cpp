@@ -7,14 +7,13 @@
 #include "common/text.h"
 #include "integer/integer_explain.h"
 #include "pages/enumeration_pages.h"
+#include "pages/page_text.h"
 
 namespace orv {
 namespace {
 
 using namespace orv::integer;
 
-constexpr double kPageLeft = 50.0;
-constexpr double kPageTop = 50.0;
 constexpr double kLineStep = 24.0;
 constexpr double kBoxPadding = 6.0;
 constexpr double kBoxGap = 16.0;   // between neighbouring boxes of one level
@@ -23,12 +22,6 @@ constexpr double kWrapWidth = 760.0;
 // The tree page draws the nodes solved first, up to this many: a larger tree would be a picture
 // too wide to read (and to hold); every node keeps its own pages.
 constexpr std::size_t kLargestDrawnTree = 63;
-
-void printAt(DrawingSurface& surface, double x, double y, const std::string& text) {
-    surface.setCurrentX(x);
-    surface.setCurrentY(y);
-    surface.print(text);
-}
 
 std::string pointText(const IntegerModel& model, const std::vector<std::string>& values) {
     std::string text;
@@ -54,30 +47,8 @@ std::vector<std::string> boxLines(const IntegerRun& run, const BranchNode& node,
     return lines;
 }
 
-// Splits a long text into lines no wider than `width`, at characters.
-std::vector<std::string> wrapped(const std::string& text, double width, const DrawingSurface& surface) {
-    std::vector<std::string> lines;
-    std::string line;
-    const std::u32string characters = decodeUtf8(text);
-    for (const char32_t c : characters) {
-        const std::string next = line + encodeUtf8(std::u32string(1, c));
-        if (!line.empty() && surface.textWidth(next) > width) {
-            lines.push_back(line);
-            line = encodeUtf8(std::u32string(1, c));
-        } else {
-            line = next;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
 double printParagraph(DrawingSurface& surface, double y, const std::string& text) {
-    for (const auto& line : wrapped(text, kWrapWidth, surface)) {
-        printAt(surface, kPageLeft, y, line);
-        y += kLineStep;
-    }
-    return y;
+    return printWrapped(surface, kPageLeft, y, text, kWrapWidth, kLineStep);
 }
 
 void box(DrawingSurface& surface, const PageRect& r) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "pages/page_text.h"
+
 namespace orv {
 namespace {
 
-// The pages start their own content at y = 50; what they print above it is their header.
-constexpr double kContentTop = 50.0;
 // Between the page's own header text and the title that follows it on the same line.
 const std::string kHeadingGap = "　　";
 
@@ -34,7 +34,7 @@ public:
 private:
     void noteText(const std::string& text) override {
         const double y = CurrentY();
-        if (text.empty() || y >= kContentTop) return;
+        if (text.empty() || y >= kPageTop) return;
         headerTop_ = std::min(headerTop_.value_or(y), y);
         headerRight_ = std::max(headerRight_, CurrentX() + textWidth(text));
     }

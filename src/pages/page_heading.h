@@ -9,12 +9,13 @@
 #include "pages/drawing_surface.h"
 #include "pages/page_list.h"
 #include "pages/page_source.h"
+#include "pages/page_text.h"
 
 namespace orv {
 
 // The top of the title when the page prints nothing in its top margin.
 inline constexpr double kHeadingTop = 15.0;
-inline constexpr double kHeadingLeft = 50.0;
+inline constexpr double kHeadingLeft = kPageLeft;
 
 // Draws the page as drawPage does, then its title (the text it gave the state label) at the head
 // of the page. Returns the title.

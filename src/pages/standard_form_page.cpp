@@ -9,12 +9,11 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "pages/page_text.h"
 
 namespace orv {
 namespace {
 
-constexpr double kPageLeft = 50.0;
-constexpr double kPageTop = 50.0;
 constexpr double kFirstColumnLeft = 100.0;  // variable column i ends at kFirstColumnLeft + i * S
 constexpr double kLineGap = 10.0;
 constexpr double kSignOffset = 2.0;  // a sign starts this far right of the previous column's end

@@ -7,12 +7,11 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "pages/page_text.h"
 
 namespace orv {
 namespace {
 
-constexpr double kLeftEdge = 50.0;
-constexpr double kTopEdge = 50.0;
 constexpr double kRuleToText = 5.0;   // from a rule down to the top of the texts below it
 constexpr double kTextToNext = 30.0;  // from the top of a text row to the next rule or row
 // The rules run (N + 4) spacings: one spacing past the centre of the last variable column.
@@ -58,7 +57,7 @@ public:
     TableauWriter(DrawingSurface& surface, int spacing, int n)
         : surface_(surface), spacing_(spacing), ruleWidth_(static_cast<double>(n + kRuleSpacingsBeyondN) * spacing) {}
 
-    double centre(double columns) const { return kLeftEdge + columns * spacing_; }
+    double centre(double columns) const { return kPageLeft + columns * spacing_; }
     double variableCentre(int j) const { return centre(static_cast<double>(j) + kBColumn); }
 
     void centred(double cx, const std::string& text) {
@@ -69,7 +68,7 @@ public:
     }
 
     void rule() {
-        surface_.setCurrentX(kLeftEdge);
+        surface_.setCurrentX(kPageLeft);
         surface_.lineRelative(ruleWidth_, 0.0);
     }
 
@@ -96,7 +95,7 @@ void drawTableauPage(const PageSource& source, int p, DrawingSurface& surface) {
 
     surface.setStateLabel(kTitle + integerText(p));
 
-    surface.setCurrentY(kTopEdge);
+    surface.setCurrentY(kPageTop);
     page.rule();
 
     page.down(kRuleToText);
@@ -114,7 +113,7 @@ void drawTableauPage(const PageSource& source, int p, DrawingSurface& surface) {
     page.rule();
 
     for (int i = 1; i <= m; ++i) {
-        surface.setCurrentX(kLeftEdge);
+        surface.setCurrentX(kPageLeft);
         page.down(kRuleToText);
         const std::vector<std::string> fields = splitKeepEmpty(pieceOrEmpty(rows, i - 1), ",");
         page.centred(page.centre(kCbColumn), std::string(pieceOrEmpty(fields, 0)));
@@ -143,7 +142,7 @@ void drawTableauPage(const PageSource& source, int p, DrawingSurface& surface) {
     page.rule();
 
     const double ruleX = page.centre(kVerticalRuleColumn);
-    surface.line(ruleX, kTopEdge, ruleX, surface.CurrentY());
+    surface.line(ruleX, kPageTop, ruleX, surface.CurrentY());
 }
 
 }  // namespace orv

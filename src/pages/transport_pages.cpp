@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "transport/transport_text.h"
+#include "pages/page_text.h"
 
 namespace orv {
 namespace {
@@ -25,12 +26,6 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 void color(DrawingSurface& s, const int (&rgb)[3]) { s.setDrawingColor(rgb[0], rgb[1], rgb[2]); }
 void black(DrawingSurface& s) { s.setDrawingColor(0, 0, 0); }
-
-void printAt(DrawingSurface& s, double x, double y, const std::string& text) {
-    s.setCurrentX(x);
-    s.setCurrentY(y);
-    s.print(text);
-}
 
 void printCentred(DrawingSurface& s, double x, double width, double y, const std::string& text) {
     printAt(s, x + (width - s.textWidth(text)) / 2, y, text);

@@ -12,6 +12,8 @@
 namespace {
 
 using orv::cli::Handout;
+using orv::cli::HandoutLines;
+using orv::cli::HandoutTable;
 
 using orv::test::RunResult;
 using orv::test::runOn;
@@ -300,3 +302,31 @@ TEST(HandoutFormatOption, JsonIsASynonymAndBadChoicesAreUsageErrors) {
 }
 
 }  // namespace
+
+// A handout of its own sections, as the goal, transportation and assignment handouts are: a short
+// table row is filled with empty cells, a marked cell is boxed, the Markdown table starts with the
+// row that heads it, and a flush-left block with no line is written only when asked for.
+TEST(HandoutSections, TablesAndLinesInBothFormats) {
+    Handout handout;
+    handout.heading = "表";
+    HandoutTable table;
+    table.rows = {{{"Cj"}, {"1"}, {"-2"}}, {{"基"}, {"x1"}, {"x2"}}, {{"s1"}, {"3", true}}};
+    table.text.minusSigns = true;
+    table.rulesAfter = {1, 2};
+    table.markdownHeading = 1;
+    orv::cli::addSection(handout, "一").blocks.emplace_back(table);
+    orv::cli::addSection(handout, "二", 3).blocks.emplace_back(HandoutLines{.blockWhenEmpty = true});
+    orv::cli::addSection(handout, "三").blocks.emplace_back(HandoutLines{});
+
+    const std::string latex = orv::cli::latexHandout(handout);
+    EXPECT_NE(latex.find("\\begin{tabular}{c|cc}\n\\hline\nCj & 1 & $-$2 \\\\\n基 & x1 & x2 \\\\\n\\hline\n"
+                         "s1 & \\fbox{3} &  \\\\\n\\hline\n\\end{tabular}"),
+              std::string::npos)
+        << latex;
+    EXPECT_NE(latex.find("\\subsection*{二}\n\\begin{flushleft}\n\\end{flushleft}\n\n\\subsection*{三}\n\n\\end{document}"),
+              std::string::npos)
+        << latex;
+    EXPECT_EQ(orv::cli::markdownHandout(handout),
+              "# 表\n\n## 一\n\n| 基 | x1 | x2 |\n| :-: | :-: | :-: |\n| Cj | 1 | -2 |\n| s1 | **[3]** |  |\n"
+              "\n### 二\n\n\n## 三\n\n");
+}

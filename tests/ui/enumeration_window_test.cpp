@@ -16,7 +16,7 @@
 #include "viewer/integer_viewer.h"
 #include "viewer/page_export.h"
 #include "viewer/run_pages.h"
-#include "../viewer/recording_surface.h"
+#include "../pages/recording_surface.h"
 #include "ui_test_doubles.h"
 
 using namespace orv;
@@ -72,13 +72,13 @@ private slots:
         bench.state.StepIndex = kFirstPageNumber + 1;
         RecordingSurface surface;
         drawViewerPage(bench.state, surface);
-        QCOMPARE(surface.stateLabel, QStringLiteral("隐枚举表：1/1"));
-        QVERIFY(surface.textsAsString().contains(QStringLiteral("点(x2,x1,x3)")));
+        QCOMPARE(QString::fromStdString(surface.stateLabel), QStringLiteral("隐枚举表：1/1"));
+        QVERIFY(QString::fromStdString(surface.textsAsString()).contains(QStringLiteral("点(x2,x1,x3)")));
         QCOMPARE(surface.polygons.size(), std::size_t{1});  // the one row that beats the filter
         int red = 0;
         int crosses = 0;
         for (const RecordedText& t : surface.texts) {
-            if (t.text == QStringLiteral("×")) {
+            if (t.text == "×") {
                 ++crosses;
                 red += t.color.red > 150 && t.color.green == 0 ? 1 : 0;
             }
@@ -115,7 +115,7 @@ private slots:
         RecordingSurface surface;
         drawViewerPage(bench.state, surface);
         QCOMPARE(surface.polygons.size(), std::size_t{1});  // the blue band; the row's yellow one is hidden too
-        QVERIFY(!surface.textsAsString().contains(QStringLiteral("新的过滤值8")));
+        QVERIFY(!QString::fromStdString(surface.textsAsString()).contains(QStringLiteral("新的过滤值8")));
         QVERIFY(QString::fromStdString(integerPageWords(bench.state)).contains(QStringLiteral("点(0,1,1)：练习中，请先自己判断。")));
 
         viewer.findChild<QComboBox*>(QStringLiteral("enumerationPracticeMark0"))->setCurrentIndex(1);  // √

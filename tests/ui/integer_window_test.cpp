@@ -19,7 +19,7 @@
 #include "viewer/integer_viewer.h"
 #include "viewer/page_export.h"
 #include "viewer/run_pages.h"
-#include "../viewer/recording_surface.h"
+#include "../pages/recording_surface.h"
 #include "ui_test_doubles.h"
 
 using namespace orv;
@@ -159,8 +159,8 @@ private slots:
             onGraph.StepIndex = static_cast<std::int16_t>(kFirstPageNumber + static_cast<int>(pages.size()) - 2);
             RecordingSurface picture;
             drawPage(pageSourceOf(onGraph), currentPage(onGraph), picture);
-            QCOMPARE(picture.stateLabel, QStringLiteral("图解法（整数规划）"));
-            QVERIFY(picture.textsAsString().contains(QStringLiteral("红点：整数最优解 (4, 2)，z = 340")));
+            QCOMPARE(QString::fromStdString(picture.stateLabel), QStringLiteral("图解法（整数规划）"));
+            QVERIFY(QString::fromStdString(picture.textsAsString()).contains(QStringLiteral("红点：整数最优解 (4, 2)，z = 340")));
             // The branching rows' lines, dashed: x2 = 1, x2 = 2, x1 = 5, x1 = 6, x1 = 4, x2 = 3.
             int dashed = 0;
             for (const RecordedLine& line : picture.lines) dashed += line.color == Rgb{200, 120, 0} ? 1 : 0;
@@ -250,7 +250,7 @@ private slots:
             on.StepIndex = static_cast<std::int16_t>(page);
             RecordingSurface surface;
             drawViewerPage(on, surface);
-            QVERIFY2(!surface.stateLabel.isEmpty(), qPrintable(QString::number(page)));
+            QVERIFY2(!surface.stateLabel.empty(), qPrintable(QString::number(page)));
         }
     }
 
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(run.nodes.size(), std::size_t{2000});
         RecordingSurface surface;
         drawIntegerTreePage(run, -1, surface);
-        QVERIFY(surface.textsAsString().contains(QStringLiteral("共2000个结点，这里只画出前63个")));
+        QVERIFY(QString::fromStdString(surface.textsAsString()).contains(QStringLiteral("共2000个结点，这里只画出前63个")));
         double right = 0;
         for (const RecordedText& t : surface.texts) right = std::max(right, t.x + surface.textWidth(t.text));
         QVERIFY2(right < 20000, qPrintable(QString::number(right)));
@@ -290,9 +290,9 @@ private slots:
         bench.state.StepIndex = static_cast<std::int16_t>(kFirstPageNumber + cut);
         RecordingSurface surface;
         drawPage(pageSourceOf(bench.state), currentPage(bench.state), surface);
-        QCOMPARE(surface.stateLabel, QStringLiteral("割平面1"));
-        QVERIFY(surface.textsAsString().contains(QStringLiteral("X2 + (0 + 3/4)X3 + (0 + 1/4)X4 = 1 + 3/4")));
-        QVERIFY(surface.textsAsString().contains(QStringLiteral("用原变量表示：x2 <= 1")));
+        QCOMPARE(QString::fromStdString(surface.stateLabel), QStringLiteral("割平面1"));
+        QVERIFY(QString::fromStdString(surface.textsAsString()).contains(QStringLiteral("X2 + (0 + 3/4)X3 + (0 + 1/4)X4 = 1 + 3/4")));
+        QVERIFY(QString::fromStdString(surface.textsAsString()).contains(QStringLiteral("用原变量表示：x2 <= 1")));
         bench.state.StepIndex = static_cast<std::int16_t>(bench.state.StepIndex + 1);
         QVERIFY(QString::fromStdString(integerPageWords(bench.state)).contains(QStringLiteral("X3 2/3，X4 2。X3进基，X5出基")));
         FrmDispTable viewer(bench.state);

@@ -3,7 +3,8 @@
 #include <QtTest>
 
 #include "assignment/hungarian.h"
-#include "recording_surface.h"
+#include "../pages/assignment_example.h"
+#include "../pages/recording_surface.h"
 #include "pages/assignment_pages.h"
 #include "viewer/assignment_practice_panel.h"
 #include "viewer/page_export.h"
@@ -19,86 +20,15 @@ using namespace orv::test;
 
 namespace {
 
-assignment::AssignmentRun textbookRun() {
-    assignment::AssignmentFault fault;
-    const auto model = assignment::parseAssignment(
-        "min\n4 8 7 15 12\n7 9 17 14 10\n6 9 12 8 7\n6 7 14 6 10\n6 9 12 10 6\n", fault);
-    return assignment::solveAssignment(*model);
-}
+assignment::AssignmentRun textbookRun() { return textbookAssignment(); }
 
 QPointF centre(const PageRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-PagePoint pageCentre(const PageRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
-constexpr Rgb kCircle{220, 0, 0};
-constexpr Rgb kStrike{90, 90, 90};
-constexpr Rgb kCover{0, 70, 200};
-
-int linesIn(const RecordingSurface& s, Rgb color) {
-    int count = 0;
-    for (const RecordedLine& l : s.lines) count += l.color == color;
-    return count;
-}
 
 }  // namespace
 
 class AssignmentPagesTest : public QObject {
     Q_OBJECT
 private slots:
-    void coverPageDrawsTheMarksOfTheRule() {
-        const auto run = textbookRun();
-        RecordingSurface s;
-        drawAssignmentPage(run, 4, s);  // 打√画线（1）
-        QCOMPARE(s.stateLabel, QStringLiteral("打√画线（1）"));
-        QCOMPARE(linesIn(s, kCircle), 4 * 24);  // four ◎, each a closed ring of segments
-        QCOMPARE(linesIn(s, kStrike), 5);       // five Ø
-        QCOMPARE(linesIn(s, kCover), 4);        // rows 1, 4, 5 and column 1
-        int ticks = 0;
-        for (const RecordedText& t : s.texts) ticks += t.text == QStringLiteral("√");
-        QCOMPARE(ticks, 3);  // rows 2 and 3, column 1
-
-        // The horizontal lines run through the middle of their rows, the vertical one of its column.
-        const AssignmentLayout layout = assignmentLayout(run, s);
-        std::vector<double> ys;
-        std::vector<double> xs;
-        for (const RecordedLine& l : s.lines) {
-            if (!(l.color == kCover)) continue;
-            if (l.y1 == l.y2) ys.push_back(l.y1);
-            else xs.push_back(l.x1);
-        }
-        QCOMPARE(ys, (std::vector<double>{centre(layout.cellRect(0, 0)).y(), centre(layout.cellRect(3, 0)).y(),
-                                          centre(layout.cellRect(4, 0)).y()}));
-        QCOMPARE(xs, (std::vector<double>{centre(layout.cellRect(0, 0)).x()}));
-    }
-
-    void everyPageDrawsItsMatrixAndTheLastTheOriginalCosts() {
-        const auto run = textbookRun();
-        QCOMPARE(assignmentLastViewerPage(run), 6);
-        RecordingSurface s;
-        drawAssignmentPage(run, 7, s);
-        QCOMPARE(s.stateLabel, QStringLiteral("最优指派"));
-        QVERIFY(s.textsAsString().contains(QStringLiteral("15@")));
-        QVERIFY(s.textsAsString().contains(QStringLiteral("最小总和 z = 34")));
-        QCOMPARE(linesIn(s, kCircle), 5 * 24);
-        s.clear();
-        drawAssignmentPage(run, 0, s);  // the starting matrix: no marks yet
-        QCOMPARE(linesIn(s, kCircle) + linesIn(s, kStrike) + linesIn(s, kCover), 0);
-        QVERIFY(s.textsAsString().contains(QStringLiteral("17@")));
-    }
-
-    void layoutFindsCellsAndLabels() {
-        const auto run = textbookRun();
-        RecordingSurface s;
-        const AssignmentLayout layout = assignmentLayout(run, s);
-        const PageRect cell = layout.cellRect(2, 3);
-        const auto found = layout.cellAt(pageCentre(cell));
-        QVERIFY(found && found->row == 2 && found->column == 3);
-        QVERIFY(!layout.cellAt(pageCentre(layout.cellRect(5, 0))));
-        const auto rowLabel = layout.labelAt(PagePoint{layout.left - 10, pageCentre(cell).y});
-        QVERIFY(rowLabel && rowLabel->first && rowLabel->second == 2);
-        const auto columnLabel = layout.labelAt(PagePoint{pageCentre(cell).x, layout.top - 5});
-        QVERIFY(columnLabel && !columnLabel->first && columnLabel->second == 3);
-    }
-
     // Export walks the same pages: every matrix of the run on a PDF page of its own.
     void exportWritesEveryPage() {
         WorkbenchState state;
@@ -125,7 +55,7 @@ private slots:
         QCOMPARE(state.StepIndex, 2);  // the first trial assignment
         RecordingSurface s;
         panel.drawPage(s);
-        QCOMPARE(s.stateLabel, QStringLiteral("试指派（1）"));
+        QCOMPARE(QString::fromStdString(s.stateLabel), QStringLiteral("试指派（1）"));
         const AssignmentLayout layout = assignmentLayout(*state.Solved_Run.get<orv::assignment::AssignmentRun>(), s);
 
         panel.clickAt(centre(layout.cellRect(0, 1)));

@@ -8,7 +8,7 @@
 
 #include "example_run.h"
 #include "exact/exact_simplex.h"
-#include "recording_surface.h"
+#include "../pages/recording_surface.h"
 #include "viewer/frm_disp_table.h"
 #include "viewer/page_qt.h"
 #include "viewer/practice_mode.h"
@@ -87,7 +87,7 @@ struct Viewer {
 
 bool hasText(const orv::test::RecordingSurface& surface, const QString& wanted) {
     for (const auto& t : surface.texts)
-        if (t.text == wanted) return true;
+        if (QString::fromStdString(t.text) == wanted) return true;
     return false;
 }
 
@@ -120,7 +120,7 @@ private slots:
         orv::drawTableauPage(state, surface);
         bool sawPivot = false;
         for (const auto& t : surface.texts) {
-            if (t.text != QStringLiteral("[4]")) continue;
+            if (t.text != "[4]") continue;
             sawPivot = true;
             const QPointF centre(t.x + surface.textWidth(t.text) / 2, t.y + 8);
             QCOMPARE(orv::tableauCellAt(state, centre), std::make_optional(std::make_pair(2, 3)));

@@ -1,15 +1,13 @@
 // A drawing surface for tests: fixed text metrics and a record of every text and line with its
-// coordinates and colour, so that a page can be checked to the pixel without a font. The pages'
-// UTF-8 texts and points are kept as Qt's types, which the checks compare with.
+// coordinates and colour, so that a page can be checked to the pixel without a font. Qt-free, so
+// that the page tests run in every build; the window tests read the same record.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include <QPointF>
-#include <QString>
-#include <QStringList>
-
+#include "common/text.h"
 #include "pages/drawing_surface.h"
 
 namespace orv::test {
@@ -20,7 +18,7 @@ struct Rgb {
 };
 
 struct RecordedText {
-    QString text;
+    std::string text;
     double x = 0.0, y = 0.0;
     Rgb color;
 };
@@ -33,12 +31,28 @@ struct RecordedLine {
 };
 
 struct RecordedPolygon {
-    std::vector<QPointF> corners;
+    std::vector<PagePoint> corners;
     Rgb color;
 };
 
+// A coordinate as the expected texts write it: at most six significant digits, no trailing zeros.
+inline std::string coordinate(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// The texts joined, `separator` between two of them.
+inline std::string joined(const std::vector<std::string>& texts, const std::string& separator) {
+    std::string out;
+    for (std::size_t i = 0; i < texts.size(); ++i) out += (i ? separator : "") + texts[i];
+    return out;
+}
+
 class RecordingSurface final : public DrawingSurface {
 public:
+    // An ASCII character is 8 px wide, any other 16 px for each UTF-16 unit it takes (a
+    // character beyond the BMP takes two, as the window's font metrics count it).
     static constexpr double kAsciiWidth = 8.0;
     static constexpr double kOtherWidth = 16.0;
     static constexpr double kLineHeight = 16.0;
@@ -55,16 +69,14 @@ public:
     double CurrentY() const override { return y_; }
     void setCurrentX(double x) override { x_ = x; }
     void setCurrentY(double y) override { y_ = y; }
-    double textWidth(const std::string& text) const override { return textWidth(QString::fromStdString(text)); }
-    double textWidth(const QString& text) const {
+    double textWidth(const std::string& text) const override {
         double width = 0.0;
-        for (QChar c : text) width += c.unicode() < 0x80 ? kAsciiWidth : kOtherWidth;
+        for (const char32_t c : decodeUtf8(text)) width += c < 0x80 ? kAsciiWidth : c < 0x10000 ? kOtherWidth : 2 * kOtherWidth;
         return width;
     }
     void print(const std::string& text) override {
-        const QString shown = QString::fromStdString(text);
-        texts.push_back({shown, x_, y_, color_});
-        x_ += textWidth(shown);
+        texts.push_back({text, x_, y_, color_});
+        x_ += textWidth(text);
     }
     void printWithLineEnd(const std::string& text) override {
         print(text);
@@ -81,38 +93,32 @@ public:
         style_ = style;
         width_ = width;
     }
-    void fillPolygon(const std::vector<PagePoint>& corners) override {
-        RecordedPolygon polygon{{}, color_};
-        for (const PagePoint& c : corners) polygon.corners.emplace_back(c.x, c.y);
-        polygons.push_back(std::move(polygon));
-    }
+    void fillPolygon(const std::vector<PagePoint>& corners) override { polygons.push_back({corners, color_}); }
     void setDrawingColor(int red, int green, int blue) override { color_ = {red, green, blue}; }
-    void setStateLabel(const std::string& text) override { stateLabel = QString::fromStdString(text); }
+    void setStateLabel(const std::string& text) override { stateLabel = text; }
 
     // "text@x,y" for each text, in drawing order; red texts end in "!red".
-    QString textsAsString() const {
-        QStringList out;
-        for (const RecordedText& t : texts) out << placed(t);
-        return out.join(QStringLiteral(" | "));
+    std::string textsAsString() const {
+        std::vector<std::string> out;
+        for (const RecordedText& t : texts) out.push_back(t.text + "@" + coordinate(t.x) + "," + coordinate(t.y) + redMark(t));
+        return joined(out, " | ");
     }
 
     // The texts of the row at y as "text@centre", centre = x + half the width.
-    QString rowByCentre(double y) const {
-        QStringList out;
+    std::string rowByCentre(double y) const {
+        std::vector<std::string> out;
         for (const RecordedText& t : texts) {
-            if (t.y != y) continue;
-            QString item = t.text + QLatin1Char('@') + QString::number(t.x + textWidth(t.text) / 2);
-            if (t.color == kRed) item += QStringLiteral("!red");
-            out << item;
+            if (t.y == y) out.push_back(t.text + "@" + coordinate(t.x + textWidth(t.text) / 2) + redMark(t));
         }
-        return out.join(QLatin1Char(' '));
+        return joined(out, " ");
     }
 
-    QString linesAsString() const {
-        QStringList out;
-        for (const RecordedLine& l : lines)
-            out << QStringLiteral("(%1,%2)-(%3,%4)").arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2);
-        return out.join(QLatin1Char(' '));
+    std::string linesAsString() const {
+        std::vector<std::string> out;
+        for (const RecordedLine& l : lines) {
+            out.push_back("(" + coordinate(l.x1) + "," + coordinate(l.y1) + ")-(" + coordinate(l.x2) + "," + coordinate(l.y2) + ")");
+        }
+        return joined(out, " ");
     }
 
     static constexpr Rgb kRed{255, 0, 0};
@@ -120,14 +126,10 @@ public:
     std::vector<RecordedText> texts;
     std::vector<RecordedLine> lines;
     std::vector<RecordedPolygon> polygons;
-    QString stateLabel;
+    std::string stateLabel;
 
 private:
-    static QString placed(const RecordedText& t) {
-        QString item = QStringLiteral("%1@%2,%3").arg(t.text).arg(t.x).arg(t.y);
-        if (t.color == kRed) item += QStringLiteral("!red");
-        return item;
-    }
+    static std::string redMark(const RecordedText& t) { return t.color == kRed ? "!red" : ""; }
 
     double x_ = 0.0, y_ = 0.0;
     Rgb color_;
