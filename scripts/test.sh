@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
-jobs=$(nproc 2>/dev/null || echo 2)
+# ORVESSA_JOBS caps the parallel jobs (default: every core), for a machine that builds other things too.
+jobs=${ORVESSA_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DORVESSA_BUILD_GUI=ON -DORVESSA_BUILD_BENCHMARKS=ON -DORVESSA_SANITIZE=OFF
 cmake --build build -j"$jobs"
