@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/numbers.h"
+#include "pages/label_places.h"
 #include "pages/page_text.h"
 
 namespace orv {
@@ -205,138 +206,6 @@ void arrow(DrawingSurface& s, PagePoint p, PagePoint q) {
     line(s, p, neck);
     s.fillPolygon({q, PagePoint{neck.x - uy * kArrowHead / 2, neck.y + ux * kArrowHead / 2},
                    PagePoint{neck.x + uy * kArrowHead / 2, neck.y - ux * kArrowHead / 2}});
-}
-
-// --- Keeping labels clear -------------------------------------------------------------------
-// Every line, arrow head and point drawn, every text already placed: a label is put where its box
-// meets none of them, so that no line runs through a label and no label hides another.
-
-struct Box {
-    double left, top, right, bottom;
-};
-
-struct Segment {
-    PagePoint p, q;
-    double halfWidth;
-};
-
-// Room kept between a label and what it must not touch.
-constexpr double kLabelClearance = 2.0;
-
-bool segmentMeetsBox(const Segment& s, const Box& b) {
-    const double pad = s.halfWidth + kLabelClearance;
-    const double x0 = b.left - pad, x1 = b.right + pad, y0 = b.top - pad, y1 = b.bottom + pad;
-    double t0 = 0, t1 = 1;
-    const double dx = s.q.x - s.p.x, dy = s.q.y - s.p.y;
-    const std::array<std::pair<double, double>, 4> edges{
-        {{-dx, s.p.x - x0}, {dx, x1 - s.p.x}, {-dy, s.p.y - y0}, {dy, y1 - s.p.y}}};
-    for (const auto& [pe, qe] : edges) {
-        if (pe == 0) {
-            if (qe < 0) return false;
-            continue;
-        }
-        const double t = qe / pe;
-        if (pe < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
-bool boxesMeet(const Box& a, const Box& b) {
-    return a.left < b.right + kLabelClearance && b.left < a.right + kLabelClearance && a.top < b.bottom + kLabelClearance &&
-           b.top < a.bottom + kLabelClearance;
-}
-
-// Passes everything on to the picture's surface and notes what a label must keep clear of. The
-// grid is drawn before it watches: a label may stand on a grid line.
-class Obstacles final : public ForwardingSurface {
-public:
-    explicit Obstacles(DrawingSurface& target) : ForwardingSurface(target) {}
-
-    void clear() override {
-        ForwardingSurface::clear();
-        segments_.clear();
-        boxes_.clear();
-        width_ = 1.0;
-    }
-    void lineRelative(double dx, double dy) override { line(CurrentX(), CurrentY(), CurrentX() + dx, CurrentY() + dy); }
-    void line(double x1, double y1, double x2, double y2) override {
-        segments_.push_back({{x1, y1}, {x2, y2}, width_ / 2});
-        ForwardingSurface::line(x1, y1, x2, y2);
-    }
-    void setLineStyle(LineStyle style, double width) override {
-        width_ = width;
-        ForwardingSurface::setLineStyle(style, width);
-    }
-    void fillPolygon(const std::vector<PagePoint>& corners) override {
-        ForwardingSurface::fillPolygon(corners);
-        if (corners.empty()) return;
-        Box b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-        for (const PagePoint& c : corners) {
-            b.left = std::min(b.left, c.x), b.right = std::max(b.right, c.x);
-            b.top = std::min(b.top, c.y), b.bottom = std::max(b.bottom, c.y);
-        }
-        // Points and arrow heads; the region's shading is no obstacle.
-        if (b.right - b.left <= kSmallShape && b.bottom - b.top <= kSmallShape) boxes_.push_back(b);
-    }
-
-    // How many things the text's box at (x, y) would meet.
-    int conflicts(double x, double y, const std::string& text) const {
-        const Box b{x, y, x + textWidth(text), y + kTextHeight};
-        int count = 0;
-        for (const Segment& s : segments_) count += segmentMeetsBox(s, b) ? 1 : 0;
-        for (const Box& other : boxes_) count += boxesMeet(b, other) ? 1 : 0;
-        return count;
-    }
-
-private:
-    static constexpr double kSmallShape = 30.0;
-
-    void noteText(const std::string& text) override {
-        if (text.empty()) return;
-        const double x = CurrentX(), y = CurrentY();
-        boxes_.push_back({x, y, x + textWidth(text), y + kTextHeight});
-    }
-
-    std::vector<Segment> segments_;
-    std::vector<Box> boxes_;
-    double width_ = 1.0;
-};
-
-// Prints the text at the first of the places (tops-left of its box) inside the plot area where it
-// meets nothing; where every place meets something, at the one that meets least.
-void placeLabel(Obstacles& s, const std::vector<PagePoint>& places, const std::string& text) {
-    const double width = s.textWidth(text);
-    std::optional<PagePoint> best;
-    int fewest = 0;
-    for (PagePoint at : places) {
-        at.x = std::clamp(at.x, kPlotLeft + 2, std::max(kPlotLeft + 2, kPlotRight - width - 2));
-        at.y = std::clamp(at.y, kPlotTop + 2, kPlotBottom - kTextHeight - 2);
-        const int count = s.conflicts(at.x, at.y, text);
-        if (!best || count < fewest) {
-            best = at;
-            fewest = count;
-        }
-        if (count == 0) break;
-    }
-    if (best) printAt(s, best->x, best->y, text);
-}
-
-// Places round a point, nearest first: above right, above left, below right, below left, right,
-// left, and then a little further out.
-std::vector<PagePoint> placesAround(PagePoint at, double width, double gap) {
-    std::vector<PagePoint> places;
-    for (const double far : {0.0, 10.0, 22.0, 40.0, 64.0}) {
-        const double g = gap + far;
-        places.push_back({at.x + g, at.y - kTextHeight - g});
-        places.push_back({at.x - width - g, at.y - kTextHeight - g});
-        places.push_back({at.x + g, at.y + g});
-        places.push_back({at.x - width - g, at.y + g});
-        places.push_back({at.x + g + 2, at.y - kTextHeight / 2});
-        places.push_back({at.x - width - g - 2, at.y - kTextHeight / 2});
-    }
-    return places;
 }
 
 std::string numberText(double v, double step) {
@@ -648,7 +517,7 @@ void drawGraph(const GraphScene& scene, int highlighted, DrawingSurface& target)
     const View view = viewOf(scene);
     target.setLineStyle(LineStyle::Solid, 1);
     drawGrid(target, view);
-    Obstacles surface(target);
+    LabelObstacles surface(target);
     std::vector<PendingLabel> labels;
     drawRegion(surface, scene, view);
     drawConstraints(surface, scene, view, labels);
@@ -682,7 +551,7 @@ void drawGraph(const GraphScene& scene, int highlighted, DrawingSurface& target)
     }
     for (const PendingLabel& label : labels) {
         color(surface, label.color);
-        placeLabel(surface, label.places, label.text);
+        placeLabel(surface, label.places, label.text, graphPlotArea());
     }
     color(surface, kBlack);
 }

@@ -1,0 +1,56 @@
+// Keeping a picture's labels clear: every line, arrow head and point drawn and every text already
+// placed is noted, and a label is put where its box meets none of them, so that no line runs
+// through a label and no label hides another. The graphical method's picture and the network
+// pictures place their labels this way; both draw their lines first and their labels last.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pages/drawing_surface.h"
+
+namespace orv {
+
+// What a line of the surface's font takes, near enough, for a label's box.
+inline constexpr double kLabelTextHeight = 16.0;
+
+// Passes everything on to the picture's surface and notes what a label must keep clear of. What
+// was drawn before it watches (a grid) is no obstacle: a label may stand on it.
+class LabelObstacles final : public ForwardingSurface {
+public:
+    explicit LabelObstacles(DrawingSurface& target) : ForwardingSurface(target) {}
+
+    void clear() override;
+    void lineRelative(double dx, double dy) override;
+    void line(double x1, double y1, double x2, double y2) override;
+    void setLineStyle(LineStyle style, double width) override;
+    void fillPolygon(const std::vector<PagePoint>& corners) override;
+
+    // How many things the text's box at (x, y) would meet.
+    int conflicts(double x, double y, const std::string& text) const;
+    // A box that labels keep clear of, though nothing is drawn there (yet).
+    void keepClear(const PageRect& box) { boxes_.push_back(box); }
+
+private:
+    void noteText(const std::string& text) override;
+
+    struct Segment {
+        PagePoint p, q;
+        double halfWidth;
+    };
+    std::vector<Segment> segments_;
+    std::vector<PageRect> boxes_;
+    double width_ = 1.0;
+};
+
+// Prints the text at the first of the places (tops-left of its box) inside `within` where it
+// meets nothing; where every place meets something, at the one that meets least. Gives the box
+// it was printed in (empty when there were no places).
+PageRect placeLabel(LabelObstacles& surface, const std::vector<PagePoint>& places, const std::string& text,
+                    const PageRect& within);
+
+// Places round a point for a label `width` wide, nearest first: above right, above left, below
+// right, below left, right, left, and then a little further out.
+std::vector<PagePoint> placesAround(PagePoint at, double width, double gap);
+
+}  // namespace orv
