@@ -17,6 +17,11 @@ for example in "$(dirname "$0")"/../examples/*.lp "$(dirname "$0")"/../examples/
   expected+=("usr/share/orvessa/examples/$(basename "$example")")
 done
 
+for chapter in $(cat "$(dirname "$0")"/../docs/manual/index.txt); do
+  expected+=("usr/share/orvessa/docs/manual/$chapter")
+done
+expected+=(usr/share/orvessa/docs/manual/index.txt usr/share/orvessa/docs/main-window.png)
+
 # The install tree.
 cmake --install "$build" --prefix "$work/tree/usr" >/dev/null
 for file in "${expected[@]}"; do

@@ -30,6 +30,7 @@
 #include "kinds/model_kinds.h"
 #include "ui/method_choice.h"
 #include "ui/model_file.h"
+#include "ui/manual_window.h"
 #include "ui/model_guide.h"
 #include "viewer/frm_disp_table.h"
 #include "viewer/frm_graph.h"
@@ -128,6 +129,7 @@ void FrmText::createActions() {
     MnuAbout = new QAction(QStringLiteral("关于"), this);
     MnuAbout->setObjectName(QStringLiteral("MnuAbout"));
     MnuXieFa = makeAction("MnuXieFa", QStringLiteral("模型写法…"), &FrmText::showModelGuide);
+    MnuShouCe = makeAction("MnuShouCe", ManualWindow::kTitle, &FrmText::showManual);
 
     methodChoice_ = new MethodChoice(this);
 }
@@ -152,6 +154,7 @@ void FrmText::createMenus() {
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
     MnuHelp->addAction(MnuAbout);
     MnuHelp->addAction(MnuXieFa);
+    MnuHelp->addAction(MnuShouCe);
     MnuShiLi = MnuHelp->addMenu(QStringLiteral("示例模型"));
     MnuShiLi->setObjectName(QStringLiteral("MnuShiLi"));
     const QDir examples(examplesFolder());
@@ -350,6 +353,17 @@ void FrmText::showSettings() {
 void FrmText::showModelGuide() {
     ModelGuide guide(this);
     guide.exec();
+}
+
+void FrmText::showManual() {
+    if (!manualWindow_) {
+        auto* manual = new ManualWindow(manualFolder(), this);
+        manual->setAttribute(Qt::WA_DeleteOnClose);
+        manualWindow_ = manual;
+    }
+    manualWindow_->show();
+    manualWindow_->raise();
+    manualWindow_->activateWindow();
 }
 
 void FrmText::showProcess() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "kinds/model_kinds.h"
 #include "workbench/workbench_state.h"
@@ -54,6 +55,8 @@ public slots:
     void solve();
     void showProcess();
     void showModelGuide();
+    // 帮助 → 使用手册: the manual's window, beside the main window (one window, raised again).
+    void showManual();
     // Opens a shipped example as Open would open it, asking first about unsaved changes.
     void openExample(const QString& path);
     void showGraph();
@@ -125,6 +128,8 @@ private:
     QAction* MnuDuiOu = nullptr;
     QAction* MnuAbout = nullptr;
     QAction* MnuXieFa = nullptr;
+    QAction* MnuShouCe = nullptr;
+    QPointer<QWidget> manualWindow_;
     QMenu* MnuShiLi = nullptr;
 };
 

@@ -175,8 +175,8 @@ void FrmTextTest::menuItems_data() {
                         << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6), {}, {}, {}, {}, {},
                                                {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
                                                {}, {}};
-    QTest::newRow("帮助") << "MnuHelp" << "帮助" << QStringList{"MnuAbout", "MnuXieFa", "MnuShiLi"}
-                        << QStringList{"关于", "模型写法…", "示例模型"} << QList<QKeySequence>{{}, {}, {}};
+    QTest::newRow("帮助") << "MnuHelp" << "帮助" << QStringList{"MnuAbout", "MnuXieFa", "MnuShouCe", "MnuShiLi"}
+                        << QStringList{"关于", "模型写法…", "使用手册", "示例模型"} << QList<QKeySequence>{{}, {}, {}, {}};
 }
 
 void FrmTextTest::menuItems() {
