@@ -48,6 +48,12 @@ bool WindowExportDialogs::setUpPrinter(QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+std::optional<PageSelection> WindowExportDialogs::choosePages(int pageCount, int treePages) {
+    PageChoiceDialog dialog(pageCount, treePages, parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.selection();
+}
+
 void WindowExportDialogs::showError(const QString& title, const QString& text) {
     QMessageBox::critical(parent_, title, text);
 }
@@ -65,6 +71,7 @@ ExportButton::ExportButton(const WorkbenchState& state, std::function<int()> las
     menu->setObjectName(QStringLiteral("mnuExport"));
     setMenu(menu);
     addCommand("mnuExportPdf", QStringLiteral("全部页面导出为 PDF…"), &ExportButton::exportAllPagesPdf);
+    addCommand("mnuExportChosenPdf", QStringLiteral("选择页面导出为 PDF…"), &ExportButton::exportChosenPagesPdf);
     addCommand("mnuExportPng", QStringLiteral("当前页面导出为 PNG…"), &ExportButton::exportPagePng);
     addCommand("mnuPrint", QStringLiteral("打印…"), &ExportButton::printAllPages);
 }
@@ -106,6 +113,20 @@ void ExportButton::exportAllPagesPdf() {
     const auto path = askPath(QStringLiteral("全部页面导出为 PDF"), QStringLiteral(".pdf"), QStringLiteral(".pdf"), kPdfFilter);
     if (!path) return;
     if (const auto reason = writePagesPdf(state_, lastPage_(), *path)) showWriteError(*path, *reason);
+}
+
+void ExportButton::exportChosenPagesPdf() {
+    const int pageCount = static_cast<int>(chosenPages(state_, lastPage_(), PageChoice::All).size());
+    const int treePages = hasTreePages(state_)
+                              ? static_cast<int>(chosenPages(state_, lastPage_(), PageChoice::TreeAndNodeResults).size())
+                              : 0;
+    const auto selection = dialogs_->choosePages(pageCount, treePages);
+    if (!selection) return;
+    const std::vector<int> pages = chosenPages(state_, lastPage_(), selection->choice, selection->from, selection->to);
+    if (pages.empty()) return;
+    const auto path = askPath(QStringLiteral("选择页面导出为 PDF"), QStringLiteral(".pdf"), QStringLiteral(".pdf"), kPdfFilter);
+    if (!path) return;
+    if (const auto reason = writePagesPdf(state_, pages, *path)) showWriteError(*path, *reason);
 }
 
 void ExportButton::exportPagePng() {

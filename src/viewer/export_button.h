@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 
+#include "viewer/page_choice_dialog.h"
 #include "workbench/workbench_state.h"
 
 class QAction;
@@ -27,6 +28,9 @@ public:
     virtual std::optional<QString> saveFileName(const QString& caption, const QString& preset, const QString& filter) = 0;
     // Lets the user choose and set up the printer; false when they cancel.
     virtual bool setUpPrinter(QPrinter& printer) = 0;
+    // Which pages go into the PDF, of `pageCount`, `treePages` of which are a tree's (0: no tree);
+    // nothing when the user cancels.
+    virtual std::optional<PageSelection> choosePages(int pageCount, int treePages) = 0;
     // One modal error box.
     virtual void showError(const QString& title, const QString& text) = 0;
 };
@@ -37,6 +41,7 @@ public:
     explicit WindowExportDialogs(QWidget* parent) : parent_(parent) {}
     std::optional<QString> saveFileName(const QString& caption, const QString& preset, const QString& filter) override;
     bool setUpPrinter(QPrinter& printer) override;
+    std::optional<PageSelection> choosePages(int pageCount, int treePages) override;
     void showError(const QString& title, const QString& text) override;
 
 private:
@@ -55,6 +60,8 @@ public:
 
 public slots:
     void exportAllPagesPdf();
+    // 选择页面导出为 PDF: asks which pages, then the file.
+    void exportChosenPagesPdf();
     void exportPagePng();
     void printAllPages();
 

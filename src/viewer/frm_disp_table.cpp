@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QHBoxLayout>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -60,6 +62,12 @@ constexpr int kMinimumPageHeight = 60;
 constexpr int kInkClearance = 8;
 // Room kept around a red mark that the view scrolls to.
 constexpr int kMarkMargin = 40;
+// 放大 and 缩小 step by this factor, within these bounds.
+constexpr double kZoomStep = 1.25;
+constexpr double kSmallestZoom = 0.1;
+constexpr double kLargestZoom = 4.0;
+// The zoom bar keeps this far from the view's top-right corner.
+constexpr int kZoomBarInset = 4;
 
 }  // namespace
 
@@ -101,18 +109,27 @@ public:
     }
 
     std::function<void(QPointF)> onClick;
+    // The page's pixels are shown this many times their size; a click is told in the page's own
+    // coordinates whatever the zoom.
+    double zoom = 1.0;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
-        if (onClick && event->button() == Qt::LeftButton) onClick(event->position());
+        if (onClick && event->button() == Qt::LeftButton) onClick(event->position() / zoom);
         QWidget::mousePressEvent(event);
     }
 
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         const QImage& image = surface_.image();
-        const QRect drawn = event->rect() & image.rect();
         painter.fillRect(event->rect(), Qt::white);
+        if (zoom != 1.0) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.scale(zoom, zoom);
+            painter.drawImage(QPointF(0, 0), image);
+            return;
+        }
+        const QRect drawn = event->rect() & image.rect();
         if (!drawn.isEmpty()) painter.drawImage(drawn.topLeft(), image, drawn);
     }
 
@@ -187,6 +204,7 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
         layout->addWidget(assignmentPractice_);
     }
     layout->addWidget(Picture1);
+    createZoomBar();
     createKeyPreview();
 
     resize(kOuterWidth, kOuterHeight);
@@ -233,7 +251,7 @@ void FrmDispTable::createBottomStrip() {
     connect(Jin, &QPushButton::clicked, this, &FrmDispTable::forward);
 
     exportButton_ = new ExportButton(
-        state_, [this] { return lastPage(); }, [this] { return canvas_->minimumSize(); }, Picture1);
+        state_, [this] { return lastPage(); }, [this] { return pageExtent_; }, Picture1);
     exportButton_->setGeometry(kExportButtonPlace);
 
     btnGraph = new QPushButton(QStringLiteral("图解法"), Picture1);
@@ -271,8 +289,17 @@ void FrmDispTable::createKeyPreview() {
 }
 
 bool FrmDispTable::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == pageArea_ || watched == pageArea_->viewport()) && event->type() == QEvent::Resize) placeZoomBar();
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
+        if (press->modifiers() & Qt::ControlModifier) {
+            if (key == Qt::Key_Plus || key == Qt::Key_Equal) zoomIn();
+            else if (key == Qt::Key_Minus) zoomOut();
+            else if (key == Qt::Key_0) actualSize();
+            else return QDialog::eventFilter(watched, event);
+            return true;
+        }
         if (key == Qt::Key_Right) forward();
         if (key == Qt::Key_Left) back();
         if (key == Qt::Key_Home) goToPage(kStandardFormPage);
@@ -290,6 +317,7 @@ void FrmDispTable::showEvent(QShowEvent* event) {
         const QSize frame = frameGeometry().size() - geometry().size();
         if (!frame.isEmpty()) resize(QSize(kOuterWidth, kOuterHeight) - frame);
     }
+    placeZoomBar();
 }
 
 int FrmDispTable::lastPage() const {
@@ -309,8 +337,14 @@ void FrmDispTable::Display_table() {
     fitCanvasToPage();
     // A tableau keeps its row names in view while it is scrolled sideways.
     const bool tableau = isTableauPage(pageNumbered(pagesOf(pageSourceOf(state_)), state_.StepIndex).kind);
-    frozen_->setFrozenWidth(tableau && page.firstVerticalRule() ? static_cast<int>(std::ceil(*page.firstVerticalRule())) + 1 : 0);
-    if (page.firstMark()) scrollToMark(page.firstMark()->toAlignedRect());
+    // The kept columns are a copy of the page's own pixels, so only at the page's own size.
+    frozen_->setFrozenWidth(tableau && zoom_ == 1.0 && page.firstVerticalRule()
+                                ? static_cast<int>(std::ceil(*page.firstVerticalRule())) + 1
+                                : 0);
+    if (page.firstMark()) {
+        const QRectF mark = *page.firstMark();
+        scrollToMark(QRectF(mark.topLeft() * zoom_, mark.size() * zoom_).toAlignedRect());
+    }
     updateButtons();
     narration_->showPage((practice_ && practice_->active()) || (transportPractice_ && transportPractice_->active()) ||
                          practisingAssignment());
@@ -331,17 +365,82 @@ void FrmDispTable::showGraph() {
 void FrmDispTable::fitCanvasToPage() {
     surface_.image();  // finish the page before the canvas shows it
     const QSize ink = surface_.drawnExtent();
-    QSize extent = ink + QSize(kPageMargin, kPageMargin);
+    pageExtent_ = ink + QSize(kPageMargin, kPageMargin);
+    const QSize view = pageArea_->maximumViewportSize();
+    if (zoomMode_ == Zoom::Fit) {
+        // The ink fitted into the view less the room kept after it: a page that fits stays as drawn.
+        const auto fit = [](int room, int drawn) { return drawn > 0 ? double(room - kInkClearance) / drawn : 1.0; };
+        zoom_ = std::max(kSmallestZoom, std::min({1.0, fit(view.width(), ink.width()), fit(view.height(), ink.height())}));
+    }
+    canvas_->zoom = zoom_;
+    QSize extent = (QSizeF(pageExtent_) * zoom_).toSize();
+    const QSize shownInk = (QSizeF(ink) * zoom_).toSize();
     // The white margin alone is no reason for a scroll bar: where the page itself fits the view,
     // the canvas is no larger than the view that way.
-    const QSize view = pageArea_->maximumViewportSize();
-    if (ink.height() + kInkClearance <= view.height()) extent.setHeight(std::min(extent.height(), view.height()));
-    if (ink.width() + kInkClearance <= view.width()) extent.setWidth(std::min(extent.width(), view.width()));
+    if (shownInk.height() + kInkClearance <= view.height()) extent.setHeight(std::min(extent.height(), view.height()));
+    if (shownInk.width() + kInkClearance <= view.width()) extent.setWidth(std::min(extent.width(), view.width()));
     canvas_->setMinimumSize(extent);
     // Grown at once, not at the next layout, so that the view can scroll to the page's mark now.
     canvas_->resize(canvas_->size().expandedTo(extent));
+    if (zoom_ != 1.0) canvas_->resize(extent.expandedTo(pageArea_->viewport()->size()));
     canvas_->update();
+    placeZoomBar();
 }
+
+void FrmDispTable::createZoomBar() {
+    zoomBar_ = new QWidget(pageArea_);
+    zoomBar_->setObjectName(QStringLiteral("zoomBar"));
+    zoomBar_->setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(zoomBar_);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+    const auto addButton = [this, row](const char* name, const QString& text, const QString& tip, void (FrmDispTable::*command)()) {
+        auto* button = new QPushButton(text, zoomBar_);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(tip);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus);
+        // As small as the strip's buttons: the bar covers as little of the page as it can.
+        button->setFixedSize(button->fontMetrics().horizontalAdvance(text) + 12, 19);
+        connect(button, &QPushButton::clicked, this, command);
+        row->addWidget(button);
+        return button;
+    };
+    addButton("btnFitWindow", QStringLiteral("适应窗口"), QStringLiteral("把整页缩小到窗口里"), &FrmDispTable::fitToWindow);
+    addButton("btnZoomOut", QStringLiteral("缩小"), QStringLiteral("缩小（Ctrl+减号）"), &FrmDispTable::zoomOut);
+    addButton("btnZoomIn", QStringLiteral("放大"), QStringLiteral("放大（Ctrl+加号）"), &FrmDispTable::zoomIn);
+    addButton("btnActualSize", QStringLiteral("100%"), QStringLiteral("原大（Ctrl+0）"), &FrmDispTable::actualSize);
+    zoomBar_->adjustSize();
+    zoomBar_->hide();
+}
+
+void FrmDispTable::placeZoomBar() {
+    if (!zoomBar_) return;
+    const QSize view = pageArea_->maximumViewportSize();
+    const bool larger = pageExtent_.width() > view.width() || pageExtent_.height() > view.height();
+    zoomBar_->setVisible(larger || zoom_ != 1.0);
+    const QRect viewport = pageArea_->viewport()->geometry();
+    zoomBar_->move(viewport.right() - zoomBar_->width() - kZoomBarInset, viewport.top() + kZoomBarInset);
+    zoomBar_->raise();
+}
+
+void FrmDispTable::setZoom(Zoom mode, double zoom) {
+    QScrollBar* across = pageArea_->horizontalScrollBar();
+    QScrollBar* down = pageArea_->verticalScrollBar();
+    const QSize view = pageArea_->viewport()->size();
+    // The page point in the middle of the view, in the page's own pixels.
+    const QPointF middle((across->value() + view.width() / 2.0) / zoom_, (down->value() + view.height() / 2.0) / zoom_);
+    zoomMode_ = mode;
+    zoom_ = std::clamp(zoom, kSmallestZoom, kLargestZoom);
+    Display_table();
+    across->setValue(static_cast<int>(middle.x() * zoom_ - view.width() / 2.0));
+    down->setValue(static_cast<int>(middle.y() * zoom_ - view.height() / 2.0));
+}
+
+void FrmDispTable::fitToWindow() { setZoom(Zoom::Fit, zoom_); }
+void FrmDispTable::zoomIn() { setZoom(Zoom::Chosen, zoom_ * kZoomStep); }
+void FrmDispTable::zoomOut() { setZoom(Zoom::Chosen, zoom_ / kZoomStep); }
+void FrmDispTable::actualSize() { setZoom(Zoom::Actual, 1.0); }
 
 void FrmDispTable::scrollToMark(const QRect& mark) {
     const QPoint centre = mark.center();

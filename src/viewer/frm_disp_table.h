@@ -41,6 +41,17 @@ signals:
     void pageShown(int page);
 
 public:
+    // How the page is scaled in the window: as drawn, fitted to the window (every page that is
+    // larger than it, shrunk to fit), or at a chosen zoom. Export and print never change.
+    enum class Zoom { Actual, Fit, Chosen };
+    Zoom zoomMode() const { return zoomMode_; }
+    double zoom() const { return zoom_; }
+    // 适应窗口, 放大 (Ctrl++), 缩小 (Ctrl+-), 100% (Ctrl+0).
+    void fitToWindow();
+    void zoomIn();
+    void zoomOut();
+    void actualSize();
+
     // The page as drawn, for whoever needs the pixels.
     const QImage& pageImage() { return surface_.image(); }
     // The practice mode, which the graph window asks how far the student has come.
@@ -62,6 +73,11 @@ private:
     void createBottomStrip();
     void createKeyPreview();
     void fitCanvasToPage();
+    void createZoomBar();
+    // Sets the zoom and shows the page at it, keeping the middle of the view where it was.
+    void setZoom(Zoom mode, double zoom);
+    // The zoom bar is there while the page does not fit the window, or is not at its own size.
+    void placeZoomBar();
     // Brings a red mark of a page larger than the window into view.
     void scrollToMark(const QRect& mark);
     // <-- and --> can be pressed only where there is a page to go to.
@@ -88,6 +104,11 @@ private:
     QPushButton* btnGraph = nullptr;
     QPushButton* btnTree = nullptr;
     bool outerSizeFitted_ = false;
+    QWidget* zoomBar_ = nullptr;
+    Zoom zoomMode_ = Zoom::Actual;
+    double zoom_ = 1.0;
+    // The page's size at its own scale, ink and margin, as the PNG export takes it.
+    QSize pageExtent_;
 };
 
 }  // namespace orv

@@ -20,9 +20,9 @@ namespace orv {
 namespace {
 
 constexpr double kSheetMarginMm = 15.0;
-// A page smaller than the sheet grows to at most this many times its size on a 96-dpi screen:
-// a two-line page blown up to the whole sheet would not look like the same handout.
-constexpr double kLargestEnlargement = 1.5;
+// A page smaller than the sheet grows to fill it, but to at most this many times its size on a
+// 96-dpi screen: a two-line page blown up to the whole sheet would not look like the same handout.
+constexpr double kLargestEnlargement = 3.0;
 constexpr int kPdfResolution = 1200;
 constexpr double kInchesPerMetre = 1.0 / 0.0254;
 
@@ -63,21 +63,52 @@ QPageLayout handoutPageLayout() {
                        QPageLayout::Millimeter);
 }
 
+std::vector<int> chosenPages(const WorkbenchState& state, int lastPage, PageChoice choice, int from, int to) {
+    const std::vector<Page> pages = pagesOf(state);
+    const int last = std::min(lastPage, lastPageNumber(pages));
+    std::vector<int> chosen;
+    if (choice == PageChoice::Range) {
+        // Counted from 1 for the first page, which the viewer numbers kFirstPageNumber.
+        const int first = std::max(kFirstPageNumber, from - 1 + kFirstPageNumber);
+        for (int page = first; page <= std::min(last, to - 1 + kFirstPageNumber); ++page) chosen.push_back(page);
+        return chosen;
+    }
+    for (int page = kFirstPageNumber; page <= last; ++page) {
+        const PageKind kind = pageNumbered(pages, page).kind;
+        if (choice == PageChoice::All || kind == PageKind::IntegerTree || kind == PageKind::IntegerNode ||
+            kind == PageKind::IntegerGraph || kind == PageKind::IntegerResult)
+            chosen.push_back(page);
+    }
+    return chosen;
+}
+
+bool hasTreePages(const WorkbenchState& state) {
+    const std::vector<Page> pages = pagesOf(state);
+    return std::any_of(pages.begin(), pages.end(), [](const Page& page) { return page.kind == PageKind::IntegerTree; });
+}
+
 bool paintAllPages(const WorkbenchState& state, int lastPage, QPagedPaintDevice& device) {
+    return paintPages(state, chosenPages(state, lastPage, PageChoice::All), device);
+}
+
+bool paintPages(const WorkbenchState& state, const std::vector<int>& pages, QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     // The painter's origin is the top-left corner of the printable area, in device pixels.
     const QSizeF printable(device.width(), device.height());
     const double natural = device.logicalDpiX() / kScreenDpi;
     WorkbenchState onPage = state;
-    const int last = std::min(lastPage, lastPageNumber(pagesOf(state)));
-    for (int page = kFirstPageNumber; page <= last; ++page) {
-        if (page > kFirstPageNumber && !device.newPage()) return false;
+    bool first = true;
+    for (const int page : pages) {
+        if (!first && !device.newPage()) return false;
+        first = false;
         onPage.StepIndex = static_cast<std::int16_t>(page);
         const QSize size = measuredPageSize(state, page);
         const double scale = std::min({printable.width() / size.width(), printable.height() / size.height(),
                                        kLargestEnlargement * natural});
         painter.save();
+        // Centred across the sheet, so that a tall page does not sit in its left corner.
+        painter.translate(std::max(0.0, (printable.width() - size.width() * scale) / 2), 0);
         painter.scale(scale, scale);
         PainterSurface surface(&painter);
         // The viewer shows the title in its strip; on paper it heads the page.
@@ -88,6 +119,10 @@ bool paintAllPages(const WorkbenchState& state, int lastPage, QPagedPaintDevice&
 }
 
 std::optional<QString> writePagesPdf(const WorkbenchState& state, int lastPage, const QString& path) {
+    return writePagesPdf(state, chosenPages(state, lastPage, PageChoice::All), path);
+}
+
+std::optional<QString> writePagesPdf(const WorkbenchState& state, const std::vector<int>& pages, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     bool painted = false;
@@ -97,7 +132,7 @@ std::optional<QString> writePagesPdf(const WorkbenchState& state, int lastPage, 
         writer.setPageLayout(handoutPageLayout());
         writer.setTitle(QStringLiteral("解题步骤"));
         writer.setCreator(QStringLiteral("Orvessa"));
-        painted = paintAllPages(state, lastPage, writer);
+        painted = paintPages(state, pages, writer);
     }
     if (!painted) {
         file.cancelWriting();

@@ -50,7 +50,9 @@ public:
         printer.setOutputFileName(printTo);
         return printerAccepted;
     }
+    std::optional<orv::PageSelection> choosePages(int, int) override { return pages; }
     void showError(const QString& title, const QString& text) override { errors << title + QStringLiteral("|") + text; }
+    std::optional<orv::PageSelection> pages;
 };
 
 struct Viewer {
@@ -136,6 +138,7 @@ private slots:
     void failuresShowOneBoxAndCancelDoesNothing_data();
     void failuresShowOneBoxAndCancelDoesNothing();
     void largePagesShrinkToTheSheet();
+    void chosenPagesAreAskedForBeforeTheFile();
 
 private:
     QTemporaryDir folder_;
@@ -195,7 +198,7 @@ void PageExportTest::exportButtonBesideTheSpecifiedControls() {
     QVERIFY(button->geometry().right() < 680);
     QCOMPARE(viewer.window.findChild<QPushButton*>(QStringLiteral("Jin"))->geometry(), QRect(534, 0, 49, 19));
 
-    const QStringList texts{QStringLiteral("全部页面导出为 PDF…"), QStringLiteral("当前页面导出为 PNG…"),
+    const QStringList texts{QStringLiteral("全部页面导出为 PDF…"), QStringLiteral("选择页面导出为 PDF…"), QStringLiteral("当前页面导出为 PNG…"),
                             QStringLiteral("打印…")};
     QStringList shown;
     for (QAction* action : button->menu()->actions()) shown << action->text();
@@ -325,6 +328,24 @@ void PageExportTest::largePagesShrinkToTheSheet() {
     QVERIFY2(text.contains(QStringLiteral("X40")) && text.contains(QStringLiteral(" 40")), qPrintable(text));
     const QString size = run(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(size.contains(QStringLiteral("841.89 x 595.28")) || size.contains(QStringLiteral("842 x 595")), qPrintable(size));
+}
+
+// 选择页面导出为 PDF asks which pages first; cancelling there asks for no file.
+void PageExportTest::chosenPagesAreAskedForBeforeTheFile() {
+    WorkbenchState state = orv::test::exampleRun();
+    Viewer viewer(state);
+    const QString path = folder_.filePath(QStringLiteral("chosen.pdf"));
+    viewer.dialogs->answer = path;
+    viewer.dialogs->pages = std::nullopt;
+    viewer.trigger("mnuExportChosenPdf");
+    QVERIFY(viewer.dialogs->offeredPreset.isEmpty());
+    QVERIFY(!QFile::exists(path));
+    viewer.dialogs->pages = orv::PageSelection{orv::PageChoice::Range, 2, 3};
+    viewer.trigger("mnuExportChosenPdf");
+    QVERIFY(viewer.dialogs->errors.isEmpty());
+    QCOMPARE(pdfPages(path), 2);
+    QVERIFY(pdfPageText(path, 1).contains(QStringLiteral("单纯形表：0")));
+    QVERIFY(pdfPageText(path, 2).contains(QStringLiteral("单纯形表：1")));
 }
 
 QTEST_MAIN(PageExportTest)
