@@ -77,11 +77,13 @@ FrmText::FrmText(WorkbenchState& state, QWidget* parent)
     // Fixed border, no maximise button; still an ordinary window with its taskbar entry.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(kWidth, kHeight);
-
     createActions();
     createMenus();
     createControls();
+    // The controls' places are given in the window's area under the menu bar, and the lower
+    // picture ends at y 482 of it: the area is kWidth x kHeight, so the menu bar comes on top of
+    // that, and nothing is cut at the bottom edge.
+    setFixedSize(kWidth, kHeight + menuBar()->sizeHint().height());
 
     state_.FileType = static_cast<std::int16_t>(kinds::defaultFileType());
 }
@@ -205,6 +207,7 @@ void FrmText::createControls() {
     editorFont.setPointSize(kEditorPointSize);
     TxtString->setFont(editorFont);
     TxtString->setFocus();
+    connect(TxtString, &QPlainTextEdit::textChanged, this, &FrmText::updateGraphItem);
 }
 
 void FrmText::setMessagePresenter(MessagePresenter* presenter) { presenter_ = presenter; }
@@ -369,6 +372,8 @@ void FrmText::showManual() {
 void FrmText::showProcess() {
     state_.StepIndex = -1;
     FrmDispTable viewer(state_, this);
+    // 过程 shows the last run, whatever the editor holds now; the viewer says so when they differ.
+    viewer.noteModelChanged(modelText().toStdString() != solvedText_);
     followViewer(this, viewer);
     viewer.Display_table();
     viewer.exec();
@@ -436,7 +441,7 @@ void FrmText::solve() {
     presenter().showSummary(kAppName, QString::fromStdString(kinds::summaryOf(*run)));
     keepRun(*run, model);
     MnuGuoCheng->setEnabled(true);
-    MnuTuJie->setEnabled(hasGraph(state_) || firstGoalGraphPage(state_));
+    updateGraphItem();
     refreshGraphWindow(state_, this);
 }
 
@@ -468,6 +473,7 @@ std::optional<kinds::Run> FrmText::runSolve(const kinds::Kind& kind, const std::
 
 void FrmText::keepRun(const kinds::Run& run, const std::string& text) {
     dropResults();
+    solvedText_ = text;
     state_.Solved_Run = run;
     state_.StepCount = toInt16(kinds::lastStepOf(run));
     // A linear run: the texts and counts the viewer and the graph read by their own names.
@@ -486,7 +492,13 @@ void FrmText::keepRun(const kinds::Run& run, const std::string& text) {
     }
 }
 
+void FrmText::updateGraphItem() {
+    const bool graph = hasGraph(state_) || firstGoalGraphPage(state_);
+    MnuTuJie->setEnabled(graph && !solvedText_.empty() && modelText().toStdString() == solvedText_);
+}
+
 void FrmText::dropResults() {
+    solvedText_.clear();
     state_.Solved_Num_FangCheng = 0;
     state_.Solved_Num_x_new = 0;
     state_.StepCount = 0;

@@ -90,6 +90,10 @@ private:
     // of a rejected model.
     void keepRun(const kinds::Run& run, const std::string& text);
     void dropResults();
+    // 图解法 can be chosen while the last run has a picture and the editor still holds its model.
+    void updateGraphItem();
+    // The model text of the last run kept, to tell whether the editor's text was changed since.
+    std::string solvedText_;
     // The kind's solve of the checked text: a long one on a worker thread, with the progress
     // dialog; nothing when it was cancelled or the window was asked to close meanwhile.
     std::optional<kinds::Run> runSolve(const kinds::Kind& kind, const std::string& text, const kinds::Checked& checked,

@@ -147,6 +147,11 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    modelChanged_ = new QLabel(QStringLiteral("模型已修改，显示的是上次解算的结果"), this);
+    modelChanged_->setObjectName(QStringLiteral("lbModelChanged"));
+    modelChanged_->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #7a4b00; padding: 2px 6px; }"));
+    modelChanged_->hide();
+    layout->addWidget(modelChanged_);
     createPageArea();
     createBottomStrip();
     // The 说明 panel opens right of the page, never over it.
@@ -307,6 +312,11 @@ bool FrmDispTable::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Right || key == Qt::Key_Left || key == Qt::Key_Home || key == Qt::Key_End) return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void FrmDispTable::noteModelChanged(bool changed) {
+    modelChanged_->setVisible(changed);
+    if (!pageExtent_.isEmpty()) Display_table();
 }
 
 void FrmDispTable::showEvent(QShowEvent* event) {

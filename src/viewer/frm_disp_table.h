@@ -52,6 +52,10 @@ public:
     void zoomOut();
     void actualSize();
 
+    // Above the page: "模型已修改，显示的是上次解算的结果", while the editor's text is no longer the
+    // model of the run shown.
+    void noteModelChanged(bool changed);
+
     // The page as drawn, for whoever needs the pixels.
     const QImage& pageImage() { return surface_.image(); }
     // The practice mode, which the graph window asks how far the student has come.
@@ -105,6 +109,7 @@ private:
     QPushButton* btnTree = nullptr;
     bool outerSizeFitted_ = false;
     QWidget* zoomBar_ = nullptr;
+    QLabel* modelChanged_ = nullptr;
     Zoom zoomMode_ = Zoom::Actual;
     double zoom_ = 1.0;
     // The page's size at its own scale, ink and margin, as the PNG export takes it.

@@ -100,6 +100,7 @@ private slots:
 
     void processFollowsSolveNewAndOpen();
     void processOpensViewerOnStandardFormPage();
+    void anEditedModelIsSaidAndLosesItsGraph();
     void settingsShowsCurrentSpacings();
 
 private:
@@ -109,8 +110,18 @@ private:
 void FrmTextTest::makeUpAtStart() {
     Workbench bench;
     QCOMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（线性规划）"));
-    QCOMPARE(bench.window.minimumSize(), QSize(644, 489));
-    QCOMPARE(bench.window.maximumSize(), QSize(644, 489));
+    // Fixed: 644 x 489 under the menu bar, which holds every control whole.
+    const int menuBar = bench.window.menuBar()->sizeHint().height();
+    QCOMPARE(bench.window.minimumSize(), QSize(644, 489 + menuBar));
+    QCOMPARE(bench.window.maximumSize(), QSize(644, 489 + menuBar));
+    bench.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
+    QCOMPARE(bench.window.centralWidget()->size(), QSize(644, 489));
+    // Nothing is cut at the bottom edge (the upper picture's specified place runs one pixel past the right one).
+    for (const char* name : {"TxtString", "Image1", "Image2"}) {
+        const QWidget* control = bench.window.centralWidget()->findChild<QWidget*>(QString::fromLatin1(name));
+        QVERIFY2(control && control->geometry().bottom() < bench.window.centralWidget()->height(), name);
+    }
     QVERIFY(!(bench.window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(bench.window.windowType(), Qt::Window);  // an ordinary window with its taskbar entry
     QVERIFY(!bench.window.windowIcon().isNull());
@@ -487,6 +498,36 @@ void FrmTextTest::processOpensViewerOnStandardFormPage() {
         QCOMPARE(viewer->parentWidget(), &bench.window);
         QCOMPARE(bench.state.StepIndex, -1);
     });
+}
+
+// After the text is edited, 过程 still shows the last run and says so, and 图解法 waits for a
+// solve of the text in the editor: a goal run's picture is no picture of a linear model typed after it.
+void FrmTextTest::anEditedModelIsSaidAndLosesItsGraph() {
+    const auto noteShown = [](QWidget* viewer) {
+        auto* note = viewer->findChild<QLabel*>(QStringLiteral("lbModelChanged"));
+        return note && note->isVisibleTo(viewer) && note->text() == QStringLiteral("模型已修改，显示的是上次解算的结果");
+    };
+    Workbench bench;
+    bench.type(kProduction);
+    bench.trigger("mnuCheck");
+    QVERIFY(bench.action("MnuTuJie")->isEnabled());
+    whileModal([&] { bench.trigger("MnuGuoCheng"); }, [&](QWidget* viewer) { QVERIFY(!noteShown(viewer)); });
+    bench.editor()->appendPlainText(QStringLiteral("x1 <= 3"));
+    QVERIFY(!bench.action("MnuTuJie")->isEnabled());
+    QVERIFY(bench.processEnabled());
+    whileModal([&] { bench.trigger("MnuGuoCheng"); }, [&](QWidget* viewer) { QVERIFY(noteShown(viewer)); });
+    // Back to the text that was solved: nothing to say.
+    bench.type(kProduction);
+    QVERIFY(bench.action("MnuTuJie")->isEnabled());
+    whileModal([&] { bench.trigger("MnuGuoCheng"); }, [&](QWidget* viewer) { QVERIFY(!noteShown(viewer)); });
+
+    bench.type(QStringLiteral("min z = P1d1+ + P2d2-\nwhen\nx1 + x2 <= 10\nx1 - x2 + d1- - d1+ = 0\nx1 + 2x2 + d2- - d2+ = 12"));
+    bench.trigger("mnuCheck");
+    QVERIFY(bench.action("MnuTuJie")->isEnabled());
+    bench.type(QStringLiteral("max z = x1 + x2 + x3\nwhen\nx1 + x2 + x3 <= 4\nx1 <= 2"));
+    QVERIFY(!bench.action("MnuTuJie")->isEnabled());
+    bench.trigger("mnuCheck");
+    QVERIFY(!bench.action("MnuTuJie")->isEnabled());
 }
 
 void FrmTextTest::settingsShowsCurrentSpacings() {
