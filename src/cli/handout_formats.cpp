@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -589,7 +590,58 @@ HandoutSection& addSection(Handout& handout, const std::string& heading, int lev
     return handout.sections.emplace_back(HandoutSection{heading, level, {}});
 }
 
-std::string latexHandout(const Handout& handout) {
+namespace {
+
+// Whether the Latin font (Latin Modern Roman) has `c`: the Latin letters and signs, the capital
+// Greek letters, and the few punctuation marks, letterlike signs, arrows and mathematical signs
+// listed below. It lacks the small Greek letters, ≈, ≤, ★, ◎ and most other symbols.
+bool inLatinFont(char32_t c) {
+    static constexpr char32_t kSymbols[] = {
+        0x2010, 0x2011, 0x2013, 0x2014, 0x2016, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2020,
+        0x2021, 0x2022, 0x2026, 0x2030, 0x2031, 0x2039, 0x203A, 0x203B, 0x203D, 0x203F, 0x2040, 0x2044,
+        0x2045, 0x2046, 0x2052, 0x2054, 0x20A1, 0x20A4, 0x20A6, 0x20A9, 0x20AB, 0x20AC, 0x20B1, 0x2103,
+        0x2116, 0x2117, 0x211E, 0x2120, 0x2122, 0x2126, 0x2127, 0x212E, 0x2190, 0x2191, 0x2192, 0x2193,
+        0x2212, 0x2215, 0x2217, 0x221A, 0x221E, 0x2222, 0x2300, 0x2329, 0x232A, 0x2422, 0x2423, 0x25E6,
+        0x266A, 0x26AD, 0x26AE, 0x27E6, 0x27E7};
+    if (c < 0x370) return true;
+    if (c >= 0x391 && c <= 0x3A9) return c != 0x3A2;
+    return std::binary_search(std::begin(kSymbols), std::end(kSymbols), c);
+}
+
+// Declares, before \begin{document}, every character of the document's body that the Latin font
+// lacks and the handout has not declared already as one of the Chinese font's, so that xelatex
+// sets each of them in WenQuanYi Micro Hei instead of dropping it.
+std::string withChineseFontForSymbols(std::string document, const Handout& handout) {
+    static const std::string kBegin = "\\begin{document}\n";
+    const std::size_t begin = document.find(kBegin);
+    if (begin == std::string::npos) return document;
+    std::vector<char32_t> missing;
+    for (const char32_t c : decodeUtf8(std::string_view(document).substr(begin))) {
+        if (inLatinFont(c)) continue;
+        // The Chinese script and its punctuation are xeCJK's own already.
+        if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFFEF)) continue;
+        if (std::find(handout.chineseFontCharacters.begin(), handout.chineseFontCharacters.end(), c) !=
+            handout.chineseFontCharacters.end())
+            continue;
+        if (std::find(missing.begin(), missing.end(), c) == missing.end()) missing.push_back(c);
+    }
+    if (missing.empty()) return document;
+    std::sort(missing.begin(), missing.end());
+    std::string declaration = "\\xeCJKDeclareCharClass{CJK}{";
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        char code[16];
+        std::snprintf(code, sizeof code, "\"%04X", static_cast<unsigned>(missing[i]));
+        declaration += (i ? ", " : "") + std::string(code);
+    }
+    document.insert(begin, declaration + "}\n");
+    return document;
+}
+
+}  // namespace
+
+namespace {
+
+std::string latexDocument(const Handout& handout) {
     std::string out = latexStart(handout);
     if (!handout.sections.empty()) {
         for (const HandoutSection& section : handout.sections) out += latexSection(section, handout.headingText);
@@ -624,6 +676,12 @@ std::string latexHandout(const Handout& handout) {
     }
     out += "\n\\end{document}\n";
     return out;
+}
+
+}  // namespace
+
+std::string latexHandout(const Handout& handout) {
+    return withChineseFontForSymbols(latexDocument(handout), handout);
 }
 
 std::string markdownHandout(const Handout& handout) {

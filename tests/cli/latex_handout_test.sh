@@ -16,6 +16,12 @@ compile() {
     tail -n 30 "$1.log"
     exit 1
   fi
+  # Every character the handout prints is in one of its fonts: xelatex drops the others with this note.
+  if grep -q "Missing character" "$1.log"; then
+    echo "$1.tex uses characters its fonts lack:"
+    grep "Missing character" "$1.log" | sort | uniq -c
+    exit 1
+  fi
 }
 
 # Blanks are left out: where pdftotext puts them around a box is not the handout's business.
@@ -46,6 +52,11 @@ printf '%s\r\n' 'min z = 2x1 + 3x2' 'when' 'x1 + x2 >= 4' 'x1 + 3x2 >= 6' > phas
 "$cli" --method twophase --format latex phases.lp > phases.tex
 compile phases
 expectText "$(pdfText phases)" "（A5、A6为人工变量）" "单纯形表：0（第一阶段）" "主元3：X2进基，A6出基。" "（第二阶段）"
+# Fractions with their decimals beside them (≈), with the sensitivity tables' ∞.
+printf '%s\r\n' 'max z = x1 + x2' 'when' '3x1 + 2x2 <= 7' 'x1 + 4x2 <= 5' > fractions.lp
+"$cli" --method twophase --explain --format latex fractions.lp > fractions.tex
+compile fractions
+expectText "$(pdfText fractions)" "x1=9/5≈1.8" "x2=4/5≈0.8"
 
 printf '%s\r\n' 'max z = 2x1 + 3x2 % \end{document} $x^2_{a}& #1 ~ -- `q'"'"' <=>' '基本 ＋ when' > special.lp
 status=0
@@ -58,7 +69,7 @@ expectText "$(pdftotext -enc UTF-8 special.pdf -)" \
 # Integer models: the tree and every node's tableaux; the cuts with their derivation.
 "$cli" --format latex "$examples/integer_branch.IP" > branch.tex
 compile branch
-expectText "$(pdfText branch)" "分支定界法解题步骤" "分支定界树" "结点8：x1>=5" "目标函数值：340"
+expectText "$(pdfText branch)" "分支定界法解题步骤" "分支定界树" "结点8：x1>=5" "★最优" "目标函数值：340"
 "$cli" --method gomory --format latex "$examples/integer_cuts.IP" > cuts.tex
 compile cuts
 expectText "$(pdfText cuts)" "割平面法解题步骤" "割平面1：3/4X3+1/4X4>=3/4" "x2<=1" "目标函数值：2"

@@ -77,6 +77,8 @@ private slots:
     void theTreeChoiceKeepsTheTreeAndItsNodesResults();
     void aRangeCountsFromOneAndStaysWithinThePages();
     void everyPageFillsItsSheetCentred();
+    void theTextsAreInTheNamedFont_data();
+    void theTextsAreInTheNamedFont();
 
 private:
     void solve(Workbench& bench, const char* example) {
@@ -155,6 +157,26 @@ void ExportChoiceTest::everyPageFillsItsSheetCentred() {
         QVERIFY2(fills || capped, qPrintable(QStringLiteral("page %1: %2 x %3").arg(page).arg(ink.width()).arg(ink.height())));
         QVERIFY2(std::abs(ink.center().x() - 0.5) < 0.08, qPrintable(QStringLiteral("page %1 at %2").arg(page).arg(ink.center().x())));
     }
+}
+
+void ExportChoiceTest::theTextsAreInTheNamedFont_data() {
+    QTest::addColumn<QString>("example");
+    for (const char* example : {"production.lp", "integer_branch.IP", "binary_choice.01", "hungarian_5x5.asg",
+                                "transport.tp", "goal_three_priorities.OP"})
+        QTest::newRow(example) << QString::fromLatin1(example);
+}
+
+// The manual says the PDF's texts are WenQuanYi Micro Hei: every page of every kind embeds that
+// font and no other (no fallback font for a sign it lacked).
+void ExportChoiceTest::theTextsAreInTheNamedFont() {
+    QFETCH(QString, example);
+    Workbench bench;
+    solve(bench, qPrintable(example));
+    const QString path = folder_.filePath(example + ".pdf");
+    QVERIFY(!writePagesPdf(bench.state, lastPageNumber(pagesOf(bench.state)), path));
+    const QStringList fonts = output(QStringLiteral("pdffonts"), {path}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!fonts.isEmpty());
+    for (const QString& font : fonts) QVERIFY2(font.startsWith(QStringLiteral("WenQuanYiMicroHei ")), qPrintable(font));
 }
 
 QTEST_MAIN(ExportChoiceTest)
