@@ -163,11 +163,37 @@ void drawAssignmentPage(const AssignmentRun& run, std::size_t page, DrawingSurfa
         for (const Cell& c : step->circled) setMark(c, 1);
         for (const Cell& c : step->crossed) setMark(c, 2);
     }
+    // The covering lines first: solid where the lines are drawn, dashed on the page that adjusts
+    // by them, so that the crossings can still be seen; the numbers are written over them, each
+    // on a white ground, so that a line never runs through a digit.
+    const bool covering = step && (!step->lineRows.empty() || !step->lineColumns.empty());
+    if (covering) {
+        const bool adjusting = step->kind == StepKind::Adjust;
+        s.setDrawingColor(adjusting ? 120 : 0, adjusting ? 120 : 70, adjusting ? 200 : 200);
+        s.setLineStyle(adjusting ? LineStyle::Dashed : LineStyle::Solid, adjusting ? 1.5 : 2.5);
+        for (const int r : step->lineRows) {
+            const double y = layout.top + (r + 0.5) * layout.rowHeight;
+            s.line(layout.left - 6, y, right + 6, y);
+        }
+        for (const int c : step->lineColumns) {
+            const double x = layout.left + (c + 0.5) * layout.cellWidth;
+            s.line(x, layout.top - 6, x, bottom + 6);
+        }
+        s.setLineStyle(LineStyle::Solid, 1);
+        s.setDrawingColor(0, 0, 0);
+    }
     for (int r = 0; r < n; ++r) {
         for (std::size_t c = 0; c < matrix[r].size(); ++c) {
             const PageRect box = layout.cellRect(r, static_cast<int>(c));
             const PagePoint centre = centreOf(box);
             const std::string& text = matrix[r][c];
+            if (covering) {
+                const double half = s.textWidth(text) / 2 + 3;
+                s.setDrawingColor(255, 255, 255);
+                s.fillPolygon({{centre.x - half, centre.y - kTextHeight / 2 - 2}, {centre.x + half, centre.y - kTextHeight / 2 - 2},
+                               {centre.x + half, centre.y + kTextHeight / 2 + 2}, {centre.x - half, centre.y + kTextHeight / 2 + 2}});
+                s.setDrawingColor(0, 0, 0);
+            }
             printCentred(s, text, box);
             const double halfWidth = std::max(s.textWidth(text) / 2 + 6, 12.0);
             if (mark[r][c] == 1) {
@@ -195,23 +221,6 @@ void drawAssignmentPage(const AssignmentRun& run, std::size_t page, DrawingSurfa
         }
         for (const int c : step->markedColumns) printCentred(s, "√", layout.cellRect(n, c));
         s.setDrawingColor(0, 0, 0);
-        // The covering lines: solid where the lines are drawn, dashed on the page that adjusts by
-        // them, so that the crossings can still be seen.
-        if (!step->lineRows.empty() || !step->lineColumns.empty()) {
-            const bool adjusting = step->kind == StepKind::Adjust;
-            s.setDrawingColor(adjusting ? 120 : 0, adjusting ? 120 : 70, adjusting ? 200 : 200);
-            s.setLineStyle(adjusting ? LineStyle::Dashed : LineStyle::Solid, adjusting ? 1.5 : 2.5);
-            for (const int r : step->lineRows) {
-                const double y = layout.top + (r + 0.5) * layout.rowHeight;
-                s.line(layout.left - 6, y, right + 6, y);
-            }
-            for (const int c : step->lineColumns) {
-                const double x = layout.left + (c + 0.5) * layout.cellWidth;
-                s.line(x, layout.top - 6, x, bottom + 6);
-            }
-            s.setLineStyle(LineStyle::Solid, 1);
-            s.setDrawingColor(0, 0, 0);
-        }
     }
 
     // What the page did, in one or two lines under the matrix.

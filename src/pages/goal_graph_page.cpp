@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "common/numbers.h"
 #include "exact/exact_number.h"
+#include "pages/label_places.h"
 #include "pages/page_text.h"
 
 namespace orv {
@@ -75,13 +77,57 @@ void fillRegion(DrawingSurface& surface, const Box& box, const std::vector<graph
     }
 }
 
-void arrow(DrawingSurface& surface, PagePoint from, double dx, double dy, const std::string& label) {
+// A label still to be placed, once every line and arrow is drawn.
+struct PendingLabel {
+    std::string text;
+    std::vector<PagePoint> places;
+};
+
+// Draws the arrow from `from` along (dx, dy) and gives its label's places: beyond its tip first,
+// then round the tip, never on the arrow head.
+PendingLabel arrow(DrawingSurface& surface, PagePoint from, double dx, double dy, const std::string& label) {
     const PagePoint to{from.x + dx * kArrow, from.y + dy * kArrow};
     surface.line(from.x, from.y, to.x, to.y);
     // The head: two short strokes back from the tip, at right angles to each other.
     surface.line(to.x, to.y, to.x - (dx - dy) * kArrowHead, to.y - (dy + dx) * kArrowHead);
     surface.line(to.x, to.y, to.x - (dx + dy) * kArrowHead, to.y - (dy - dx) * kArrowHead);
-    printAt(surface, to.x + dx * kLabelGap, to.y + dy * kLabelGap - 8.0, label);
+    const double width = surface.textWidth(label);
+    PendingLabel pending{label, {}};
+    for (const double gap : {kLabelGap, 3 * kLabelGap, 6 * kLabelGap}) {
+        // The box's middle on the arrow's line, beyond the tip.
+        const double reach = gap + std::abs(dx) * width / 2 + std::abs(dy) * kLabelTextHeight / 2;
+        pending.places.push_back({to.x + dx * reach - width / 2, to.y + dy * reach - kLabelTextHeight / 2});
+    }
+    const std::vector<PagePoint> around = placesAround(to, width, kLabelGap + 2);
+    pending.places.insert(pending.places.end(), around.begin(), around.end());
+    return pending;
+}
+
+// A step of 1, 2 or 5 times a power of ten that cuts `span` into at most eight parts.
+double tickStep(double span) {
+    if (!(span > 0)) return 1.0;
+    const double raw = span / 8.0;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= raw) return m * power;
+    return 10.0 * power;
+}
+
+std::string tickText(double value, double step) {
+    const double rounded = std::round(value / step) * step;
+    if (std::abs(rounded) < step * 1e-6) return "0";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.8g", rounded);
+    return text;
+}
+
+// A number written over what was drawn there, on a white ground.
+void printOnWhite(DrawingSurface& surface, double x, double y, const std::string& text) {
+    const double width = surface.textWidth(text);
+    surface.setDrawingColor(255, 255, 255);
+    surface.fillPolygon({{x - 1, y}, {x + width + 1, y}, {x + width + 1, y + kLabelTextHeight}, {x - 1, y + kLabelTextHeight}});
+    surface.setDrawingColor(0, 0, 0);
+    printAt(surface, x, y, text);
 }
 
 // How far a is from the segment pq on the page.
@@ -123,31 +169,48 @@ PagePoint arrowFoot(PagePoint p, PagePoint q, double nx, double ny, const std::v
 
 }  // namespace
 
-void drawGoalGraphPage(const goal::GoalRun& run, const goal::GoalGraph& g, int levels, DrawingSurface& surface) {
+void drawGoalGraphPage(const goal::GoalRun& run, const goal::GoalGraph& g, int levels, DrawingSurface& target) {
     const bool last = levels >= static_cast<int>(g.conditions.size());
-    surface.setStateLabel(levels == 0 ? std::string("图解法：硬约束") : "图解法：P" + integerText(levels));
+    target.setStateLabel(levels == 0 ? std::string("图解法：硬约束") : "图解法：P" + integerText(levels));
     const Box box{g.xmin.get_d(), g.xmax.get_d(), g.ymin.get_d(), g.ymax.get_d()};
+    LabelObstacles surface(target);
+    std::vector<PendingLabel> labels;
 
+    const std::vector<graph::Point> region = goal::regionAfter(g, levels);
+    // What the level leaves: an area, or what it has shrunk to.
+    const std::string left = region.size() == 1 ? "深色的点" : region.size() == 2 ? "深色的线段" : "深色部分";
     const std::string title = levels == 0 ? std::string("只看硬约束和变量的符号：阴影为可行域")
                                           : "在上一步的区域中使P" + integerText(levels) + "的达成值最小（为" +
-                                                run.achievement[static_cast<std::size_t>(levels - 1)] + "）：深色部分";
+                                                run.achievement[static_cast<std::size_t>(levels - 1)] + "）：" + left;
     printAt(surface, kLeft, kTop - 50.0, title);
 
     if (levels > 0) fillRegion(surface, box, goal::regionAfter(g, levels - 1), 225, 232, 245);
-    const std::vector<graph::Point> region = goal::regionAfter(g, levels);
     fillRegion(surface, box, region, 120, 160, 225);
 
-    // The axes where the box holds them, and the box's ends written beside them.
+    // The axes where the box holds them, a tick at every step of both, their names at their ends.
     surface.setDrawingColor(0, 0, 0);
     const PagePoint origin = box.place(std::clamp(0.0, box.xmin, box.xmax), std::clamp(0.0, box.ymin, box.ymax));
     surface.line(kLeft, origin.y, kLeft + kWidth, origin.y);
     surface.line(origin.x, kTop, origin.x, kTop + kHeight);
-    printAt(surface, kLeft + kWidth + kLabelGap, origin.y - 8.0, "x1");
-    printAt(surface, origin.x + kLabelGap, kTop - 20.0, "x2");
-    const std::string xEnd = exact::fractionText(g.xmax);
-    const std::string yEnd = exact::fractionText(g.ymax);
-    printAt(surface, kLeft + kWidth - surface.textWidth(xEnd), origin.y + kLabelGap, xEnd);
-    printAt(surface, origin.x - surface.textWidth(yEnd) - kLabelGap, kTop, yEnd);
+    const double stepX = tickStep(box.xmax - box.xmin), stepY = tickStep(box.ymax - box.ymin);
+    std::vector<std::pair<PagePoint, std::string>> ticks;  // where each number goes, written last
+    for (double k = std::ceil(box.xmin / stepX - 1e-9); k * stepX <= box.xmax + 1e-9 * stepX; ++k) {
+        const PagePoint at = box.place(k * stepX, std::clamp(0.0, box.ymin, box.ymax));
+        surface.line(at.x, origin.y - 3.0, at.x, origin.y + 3.0);
+        const std::string text = tickText(k * stepX, stepX);
+        if (text == "0" && at.x == origin.x) continue;
+        ticks.push_back({{at.x - surface.textWidth(text) / 2, origin.y + 5.0}, text});
+    }
+    for (double k = std::ceil(box.ymin / stepY - 1e-9); k * stepY <= box.ymax + 1e-9 * stepY; ++k) {
+        const PagePoint at = box.place(std::clamp(0.0, box.xmin, box.xmax), k * stepY);
+        surface.line(origin.x - 3.0, at.y, origin.x + 3.0, at.y);
+        const std::string text = tickText(k * stepY, stepY);
+        ticks.push_back({{origin.x - surface.textWidth(text) - 6.0, at.y - kLabelTextHeight / 2 + (text == "0" ? 8.0 : 0.0)},
+                         text});
+    }
+    labels.push_back({"x1", {{kLeft + kWidth + kLabelGap, origin.y - 8.0}, {kLeft + kWidth + kLabelGap, origin.y - 24.0},
+                             {kLeft + kWidth + kLabelGap, origin.y + 6.0}}});
+    labels.push_back({"x2", {{origin.x + kLabelGap, kTop - 20.0}, {origin.x - 20.0, kTop - 20.0}, {origin.x + 2 * kLabelGap, kTop}}});
 
     // Each line's ends inside the box, none for a line that misses it.
     std::vector<std::optional<std::pair<PagePoint, PagePoint>>> drawn;
@@ -165,10 +228,18 @@ void drawGoalGraphPage(const goal::GoalRun& run, const goal::GoalGraph& g, int l
         surface.line(p.x, p.y, q.x, q.y);
         surface.setLineStyle(LineStyle::Solid, 1.0);
         const std::string name = line.goal > 0 ? "d" + integerText(line.goal) : line.line.label;
-        // A hard line is named at its first end, a goal line at its other: the labels of lines
-        // that meet on an axis stay apart.
-        const PagePoint at = line.goal > 0 ? q : p;
-        printAt(surface, at.x + kLabelGap, at.y - 8.0, name);
+        // A hard line is named near its first end, a goal line near its other: the labels of lines
+        // that meet on an axis stay apart. Along the line from there where that place is taken.
+        const PagePoint from = line.goal > 0 ? q : p, to = line.goal > 0 ? p : q;
+        PendingLabel label{name, {}};
+        for (const double share : {0.0, 0.06, 0.12, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8}) {
+            const PagePoint at{from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
+            for (const PagePoint place : {PagePoint{at.x + kLabelGap, at.y - 8.0}, PagePoint{at.x + kLabelGap, at.y - kLabelTextHeight - 4.0},
+                                          PagePoint{at.x - surface.textWidth(name) - kLabelGap, at.y - 8.0},
+                                          PagePoint{at.x + kLabelGap, at.y + 4.0}})
+                label.places.push_back(place);
+        }
+        labels.push_back(std::move(label));
         if (line.goal == 0) continue;
         // d+ measures the side where a1 x1 + a2 x2 grows, d- the other: the line's normal on screen.
         const double nx = line.line.a1.get_d() / (box.xmax - box.xmin);
@@ -185,8 +256,8 @@ void drawGoalGraphPage(const goal::GoalRun& run, const goal::GoalGraph& g, int l
         const PagePoint foot = arrowFoot(p, q, nx / length, ny / length, others);
         arrows.emplace_back(PagePoint{foot.x - nx / length * kArrow, foot.y - ny / length * kArrow},
                             PagePoint{foot.x + nx / length * kArrow, foot.y + ny / length * kArrow});
-        arrow(surface, foot, nx / length, ny / length, name + "+");
-        arrow(surface, foot, -nx / length, -ny / length, name + "-");
+        labels.push_back(arrow(surface, foot, nx / length, ny / length, name + "+"));
+        labels.push_back(arrow(surface, foot, -nx / length, -ny / length, name + "-"));
     }
 
     surface.setDrawingColor(0, 0, 0);
@@ -195,16 +266,28 @@ void drawGoalGraphPage(const goal::GoalRun& run, const goal::GoalGraph& g, int l
     else if (region.size() == 1) words = "剩下一个点。";
     else if (region.size() == 2) words = "剩下一条线段。";
     else words = "剩下一个区域。";
+    std::optional<PendingLabel> point;
     if (last && g.solution && !region.empty()) {
         surface.setDrawingColor(255, 0, 0);
         const PagePoint s = box.place(*g.solution);
         square(surface, s);
-        const std::string point = "(" + exact::fractionText(g.solution->x) + ", " + exact::fractionText(g.solution->y) + ")";
-        printAt(surface, s.x + kLabelGap * 2, s.y + kLabelGap, point);
-        words += "它就是满意解的集合；单纯形法得到的是其中的" + point + "。";
+        const std::string text = "(" + exact::fractionText(g.solution->x) + ", " + exact::fractionText(g.solution->y) + ")";
+        point = PendingLabel{text, placesAround(s, surface.textWidth(text), kLabelGap * 2)};
+        words += "它就是满意解的集合；单纯形法得到的是其中的" + text + "。";
         surface.setDrawingColor(0, 0, 0);
     }
     printAt(surface, kLeft, kTop + kHeight + 30.0, words);
+
+    // The axes' numbers over every line, then each label where it meets nothing: the run's point
+    // first, which belongs close to its point.
+    for (const auto& [at, text] : ticks) printOnWhite(surface, at.x, at.y, text);
+    const PageRect within{kLeft - 60.0, kTop - 30.0, kLeft + kWidth + 60.0, kTop + kHeight + 24.0};
+    if (point) {
+        surface.setDrawingColor(255, 0, 0);
+        placeLabel(surface, point->places, point->text, within);
+        surface.setDrawingColor(0, 0, 0);
+    }
+    for (const PendingLabel& label : labels) placeLabel(surface, label.places, label.text, within);
 }
 
 }  // namespace orv

@@ -310,6 +310,33 @@ struct PendingLabel {
     std::vector<PagePoint> places;
 };
 
+// Places for the label of the line from p to q beside it, from near its upper end on; the
+// `index`-th line starts a little further along than the one before, so that labels of lines
+// through one corner part. Further from the line after, for when every place close to it is taken.
+std::vector<PagePoint> placesAlong(const DrawingSurface& s, PagePoint p, PagePoint q, const std::string& text, std::size_t index) {
+    const PagePoint top = p.y < q.y || (p.y == q.y && p.x > q.x) ? p : q;
+    const PagePoint other = top == p ? q : p;
+    const double width = s.textWidth(text);
+    std::vector<PagePoint> places;
+    const double first = 0.08 + 0.1 * static_cast<double>(index % 3);
+    for (int step = 0; step < 24; ++step) {
+        const double share = std::fmod(first + 0.04 * step, 0.96);
+        const PagePoint at{top.x + (other.x - top.x) * share, top.y + (other.y - top.y) * share};
+        for (const double g : {4.0, 14.0})
+            for (const PagePoint place : {PagePoint{at.x + g + 2, at.y - kTextHeight - g}, PagePoint{at.x - width - g - 2, at.y + g},
+                                          PagePoint{at.x - width - g - 2, at.y - kTextHeight - g}, PagePoint{at.x + g + 2, at.y + g}})
+                places.push_back(place);
+    }
+    for (int step = 0; step < 24; ++step) {
+        const double share = std::fmod(first + 0.04 * step, 0.96);
+        const PagePoint at{top.x + (other.x - top.x) * share, top.y + (other.y - top.y) * share};
+        for (const PagePoint place : {PagePoint{at.x + 30, at.y - kTextHeight - 28}, PagePoint{at.x - width - 30, at.y + 28},
+                                      PagePoint{at.x - width - 30, at.y - kTextHeight - 28}, PagePoint{at.x + 30, at.y + 28}})
+            places.push_back(place);
+    }
+    return places;
+}
+
 void drawConstraints(DrawingSurface& s, const GraphScene& scene, const View& v, std::vector<PendingLabel>& labels) {
     for (std::size_t i = 0; i < scene.model.constraints.size(); ++i) {
         const graph::Constraint& c = scene.model.constraints[i];
@@ -320,32 +347,67 @@ void drawConstraints(DrawingSurface& s, const GraphScene& scene, const View& v, 
         s.setLineStyle(LineStyle::Solid, c.relation == graph::Relation::Equal ? 2 : 1);
         const PagePoint p = v.at(across->first), q = v.at(across->second);
         line(s, p, q);
-        // The label beside its line, from near the upper end on; each line starts a little
-        // further along than the one before, so that labels of lines through one corner part.
-        const PagePoint top = p.y < q.y || (p.y == q.y && p.x > q.x) ? p : q;
-        const PagePoint other = top == p ? q : p;
-        const double width = s.textWidth(c.label);
-        PendingLabel label{c.label, lineColor, {}};
-        const double first = 0.08 + 0.1 * static_cast<double>(i % 3);
-        for (int step = 0; step < 24; ++step) {
-            const double share = std::fmod(first + 0.04 * step, 0.96);
-            const PagePoint at{top.x + (other.x - top.x) * share, top.y + (other.y - top.y) * share};
-            for (const double g : {4.0, 14.0})
-                for (const PagePoint place : {PagePoint{at.x + g + 2, at.y - kTextHeight - g}, PagePoint{at.x - width - g - 2, at.y + g},
-                                              PagePoint{at.x - width - g - 2, at.y - kTextHeight - g}, PagePoint{at.x + g + 2, at.y + g}})
-                    label.places.push_back(place);
-        }
-        // Further from the line when every place close to it is taken.
-        for (int step = 0; step < 24; ++step) {
-            const double share = std::fmod(first + 0.04 * step, 0.96);
-            const PagePoint at{top.x + (other.x - top.x) * share, top.y + (other.y - top.y) * share};
-            for (const PagePoint place : {PagePoint{at.x + 30, at.y - kTextHeight - 28}, PagePoint{at.x - width - 30, at.y + 28},
-                                          PagePoint{at.x - width - 30, at.y - kTextHeight - 28}, PagePoint{at.x + 30, at.y + 28}})
-                label.places.push_back(place);
-        }
-        labels.push_back(std::move(label));
+        labels.push_back({c.label, lineColor, placesAlong(s, p, q, c.label, i)});
     }
     s.setLineStyle(LineStyle::Solid, 1);
+}
+
+void drawOverlayLines(DrawingSurface& s, const GraphOverlay& overlay, const View& v, std::vector<PendingLabel>& labels) {
+    s.setLineStyle(LineStyle::Dashed, 1.5);
+    for (std::size_t i = 0; i < overlay.lines.size(); ++i) {
+        const GraphOverlay::Line& l = overlay.lines[i];
+        const auto across = lineAcross(value(l.a1), value(l.a2), value(l.b), v);
+        if (!across) continue;
+        const Rgb lineColor{l.red, l.green, l.blue};
+        color(s, lineColor);
+        const PagePoint p = v.at(across->first), q = v.at(across->second);
+        line(s, p, q);
+        if (!l.label.empty()) labels.push_back({l.label, lineColor, placesAlong(s, p, q, l.label, i + 1)});
+    }
+    s.setLineStyle(LineStyle::Solid, 1);
+}
+
+void square(DrawingSurface& s, PagePoint c, double r) {
+    s.fillPolygon({{c.x - r, c.y - r}, {c.x + r, c.y - r}, {c.x + r, c.y + r}, {c.x - r, c.y + r}});
+}
+
+void drawOverlayPoints(DrawingSurface& s, const GraphOverlay& overlay, const View& v) {
+    color(s, kBlack);
+    for (const Point& dot : overlay.dots) square(s, v.at(dot), 2.5);
+    if (overlay.best) {
+        color(s, Rgb{220, 0, 0});
+        square(s, v.at(*overlay.best), 6.0);
+    }
+}
+
+// A number written over whatever was drawn there: on a white ground a little larger than itself.
+void printOnWhite(DrawingSurface& s, double x, double y, const std::string& text) {
+    const double width = s.textWidth(text);
+    color(s, Rgb{255, 255, 255});
+    s.fillPolygon({{x - 1, y}, {x + width + 1, y}, {x + width + 1, y + kTextHeight}, {x - 1, y + kTextHeight}});
+    color(s, kBlack);
+    printAt(s, x, y, text);
+}
+
+// The axes' numbers, written last, so that no line drawn after them runs through one.
+void drawTickNumbers(DrawingSurface& s, const View& v) {
+    const double axisY = v.at(DataPoint{0, std::clamp(0.0, v.y0, v.y1)}).y;
+    const double axisX = v.at(DataPoint{std::clamp(0.0, v.x0, v.x1), 0}).x;
+    for (double k = std::ceil(v.x0 / v.stepX); k * v.stepX <= v.x1; ++k) {
+        const double x = v.at(DataPoint{k * v.stepX, 0}).x;
+        const std::string text = numberText(k * v.stepX, v.stepX);
+        if (text == "0" && axisX == x) continue;
+        printOnWhite(s, x - s.textWidth(text) / 2, axisY + kTickLength + 2, text);
+    }
+    for (double k = std::ceil(v.y0 / v.stepY); k * v.stepY <= v.y1; ++k) {
+        const double y = v.at(DataPoint{0, k * v.stepY}).y;
+        const std::string text = numberText(k * v.stepY, v.stepY);
+        if (text == "0" && axisY == y) {
+            printOnWhite(s, axisX - s.textWidth(text) - 5, axisY + 3, text);
+            continue;
+        }
+        printOnWhite(s, axisX - kTickLength - 3 - s.textWidth(text), y - kTextHeight / 2, text);
+    }
 }
 
 void drawAxes(DrawingSurface& s, const GraphScene& scene, const View& v, std::vector<PendingLabel>& labels) {
@@ -358,28 +420,29 @@ void drawAxes(DrawingSurface& s, const GraphScene& scene, const View& v, std::ve
     const std::string& xName = scene.model.names[0];
     const std::string& yName = scene.model.names[1];
     const double xWidth = s.textWidth(xName), yWidth = s.textWidth(yName);
-    labels.push_back({xName, kBlack,
-                      {{kPlotRight + 14 - xWidth, axisY + 6}, {kPlotRight + 14 - xWidth, axisY - kTextHeight - 6},
-                       {kPlotRight - xWidth - 20, axisY + 6}, {kPlotRight - xWidth - 20, axisY - kTextHeight - 6}}});
-    labels.push_back({yName, kBlack,
-                      {{axisX + 8, kPlotTop - kAxisOverhang}, {axisX - yWidth - 8, kPlotTop - kAxisOverhang},
-                       {axisX + 8, kPlotTop + 14}, {axisX - yWidth - 8, kPlotTop + 14}}});
+    PendingLabel xLabel{xName, kBlack,
+                        {{kPlotRight + 14 - xWidth, axisY + 6}, {kPlotRight + 14 - xWidth, axisY - kTextHeight - 6},
+                         {kPlotRight - xWidth - 20, axisY + 6}, {kPlotRight - xWidth - 20, axisY - kTextHeight - 6}}};
+    PendingLabel yLabel{yName, kBlack,
+                        {{axisX + 8, kPlotTop - kAxisOverhang}, {axisX - yWidth - 8, kPlotTop - kAxisOverhang},
+                         {axisX + 8, kPlotTop + 14}, {axisX - yWidth - 8, kPlotTop + 14}}};
+    // Further back along the axis where lines cross its end.
+    for (int step = 2; step <= 8; ++step) {
+        const double back = 20.0 * step;
+        xLabel.places.push_back({kPlotRight - xWidth - back, axisY + 6});
+        xLabel.places.push_back({kPlotRight - xWidth - back, axisY - kTextHeight - 6});
+        yLabel.places.push_back({axisX + 8, kPlotTop + back});
+        yLabel.places.push_back({axisX - yWidth - 8, kPlotTop + back});
+    }
+    labels.push_back(std::move(xLabel));
+    labels.push_back(std::move(yLabel));
     for (double k = std::ceil(v.x0 / v.stepX); k * v.stepX <= v.x1; ++k) {
         const double x = v.at(DataPoint{k * v.stepX, 0}).x;
         s.line(x, axisY - kTickLength, x, axisY + kTickLength);
-        const std::string text = numberText(k * v.stepX, v.stepX);
-        if (text == "0" && axisX == x) continue;
-        printAt(s, x - s.textWidth(text) / 2, axisY + kTickLength + 2, text);
     }
     for (double k = std::ceil(v.y0 / v.stepY); k * v.stepY <= v.y1; ++k) {
         const double y = v.at(DataPoint{0, k * v.stepY}).y;
         s.line(axisX - kTickLength, y, axisX + kTickLength, y);
-        const std::string text = numberText(k * v.stepY, v.stepY);
-        if (text == "0" && axisY == y) {
-            printAt(s, axisX - s.textWidth(text) - 5, axisY + 3, text);
-            continue;
-        }
-        printAt(s, axisX - kTickLength - 3 - s.textWidth(text), y - kTextHeight / 2, text);
     }
 }
 
@@ -513,7 +576,7 @@ std::string highlightCaption(const GraphScene& scene, int highlighted) {
            (feasible ? "" : "（不在可行域内）");
 }
 
-void drawGraph(const GraphScene& scene, int highlighted, DrawingSurface& target) {
+void drawGraph(const GraphScene& scene, int highlighted, DrawingSurface& target, const GraphOverlay& overlay) {
     const View view = viewOf(scene);
     target.setLineStyle(LineStyle::Solid, 1);
     drawGrid(target, view);
@@ -521,12 +584,15 @@ void drawGraph(const GraphScene& scene, int highlighted, DrawingSurface& target)
     std::vector<PendingLabel> labels;
     drawRegion(surface, scene, view);
     drawConstraints(surface, scene, view, labels);
+    drawOverlayLines(surface, overlay, view, labels);
     drawAxes(surface, scene, view, labels);
     if (!scene.practising) {
         drawObjective(surface, scene, view, labels);
         drawOptimum(surface, scene, view);
     }
+    drawOverlayPoints(surface, overlay, view);
     drawRun(surface, scene, view, highlighted, labels);
+    drawTickNumbers(surface, view);
 
     color(surface, kBlack);
     printAt(surface, kTextX, kTitleY, "图解法：" + scene.model.objectiveLabel);

@@ -30,9 +30,23 @@ std::optional<GraphScene> graphSceneOf(const std::string& modelText, const RunRe
 inline constexpr int kGraphWidth = 720;
 inline constexpr int kGraphHeight = 580;
 
+// What a picture draws over the model's own: lines across the plot (an integer model's branching
+// rows or cuts), each with its label, and points. They are drawn before any label is placed, so
+// that every label keeps clear of them too.
+struct GraphOverlay {
+    struct Line {
+        graph::Rational a1, a2, b;  // a1 x1 + a2 x2 = b
+        std::string label;          // "割平面1：x2 <= 3"
+        int red = 0, green = 0, blue = 0;
+    };
+    std::vector<Line> lines;          // dashed
+    std::vector<graph::Point> dots;   // small black squares
+    std::optional<graph::Point> best;  // a large red square
+};
+
 // Draws the picture with its top-left corner at (0, 0). `highlighted` is the tableau whose point
 // stands out, -1 for none.
-void drawGraph(const GraphScene& scene, int highlighted, DrawingSurface& surface);
+void drawGraph(const GraphScene& scene, int highlighted, DrawingSurface& surface, const GraphOverlay& overlay = {});
 
 // Where a point of the model's plane falls in the picture.
 PagePoint graphPlace(const GraphScene& scene, const graph::Point& point);

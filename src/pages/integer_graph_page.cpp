@@ -14,49 +14,7 @@ using graph::Point;
 using graph::Rational;
 using namespace orv::integer;
 
-constexpr double kDot = 2.5;
-constexpr double kBest = 6.0;
 constexpr int kLargestDotCount = 2500;
-
-void square(DrawingSurface& surface, PagePoint c, double r) {
-    surface.fillPolygon({{c.x - r, c.y - r}, {c.x + r, c.y - r}, {c.x + r, c.y + r}, {c.x - r, c.y + r}});
-}
-
-// The line through two pixels, cut to the rectangle; false when it misses it.
-bool clipped(PagePoint p, PagePoint q, const PageRect& box, PagePoint& from, PagePoint& to) {
-    const double dx = q.x - p.x, dy = q.y - p.y;
-    double low = -1e9, high = 1e9;
-    const auto edge = [&](double d, double distance) {
-        if (d == 0) return distance >= 0;
-        const double t = distance / d;
-        if (d < 0) low = std::max(low, t);
-        else high = std::min(high, t);
-        return true;
-    };
-    if (!edge(-dx, p.x - box.left) || !edge(dx, box.right - p.x) || !edge(-dy, p.y - box.top) || !edge(dy, box.bottom - p.y)) {
-        return false;
-    }
-    if (low > high) return false;
-    from = {p.x + low * dx, p.y + low * dy};
-    to = {p.x + high * dx, p.y + high * dy};
-    return true;
-}
-
-// a1 x1 + a2 x2 = b as a line across the plot.
-void lineOf(DrawingSurface& surface, const GraphScene& scene, const Rational& a1, const Rational& a2, const Rational& b) {
-    Point p, q;
-    if (sgn(a2) != 0) {
-        p = {0, b / a2};
-        q = {1, (b - a1) / a2};
-    } else if (sgn(a1) != 0) {
-        p = {b / a1, 0};
-        q = {b / a1, 1};
-    } else {
-        return;
-    }
-    PagePoint from, to;
-    if (clipped(graphPlace(scene, p), graphPlace(scene, q), graphPlotArea(), from, to)) surface.line(from.x, from.y, to.x, to.y);
-}
 
 // "x1 <= 3" as (1, 0, 3) over the model's two names.
 std::optional<std::array<Rational, 3>> rowOf(const std::string& row, const IntegerModel& model) {
@@ -79,10 +37,11 @@ std::optional<GraphScene> integerGraphScene(const IntegerRun& run) {
 void drawIntegerGraphPage(const IntegerRun& run, DrawingSurface& surface) {
     const std::optional<GraphScene> scene = integerGraphScene(run);
     if (!scene) return;
-    drawGraph(*scene, -1, surface);
-    surface.setStateLabel("图解法（整数规划）");
 
-    // The integer points of the region inside the plot.
+    // The integer points of the region inside the plot, the branching rows of the nodes (or the
+    // cuts) as labelled dashed lines and the integer optimum: drawn with the picture, before its
+    // labels are placed, so that no label stands on one of them.
+    GraphOverlay overlay;
     const PageRect area = graphPlotArea();
     const PagePoint origin = graphPlace(*scene, {0, 0});
     const PagePoint unit = graphPlace(*scene, {1, 1});
@@ -94,46 +53,41 @@ void drawIntegerGraphPage(const IntegerRun& run, DrawingSurface& surface) {
         const long yHigh = static_cast<long>(std::floor((origin.y - area.top) / ky));
         if ((xHigh - xLow + 1) * (yHigh - yLow + 1) <= kLargestDotCount) {
             const auto conditions = graph::conditionsOf(scene->model);
-            surface.setDrawingColor(0, 0, 0);
             for (long x = xLow; x <= xHigh; ++x) {
                 for (long y = yLow; y <= yHigh; ++y) {
                     const Point p{Rational(x), Rational(y)};
                     const bool inside = std::all_of(conditions.begin(), conditions.end(),
                                                     [&](const graph::Constraint& c) { return graph::satisfies(c, p); });
-                    if (inside) square(surface, graphPlace(*scene, p), kDot);
+                    if (inside) overlay.dots.push_back(p);
                 }
             }
         }
     }
-
-    // The branching rows of the nodes, or the cuts, as dashed lines.
-    surface.setLineStyle(LineStyle::Dashed, 1.5);
     std::string legend;
     if (run.method == IntegerMethod::BranchBound) {
-        surface.setDrawingColor(200, 120, 0);
         std::set<std::string> drawn;
         for (const auto& node : run.nodes) {
             const auto row = node.branch.empty() ? std::nullopt : rowOf(node.branch, run.model);
-            // x1 <= 4 and x1 >= 4 share their line: each line once.
+            // x1 <= 4 and x1 >= 4 share their line: each line once, named by the first row on it.
             if (!row || !drawn.insert(exact::fractionText((*row)[0]) + "," + exact::fractionText((*row)[2])).second) continue;
-            lineOf(surface, *scene, (*row)[0], (*row)[1], (*row)[2]);
+            overlay.lines.push_back({(*row)[0], (*row)[1], (*row)[2], node.branch, 200, 120, 0});
         }
         legend = "虚线：分支约束的边界；黑点：可行的整数点";
     } else {
-        surface.setDrawingColor(0, 90, 200);
-        for (const auto& cut : run.cuts) {
-            if (cut.userCoefficients.size() == 2) lineOf(surface, *scene, cut.userCoefficients[0], cut.userCoefficients[1], cut.userRight);
+        for (std::size_t k = 0; k < run.cuts.size(); ++k) {
+            const auto& cut = run.cuts[k];
+            if (cut.userCoefficients.size() != 2) continue;
+            overlay.lines.push_back({cut.userCoefficients[0], cut.userCoefficients[1], cut.userRight,
+                                     "割平面" + std::to_string(k + 1) + "：" + cut.userText, 0, 90, 200});
         }
         legend = "虚线：割平面；黑点：可行的整数点";
     }
-    surface.setLineStyle(LineStyle::Solid, 1.0);
-
     if (run.outcome == Outcome::Optimal && run.values.size() == 2) {
-        surface.setDrawingColor(220, 0, 0);
-        const Point best{exact::fractionOf(run.values[0]).value_or(0), exact::fractionOf(run.values[1]).value_or(0)};
-        square(surface, graphPlace(*scene, best), kBest);
+        overlay.best = Point{exact::fractionOf(run.values[0]).value_or(0), exact::fractionOf(run.values[1]).value_or(0)};
         legend += "；红点：整数最优解 (" + run.values[0] + ", " + run.values[1] + ")，z = " + run.z;
     }
+    drawGraph(*scene, -1, surface, overlay);
+    surface.setStateLabel("图解法（整数规划）");
     surface.setDrawingColor(0, 0, 0);
     surface.setCurrentX(12.0);
     surface.setCurrentY(kGraphHeight + 4.0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "transport/transport_text.h"
 #include "pages/page_text.h"
@@ -61,9 +62,17 @@ struct Layout {
     double headingWidth = 0;
     double cellWidth = 0;
     double marginWidth = 0;  // the supply and u columns
+    std::vector<double> costBoxWidth;  // the widest cost box of each column
     double x(int col) const { return kLeft + headingWidth + col * cellWidth; }
     double y(int row) const { return kTableTop + kHeadingHeight + row * kCellHeight; }
     PagePoint centre(const Cell& c) const { return {x(c.col) + cellWidth / 2, y(c.row) + kCellHeight / 2}; }
+    // Where the closed loop turns in the cell: its middle, or left of the column's cost boxes
+    // where a wide cost reaches past the middle, so that the loop never runs over a cost.
+    PagePoint loopCorner(const Cell& c) const {
+        const PagePoint middle = centre(c);
+        const double boxLeft = x(c.col + 1) - costBoxWidth[at(c.col)];
+        return {std::min(middle.x, boxLeft - kPad), middle.y};
+    }
 };
 
 Layout layoutOf(const TransportRun& run, const DrawingSurface& s) {
@@ -76,6 +85,11 @@ Layout layoutOf(const TransportRun& run, const DrawingSurface& s) {
         for (const auto& u : step.u) margin = std::max(margin, s.textWidth((mText(u))));
     }
     l.marginWidth = margin + 4 * kPad;
+    for (int j = 0; j < run.cols; ++j) {
+        double widest = 0;
+        for (int i = 0; i < run.rows; ++i) widest = std::max(widest, s.textWidth(costText(run, i, j)) + 2 * 3);
+        l.costBoxWidth.push_back(widest);
+    }
     return l;
 }
 
@@ -244,13 +258,13 @@ void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s,
         color(s, kRed);
         s.setLineStyle(LineStyle::Solid, 2);
         for (std::size_t k = 0; k < step.loop.size(); ++k) {
-            const PagePoint a = l.centre(step.loop[k]);
-            const PagePoint b = l.centre(step.loop[(k + 1) % step.loop.size()]);
+            const PagePoint a = l.loopCorner(step.loop[k]);
+            const PagePoint b = l.loopCorner(step.loop[(k + 1) % step.loop.size()]);
             s.line(a.x, a.y, b.x, b.y);
         }
         s.setLineStyle(LineStyle::Solid, 1);
         for (std::size_t k = 0; k < step.loop.size(); ++k) {
-            const PagePoint c = l.centre(step.loop[k]);
+            const PagePoint c = l.loopCorner(step.loop[k]);
             const std::string sign = k % 2 == 0 ? std::string("+") : std::string("−");
             printAt(s, c.x - s.textWidth(sign) - 5, c.y - kLineHeight, sign);
         }
