@@ -142,11 +142,12 @@ std::optional<AssignmentModel> parseAssignment(const std::string& text, Assignme
     }
     AssignmentModel model;
     model.maximise = sense == "max";
-    const int senseLine = lines[i].number;
+    int lastLine = lines[i].number;
     int firstRowLine = 0;
     for (++i; i < lines.size(); ++i) {
         const RawLine& line = lines[i];
         if (blankLine(line.text)) continue;
+        lastLine = line.number;
         const auto tokens = tokensOf(line.text);
         std::vector<std::optional<exact::Rational>> row;
         row.reserve(tokens.size());
@@ -184,7 +185,7 @@ std::optional<AssignmentModel> parseAssignment(const std::string& text, Assignme
         ++model.rows;
     }
     if (model.rows < 2) {
-        return fail(senseLine, 0, "数据太少呀！min 或 max 之后至少要有两行数（矩阵的两行）。");
+        return fail(lastLine, 0, "数据太少呀！" + lineText(lastLine) + "之后没有数据了：min 或 max 之后至少要有两行数（矩阵的两行）。");
     }
     return model;
 }

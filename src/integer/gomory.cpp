@@ -127,6 +127,7 @@ std::string gomoryRefusal(const IntegerModel& model) {
     }
     SilentMessageSink silent;
     Class_LP_Check checker(silent);
+    checker.setLeastLines(kLeastRelaxationLines);
     checker.setString_in(model.relaxationText);
     checker.check();
     const auto& typed = checker.typedCoefficients();

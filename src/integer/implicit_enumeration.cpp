@@ -114,6 +114,7 @@ BinaryData binaryDataOf(const IntegerModel& model) {
     // the exact coefficients.
     SilentMessageSink silent;
     Class_LP_Check checker(silent);
+    checker.setLeastLines(kLeastRelaxationLines);
     checker.setString_in(model.relaxationText);
     checker.check();
     const auto& typed = checker.typedCoefficients();

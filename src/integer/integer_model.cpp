@@ -25,7 +25,8 @@ bool isSectionWord(const std::string& lowered) { return lowered == "int" || lowe
 
 struct RawLines {
     std::vector<std::string_view> lines;
-    int firstSection = -1;  // raw index of the first section line, -1 none
+    int firstSection = -1;        // raw index of the first section line, -1 none
+    int firstSectionNumber = 0;   // its number among the non-empty lines
 };
 
 RawLines rawLinesOf(const std::string& text) {
@@ -37,6 +38,7 @@ RawLines rawLinesOf(const std::string& text) {
         ++nonEmpty;
         if (nonEmpty > kLinesBeforeSections && isSectionWord(lowerTrimmed(raw.lines[r]))) {
             raw.firstSection = static_cast<int>(r);
+            raw.firstSectionNumber = nonEmpty;
             break;
         }
     }
@@ -50,6 +52,15 @@ std::string joinedLines(const std::vector<std::string>& lines) {
         text += kLineEnd;
     }
     return text;
+}
+
+// Shows a fault of the sections in the checker's style, "第7行：变量x5不在目标函数中", with the
+// non-empty line's number, and keeps its raw line and column for the cursor.
+bool sectionFault(MessageSink& sink, std::optional<CheckFailure>& failure, int number, const std::string& what,
+                  int rawLine, int column) {
+    failure = CheckFailure{CheckMessage::Section, rawLine, column};
+    sink.showMessage(kTitle, "第" + integerText(number) + "行：" + what, MessageIcon::Error);
+    return false;
 }
 
 // Reads the sections after the relaxation was accepted; shows the first fault and returns false.
@@ -90,6 +101,11 @@ private:
             return true;
         }
         const std::string section = binary_ ? "bin" : "int";
+        // The model's own lines come before its sections; say so rather than call them misshapen.
+        if (text.find_first_of("<>=") != std::string::npos) {
+            return fail(number, "约束方程要写在" + section + "段之前", rawLine, leading + 1);
+        }
+        if (text == "but") return fail(number, "but段要写在" + section + "段之前", rawLine, leading + 1);
         const std::string shape = section + "段每行只写一个变量，如x1";
         const std::size_t bad = text.find_first_not_of(" x0123456789");
         if (bad != std::string::npos) return fail(number, shape, rawLine, leading + static_cast<int>(bad) + 1);
@@ -136,9 +152,7 @@ private:
     }
 
     bool fail(int number, const std::string& what, int rawLine, int column) {
-        failure_ = CheckFailure{CheckMessage::Section, rawLine, column};
-        sink_.showMessage(kTitle, "第" + integerText(number) + "行：" + what, MessageIcon::Error);
-        return false;
+        return sectionFault(sink_, failure_, number, what, rawLine, column);
     }
 
     IntegerModel& model_;
@@ -212,6 +226,10 @@ std::string IntegerModel::textWithRows(const std::vector<std::string>& rows, boo
     }
     lines.insert(lines.end(), rows.begin(), rows.end());
     lines.insert(lines.end(), tailLines.begin(), tailLines.end());
+    // A relaxation of one constraint line is shorter than the least linear model; an empty BUT
+    // section makes it one, with the same checked model (a BUT line without sign lines adds none).
+    const auto nonEmpty = std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return !trimBlanksView(l).empty(); });
+    if (nonEmpty < Class_LP_Check::kLeastLines && tailLines.empty()) lines.emplace_back("but");
     return joinedLines(lines);
 }
 
@@ -232,6 +250,9 @@ IntegerCheck checkIntegerModel(const std::string& text, MessageSink& sink) {
     // character of the relaxation, then one of the sections, then any other fault.
     RecordingMessageSink held;
     Class_LP_Check checker(held);
+    // A model with sections may have a single constraint line, as a one-row knapsack has; one
+    // with none is told so below, at its section line.
+    if (raw.firstSection >= 0) checker.setLeastLines(kLinesBeforeSections);
     checker.setString_in(model.relaxationText);
     checker.check();
     const auto passOn = [&] {
@@ -284,6 +305,15 @@ IntegerCheck checkIntegerModel(const std::string& text, MessageSink& sink) {
         (r < butLine ? model.headLines : model.tailLines).emplace_back(raw.lines[r]);
     }
 
+    const int relaxationLines = raw.firstSectionNumber - 1;
+    if (raw.firstSection >= 0 && constraints == 0 && relaxationLines < Class_LP_Check::kLeastLines) {
+        const std::string_view line = raw.lines[static_cast<std::size_t>(raw.firstSection)];
+        const std::string section = lowerTrimmed(line);
+        sectionFault(sink, result.failure, raw.firstSectionNumber,
+                     section + "段前面没有约束方程，约束方程要写在when行和" + section + "段之间", raw.firstSection + 1,
+                     static_cast<int>(line.find_first_not_of(' ')) + 1);
+        return result;
+    }
     if (raw.firstSection >= 0) {
         SectionReader reader(model, sink, result.failure);
         if (!reader.read(raw, checker.doubleIndex(), columns)) return result;

@@ -14,6 +14,11 @@ namespace orv::integer {
 
 enum class VariableKind { Continuous, Integer, Binary };
 
+// The fewest non-empty lines of an accepted model's relaxation: the objective, WHEN and one
+// constraint line (a one-row knapsack), fewer than a linear model needs. Whatever checks the
+// relaxation's text again allows it this many.
+inline constexpr int kLeastRelaxationLines = 3;
+
 // Whether the text has an `int` or a `bin` section: a non-empty line from the third on (after
 // the objective and the WHEN line) that reads "int" or "bin", in any case, blanks around it
 // ignored. Every other text is a linear model.
@@ -48,7 +53,8 @@ struct IntegerModel {
     int integerCount() const;
 
     // A linear model text: the relaxation with `rows` ("x1 <= 3") added after its constraint
-    // lines. The 0-1 variables' bounds "xj <= 1" come first when `withBinaryBounds`.
+    // lines. The 0-1 variables' bounds "xj <= 1" come first when `withBinaryBounds`. A text that
+    // would have fewer lines than a linear model ends with an empty BUT section.
     std::string textWithRows(const std::vector<std::string>& rows, bool withBinaryBounds = true) const;
     // The rows "xj <= 1" of the 0-1 variables, in position order.
     std::vector<std::string> binaryBoundRows() const;

@@ -14,7 +14,6 @@ namespace {
 // lines than this, or a line with more characters, is refused before any rule is applied, so
 // that no later count can leave that range.
 constexpr int kCounterLimit = std::numeric_limits<std::int16_t>::max();
-constexpr int kMinimumLines = 4;
 constexpr int kMinimumObjectiveTerms = 2;
 constexpr int kLargestIndex = 99;
 constexpr int kFirstSingleIndex = 1;
@@ -269,7 +268,7 @@ bool Class_LP_Check::ParseModel() {
     if (!readLines()) return false;
 
     const int lineCount = static_cast<int>(lines_.size());
-    if (lineCount < kMinimumLines) return fail(CheckMessage::E3, 0, 0, 0, 0);
+    if (lineCount < leastLines_) return fail(CheckMessage::E3, 0, 0, 0, 0);
     if (!upperCasedEquals(line(2).text, "WHEN")) return failOnLine(CheckMessage::E4, 2);
 
     for (int i = 1; i <= lineCount; ++i) {

@@ -74,11 +74,18 @@ struct CheckFailure {
 
 class Class_LP_Check {
 public:
+    // The fewest non-empty lines of a linear model: the objective, WHEN and two more.
+    static constexpr int kLeastLines = 4;
+
     explicit Class_LP_Check(MessageSink& sink);
 
     void setString_in(std::string text);
     const std::string& String_in() const { return stringIn_; }
     void setFileName(std::string name) { fileName_ = std::move(name); }
+    // The fewest non-empty lines a text may have before E3, kLeastLines unless set. The head of a
+    // longer model whose own sections follow (an integer model's relaxation) may be shorter; that
+    // model's reader then says what is missing, with the line.
+    void setLeastLines(int lines) { leastLines_ = lines; }
 
     // Checks String_in. On the first broken rule shows its message (the sink returns once the box
     // is closed) and leaves String_out empty.
@@ -141,6 +148,7 @@ private:
     std::string stringOut_;
     std::string fileName_;
     std::optional<CheckFailure> failure_;
+    int leastLines_ = kLeastLines;
 
     // Working state of one check, rebuilt from scratch by ParseModel.
     std::vector<ModelLine> lines_;

@@ -146,7 +146,10 @@ TransportParse parseTransport(const std::string& text) {
                       lineText(first.number) + "应当只写min（求最小运费）或max（求最大利润）！");
     }
     model.maximize = direction == "max";
-    if (filled.size() < 3) return failed(FaultId::TooFew, 0, 0, "数据太少呀！至少要有min或max、一个产地行和销量行。");
+    if (filled.size() < 3) {
+        const int last = filled.back().number;
+        return failed(FaultId::TooFew, last, 0, "数据太少呀！" + lineText(last) + "之后没有数据了：至少要有min或max、一个产地行和销量行。");
+    }
     if (filled.size() - 2 > static_cast<std::size_t>(kMostLines)) {
         return failed(FaultId::TooLarge, filled[kMostLines + 1].number, 1,
                       "运输问题最多" + std::to_string(kMostLines) + "个产地和" + std::to_string(kMostLines) + "个销地！");

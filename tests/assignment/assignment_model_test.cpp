@@ -54,7 +54,8 @@ TEST(AssignmentParse, FaultsNameTheLineAndColumn) {
         {"min\n1 2\n3 ..4\n", 3, 3, "第3行第3列的“..4”不是数字，也不是表示不能指派的 M！"},
         {"min\n\n4 8 7\n7 9\n", 4, 0, "第4行有2个数，与第3行的3个数不一样多！"},
         {"min\n4 8\n7 9 10\n", 3, 5, "第3行有3个数，与第2行的2个数不一样多！"},
-        {"min\n4 8 7\n", 1, 0, "数据太少呀！min 或 max 之后至少要有两行数（矩阵的两行）。"},
+        {"min\n\n4 8 7\n\n", 3, 0, "数据太少呀！第3行之后没有数据了：min 或 max 之后至少要有两行数（矩阵的两行）。"},
+        {"max\n", 1, 0, "数据太少呀！第1行之后没有数据了：min 或 max 之后至少要有两行数（矩阵的两行）。"},
         // A column counts characters, not bytes: the cursor must land on the right one.
         {"min\n1 2\n3 ４\n", 3, 3, "第3行第3列的“４”不是数字，也不是表示不能指派的 M！"},
     };

@@ -73,6 +73,7 @@ TEST(Gomory, SmallCases) {
          "", 1},
         {"unbounded relaxation", lines({"max z = x1 + x2", "when", "x1 - x2 <= 1", "x1 <= 3", "int", "x1", "x2"}), Outcome::Unbounded,
          "", 0},
+        {"one constraint line", lines({"max z = 3x1 + 2x2", "when", "2x1 + 3x2 <= 7", "int", "x1", "x2"}), Outcome::Optimal, "9", 1},
         {"bin variables", lines({"max z = 3x1 - 2x2 + 5x3", "when", "x1 + 2x2 - x3 <= 2", "x1 + 4x2 + x3 <= 4", "x1 + x2 <= 3",
                                  "4x2 + x3 <= 6", "bin", "x1", "x2", "x3"}),
          Outcome::Optimal, "8", 0},

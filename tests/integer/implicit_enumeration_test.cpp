@@ -133,6 +133,9 @@ TEST(ImplicitEnumeration, SmallCases) {
          Outcome::Optimal, "5", {"110"}},
         {"tie between optima", lines({"max z = x1 + x2", "when", "x1 + x2 <= 1", "x1 - x2 <= 1", "bin", "x1", "x2"}), Outcome::Optimal, "1",
          {"01", "10"}},
+        {"one constraint line: a knapsack",
+         lines({"max z = 5x1 + 3x2 + 2x3 + 7x4 + 4x5", "when", "2x1 + 8x2 + 4x3 + 2x4 + 5x5 <= 10", "bin", "x1", "x2", "x3", "x4", "x5"}),
+         Outcome::Optimal, "16", {"10011"}},
         // 0.1 + 0.2 <= 0.3 holds exactly, though not in binary floating point.
         {"decimals read exactly", lines({"max z = 0.5x1 + 0.25x2", "when", "0.1x1 + 0.2x2 <= 0.3", "x1 + x2 <= 2", "bin", "x1", "x2"}),
          Outcome::Optimal, "3/4", {"11"}},

@@ -72,7 +72,9 @@ TEST(IntegerSections, FaultsAreToldWithTheirLine) {
         {"int\r\nx1\r\n\r\n x1\r\n", "第7行：变量x1重复，第6行已列出", 8, 2},
         {"int\r\nx1\r\nbin\r\nx1\r\n", "第8行：变量x1重复，第6行已列出", 8, 1},
         {"int\r\n2x1\r\n", "第6行：int段每行只写一个变量，如x1", 6, 1},
-        {"int\r\nx1 <= 3\r\n", "第6行：int段每行只写一个变量，如x1", 6, 4},
+        {"int\r\nx1 <= 3\r\n", "第6行：约束方程要写在int段之前", 6, 1},
+        {"bin\r\nx1\r\n 2x1 + x2 >= 1\r\n", "第7行：约束方程要写在bin段之前", 7, 2},
+        {"bin\r\nx1\r\nbut\r\nx2\r\n", "第7行：but段要写在bin段之前", 7, 1},
         {"bin\r\nx\r\n", "第6行：bin段每行只写一个变量，如x1", 6, 1},
         {"int\r\nbin\r\nx1\r\n", "第5行：int段中没有变量", 5, 1},
         {"int\r\nx1\r\nbin\r\n", "第7行：bin段中没有变量", 7, 1},
@@ -123,13 +125,14 @@ TEST(IntegerSections, RelaxationFaultsAreTheCheckersOwn) {
     const std::string texts[] = {
         "max z = x1 + x2\r\nwhen\r\nx1 + x5 <= 3\r\nint\r\nx9\r\n",
         "max z = x1\r\nwhen\r\nx1 <= 3\r\nint\r\nx1\r\n",
-        "max z = x1 + x2\r\nwhen\r\nint\r\nx1\r\n",
         "max z = x1 + x2\r\nwhen\r\nx1 <> 3\r\nint\r\nx1\r\n",
+        "max z = x1 + x2\r\nx1 + x2 <= 3\r\nx1 <= 2\r\nint\r\nx1\r\n",
     };
     for (const std::string& text : texts) {
         const std::string relaxation = text.substr(0, text.find("int\r\n"));
         RecordingMessageSink linear;
         Class_LP_Check checker(linear);
+        checker.setLeastLines(kLeastRelaxationLines);
         checker.setString_in(relaxation);
         checker.check();
         const Checked checked = check(text);
@@ -141,6 +144,47 @@ TEST(IntegerSections, RelaxationFaultsAreTheCheckersOwn) {
         EXPECT_EQ(checked.failure->line, checker.failure()->line);
         EXPECT_EQ(checked.failure->column, checker.failure()->column);
     }
+}
+
+// A model with sections needs one constraint line, not the linear model's two; without any the
+// section is told to come after the constraints, with its line, where the linear checker would
+// only say "数据太少呀！".
+TEST(IntegerSections, ShortRelaxations) {
+    const Checked knapsack = check("max z = 5x1 + 3x2 + 2x3\r\nwhen\r\n2x1 + 8x2 + 4x3 <= 10\r\nbin\r\nx1\r\nx2\r\nx3\r\n");
+    ASSERT_TRUE(knapsack.model) << (knapsack.messages.empty() ? "" : knapsack.messages[0].text);
+    EXPECT_EQ(knapsack.model->constraints, 1);
+    // Its rows for the linear methods: a node's rows make it long enough, the root alone gets an
+    // empty BUT section, which adds no sign line.
+    EXPECT_EQ(knapsack.model->textWithRows({}, false), "max z = 5x1 + 3x2 + 2x3\r\nwhen\r\n2x1 + 8x2 + 4x3 <= 10\r\nbut\r\n");
+    SilentMessageSink silent;
+    Class_LP_Check root(silent);
+    root.setString_in(knapsack.model->textWithRows({}, false));
+    root.check();
+    EXPECT_EQ(root.String_out(), knapsack.model->checked);
+
+    struct Case {
+        std::string text;
+        std::string message;
+        int rawLine;
+        int column;
+    };
+    const Case cases[] = {
+        {"max z = x1 + x2\r\nwhen\r\nint\r\nx1\r\nx1 + x2 <= 4\r\n", "第3行：int段前面没有约束方程，约束方程要写在when行和int段之间", 3, 1},
+        {"max z = x1 + x2\r\n\r\nwhen\r\n  bin\r\nx1\r\n", "第3行：bin段前面没有约束方程，约束方程要写在when行和bin段之间", 4, 3},
+        {"max z = x1 + x2\r\nwhen\r\nbut\r\nint\r\nx1\r\n", "第4行：int段前面没有约束方程，约束方程要写在when行和int段之间", 4, 1},
+    };
+    for (const Case& c : cases) {
+        const Checked checked = check(c.text);
+        ASSERT_FALSE(checked.model) << c.text;
+        ASSERT_EQ(checked.messages.size(), 1u) << c.text;
+        EXPECT_EQ(checked.messages[0].title, "KAVEL");
+        EXPECT_EQ(checked.messages[0].text, c.message) << c.text;
+        ASSERT_TRUE(checked.failure);
+        EXPECT_EQ(checked.failure->line, c.rawLine) << c.text;
+        EXPECT_EQ(checked.failure->column, c.column) << c.text;
+    }
+    // With a BUT line, a model without constraint lines is long enough and stays accepted.
+    EXPECT_TRUE(check("max z = x1 + x2\r\nwhen\r\nbut\r\nx1\r\nint\r\nx1\r\n").model);
 }
 
 // Illegal characters are told in the order of the raw lines, the relaxation's first.

@@ -41,7 +41,7 @@ TEST(TransportModel, FaultsNameTheirPlace) {
         {"Chinese character", "min\r\n1 2 | 3\r\n1 ２", FaultId::IllegalCharacter, 3, 3, "第3行第3列含有非法字符！"},
         {"lone CR", "min\r1 | 2\r\n2", FaultId::IllegalCharacter, 1, 4, "第1行第4列含有非法字符！"},
         {"direction", "\r\nminimize\r\n1 | 2\r\n2", FaultId::Direction, 2, 1, "第2行应当只写min（求最小运费）或max（求最大利润）！"},
-        {"too few lines", "min\r\n1 | 2", FaultId::TooFew, 0, 0, "数据太少呀！至少要有min或max、一个产地行和销量行。"},
+        {"too few lines", "min\r\n\r\n1 | 2\r\n", FaultId::TooFew, 3, 0, "数据太少呀！第3行之后没有数据了：至少要有min或max、一个产地行和销量行。"},
         {"no bar", "min\r\n1 2 3\r\n1 | 2\r\n2 1", FaultId::NoBar, 2, 6, "第2行没有“|”：产地行写各运价，再写“|”和产量！"},
         {"two bars", "min\r\n1 2 | 3 | 4\r\n1 1", FaultId::TwoBars, 2, 9, "第2行第9列：一行只能有一个“|”！"},
         {"no costs", "min\r\n  | 3\r\n1", FaultId::NoCosts, 2, 3, "第2行“|”前面没有运价！"},
