@@ -225,23 +225,26 @@ std::string outcomeText(const GraphScene& scene) {
     const auto& names = scene.model.names;
     const auto& o = scene.optimum;
     const std::string z = o.points.empty() ? std::string() : "，z = " + fraction(o.value);
-    const std::string region = scene.region.kind == RegionKind::Unbounded ? "可行域无界；" : "";
+    // An integer model's picture shows its relaxation, whose optimum is not the model's.
+    const std::string of = scene.relaxation ? "松弛问题的" : "";
+    const std::string has = scene.relaxation ? "松弛问题有" : "";
+    const std::string region = scene.region.kind == RegionKind::Unbounded ? of + "可行域无界；" : "";
     switch (o.kind) {
         case OptimumKind::None:
-            return "可行域为空：无可行解";
+            return of + "可行域为空：无可行解";
         case OptimumKind::Unbounded:
-            return region + "目标函数可以无限改进：无界解";
+            return region + of + "目标函数可以无限改进：无界解";
         case OptimumKind::Vertex:
-            return region + "最优解：" + names[0] + " = " + fraction(o.points[0].x) + "，" + names[1] + " = " +
+            return region + of + "最优解：" + names[0] + " = " + fraction(o.points[0].x) + "，" + names[1] + " = " +
                    fraction(o.points[0].y) + z;
         case OptimumKind::Edge:
-            return region + "无穷多最优解：线段 " + pointText(o.points[0]) + "—" + pointText(o.points[1]) + " 上的每一点" + z;
+            return region + has + "无穷多最优解：线段 " + pointText(o.points[0]) + "—" + pointText(o.points[1]) + " 上的每一点" + z;
         case OptimumKind::Ray:
-            return region + "无穷多最优解：从 " + pointText(o.points[0]) + " 出发的射线上的每一点" + z;
+            return region + has + "无穷多最优解：从 " + pointText(o.points[0]) + " 出发的射线上的每一点" + z;
         case OptimumKind::Line:
-            return region + "无穷多最优解：过 " + pointText(o.points[0]) + " 的直线上的每一点" + z;
+            return region + has + "无穷多最优解：过 " + pointText(o.points[0]) + " 的直线上的每一点" + z;
         case OptimumKind::Everywhere:
-            return region + "目标函数为常数：可行域中每一点都是最优解" + z;
+            return region + of + "目标函数为常数：可行域中每一点都是" + (scene.relaxation ? "它的" : "") + "最优解" + z;
     }
     return {};
 }

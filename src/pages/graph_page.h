@@ -21,6 +21,9 @@ struct GraphScene {
     // While a student practises: no optimum, no level line through it and no outcome, and the
     // points only as far as the student has come.
     bool practising = false;
+    // The region is an integer model's relaxation: the outcome line names its optimum as the
+    // relaxation's (松弛问题的最优解), not the model's.
+    bool relaxation = false;
 };
 
 // The scene of a solved model with two variables and its run; nothing for any other model.

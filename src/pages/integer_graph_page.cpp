@@ -31,7 +31,9 @@ std::optional<std::array<Rational, 3>> rowOf(const std::string& row, const Integ
 std::optional<GraphScene> integerGraphScene(const IntegerRun& run) {
     if (run.model.variables != 2) return std::nullopt;
     const RunRecord& record = run.method == IntegerMethod::Gomory ? run.relaxation : run.nodes.empty() ? run.relaxation : run.nodes[0].record;
-    return graphSceneOf(run.model.textWithRows({}), record);
+    std::optional<GraphScene> scene = graphSceneOf(run.model.textWithRows({}), record);
+    if (scene) scene->relaxation = true;
+    return scene;
 }
 
 void drawIntegerGraphPage(const IntegerRun& run, DrawingSurface& surface) {
