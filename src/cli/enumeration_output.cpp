@@ -142,7 +142,7 @@ bool forEachTableLine(const EnumerationRun& run, const std::function<void(std::s
 
 // False when `deadline` passed before the table was written.
 bool writeText(const EnumerationRun& run, bool explain, std::ostream& out, const Deadline& deadline) {
-    out << crlfToLf(run.summary);
+    out << crlfToLf(readableSummary(run));
     if (!run.refusal.empty()) return true;
     out << "\n变量的次序\n" << orderNarration(run) << '\n';
     out << "\n第一个可行点\n" << firstPointNarration(run) << '\n';
@@ -177,7 +177,7 @@ Handout handoutOf(const EnumerationRun& run, const std::vector<RecordedMessage>&
     handout.model = text;
     for (const auto& m : messages) handout.messages.push_back(m.title + "：" + m.text);
     handout.accepted = accepted;
-    handout.record.summary = run.summary;
+    handout.record.summary = readableSummary(run);
     if (!accepted || !run.refusal.empty()) return handout;
     handout.parts.push_back({"变量的次序", {orderNarration(run)}, nullptr});
     handout.parts.push_back({"第一个可行点", {firstPointNarration(run)}, nullptr});

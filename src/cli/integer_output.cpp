@@ -139,7 +139,7 @@ std::string dualRatioLine(const IntegerRun& run, std::size_t t) {
 }
 
 void writeText(const IntegerRun& run, bool explain, std::ostream& out) {
-    out << crlfToLf(run.summary);
+    out << crlfToLf(readableSummary(run));
     if (!run.refusal.empty()) return;
     if (run.method == IntegerMethod::BranchBound) {
         out << "\n分支定界树\n";
@@ -182,7 +182,7 @@ Handout handoutOf(const IntegerRun& run, const std::vector<RecordedMessage>& mes
     handout.model = text;
     for (const auto& m : messages) handout.messages.push_back(m.title + "：" + m.text);
     handout.accepted = accepted;
-    handout.record.summary = run.summary;
+    handout.record.summary = readableSummary(run);
     if (!accepted || !run.refusal.empty()) return handout;
     if (run.method == IntegerMethod::BranchBound) {
         handout.parts.push_back({"分支定界树", treeLines(run), nullptr});

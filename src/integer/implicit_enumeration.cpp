@@ -284,6 +284,13 @@ std::string enumerationOutcomeWords(const EnumerationRun& run) {
                                  : "整数最优解";
 }
 
+std::string readableSummary(const EnumerationRun& run) {
+    const bool optimum = run.outcome == Outcome::Optimal && run.refusal.empty() && !run.optima.empty();
+    return readableSummary(run.summary, run.model,
+                           optimum ? pointValues(run.optima.front(), run.model.variables) : std::vector<std::string>{},
+                           exact::fractionText(run.z));
+}
+
 std::string objectiveText(const EnumerationRun& run) { return linearText(run.data.c, run.model.names); }
 
 std::string filterText(const EnumerationRun& run, const Rational& value) {

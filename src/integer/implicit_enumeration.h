@@ -104,7 +104,7 @@ struct EnumerationRun {
     Outcome outcome = Outcome::Infeasible;  // Optimal or Infeasible (or nothing when refused)
     Rational z;
     std::vector<std::uint32_t> optima;  // every optimal point, in table order
-    std::string summary;                // each line ending with CR LF
+    std::string summary;                // each line ending with CR LF (see readableSummary)
 };
 
 // `progress`, when given, is called every few thousand points with the number checked; false
@@ -130,6 +130,8 @@ std::vector<std::string> pointChecks(const EnumeratedPoint& point, int constrain
 std::string enumerationWords();
 std::string enumerationName();
 std::string enumerationOutcomeWords(const EnumerationRun& run);
+// The summary with the first optimum's values named and z with its kind (see integer_run.h).
+std::string readableSummary(const EnumerationRun& run);
 // The objective's terms, "3x1 - 2x2 + 5x3", and the filtering constraint written out:
 // "3x1 - 2x2 + 5x3 >= 5".
 std::string objectiveText(const EnumerationRun& run);

@@ -2,11 +2,14 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "exact/readable.h"
 
 namespace orv::integer {
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
+const std::string kValuesLabel = "变量值：  ";
+const std::string kObjectiveLabel = "目标函数值：";
 
 std::string declaredNames(const IntegerModel& model) {
     std::string text;
@@ -97,9 +100,36 @@ std::string integerSummary(const IntegerRun& run) {
     line("求解方法：", method);
     if (run.method == IntegerMethod::BranchBound) line("结点个数：", integerText(static_cast<long long>(run.nodes.size())));
     else line("割平面个数：", integerText(static_cast<long long>(run.cuts.size())));
-    line("变量值：  ", optimum ? terminated(run.values, ",") : std::string());
-    line("目标函数值：", optimum ? run.z : run.refusal.empty() ? integerOutcomeWords(run) + "，没找到最优解" : "没找到最优解");
+    line(kValuesLabel, optimum ? terminated(run.values, ",") : std::string());
+    line(kObjectiveLabel, optimum ? run.z : run.refusal.empty() ? integerOutcomeWords(run) + "，没找到最优解" : "没找到最优解");
     line("解的情况：", integerOutcomeWords(run));
+    return text;
+}
+
+std::string readableSummary(const IntegerRun& run) {
+    return readableSummary(run.summary, run.model, run.outcome == Outcome::Optimal ? run.values : std::vector<std::string>{},
+                           run.z);
+}
+
+std::string readableSummary(const std::string& summary, const IntegerModel& model, const std::vector<std::string>& values,
+                            const std::string& z) {
+    if (values.empty()) return summary;
+    std::string named;
+    for (std::size_t p = 0; p < values.size() && p < model.names.size(); ++p) {
+        named += (p > 0 ? "，" : "") + model.names[p] + " = " + exact::withDecimal(values[p]);
+    }
+    std::string text;
+    for (const std::string& piece : splitKeepEmpty(summary, kLineEnd)) {
+        if (piece.empty()) continue;
+        if (piece.rfind(kValuesLabel, 0) == 0) {
+            text += kValuesLabel + named;
+        } else if (piece.rfind(kObjectiveLabel, 0) == 0) {
+            text += kObjectiveLabel + model.checked.substr(0, 3) + " z = " + exact::withDecimal(z);
+        } else {
+            text += piece;
+        }
+        text += kLineEnd;
+    }
     return text;
 }
 

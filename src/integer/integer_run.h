@@ -121,4 +121,13 @@ std::string integerOutcomeWords(const IntegerRun& run);
 // cut count, the values, z and the outcome.
 std::string integerSummary(const IntegerRun& run);
 
+// The summary as a person reads it, for the summary box, the result page and the handouts: each
+// value named ("x1 = 4，x3 = 7/2 ≈ 3.5") and z written with its kind ("max z = 340"), as an exact
+// linear run's summary reads. The run's own `summary` stays as it is: tools read it.
+std::string readableSummary(const IntegerRun& run);
+// The same for any summary of the model's runs, given the optimum's values and z; a summary
+// without an optimum (no values) as it is.
+std::string readableSummary(const std::string& summary, const IntegerModel& model, const std::vector<std::string>& values,
+                            const std::string& z);
+
 }  // namespace orv::integer

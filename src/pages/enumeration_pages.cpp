@@ -128,7 +128,7 @@ void drawEnumerationPage(const EnumerationRun& run, const Page& page, DrawingSur
     }
     surface.setStateLabel("结果");
     double y = kPageTop;
-    for (const auto& line : splitKeepEmpty(run.summary, "\r\n")) {
+    for (const auto& line : splitKeepEmpty(readableSummary(run), "\r\n")) {
         if (!line.empty()) y = printParagraph(surface, y, line);
     }
     y += kLineStep / 2;

@@ -210,7 +210,7 @@ void drawGomoryCutPage(const IntegerRun& run, int cut, DrawingSurface& surface) 
 void drawIntegerResultPage(const IntegerRun& run, DrawingSurface& surface) {
     surface.setStateLabel("结果");
     double y = kPageTop;
-    for (const auto& line : splitKeepEmpty(run.summary, "\r\n")) {
+    for (const auto& line : splitKeepEmpty(integer::readableSummary(run), "\r\n")) {
         if (line.empty()) continue;
         y = printParagraph(surface, y, line);
     }
@@ -228,7 +228,7 @@ std::string integerPageWords(const integer::IntegerRun& run, const Page& page, c
             return page.node >= 0 ? integer::nodeNarration(run, run.nodes[static_cast<std::size_t>(page.node)]) : std::string();
         case PageKind::GomoryCut:
             return page.cut >= 0 ? integer::cutNarration(run, run.cuts[static_cast<std::size_t>(page.cut)]) : std::string();
-        case PageKind::IntegerResult: return run.summary;
+        case PageKind::IntegerResult: return integer::readableSummary(run);
         case PageKind::IntegerGraph:
             return run.method == integer::IntegerMethod::Gomory
                        ? "图解法：阴影是松弛问题的可行域，黑点是其中的整数点；虚线是各个割平面，每个割平面切掉松弛问题的最优点而不切掉任何整数点；红点是整数最优解。"

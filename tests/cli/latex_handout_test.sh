@@ -69,14 +69,14 @@ expectText "$(pdftotext -enc UTF-8 special.pdf -)" \
 # Integer models: the tree and every node's tableaux; the cuts with their derivation.
 "$cli" --format latex "$examples/integer_branch.IP" > branch.tex
 compile branch
-expectText "$(pdfText branch)" "分支定界法解题步骤" "分支定界树" "结点8：x1>=5" "★最优" "目标函数值：340"
+expectText "$(pdfText branch)" "分支定界法解题步骤" "分支定界树" "结点8：x1>=5" "★最优" "变量值：x1=4，x2=2" "目标函数值：maxz=340"
 "$cli" --method gomory --format latex "$examples/integer_cuts.IP" > cuts.tex
 compile cuts
-expectText "$(pdfText cuts)" "割平面法解题步骤" "割平面1：3/4X3+1/4X4>=3/4" "x2<=1" "目标函数值：2"
+expectText "$(pdfText cuts)" "割平面法解题步骤" "割平面1：3/4X3+1/4X4>=3/4" "x2<=1" "目标函数值：maxz=2"
 # A 0-1 model by implicit enumeration: the order, the first point, every row of the table.
 "$cli" --method enumeration --format latex "$examples/binary_choice.01" > enumeration.tex
 compile enumeration
-expectText "$(pdfText enumeration)" "隐枚举法解题步骤" "3x1-2x2+5x3>=5。" "(0,1,1)｜8｜>=5｜√｜√｜√｜√｜√｜新的过滤值8" "目标函数值：8"
+expectText "$(pdfText enumeration)" "隐枚举法解题步骤" "3x1-2x2+5x3>=5。" "(0,1,1)｜8｜>=5｜√｜√｜√｜√｜√｜新的过滤值8" "目标函数值：maxz=8"
 
 # An assignment run: every matrix, its ◎ and √ drawn from the Chinese font.
 "$cli" --format latex "$examples/hungarian_5x5.asg" > hungarian.tex

@@ -93,6 +93,20 @@ TEST(BranchBound, TreeWorkedByHand) {
               "问题性质：max\r\n变量个数：2\r\n整数变量：x1,x2\r\n无约束变量个数：0\r\n约束方程个数：2\r\n"
               "求解方法：分支定界法（深度优先），松弛问题用两阶段法\r\n结点个数：9\r\n变量值：  4,2,\r\n"
               "目标函数值：340\r\n解的情况：整数最优解\r\n");
+    // For people: each value named, z with its kind, as an exact linear run's summary reads.
+    EXPECT_EQ(readableSummary(run),
+              "问题性质：max\r\n变量个数：2\r\n整数变量：x1,x2\r\n无约束变量个数：0\r\n约束方程个数：2\r\n"
+              "求解方法：分支定界法（深度优先），松弛问题用两阶段法\r\n结点个数：9\r\n变量值：  x1 = 4，x2 = 2\r\n"
+              "目标函数值：max z = 340\r\n解的情况：整数最优解\r\n");
+}
+
+TEST(BranchBound, ReadableSummaryNamesEveryValue) {
+    const IntegerRun mixed = solve(lines({"min z = 4x1 + 5x2 + 3x3", "when", "x1 + x2 + x3 >= 3.5", "2x1 + x2 >= 2.5", "int", "x1", "x2"}));
+    const std::string text = readableSummary(mixed);
+    EXPECT_NE(text.find("\r\n变量值：  x1 = 2，x2 = 0，x3 = 3/2 ≈ 1.5\r\n目标函数值：min z = 25/2 ≈ 12.5\r\n"), std::string::npos) << text;
+    // Without an optimum there is nothing to name.
+    const IntegerRun none = solve(lines({"max z = x1 + x2", "when", "2x1 + 2x2 = 1", "x1 <= 5", "int", "x1", "x2"}));
+    EXPECT_EQ(readableSummary(none), none.summary);
 }
 
 TEST(BranchBound, BestBoundSolvesTheBestWaitingNodeFirst) {

@@ -58,7 +58,7 @@ private slots:
         bench.trigger("mnuCheck");
         QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
         QVERIFY2(bench.presenter.shown[0].text.contains(QStringLiteral("求解方法：隐枚举法")), qPrintable(bench.presenter.shown[0].text));
-        QVERIFY(bench.presenter.shown[0].text.contains(QStringLiteral("目标函数值：8")));
+        QVERIFY(bench.presenter.shown[0].text.contains(QStringLiteral("变量值：  x1 = 1，x2 = 0，x3 = 1\r\n目标函数值：max z = 8\r\n")));
         QVERIFY(bench.processEnabled());
         QVERIFY(bench.state.Solved_Run.get<orv::integer::IntegerRun>() &&
                 bench.state.Solved_Run.get<orv::integer::IntegerRun>()->enumeration);

@@ -192,8 +192,8 @@ test('an integer model by branch and bound: tree, node pages with 说明, and th
   const summary = await page.textContent('#summary');
   assert.match(summary, /求解方法：分支定界法/);
   assert.match(summary, /结点个数：9/);
-  assert.match(summary, /变量值：\s*4,2,/);
-  assert.match(summary, /目标函数值：340/);
+  assert.match(summary, /变量值：\s*x1 = 4，x2 = 2/);
+  assert.match(summary, /目标函数值：max z = 340/);
   assert.match(summary, /解的情况：整数最优解/);
   if (await page.isHidden('#words')) await page.click('#words-toggle');
   assert.match(await page.textContent('#words-text'), /分支定界树/);
