@@ -23,10 +23,10 @@ const Choice kLinearMethod{
     .key = "method",
     .id = "method",
     .shape = ChoiceShape::OneOf,
-    .items = {{.word = "hundredths", .text = "两位小数单纯形法", .name = "mnuMethodHundredths"},
-              {.word = "bigm", .text = "大M法（精确分数）", .name = "mnuMethodBigM", .progress = kPivots},
-              {.word = "twophase", .text = "两阶段法（精确分数）", .name = "mnuMethodTwoPhase", .progress = kPivots},
-              {.word = "dual", .text = "对偶单纯形法（精确分数）", .name = "mnuMethodDual", .progress = kPivots}},
+    .items = {{.word = "hundredths", .text = "两位小数单纯形法", .title = "两位小数单纯形法", .name = "mnuMethodHundredths"},
+              {.word = "bigm", .text = "大M法（精确分数）", .title = "大M法", .name = "mnuMethodBigM", .progress = kPivots},
+              {.word = "twophase", .text = "两阶段法（精确分数）", .title = "两阶段法", .name = "mnuMethodTwoPhase", .progress = kPivots},
+              {.word = "dual", .text = "对偶单纯形法（精确分数）", .title = "对偶单纯形法", .name = "mnuMethodDual", .progress = kPivots}},
     .defaultWord = "hundredths",
     .settingsKey = "solve/method",
     .separator = "mnuLinearMethods",
@@ -82,16 +82,16 @@ const Choice kRelaxation{.key = "relaxation",
 const Choice kGoalMethod{.key = "method",
                          .id = "goal-method",
                          .shape = ChoiceShape::Only,
-                         .items = {{.word = "goal", .text = "目标规划单纯形法（精确分数）", .name = "mnuMethodGoal"}},
+                         .items = {{.word = "goal", .text = "目标规划单纯形法（精确分数）", .title = "单纯形法", .name = "mnuMethodGoal"}},
                          .defaultWord = "goal",
                          .separator = "mnuGoalMethods"};
 
 const Choice kStart{.key = "start",
                     .id = "transport-start",
                     .shape = ChoiceShape::OneOf,
-                    .items = {{.word = "northwest", .text = "初始方案：西北角法", .name = "mnuStartNorthWest"},
-                              {.word = "leastcost", .text = "初始方案：最小元素法", .name = "mnuStartLeastCost"},
-                              {.word = "vogel", .text = "初始方案：伏格尔法", .name = "mnuStartVogel"}},
+                    .items = {{.word = "northwest", .text = "初始方案：西北角法", .title = "西北角法", .name = "mnuStartNorthWest"},
+                              {.word = "leastcost", .text = "初始方案：最小元素法", .title = "最小元素法", .name = "mnuStartLeastCost"},
+                              {.word = "vogel", .text = "初始方案：伏格尔法", .title = "伏格尔法", .name = "mnuStartVogel"}},
                     .defaultWord = "vogel",
                     .settingsKey = "transport/start",
                     .separator = "mnuTransportStarts",
@@ -100,8 +100,8 @@ const Choice kStart{.key = "start",
 const Choice kCheck{.key = "check",
                     .id = "transport-check",
                     .shape = ChoiceShape::OneOf,
-                    .items = {{.word = "potentials", .text = "检验数：位势法", .name = "mnuCheckPotentials"},
-                              {.word = "loops", .text = "检验数：闭回路法", .name = "mnuCheckLoops"}},
+                    .items = {{.word = "potentials", .text = "检验数：位势法", .title = "位势法", .name = "mnuCheckPotentials"},
+                              {.word = "loops", .text = "检验数：闭回路法", .title = "闭回路法", .name = "mnuCheckLoops"}},
                     .defaultWord = "potentials",
                     .settingsKey = "transport/check",
                     .separator = "mnuTransportChecks",
@@ -110,7 +110,7 @@ const Choice kCheck{.key = "check",
 const Choice kHungarian{.key = "method",
                         .id = "assignment-method",
                         .shape = ChoiceShape::Only,
-                        .items = {{.word = "hungarian", .text = "匈牙利法（指派问题）", .name = "mnuMethodHungarian"}},
+                        .items = {{.word = "hungarian", .text = "匈牙利法（指派问题）", .title = "匈牙利法", .name = "mnuMethodHungarian"}},
                         .defaultWord = "hungarian",
                         .separator = "mnuAssignmentMethods"};
 
@@ -293,6 +293,28 @@ int typeOfKind(const Kind& kind, const std::string& text) {
 }
 
 }  // namespace
+
+std::string_view kindNameOf(const std::string& text) {
+    const Kind& kind = kindOf(text);
+    const int number = typeOfKind(kind, text);
+    for (const FileType& type : kind.fileTypes) {
+        if (type.number == number) return type.name;
+    }
+    return kind.name;
+}
+
+std::string methodTitle(const Kind& kind, const SolveChoices& choices) {
+    std::string title;
+    for (const Choice* choice : kind.choices) {
+        if (choice->shape == ChoiceShape::OnOff || !applies(*choice, choices)) continue;
+        const std::string word = choice->shape == ChoiceShape::Only ? std::string(choice->items.front().word) : choices.word(choice->key);
+        for (const ChoiceItem& item : choice->items) {
+            if (item.word != word) continue;
+            title += (title.empty() ? "" : "·") + std::string(item.title.empty() ? item.text : item.title);
+        }
+    }
+    return title;
+}
 
 bool offers(const ChoiceItem& item, const std::string& text) {
     return item.fileType == 0 || typeOfKind(kindOf(text), text) == item.fileType;

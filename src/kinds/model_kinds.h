@@ -44,6 +44,7 @@ struct FileType {
 struct ChoiceItem {
     std::string_view word{};  // its value among the solve's choices (orvessa-cli's word for it)
     std::string_view text{};  // what the 解算 menu and the web page call it
+    std::string_view title{};  // its short name, which the step viewer's banner shows ("大M法"); empty: `text`
     std::string_view name{};  // the object name of the main window's menu item
     int fileType = 0;         // offered for texts of this file type only; 0: for every text of the kind
     // What a run of this method counts as it goes ("已解结点 %1 个"); empty for a method that is
@@ -166,6 +167,16 @@ const Kind& kindOf(const std::string& text);
 // its default where `chosen` has none or names an item that is not offered for the text's file
 // type (a 0-1 model's method kept from before, for an integer model).
 SolveChoices choicesFor(const Kind& kind, const std::string& text, const SolveChoices& chosen);
+
+// The name a text's kind is shown by in a window's title: the name of its kind's file type that the
+// text is saved as ("0－1整数规划" for a 0-1 model, "线性规划" for every text the linear kind claims).
+std::string_view kindNameOf(const std::string& text);
+
+// The methods a solve of the kind runs by `choices`, as the step viewer's banner names them: the
+// titles of the chosen items of its one-of choices and its only method, in the kind's order,
+// joined by "·" ("伏格尔法·位势法"). On-off choices (Bland's rule, best-bound order) are left
+// out: they change how the method goes, not which it is.
+std::string methodTitle(const Kind& kind, const SolveChoices& choices);
 
 // Whether a choice's condition holds among `choices`.
 bool applies(const Choice& choice, const SolveChoices& choices);

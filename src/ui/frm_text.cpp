@@ -44,6 +44,11 @@ namespace orv {
 const QString FrmText::kTitle = QStringLiteral("Orvessa（线性规划）");
 const QString FrmText::kAppName = QStringLiteral("Orvessa");
 
+QString FrmText::titleFor(const std::string& text) {
+    const std::string_view kind = kinds::kindNameOf(text);
+    return QStringLiteral("Orvessa（%1）").arg(QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size())));
+}
+
 namespace {
 
 // The desktop's own binding where the platform defines one; some platforms define none for Save
@@ -57,6 +62,7 @@ const QRect kEditorPlace{0, 3, 643, 459};
 const QRect kTopPicturePlace{462, 0, 183, 20};
 const QRect kBottomPicturePlace{3, 462, 183, 20};
 constexpr int kEditorPointSize = 12;
+constexpr int kTitleDelayMs = 250;
 
 // `path` with the ending of `filter` ("线性规划 (*.lp)" gives ".lp") when its name has none.
 QString withFilterEnding(const QString& path, const QString& filter) {
@@ -208,6 +214,17 @@ void FrmText::createControls() {
     TxtString->setFont(editorFont);
     TxtString->setFocus();
     connect(TxtString, &QPlainTextEdit::textChanged, this, &FrmText::updateGraphItem);
+
+    titleTimer_ = new QTimer(this);
+    titleTimer_->setSingleShot(true);
+    titleTimer_->setInterval(kTitleDelayMs);
+    connect(titleTimer_, &QTimer::timeout, this, &FrmText::showKindInTitle);
+    connect(TxtString, &QPlainTextEdit::textChanged, titleTimer_, qOverload<>(&QTimer::start));
+}
+
+void FrmText::showKindInTitle() {
+    titleTimer_->stop();
+    setWindowTitle(titleFor(modelText().toStdString()) + titlePath_);
 }
 
 void FrmText::setMessagePresenter(MessagePresenter* presenter) { presenter_ = presenter; }
@@ -229,7 +246,8 @@ void FrmText::newModel() {
     state_.FileType = static_cast<std::int16_t>(kinds::defaultFileType());
     state_.CurrentFile.clear();
     putTextInEditor(QString());
-    setWindowTitle(kTitle);
+    titlePath_.clear();
+    showKindInTitle();
     MnuGuoCheng->setEnabled(false);
     MnuTuJie->setEnabled(false);
 }
@@ -257,7 +275,8 @@ bool FrmText::loadModelFile(const QString& path) {
     state_.FileType = static_cast<std::int16_t>(kinds::fileTypeOfPath(path.toStdString()));
     state_.CurrentFile = path.toStdString();
     putTextInEditor(lines.join(u'\n'));
-    setWindowTitle(kTitle + path);
+    titlePath_ = path;
+    showKindInTitle();
     MnuGuoCheng->setEnabled(false);
     MnuTuJie->setEnabled(false);
     return true;
@@ -424,6 +443,7 @@ void FrmText::solve() {
     }
     kinds::SolveRequest request;
     request.choices = methodChoice_->chosen(model);
+    const std::string heading = std::string(kinds::kindNameOf(model)) + "  " + kinds::methodTitle(kind, request.choices);
     const std::optional<kinds::Run> run = runSolve(kind, model, checked, std::move(request));
     if (closeAfterRun_) {
         closeAfterRun_ = false;
@@ -440,6 +460,8 @@ void FrmText::solve() {
     }
     presenter().showSummary(kAppName, QString::fromStdString(kinds::summaryOf(*run)));
     keepRun(*run, model);
+    state_.Solved_Heading = heading;
+    showKindInTitle();
     MnuGuoCheng->setEnabled(true);
     updateGraphItem();
     refreshGraphWindow(state_, this);
@@ -507,6 +529,7 @@ void FrmText::dropResults() {
     state_.Solved_String_Tables.clear();
     state_.Solved_ModelText.clear();
     state_.Solved_Run = {};
+    state_.Solved_Heading.clear();
     state_.StepNode = -1;
 }
 

@@ -19,6 +19,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QTimer;
 
 namespace orv {
 
@@ -30,6 +31,9 @@ public:
     static constexpr int kWidth = 644;
     static constexpr int kHeight = 489;
     static const QString kTitle;    // the caption at start and after New
+    // The caption for a text: the program and the text's kind ("Orvessa（整数规划）"), kTitle for a
+    // linear model.
+    static QString titleFor(const std::string& text);
     static const QString kAppName;  // the title of the summary box
 
     explicit FrmText(WorkbenchState& state, QWidget* parent = nullptr);
@@ -100,6 +104,8 @@ private:
                                        kinds::SolveRequest request);
     // As the 解算 menu opens: the methods of the kind of model in the editor.
     void fitSolveMenuToModel();
+    // The caption names the kind of the model in the editor, then the path of the file opened.
+    void showKindInTitle();
 
     WorkbenchState& state_;
     BoxPresenter boxPresenter_;
@@ -110,6 +116,9 @@ private:
     ExactSolver exactSolver_;
     bool solving_ = false;  // an exact run is going: Solve waits for it
     bool closeAfterRun_ = false;  // closing was asked for during the run
+    QString titlePath_;  // the path the caption shows: the file opened last, kept by Save As
+    // The caption follows the kind of the text a moment after typing stops, not at every key.
+    QTimer* titleTimer_ = nullptr;
 
     QPlainTextEdit* TxtString = nullptr;
     QLabel* topPicture_ = nullptr;

@@ -53,8 +53,9 @@ void FrmText::writeDual() {
     // The dual is a new model of its own: Save asks for a name instead of writing over the
     // primal's file, and closing asks about keeping it.
     state_.CurrentFile.clear();
-    setWindowTitle(kTitle);
+    titlePath_.clear();
     putTextInEditor(plain);
+    showKindInTitle();
     TxtString->document()->setModified(true);
     dropResults();
     MnuGuoCheng->setEnabled(false);

@@ -236,7 +236,7 @@ void FrmDispTable::createBottomStrip() {
 
     Image1 = new QLabel(Picture1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(viewerBanner());
+    Image1->setPixmap(viewerBanner(QString::fromStdString(state_.Solved_Heading)));
     Image1->setGeometry(QRect(kBannerPlace, kBannerSize));
 
     Tui = new QPushButton(QStringLiteral("<--"), Picture1);

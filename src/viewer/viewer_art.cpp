@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
@@ -15,6 +16,10 @@ namespace {
 const QColor kInk(0x1f, 0x3a, 0x68);
 const QColor kBandLight(0x4a, 0x7d, 0xc4);
 const QColor kPivot(255, 0, 0);
+constexpr int kBannerLeft = 6;
+constexpr int kBannerRight = 4;
+// A heading that needs a smaller size than this is cut at the band's end instead.
+constexpr int kSmallestBannerText = 9;
 
 QPixmap iconPixmap(int side) {
     QPixmap pixmap(side, side);
@@ -48,20 +53,25 @@ QIcon viewerIcon() {
     return icon;
 }
 
-QPixmap viewerBanner() {
+QPixmap viewerBanner(const QString& heading) {
     QPixmap pixmap(kBannerSize);
     QPainter painter(&pixmap);
     QLinearGradient band(0, 0, kBannerSize.width(), 0);
     band.setColorAt(0.0, kInk);
     band.setColorAt(1.0, kBandLight);
     painter.fillRect(pixmap.rect(), band);
+    const QString text = heading.isEmpty() ? QStringLiteral("Orvessa") : heading;
+    const QRect room = pixmap.rect().adjusted(kBannerLeft, 0, -kBannerRight, 0);
     QFont font = ImageSurface::pageFont();
-    font.setPixelSize(kBannerSize.height() - 6);
     font.setBold(true);
+    int size = kBannerSize.height() - 6;
+    font.setPixelSize(size);
+    while (size > kSmallestBannerText && QFontMetrics(font).horizontalAdvance(text) > room.width()) {
+        font.setPixelSize(--size);
+    }
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(pixmap.rect().adjusted(6, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     QStringLiteral("Orvessa  单纯形法"));
+    painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, text);
     return pixmap;
 }
 

@@ -12,7 +12,8 @@ inline constexpr QSize kBannerSize{183, 20};
 // A small tableau grid with a bracketed red pivot.
 QIcon viewerIcon();
 
-// The strip's banner: the program's name and "单纯形法" on a blue band.
-QPixmap viewerBanner();
+// The strip's banner: `heading` (the kind and method of the run shown, "整数规划  分支定界法"), or
+// the program's name when it is empty, on a blue band; a long heading is set smaller to fit.
+QPixmap viewerBanner(const QString& heading);
 
 }  // namespace orv

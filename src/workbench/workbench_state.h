@@ -34,6 +34,9 @@ struct WorkbenchState {
     // copied, when a page is drawn from a copy of the state. Nothing before a solve and after a
     // rejected one.
     kinds::Run Solved_Run;
+    // The kind of the last solve's model and the methods it ran, as the step viewer's banner names
+    // them ("整数规划  分支定界法"); empty before a solve and after a rejected one.
+    std::string Solved_Heading;
     // The node of an integer run whose pages were shown last, which the tree page marks (-1 none).
     std::int16_t StepNode = -1;
     // Practice on the tree: while on, the tree page shows only the nodes reached so far (the root

@@ -4,6 +4,7 @@
 // the web must list the same pages, with the same titles and words.
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QtTest>
 
@@ -19,7 +20,9 @@
 #include "ui/file_types.h"
 #include "ui/folders.h"
 #include "ui_test_doubles.h"
+#include "viewer/frm_disp_table.h"
 #include "viewer/run_pages.h"
+#include "viewer/viewer_art.h"
 #include "web_kinds.h"
 #include "web_pages.h"
 
@@ -63,6 +66,50 @@ class KindSeamsTest : public QObject {
     TestSettingsScope settingsScope_;
 private slots:
     void init() { settingsScope_.reset(); }
+
+    // The window's title names the kind of the model in the editor, as the file type it is saved
+    // as; the step viewer's banner names the kind and the methods the run went by.
+    void titleAndBannerNameTheKind() {
+        struct Case {
+            const char* file;
+            const char* title;
+            const char* banner;
+        };
+        const Case cases[] = {
+            {"production.lp", "Orvessa（线性规划）", "线性规划  两位小数单纯形法"},
+            {"integer_branch.IP", "Orvessa（整数规划）", "整数规划  分支定界法"},
+            {"binary_choice.01", "Orvessa（0－1整数规划）", "0－1整数规划  分支定界法"},
+            {"hungarian_5x5.asg", "Orvessa（指派问题）", "指派问题  匈牙利法"},
+            {"transport.tp", "Orvessa（运输问题）", "运输问题  伏格尔法·位势法"},
+            {"goal_three_priorities.OP", "Orvessa（目标规划）", "目标规划  单纯形法"},
+        };
+        const QDir examples(examplesFolder());
+        for (const Case& c : cases) {
+            settingsScope_.reset();
+            Workbench bench;
+            const QString path = examples.filePath(QString::fromLatin1(c.file));
+            bench.window.openExample(path);
+            QCOMPARE(bench.window.windowTitle(), QString::fromUtf8(c.title) + path);
+            bench.trigger("mnuCheck");
+            QCOMPARE(QString::fromStdString(bench.state.Solved_Heading), QString::fromUtf8(c.banner));
+            FrmDispTable viewer(bench.state);
+            const QImage banner = viewer.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().toImage();
+            QVERIFY2(banner == viewerBanner(QString::fromUtf8(c.banner)).toImage(), c.file);
+            QVERIFY2(banner != viewerBanner(QString()).toImage(), c.file);
+        }
+        // Typed, the text's kind reaches the title once typing stops; New goes back to the linear one.
+        Workbench bench;
+        bench.type(QStringLiteral("max z = x1 + x2\nwhen\nx1 + 2x2 <= 3\nint\nx1"));
+        QTRY_COMPARE(bench.window.windowTitle(), QStringLiteral("Orvessa（整数规划）"));
+        bench.window.newModel();
+        QCOMPARE(bench.window.windowTitle(), FrmText::kTitle);
+        // Another method, another banner: the transportation table from the north-west corner.
+        bench.type(QStringLiteral("min\n1 2 | 3\n3 1 | 2\n2 3"));
+        bench.trigger("mnuStartNorthWest");
+        bench.trigger("mnuCheckLoops");
+        bench.trigger("mnuCheck");
+        QCOMPARE(QString::fromStdString(bench.state.Solved_Heading), QStringLiteral("运输问题  西北角法·闭回路法"));
+    }
 
     void everyExampleIsOneKindEverywhere() {
         const QDir examples(examplesFolder());

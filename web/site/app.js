@@ -419,6 +419,17 @@ function showMethodsFor(answer) {
   app.kind = answer.kind;
   app.fileType = answer.fileType;
   fitControls();
+  showKindInHeading();
+}
+
+// The heading and the tab's title name the editor's kind by its file type's name, as the desktop
+// window's title does: "Orvessa（0－1整数规划）".
+function showKindInHeading() {
+  const type = app.table.fileTypes.find((t) => t.number === app.fileType);
+  if (!type) return;
+  const heading = `Orvessa（${type.name}）`;
+  document.querySelector('header h1').textContent = heading;
+  document.title = heading;
 }
 
 function remember() {

@@ -63,6 +63,7 @@ test('the worked example: standard form, tableau 0 with its labels and the red p
   await solve('max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16\n4x2 <= 12', 'hundredths');
   await waitForState('标准化方程');
   assert.match(await page.textContent('#summary'), /目标函数值：14/);
+  assert.equal(await page.textContent('header h1'), 'Orvessa（线性规划）');
   assert.ok((await printed()).some((t) => t.text === 'Max Z ='));
 
   await page.keyboard.press('ArrowRight');
@@ -183,6 +184,9 @@ test('an integer model by branch and bound: tree, node pages with 说明, and th
   await page.setInputFiles('#open', path.join(EXAMPLES, 'integer_branch.IP'));
   await page.waitForSelector('#integer-choice', { state: 'visible' });
   assert.equal(await page.isHidden('#method'), true);
+  // The heading and the tab name the kind, as the desktop window's title does.
+  assert.equal(await page.textContent('header h1'), 'Orvessa（整数规划）');
+  assert.equal(await page.title(), 'Orvessa（整数规划）');
   // 隐枚举法 is for 0-1 models only.
   assert.equal(await page.evaluate(() => document.querySelector('#integer-choice option[value="enumeration"]').disabled), true);
   await page.selectOption('#integer-choice', 'branchbound');
