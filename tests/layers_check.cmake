@@ -19,7 +19,8 @@ set(allowed_kinds     ${core} kinds)
 # The practice checker reads run records and makes runs; the windows and the CLI ask it.
 set(allowed_practice  ${core} explain practice)
 set(allowed_cli       ${core} explain practice kinds pages cli)
-set(allowed_workbench kinds workbench)
+# The state the windows share, and what practice shows of an integer run meanwhile.
+set(allowed_workbench integer kinds workbench)
 # The pages draw a run of any kind through the drawing surface, and tell it in words; no window,
 # no Qt.
 set(allowed_pages     ${core} explain kinds pages)

@@ -107,6 +107,15 @@ struct EnumerationRun {
     std::string summary;                // each line ending with CR LF (see readableSummary)
 };
 
+// How far a student practising on the table has come (see practice/enumeration_practice.h): the
+// rows before `row` are filled in; of row `row` its z once `zShown`, and its first `cells` check
+// cells (the filter's first); the rows after it show their point only.
+struct TableShown {
+    std::size_t row = 0;
+    int cells = 0;
+    bool zShown = false;
+};
+
 // `progress`, when given, is called every few thousand points with the number checked; false
 // stops the walk (a caller's cancel button): the run then ends with the outcome Limit.
 using EnumerationProgress = std::function<bool(int points)>;

@@ -27,6 +27,12 @@ enum class NodeFate {
     Unbounded,   // its relaxation is unbounded: the run draws no conclusion
 };
 
+// How much of a node the tree page shows while a student practises on the tree (the practice
+// says it; see practice/branch_bound_practice.h): nothing yet; its branching row only (created by
+// its parent's branching, still to be solved); its relaxation's optimum too; its fate too (but,
+// for a branched node, not yet the variable); all of it.
+enum class NodeShown { Hidden, Waiting, Solved, Fate, Whole };
+
 struct BranchNode {
     int id = 0;           // from 0, in the order the nodes were solved
     int parent = -1;      // -1 for the root

@@ -31,16 +31,30 @@ std::string tableLabel(const EnumerationRun& run, int tablePage) {
     return "隐枚举表：" + integerText(tablePage + 1) + "/" + integerText(tablePages(run));
 }
 
-void drawTablePage(const EnumerationRun& run, int tablePage, int hiddenRow, DrawingSurface& surface) {
+// A row's cells: the point, z, the filter's value, the checks from here, the note last.
+constexpr std::size_t kZCell = 1;
+constexpr std::size_t kFirstCheckCell = 3;
+
+// Row k's cells as far as practice shows them: the rows after the one being worked on show their
+// point only; that row its filter's value (which the rows before made), its z once shown, the
+// checks made and "?" for every check still to make, whichever of them will be made.
+std::vector<std::string> shownRow(const EnumerationRun& run, std::size_t k, const TableShown* shown) {
+    std::vector<std::string> cells = tableRow(run, k);
+    if (!shown || k < shown->row) return cells;
+    const std::size_t note = cells.size() - 1;
+    for (std::size_t c = kZCell; c <= note; ++c) {
+        if (k > shown->row || c == note) cells[c].clear();
+        else if (c == kZCell && !shown->zShown) cells[c] = "?";
+        else if (c >= kFirstCheckCell && c - kFirstCheckCell >= static_cast<std::size_t>(shown->cells)) cells[c] = "?";
+    }
+    return cells;
+}
+
+void drawTablePage(const EnumerationRun& run, int tablePage, const TableShown* shown, DrawingSurface& surface) {
     surface.setStateLabel(tableLabel(run, tablePage));
     const auto [from, to] = enumerationRowsOf(run, tablePage);
     std::vector<std::vector<std::string>> rows{tableHeading(run)};
-    for (std::size_t k = from; k < to; ++k) {
-        rows.push_back(tableRow(run, k));
-        if (static_cast<int>(k) != hiddenRow) continue;
-        // The checks and the note are the student's to fill; the filter's value stays.
-        for (std::size_t c = 3; c < rows.back().size(); ++c) rows.back()[c] = c + 1 < rows.back().size() ? "?" : "";
-    }
+    for (std::size_t k = from; k < to; ++k) rows.push_back(shownRow(run, k, shown));
 
     double y = kPageTop;
     y = printParagraph(surface, y, "过滤条件：" + objectiveText(run) + (run.data.maximise ? " ≥ " : " ≤ ") + "过滤值（每个点先与它比较，再依次检验各约束，遇×即止）");
@@ -57,8 +71,8 @@ void drawTablePage(const EnumerationRun& run, int tablePage, int hiddenRow, Draw
 
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const double rowTop = top + static_cast<double>(r) * kRowHeight;
-        const bool hidden = r > 0 && static_cast<int>(from + r - 1) == hiddenRow;
-        const bool better = r > 0 && !hidden && run.points[from + r - 1].better;
+        const bool hidden = r > 0 && shown && from + r - 1 == shown->row;
+        const bool better = r > 0 && (!shown || from + r - 1 < shown->row) && run.points[from + r - 1].better;
         if (hidden) {
             surface.setDrawingColor(200, 225, 255);
             surface.fillPolygon({{kPageLeft, rowTop}, {right, rowTop}, {right, rowTop + kRowHeight}, {kPageLeft, rowTop + kRowHeight}});
@@ -91,13 +105,14 @@ void drawTablePage(const EnumerationRun& run, int tablePage, int hiddenRow, Draw
 
 }  // namespace
 
-std::vector<Page> enumerationPagesOf(const EnumerationRun& run) {
+std::vector<Page> enumerationPagesOf(const EnumerationRun& run, const TableShown* shown) {
     std::vector<Page> pages;
     if (run.refusal.empty()) {
         pages.push_back({PageKind::EnumerationOrder});
         for (int t = 0; t < tablePages(run); ++t) pages.push_back({PageKind::EnumerationTable, t});
     }
-    pages.push_back({PageKind::EnumerationResult});
+    // The result is the answer to the whole table: in practice it comes at the end.
+    if (!shown || shown->row >= run.points.size()) pages.push_back({PageKind::EnumerationResult});
     return pages;
 }
 
@@ -112,7 +127,7 @@ std::pair<std::size_t, std::size_t> enumerationRowsOf(const EnumerationRun& run,
     return {from, std::min(run.points.size(), from + perPage)};
 }
 
-void drawEnumerationPage(const EnumerationRun& run, const Page& page, DrawingSurface& surface, int hiddenRow) {
+void drawEnumerationPage(const EnumerationRun& run, const Page& page, DrawingSurface& surface, const TableShown* shown) {
     switch (page.kind) {
         case PageKind::EnumerationOrder: {
             surface.setStateLabel("变量的次序");
@@ -123,7 +138,7 @@ void drawEnumerationPage(const EnumerationRun& run, const Page& page, DrawingSur
             printParagraph(surface, y, firstPointNarration(run));
             return;
         }
-        case PageKind::EnumerationTable: drawTablePage(run, page.tableau, hiddenRow, surface); return;
+        case PageKind::EnumerationTable: drawTablePage(run, page.tableau, shown, surface); return;
         default: break;
     }
     surface.setStateLabel("结果");
@@ -135,16 +150,17 @@ void drawEnumerationPage(const EnumerationRun& run, const Page& page, DrawingSur
     printParagraph(surface, y, resultNarration(run));
 }
 
-std::string enumerationPageWords(const EnumerationRun& run, const Page& page, int hiddenRow) {
+std::string enumerationPageWords(const EnumerationRun& run, const Page& page, const TableShown* shown) {
     switch (page.kind) {
         case PageKind::EnumerationOrder: return orderNarration(run) + "\n" + firstPointNarration(run);
         case PageKind::EnumerationTable: {
             const auto [from, to] = enumerationRowsOf(run, page.tableau);
             std::string words;
             for (std::size_t k = from; k < to; ++k) {
+                if (shown && k > shown->row) break;
                 words += k > from ? "\n" : "";
-                words += static_cast<int>(k) == hiddenRow ? "点" + pointInOrder(run, run.points[k].mask) + "：练习中，请先自己判断。"
-                                                          : pointNarration(run, k);
+                words += shown && k == shown->row ? "点" + pointInOrder(run, run.points[k].mask) + "：练习中，请先自己判断。"
+                                                  : pointNarration(run, k);
             }
             return words;
         }

@@ -31,19 +31,28 @@ std::string pointText(const IntegerModel& model, const std::vector<std::string>&
     return text;
 }
 
-bool isRevealed(const std::vector<bool>* revealed, int node) {
-    return !revealed || (node < static_cast<int>(revealed->size()) && (*revealed)[static_cast<std::size_t>(node)]);
+NodeShown shownOf(const std::vector<NodeShown>* shown, int node) {
+    if (!shown) return NodeShown::Whole;
+    return node < static_cast<int>(shown->size()) ? (*shown)[static_cast<std::size_t>(node)] : NodeShown::Hidden;
 }
 
-std::vector<std::string> boxLines(const IntegerRun& run, const BranchNode& node, bool withFate = true) {
+// A box's lines as far as the node is shown: a waiting node its branching row only, a solved one
+// its relaxation's optimum too, its fate once named, the variable it branches on last.
+std::vector<std::string> boxLines(const IntegerRun& run, const BranchNode& node, NodeShown shown = NodeShown::Whole) {
     std::vector<std::string> lines{"结点" + integerText(node.id) + (node.parent < 0 ? "（松弛问题）" : "：" + node.branch)};
+    if (shown == NodeShown::Waiting) {
+        lines.push_back("待解");
+        return lines;
+    }
     if (!node.z.empty()) {
         lines.push_back("z = " + node.z);
         lines.push_back(pointText(run.model, node.values));
     }
     std::string fate = fateWords(node);
-    if (node.fate == NodeFate::Branched) fate += "：" + run.model.names[static_cast<std::size_t>(node.branchVariable - 1)];
-    lines.push_back(withFate ? fate : std::string("结局：？"));
+    if (node.fate == NodeFate::Branched) {
+        fate += "：" + (shown == NodeShown::Whole ? run.model.names[static_cast<std::size_t>(node.branchVariable - 1)] : std::string("？"));
+    }
+    lines.push_back(shown == NodeShown::Solved ? std::string("结局：？") : fate);
     return lines;
 }
 
@@ -60,13 +69,15 @@ void box(DrawingSurface& surface, const PageRect& r) {
 
 }  // namespace
 
-std::vector<PageRect> integerTreeBoxes(const IntegerRun& run, const DrawingSurface& surface) {
-    // A parent is always solved before its children, so the first nodes form a tree.
+std::vector<PageRect> integerTreeBoxes(const IntegerRun& run, const DrawingSurface& surface, const std::vector<NodeShown>* shown) {
+    // A parent is always solved before its children, so the first nodes form a tree; in practice
+    // the nodes not yet on it take no room, so that the tree's shape tells nothing ahead.
     const std::size_t n = std::min(run.nodes.size(), kLargestDrawnTree);
-    const auto childrenOf = [n](const BranchNode& node) {
+    const auto drawn = [&](int id) { return static_cast<std::size_t>(id) < n && shownOf(shown, id) != NodeShown::Hidden; };
+    const auto childrenOf = [&](const BranchNode& node) {
         std::vector<int> kept;
         for (const int c : node.children) {
-            if (static_cast<std::size_t>(c) < n) kept.push_back(c);
+            if (drawn(c)) kept.push_back(c);
         }
         return kept;
     };
@@ -74,7 +85,8 @@ std::vector<PageRect> integerTreeBoxes(const IntegerRun& run, const DrawingSurfa
     std::vector<double> height(n, 0.0);
     int deepest = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const auto lines = boxLines(run, run.nodes[i]);
+        if (!drawn(static_cast<int>(i))) continue;
+        const auto lines = boxLines(run, run.nodes[i], shownOf(shown, static_cast<int>(i)));
         for (const auto& line : lines) width[i] = std::max(width[i], surface.textWidth(line));
         width[i] += 2 * kBoxPadding;
         height[i] = static_cast<double>(lines.size()) * kLineStep + 2 * kBoxPadding;
@@ -82,6 +94,7 @@ std::vector<PageRect> integerTreeBoxes(const IntegerRun& run, const DrawingSurfa
     }
     std::vector<double> levelHeight(static_cast<std::size_t>(deepest) + 1, 0.0);
     for (std::size_t i = 0; i < n; ++i) {
+        if (!drawn(static_cast<int>(i))) continue;
         auto& h = levelHeight[static_cast<std::size_t>(run.nodes[i].depth)];
         h = std::max(h, height[i]);
     }
@@ -92,7 +105,7 @@ std::vector<PageRect> integerTreeBoxes(const IntegerRun& run, const DrawingSurfa
     std::vector<double> centre(n, 0.0);
     double nextLeft = kPageLeft;
     std::vector<std::pair<int, bool>> stack;
-    if (n > 0) stack.push_back({0, false});
+    if (drawn(0)) stack.push_back({0, false});
     while (!stack.empty()) {
         auto [id, done] = stack.back();
         stack.pop_back();
@@ -115,6 +128,7 @@ std::vector<PageRect> integerTreeBoxes(const IntegerRun& run, const DrawingSurfa
     }
     std::vector<PageRect> boxes(run.nodes.size());
     for (std::size_t i = 0; i < n; ++i) {
+        if (!drawn(static_cast<int>(i))) continue;
         const double top = levelTop[static_cast<std::size_t>(run.nodes[i].depth)];
         const double left = std::max(kPageLeft, centre[i] - width[i] / 2);
         boxes[i] = {left, top, left + width[i], top + height[i]};
@@ -122,38 +136,36 @@ std::vector<PageRect> integerTreeBoxes(const IntegerRun& run, const DrawingSurfa
     return boxes;
 }
 
-bool isReachedNode(const IntegerRun& run, int node, const std::vector<bool>& revealed) {
-    if (node < 0 || node >= static_cast<int>(run.nodes.size())) return false;
-    const int parent = run.nodes[static_cast<std::size_t>(node)].parent;
-    return parent < 0 || isRevealed(&revealed, parent);
-}
-
-void drawIntegerTreePage(const IntegerRun& run, int current, DrawingSurface& surface, const std::vector<bool>* revealed) {
-    surface.setStateLabel(revealed ? "分支定界树（练习）" : "分支定界树");
-    const std::vector<PageRect> boxes = integerTreeBoxes(run, surface);
-    const auto shown = [&](int id) {
-        return static_cast<std::size_t>(id) < kLargestDrawnTree && (!revealed || isReachedNode(run, id, *revealed));
-    };
+void drawIntegerTreePage(const IntegerRun& run, int current, DrawingSurface& surface, const std::vector<NodeShown>* shown) {
+    surface.setStateLabel(shown ? "分支定界树（练习）" : "分支定界树");
+    const std::vector<PageRect> boxes = integerTreeBoxes(run, surface, shown);
+    const auto drawn = [&](int id) { return static_cast<std::size_t>(id) < kLargestDrawnTree && shownOf(shown, id) != NodeShown::Hidden; };
+    // The optimum is marked once the student has worked the whole tree.
+    const bool whole = std::all_of(run.nodes.begin(), run.nodes.end(),
+                                   [&](const BranchNode& node) { return shownOf(shown, node.id) == NodeShown::Whole; });
+    // The node last viewed is framed, and named, only where the student has reached it.
+    const int framed = current >= 0 && drawn(current) && shownOf(shown, current) != NodeShown::Waiting ? current : -1;
     surface.setDrawingColor(128, 128, 128);
     for (const BranchNode& node : run.nodes) {
-        if (node.parent < 0 || !shown(node.id)) continue;
+        if (node.parent < 0 || !drawn(node.id)) continue;
         const PageRect& child = boxes[static_cast<std::size_t>(node.id)];
         const PageRect& parent = boxes[static_cast<std::size_t>(node.parent)];
         surface.line((parent.left + parent.right) / 2, parent.bottom, (child.left + child.right) / 2, child.top);
     }
     for (const BranchNode& node : run.nodes) {
-        if (!shown(node.id)) continue;
+        if (!drawn(node.id)) continue;
         const PageRect& r = boxes[static_cast<std::size_t>(node.id)];
-        const bool open = isRevealed(revealed, node.id);
-        const bool best = !revealed && node.id == run.incumbent;  // practice keeps the optimum to be found
+        const NodeShown state = shownOf(shown, node.id);
+        const bool fateShown = state == NodeShown::Fate || state == NodeShown::Whole;
+        const bool best = whole && node.id == run.incumbent;
         if (best) surface.setDrawingColor(220, 0, 0);
-        else if (open && (node.fate == NodeFate::Pruned || node.fate == NodeFate::Infeasible)) surface.setDrawingColor(110, 110, 110);
+        else if (fateShown && (node.fate == NodeFate::Pruned || node.fate == NodeFate::Infeasible)) surface.setDrawingColor(110, 110, 110);
         else surface.setDrawingColor(0, 0, 0);
-        surface.setLineStyle(LineStyle::Solid, node.id == current ? 3.0 : (best ? 2.0 : 1.0));
+        surface.setLineStyle(LineStyle::Solid, node.id == framed ? 3.0 : (best ? 2.0 : 1.0));
         box(surface, r);
         surface.setLineStyle(LineStyle::Solid, 1.0);
         double y = r.top + kBoxPadding;
-        for (const auto& line : boxLines(run, node, open)) {
+        for (const auto& line : boxLines(run, node, state)) {
             printAt(surface, r.left + kBoxPadding, y, line);
             y += kLineStep;
         }
@@ -161,12 +173,13 @@ void drawIntegerTreePage(const IntegerRun& run, int current, DrawingSurface& sur
     surface.setDrawingColor(0, 0, 0);
     double bottom = kPageTop;
     for (const auto& r : boxes) bottom = std::max(bottom, r.bottom);
-    std::string legend = revealed ? "练习：说对一个结点的结局后，它的子结点出现在树上" : "红框：最优整数解";
+    std::string legend = shown ? (whole ? "练习完成；红框：最优整数解" : "练习：选下一个要解的结点，说出它的结局；分支的结点再说出分支变量")
+                               : "红框：最优整数解";
     if (run.nodes.size() > kLargestDrawnTree) {
         legend += "；共" + integerText(static_cast<long long>(run.nodes.size())) + "个结点，这里只画出前" +
                   integerText(static_cast<long long>(kLargestDrawnTree)) + "个，每个结点都有自己的页";
     }
-    if (current >= 0) legend += "；粗框：结点" + integerText(current);
+    if (framed >= 0) legend += "；粗框：结点" + integerText(framed);
     printAt(surface, kPageLeft, bottom + kLineStep, legend);
 }
 
@@ -217,9 +230,14 @@ void drawIntegerResultPage(const IntegerRun& run, DrawingSurface& surface) {
 }
 
 std::string integerPageWords(const integer::IntegerRun& run, const Page& page, const RecordNarration& narrate,
-                             int hiddenRow) {
+                             const PageSource& source) {
     switch (page.kind) {
         case PageKind::IntegerTree: {
+            // While the student works the tree, its fates are the answers.
+            if (source.treeShown) {
+                return "练习中：树上只有已经解到的结点。选下一个要解的结点，说出它的结局；分支的结点再说出对哪个变量分支。"
+                       "点击解过的结点的方框可查看它的单纯形表。";
+            }
             std::string words = "分支定界树：每个方框是一个结点（松弛问题加上分支约束），按求解的顺序编号。点击方框可查看该结点的单纯形表。";
             for (const auto& line : integer::treeLines(run)) words += "\n" + line;
             return words;
@@ -235,7 +253,7 @@ std::string integerPageWords(const integer::IntegerRun& run, const Page& page, c
                        : "图解法：阴影是松弛问题的可行域，黑点是其中的整数点；虚线是各结点分支约束的边界，x ≤ ⌊v⌋ 和 x ≥ ⌊v⌋+1 之间的带状区域里没有整数点，被分支去掉；红点是整数最优解。";
         case PageKind::EnumerationOrder:
         case PageKind::EnumerationTable:
-        case PageKind::EnumerationResult: return run.enumeration ? enumerationPageWords(*run.enumeration, page, hiddenRow) : std::string();
+        case PageKind::EnumerationResult: return run.enumeration ? enumerationPageWords(*run.enumeration, page, source.tableShown) : std::string();
         case PageKind::ExactStandardForm:
             if (page.node >= 0) return "结点" + std::to_string(page.node) + "的松弛问题的标准化方程。";
             return "松弛问题（去掉整数要求）的标准化方程。";

@@ -41,20 +41,31 @@ std::vector<Page> hundredthsPagesOf(int lastTableau) {
 
 // Branch and bound: the tree, then each node's pages in tree order (its equations, its tableaux
 // and its result). Cuts: the relaxation's pages, then for each cut its derivation and the
-// tableaux from the one with the cut's row on. The run's result last.
-std::vector<Page> integerPagesOf(const integer::IntegerRun& run) {
-    if (run.enumeration) return enumerationPagesOf(*run.enumeration);
+// tableaux from the one with the cut's row on. The run's result last. In practice on the tree, a
+// node's pages come once the student has picked it, its result page once its fate and variable
+// are named, the picture and the result once the whole tree is worked.
+std::vector<Page> integerPagesOf(const integer::IntegerRun& run, const PageSource& source) {
+    if (run.enumeration) return enumerationPagesOf(*run.enumeration, source.tableShown);
     std::vector<Page> pages;
+    bool whole = true;
     if (run.method == integer::IntegerMethod::BranchBound) {
         if (!run.nodes.empty()) pages.push_back({PageKind::IntegerTree});
+        const auto shownOf = [&](int id) {
+            const auto* shown = source.treeShown;
+            if (!shown) return integer::NodeShown::Whole;
+            return static_cast<std::size_t>(id) < shown->size() ? (*shown)[static_cast<std::size_t>(id)] : integer::NodeShown::Hidden;
+        };
         std::vector<int> stack;
         if (!run.nodes.empty()) stack.push_back(0);
         while (!stack.empty()) {
             const auto& node = run.nodes[static_cast<std::size_t>(stack.back())];
             stack.pop_back();
+            const integer::NodeShown shown = shownOf(node.id);
+            whole = whole && shown == integer::NodeShown::Whole;
+            if (shown == integer::NodeShown::Hidden || shown == integer::NodeShown::Waiting) continue;
             pages.push_back({PageKind::ExactStandardForm, -1, node.id});
             for (int t = 0; t < static_cast<int>(node.record.tableaux.size()); ++t) pages.push_back({PageKind::ExactTableau, t, node.id});
-            pages.push_back({PageKind::IntegerNode, -1, node.id});
+            if (shown == integer::NodeShown::Whole) pages.push_back({PageKind::IntegerNode, -1, node.id});
             for (auto it = node.children.rbegin(); it != node.children.rend(); ++it) stack.push_back(*it);
         }
     } else if (!run.relaxation.tableaux.empty()) {
@@ -67,6 +78,7 @@ std::vector<Page> integerPagesOf(const integer::IntegerRun& run) {
             pages.push_back({PageKind::ExactTableau, t, -1, -1, true});
         }
     }
+    if (!whole) return pages;
     if (run.model.variables == 2 && integerGraphScene(run)) pages.push_back({PageKind::IntegerGraph});
     pages.push_back({PageKind::IntegerResult});
     return pages;
@@ -128,7 +140,7 @@ std::vector<Page> pagesOf(const PageSource& source) {
             if (!source.modelText.empty() && run->change.empty()) pages.push_back({PageKind::DualProblem});
             return pages;
         },
-        [](const kinds::IntegerRunPtr& run) { return run ? integerPagesOf(*run) : std::vector<Page>(); },
+        [&](const kinds::IntegerRunPtr& run) { return run ? integerPagesOf(*run, source) : std::vector<Page>(); },
         [](const kinds::GoalRunPtr& run) { return run ? goalPagesOf(*run) : std::vector<Page>(); },
         [](const kinds::AssignmentRunPtr& run) {
             std::vector<Page> pages;
@@ -173,14 +185,14 @@ void drawExactPage(const PageSource& source, const RunRecord& record, const Page
 
 void drawIntegerPage(const PageSource& source, const integer::IntegerRun& run, const Page& page, DrawingSurface& surface) {
     switch (page.kind) {
-        case PageKind::IntegerTree: drawIntegerTreePage(run, source.currentNode, surface, source.revealedNodes); return;
+        case PageKind::IntegerTree: drawIntegerTreePage(run, source.currentNode, surface, source.treeShown); return;
         case PageKind::IntegerNode: drawIntegerNodePage(run, page.node, surface); return;
         case PageKind::GomoryCut: drawGomoryCutPage(run, page.cut, surface); return;
         case PageKind::IntegerResult: drawIntegerResultPage(run, surface); return;
         case PageKind::EnumerationOrder:
         case PageKind::EnumerationTable:
         case PageKind::EnumerationResult:
-            if (run.enumeration) drawEnumerationPage(*run.enumeration, page, surface, source.hiddenEnumerationRow);
+            if (run.enumeration) drawEnumerationPage(*run.enumeration, page, surface, source.tableShown);
             return;
         case PageKind::IntegerGraph: drawIntegerGraphPage(run, surface); return;
         default: break;

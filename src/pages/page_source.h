@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "integer/implicit_enumeration.h"
+#include "integer/integer_run.h"
 #include "kinds/run.h"
 
 namespace orv {
@@ -30,12 +32,13 @@ struct PageSource {
     // The model text a linear run solved, for the page of its dual; may be empty.
     std::string_view modelText;
 
-    // An integer run: the node the tree page marks, -1 none; in practice on the tree, the nodes
-    // whose fate the student has named right (null shows them all); in practice on the
-    // enumeration table, the row whose marks are hidden, -1 none.
+    // An integer run: the node the tree page marks, -1 none; in practice on the tree, how much
+    // of each node is shown (null: all of it); in practice on the enumeration table, how far the
+    // student has come (null: the whole table). The pages, their list and their words keep back
+    // what practice hides.
     int currentNode = -1;
-    const std::vector<bool>* revealedNodes = nullptr;
-    int hiddenEnumerationRow = -1;
+    const std::vector<integer::NodeShown>* treeShown = nullptr;
+    const integer::TableShown* tableShown = nullptr;
 
     int equationSpacing = 50;  // the standard-form pages' column spacing
     int tableauSpacing = 50;   // the tableau pages' column spacing

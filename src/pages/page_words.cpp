@@ -53,7 +53,7 @@ std::string pageWords(const PageSource& source, const Page& page) {
         [&](const kinds::HundredthsRun& run) { return linearWords(source, run.record, page); },
         [&](const kinds::ExactRunPtr& run) { return linearWords(source, run, page); },
         [&](const kinds::IntegerRunPtr& run) {
-            return run ? integerPageWords(*run, page, explain::narrate, source.hiddenEnumerationRow) : std::string();
+            return run ? integerPageWords(*run, page, explain::narrate, source) : std::string();
         },
         [&](const kinds::GoalRunPtr& run) {
             if (!run) return std::string();

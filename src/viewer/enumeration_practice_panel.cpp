@@ -1,24 +1,26 @@
 #include "viewer/enumeration_practice_panel.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "integer/enumeration_explain.h"
-#include "integer/enumeration_practice.h"
 #include "integer/integer_run.h"
 #include "pages/enumeration_pages.h"
 
 namespace orv {
 namespace {
 
-const integer::EnumerationRun* tableOf(const WorkbenchState& state) {
+const QString kRightStyle = QStringLiteral("color: #006000;");
+const QString kWrongStyle = QStringLiteral("color: #c00000;");
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+std::shared_ptr<const integer::EnumerationRun> tableOf(const WorkbenchState& state) {
     const integer::IntegerRun* run = state.Solved_Run.get<integer::IntegerRun>();
-    return run ? run->enumeration.get() : nullptr;
+    return run ? run->enumeration : nullptr;
 }
 
 }  // namespace
@@ -33,75 +35,105 @@ EnumerationPracticePanel::EnumerationPracticePanel(WorkbenchState& state, QWidge
     toggle_->setObjectName(QStringLiteral("enumerationPracticeToggle"));
     rows_ = new QSpinBox(this);
     rows_->setObjectName(QStringLiteral("enumerationPracticeRow"));
-    point_ = new QLabel(this);
-    point_->setObjectName(QStringLiteral("enumerationPracticePoint"));
+    pass_ = new QPushButton(QStringLiteral("√"), this);
+    pass_->setObjectName(QStringLiteral("enumerationPracticePass"));
+    fail_ = new QPushButton(QStringLiteral("×"), this);
+    fail_->setObjectName(QStringLiteral("enumerationPracticeFail"));
+    hint_ = new QPushButton(QStringLiteral("提示"), this);
+    hint_->setObjectName(QStringLiteral("enumerationPracticeHint"));
+    undo_ = new QPushButton(QStringLiteral("撤销"), this);
+    undo_->setObjectName(QStringLiteral("enumerationPracticeUndo"));
+    for (QPushButton* button : {pass_, fail_, hint_, undo_}) button->setAutoDefault(false);
     row->addWidget(toggle_);
-    row->addWidget(new QLabel(QStringLiteral("第"), this));
+    row->addWidget(new QLabel(QStringLiteral("从第"), this));
     row->addWidget(rows_);
-    row->addWidget(new QLabel(QStringLiteral("行"), this));
-    row->addWidget(point_);
-    const integer::EnumerationRun* run = tableOf(state_);
-    const int checks = run ? run->data.constraints() + 1 : 0;
-    for (int c = 0; c < checks; ++c) {
-        row->addWidget(new QLabel(c == 0 ? QStringLiteral("过滤") : QString::fromStdString(integer::circled(c)), this));
-        auto* mark = new QComboBox(this);
-        mark->setObjectName(QStringLiteral("enumerationPracticeMark%1").arg(c));
-        mark->addItems({QString(), QStringLiteral("√"), QStringLiteral("×")});
-        row->addWidget(mark);
-        marks_.push_back(mark);
-    }
-    check_ = new QPushButton(QStringLiteral("判断"), this);
-    check_->setObjectName(QStringLiteral("enumerationPracticeCheck"));
-    check_->setAutoDefault(false);
-    row->addWidget(check_);
+    row->addWidget(new QLabel(QStringLiteral("行起"), this));
+    row->addWidget(pass_);
+    row->addWidget(fail_);
+    row->addWidget(hint_);
+    row->addWidget(undo_);
     row->addStretch(1);
+    prompt_ = new QLabel(this);
+    prompt_->setObjectName(QStringLiteral("enumerationPracticePrompt"));
+    column->addWidget(prompt_);
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("enumerationPracticeVerdict"));
     verdict_->setWordWrap(true);
+    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(verdict_);
 
+    const auto run = tableOf(state_);
     rows_->setRange(1, run ? std::max<int>(1, static_cast<int>(run->points.size())) : 1);
     connect(toggle_, &QCheckBox::toggled, this, &EnumerationPracticePanel::setPractising);
-    connect(rows_, &QSpinBox::valueChanged, this, &EnumerationPracticePanel::chooseRow);
-    connect(check_, &QPushButton::clicked, this, &EnumerationPracticePanel::judge);
+    connect(rows_, &QSpinBox::valueChanged, this, &EnumerationPracticePanel::start);
+    connect(pass_, &QPushButton::clicked, this, [this] { mark(true); });
+    connect(fail_, &QPushButton::clicked, this, [this] { mark(false); });
+    connect(hint_, &QPushButton::clicked, this, &EnumerationPracticePanel::hint);
+    connect(undo_, &QPushButton::clicked, this, &EnumerationPracticePanel::undo);
     setPractising(false);
 }
 
-EnumerationPracticePanel::~EnumerationPracticePanel() { state_.EnumerationPracticeRow = -1; }
+EnumerationPracticePanel::~EnumerationPracticePanel() { state_.TableShown.reset(); }
 
 QString EnumerationPracticePanel::verdict() const { return verdict_->text(); }
 
-int EnumerationPracticePanel::row() const { return rows_->value() - 1; }
-
 void EnumerationPracticePanel::setPractising(bool on) {
     rows_->setEnabled(on);
-    for (QComboBox* mark : marks_) mark->setEnabled(on);
-    check_->setEnabled(on);
-    verdict_->clear();
-    state_.EnumerationPracticeRow = on ? row() : -1;
-    chooseRow();
-}
-
-void EnumerationPracticePanel::chooseRow() {
-    const integer::EnumerationRun* run = tableOf(state_);
-    if (!run) return;
-    verdict_->clear();
-    for (QComboBox* mark : marks_) mark->setCurrentIndex(0);
-    if (static_cast<std::size_t>(row()) < run->points.size()) {
-        point_->setText(QString::fromStdString(integer::orderHeading(*run) + "=" + integer::pointInOrder(*run, run->points[static_cast<std::size_t>(row())].mask)));
+    if (on) {
+        start();
+        return;
     }
-    if (toggle_->isChecked()) state_.EnumerationPracticeRow = row();
-    // The order page is the first; the table pages follow it.
-    emit rowChanged(kFirstPageNumber + 1 + row() / enumerationRowsPerPage(*run));
+    practice_.reset();
+    verdict_->clear();
+    showQuestion();
 }
 
-void EnumerationPracticePanel::judge() {
-    const integer::EnumerationRun* run = tableOf(state_);
+// Practice starts again at the row chosen; the rows before it count as done.
+void EnumerationPracticePanel::start() {
+    if (!toggle_->isChecked()) return;
+    const auto run = tableOf(state_);
+    if (!run || run->points.empty()) return;
+    practice_.emplace(run, static_cast<std::size_t>(rows_->value() - 1));
+    verdict_->clear();
+    showQuestion();
+}
+
+void EnumerationPracticePanel::showQuestion() {
+    const bool asking = practice_ && !practice_->finished();
+    for (QPushButton* button : {pass_, fail_, hint_}) button->setEnabled(asking);
+    undo_->setEnabled(practice_ && practice_->rightAnswers() > 0);
+    prompt_->setText(practice_ ? q(practice_->prompt()) : QString());
+    prompt_->setVisible(practice_.has_value());
+    if (practice_) state_.TableShown = practice_->shown();
+    else state_.TableShown.reset();
+    const auto run = tableOf(state_);
     if (!run) return;
-    std::vector<std::string> marks;
-    for (const QComboBox* mark : marks_) marks.push_back(mark->currentText().toStdString());
-    const auto verdicts = integer::judgeRowMarks(*run, static_cast<std::size_t>(row()), marks);
-    verdict_->setText(QString::fromStdString(integer::rowVerdictText(verdicts)));
+    const std::size_t row = practice_ ? std::min(practice_->row(), run->points.size() - 1) : 0;
+    // The order page is the first; the table pages follow it.
+    emit rowChanged(kFirstPageNumber + 1 + static_cast<int>(row / static_cast<std::size_t>(enumerationRowsPerPage(*run))));
+}
+
+void EnumerationPracticePanel::mark(bool passes) {
+    if (practice_) answered(practice_->mark(passes));
+}
+
+void EnumerationPracticePanel::answered(const practice::Judgement& judgement) {
+    verdict_->setStyleSheet(judgement.right ? kRightStyle : kWrongStyle);
+    verdict_->setText(q(judgement.text));
+    showQuestion();
+}
+
+void EnumerationPracticePanel::hint() {
+    if (!practice_) return;
+    verdict_->setStyleSheet(QString());
+    verdict_->setText(QStringLiteral("提示：") + q(practice_->hint()));
+}
+
+void EnumerationPracticePanel::undo() {
+    if (!practice_ || !practice_->undo()) return;
+    verdict_->setStyleSheet(QString());
+    verdict_->setText(QStringLiteral("已撤销上一个回答。"));
+    showQuestion();
 }
 
 }  // namespace orv

@@ -1,16 +1,18 @@
-// Practice on the enumeration table, a strip under the page: the student picks a row, marks its
-// checks (the filter first, then each constraint: √, × or blank) and has each mark judged with
-// its reason. While practice is on, the chosen row's marks are hidden on the table page.
+// Practice on the enumeration table, a strip under the page: from the row the student starts at,
+// each cell of a row in turn (the filter first, then each constraint) gets the student's √ or ×,
+// judged at once; a × ends the row, and 提示 and 撤销 help. The table pages show the rows before
+// the one being worked on, that row as far as its marks are made, and the points of the rows
+// after it (the practice's view in the workbench state).
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include <QWidget>
 
+#include "practice/enumeration_practice.h"
 #include "workbench/workbench_state.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -21,29 +23,36 @@ class EnumerationPracticePanel : public QWidget {
     Q_OBJECT
 public:
     EnumerationPracticePanel(WorkbenchState& state, QWidget* parent);
-    // Shows the row's marks again: practice ends with the viewer.
+    // Practice ends with the viewer: the table shows every row again.
     ~EnumerationPracticePanel() override;
 
     QString verdict() const;
+    const practice::EnumerationPractice* practice() const { return practice_ ? &*practice_ : nullptr; }
 
 signals:
-    // The page must be drawn again: another row hidden, or practice turned on or off; `page` is
-    // the viewer's number of the table page that holds the row.
+    // The page must be drawn again; `page` is the viewer's number of the table page that holds
+    // the row being worked on.
     void rowChanged(int page);
 
 private:
     void setPractising(bool on);
-    void chooseRow();
-    void judge();
+    void start();
+    void mark(bool passes);
+    void answered(const practice::Judgement& judgement);
+    void showQuestion();
+    void hint();
+    void undo();
 
     WorkbenchState& state_;
+    std::optional<practice::EnumerationPractice> practice_;
     QCheckBox* toggle_ = nullptr;
-    // The row by its number from 1 (a table may have 2^20 rows) and the point it stands for.
+    // The row to start at, by its number from 1 (a table may have 2^20 rows).
     QSpinBox* rows_ = nullptr;
-    QLabel* point_ = nullptr;
-    int row() const;  // from 0
-    std::vector<QComboBox*> marks_;
-    QPushButton* check_ = nullptr;
+    QPushButton* pass_ = nullptr;
+    QPushButton* fail_ = nullptr;
+    QPushButton* hint_ = nullptr;
+    QPushButton* undo_ = nullptr;
+    QLabel* prompt_ = nullptr;
     QLabel* verdict_ = nullptr;
 };
 

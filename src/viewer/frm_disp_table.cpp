@@ -168,20 +168,22 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
     practice_ = new PracticeMode(state_, Picture1, this);
     connect(practice_, &PracticeMode::pageChanged, this, &FrmDispTable::Display_table);
     canvas_->onClick = [this](QPointF point) {
-        // A node's box on the tree page opens the node's pages.
+        // In practice on the tree, a waiting node's box is the student's pick of the next node;
+        // else a node's box on the tree page opens the node's pages.
+        if (treePractice_ && treePractice_->clickAt(surface_, point)) return;
         if (const std::optional<int> node = nodePageAt(state_, surface_, point)) goToPage(*node);
         else practice_->clickAt(point);
     };
     layout->addWidget(practice_);
     if (showsIntegerTree(state_)) {
-        auto* treePractice = new TreePractice(state_, this);
-        connect(treePractice, &TreePractice::treeChanged, this, [this] {
+        treePractice_ = new TreePractice(state_, this);
+        connect(treePractice_, &TreePractice::treeChanged, this, [this] {
             if (const std::optional<int> tree = treePageNumber(state_)) {
                 state_.StepIndex = static_cast<std::int16_t>(*tree);
                 Display_table();
             }
         });
-        layout->addWidget(treePractice);
+        layout->addWidget(treePractice_);
     }
     if (const auto* integerRun = state_.Solved_Run.get<integer::IntegerRun>(); integerRun && integerRun->enumeration && integerRun->refusal.empty()) {
         auto* enumerationPractice = new EnumerationPracticePanel(state_, this);

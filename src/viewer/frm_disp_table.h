@@ -21,6 +21,7 @@ class PageCanvas;
 class PracticeMode;
 class FrozenColumns;
 class TransportPracticePanel;
+class TreePractice;
 
 class FrmDispTable : public QDialog {
     Q_OBJECT
@@ -102,6 +103,7 @@ private:
     PracticeMode* practice_ = nullptr;
     TransportPracticePanel* transportPractice_ = nullptr;  // only for a transportation table
     AssignmentPracticePanel* assignmentPractice_ = nullptr;  // only for an assignment run
+    TreePractice* treePractice_ = nullptr;  // only for a branch-and-bound run
     // Practice on an assignment run is on.
     bool practisingAssignment() const;
     NarrationPanel* narration_ = nullptr;

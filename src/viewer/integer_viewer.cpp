@@ -27,7 +27,7 @@ bool showsIntegerTree(const WorkbenchState& state) {
 
 std::optional<int> nodePageAt(const WorkbenchState& state, const DrawingSurface& surface, QPointF point) {
     if (!showsIntegerTree(state) || currentPage(state).kind != PageKind::IntegerTree) return std::nullopt;
-    const auto boxes = integerTreeBoxes(*state.Solved_Run.get<integer::IntegerRun>(), surface);
+    const auto boxes = integerTreeBoxes(*state.Solved_Run.get<integer::IntegerRun>(), surface, pageSourceOf(state).treeShown);
     for (std::size_t id = 0; id < boxes.size(); ++id) {
         if (boxes[id].contains({point.x(), point.y()})) {
             return numberOf(pagesOf(state), Page{PageKind::ExactStandardForm, -1, static_cast<int>(id)});
@@ -50,7 +50,7 @@ void noteCurrentNode(WorkbenchState& state) {
 std::string integerPageWords(const WorkbenchState& state) {
     if (!state.Solved_Run.get<integer::IntegerRun>()) return {};
     const integer::IntegerRun& run = *state.Solved_Run.get<integer::IntegerRun>();
-    return orv::integerPageWords(run, currentPage(state), explain::narrate, state.EnumerationPracticeRow);
+    return orv::integerPageWords(run, currentPage(state), explain::narrate, pageSourceOf(state));
 }
 
 }  // namespace orv

@@ -16,8 +16,8 @@ PageSource pageSourceOf(const WorkbenchState& state) {
     source.tableaux = state.Solved_String_Tables;
     source.pivots = state.Solved_kL;
     source.currentNode = state.StepNode;
-    source.revealedNodes = state.TreePractice ? &state.RevealedNodes : nullptr;
-    source.hiddenEnumerationRow = state.EnumerationPracticeRow;
+    source.treeShown = state.TreeShown.empty() ? nullptr : &state.TreeShown;
+    source.tableShown = state.TableShown ? &*state.TableShown : nullptr;
     source.equationSpacing = state.DisplaySpacing[0];
     source.tableauSpacing = state.DisplaySpacing[1];
     return source;

@@ -9,26 +9,19 @@
 
 #include "integer/integer_run.h"
 #include "pages/integer_pages.h"
-#include "practice/integer_practice.h"
+#include "pages/page_list.h"
+#include "viewer/page_qt.h"
+#include "viewer/run_pages.h"
 
 namespace orv {
 namespace {
 
-using integer::NodeFate;
+using Question = practice::BranchBoundPractice::Question;
 
-constexpr NodeFate kFates[] = {NodeFate::Branched, NodeFate::Integer, NodeFate::Pruned, NodeFate::Infeasible,
-                               NodeFate::Unbounded};
+const QString kRightStyle = QStringLiteral("color: #006000;");
+const QString kWrongStyle = QStringLiteral("color: #c00000;");
 
-QString fateCaption(NodeFate fate) {
-    switch (fate) {
-        case NodeFate::Branched: return QStringLiteral("分支");
-        case NodeFate::Integer: return QStringLiteral("整数解");
-        case NodeFate::Pruned: return QStringLiteral("剪枝");
-        case NodeFate::Infeasible: return QStringLiteral("无可行解");
-        case NodeFate::Unbounded: return QStringLiteral("松弛问题无界");
-    }
-    return {};
-}
+QString q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -40,87 +33,114 @@ TreePractice::TreePractice(WorkbenchState& state, QWidget* parent) : QWidget(par
     column->addLayout(row);
     toggle_ = new QCheckBox(QStringLiteral("练习分支定界"), this);
     toggle_->setObjectName(QStringLiteral("treePracticeToggle"));
-    nodes_ = new QComboBox(this);
-    nodes_->setObjectName(QStringLiteral("treePracticeNode"));
+    row->addWidget(toggle_);
+    for (const integer::NodeFate fate : practice::kNodeFates) {
+        auto* button = new QPushButton(q(practice::fateCaption(fate)), this);
+        button->setObjectName(QStringLiteral("treePracticeFate%1").arg(static_cast<int>(fate)));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, fate] {
+            if (practice_) answered(practice_->nameFate(fate));
+        });
+        row->addWidget(button);
+        fates_.push_back(button);
+    }
     variables_ = new QComboBox(this);
     variables_->setObjectName(QStringLiteral("treePracticeVariable"));
-    variableCheck_ = new QPushButton(QStringLiteral("判断分支变量"), this);
+    variableCheck_ = new QPushButton(QStringLiteral("分支变量"), this);
     variableCheck_->setObjectName(QStringLiteral("treePracticeVariableCheck"));
-    fates_ = new QComboBox(this);
-    fates_->setObjectName(QStringLiteral("treePracticeFate"));
-    fateCheck_ = new QPushButton(QStringLiteral("判断结局"), this);
-    fateCheck_->setObjectName(QStringLiteral("treePracticeFateCheck"));
-    for (QPushButton* button : {variableCheck_, fateCheck_}) button->setAutoDefault(false);
-    row->addWidget(toggle_);
-    row->addWidget(new QLabel(QStringLiteral("结点"), this));
-    row->addWidget(nodes_);
+    hint_ = new QPushButton(QStringLiteral("提示"), this);
+    hint_->setObjectName(QStringLiteral("treePracticeHint"));
+    undo_ = new QPushButton(QStringLiteral("撤销"), this);
+    undo_->setObjectName(QStringLiteral("treePracticeUndo"));
+    for (QPushButton* button : {variableCheck_, hint_, undo_}) button->setAutoDefault(false);
     row->addWidget(variables_);
     row->addWidget(variableCheck_);
-    row->addWidget(fates_);
-    row->addWidget(fateCheck_);
+    row->addWidget(hint_);
+    row->addWidget(undo_);
     row->addStretch(1);
+    prompt_ = new QLabel(this);
+    prompt_->setObjectName(QStringLiteral("treePracticePrompt"));
+    column->addWidget(prompt_);
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("treePracticeVerdict"));
     verdict_->setWordWrap(true);
+    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(verdict_);
 
     if (const integer::IntegerRun* run = state_.Solved_Run.get<integer::IntegerRun>()) {
-        for (const std::string& name : run->model.names) variables_->addItem(QString::fromStdString(name));
+        for (const std::string& name : run->model.names) variables_->addItem(q(name));
     }
-    for (const NodeFate fate : kFates) fates_->addItem(fateCaption(fate), static_cast<int>(fate));
     connect(toggle_, &QCheckBox::toggled, this, &TreePractice::setPractising);
-    connect(variableCheck_, &QPushButton::clicked, this, &TreePractice::judgeVariable);
-    connect(fateCheck_, &QPushButton::clicked, this, &TreePractice::judgeFate);
-    setPractising(state_.TreePractice);
-    toggle_->setChecked(state_.TreePractice);
+    connect(variableCheck_, &QPushButton::clicked, this, &TreePractice::nameVariable);
+    connect(hint_, &QPushButton::clicked, this, &TreePractice::hint);
+    connect(undo_, &QPushButton::clicked, this, &TreePractice::undo);
+    setPractising(false);
 }
+
+TreePractice::~TreePractice() { state_.TreeShown.clear(); }
 
 QString TreePractice::verdict() const { return verdict_->text(); }
 
 void TreePractice::setPractising(bool on) {
-    state_.TreePractice = on;
-    const integer::IntegerRun* run = state_.Solved_Run.get<integer::IntegerRun>();
-    if (on && run && state_.RevealedNodes.size() != run->nodes.size()) {
-        state_.RevealedNodes.assign(run->nodes.size(), false);
+    practice_.reset();
+    if (on) {
+        // The practice shares the run the workbench holds; it outlives neither.
+        const kinds::Run& held = state_.Solved_Run;
+        const auto* pointer = std::get_if<kinds::IntegerRunPtr>(&held.alternatives());
+        if (pointer && *pointer && !(*pointer)->nodes.empty()) practice_.emplace(*pointer);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{nodes_, variables_, variableCheck_, fates_, fateCheck_}) w->setEnabled(on);
-    verdict_->setText(on ? QStringLiteral("选一个结点，说出它对哪个变量分支、它的结局是什么。说对结局后，它的子结点出现在树上。")
-                         : QString());
-    fillNodes();
+    verdict_->clear();
+    verdict_->setStyleSheet(QString());
+    showQuestion();
     emit treeChanged();
 }
 
-// The nodes on the tree so far whose fate is still to be named.
-void TreePractice::fillNodes() {
-    nodes_->clear();
-    if (!state_.TreePractice || !state_.Solved_Run.get<integer::IntegerRun>()) return;
-    const auto& run = *state_.Solved_Run.get<integer::IntegerRun>();
-    for (const auto& node : run.nodes) {
-        if (state_.RevealedNodes[static_cast<std::size_t>(node.id)] || !isReachedNode(run, node.id, state_.RevealedNodes)) continue;
-        nodes_->addItem(QStringLiteral("结点%1").arg(node.id), node.id);
+void TreePractice::showQuestion() {
+    state_.TreeShown = practice_ ? practice_->shown() : std::vector<integer::NodeShown>();
+    const Question question = practice_ ? practice_->question() : Question::Done;
+    for (QPushButton* button : fates_) button->setEnabled(question == Question::Fate);
+    variables_->setEnabled(question == Question::Variable);
+    variableCheck_->setEnabled(question == Question::Variable);
+    hint_->setEnabled(practice_ && !practice_->finished());
+    undo_->setEnabled(practice_ && practice_->rightAnswers() > 0);
+    prompt_->setText(practice_ ? q(practice_->prompt()) : QString());
+    prompt_->setVisible(practice_.has_value());
+}
+
+void TreePractice::answered(const practice::Judgement& judgement) {
+    verdict_->setStyleSheet(judgement.right ? kRightStyle : kWrongStyle);
+    verdict_->setText(q(judgement.text));
+    showQuestion();
+    if (judgement.right) emit treeChanged();
+}
+
+bool TreePractice::clickAt(const DrawingSurface& surface, QPointF point) {
+    if (!practice_ || practice_->question() != Question::NextNode || currentPage(state_).kind != PageKind::IntegerTree) return false;
+    const std::vector<integer::NodeShown> shown = practice_->shown();
+    const std::vector<PageRect> boxes = integerTreeBoxes(practice_->run(), surface, &shown);
+    for (std::size_t id = 0; id < boxes.size(); ++id) {
+        if (shown[id] != integer::NodeShown::Waiting || !boxes[id].contains(pagePoint(point))) continue;
+        answered(practice_->pickNode(static_cast<int>(id)));
+        return true;
     }
-    if (nodes_->count() == 0) verdict_->setText(verdict_->text() + QStringLiteral(" 整棵树都已完成。"));
+    return false;
 }
 
-int TreePractice::chosenNode() const { return nodes_->currentIndex() >= 0 ? nodes_->currentData().toInt() : -1; }
-
-void TreePractice::judgeVariable() {
-    if (!state_.Solved_Run.get<integer::IntegerRun>() || chosenNode() < 0) return;
-    const auto verdict = practice::judgeBranchVariable(*state_.Solved_Run.get<integer::IntegerRun>(), chosenNode(), variables_->currentIndex() + 1);
-    verdict_->setText(QString::fromStdString(verdict.reason));
+void TreePractice::nameVariable() {
+    if (practice_) answered(practice_->nameVariable(variables_->currentIndex() + 1));
 }
 
-void TreePractice::judgeFate() {
-    if (!state_.Solved_Run.get<integer::IntegerRun>() || chosenNode() < 0) return;
-    const int node = chosenNode();
-    const auto verdict =
-        practice::judgeNodeFate(*state_.Solved_Run.get<integer::IntegerRun>(), node, static_cast<NodeFate>(fates_->currentData().toInt()));
-    verdict_->setText(QString::fromStdString(verdict.reason));
-    if (!verdict.right) return;
-    state_.RevealedNodes[static_cast<std::size_t>(node)] = true;
-    const QString said = verdict_->text();
-    fillNodes();
-    if (nodes_->count() > 0) verdict_->setText(said);
+void TreePractice::hint() {
+    if (!practice_) return;
+    verdict_->setStyleSheet(QString());
+    verdict_->setText(QStringLiteral("提示：") + q(practice_->hint()));
+}
+
+void TreePractice::undo() {
+    if (!practice_ || !practice_->undo()) return;
+    verdict_->setStyleSheet(QString());
+    verdict_->setText(QStringLiteral("已撤销上一个回答。"));
+    showQuestion();
     emit treeChanged();
 }
 

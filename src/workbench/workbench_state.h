@@ -5,9 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "integer/implicit_enumeration.h"
+#include "integer/integer_run.h"
 #include "kinds/run.h"
 
 namespace orv {
@@ -39,13 +42,11 @@ struct WorkbenchState {
     std::string Solved_Heading;
     // The node of an integer run whose pages were shown last, which the tree page marks (-1 none).
     std::int16_t StepNode = -1;
-    // Practice on the tree: while on, the tree page shows only the nodes reached so far (the root
-    // and the children of each node whose fate was named right) and hides the fates not yet named.
-    bool TreePractice = false;
-    std::vector<bool> RevealedNodes;
-    // Practice on the enumeration table: the row whose marks the student fills in, hidden on the
-    // table page (-1 none).
-    int EnumerationPracticeRow = -1;
+    // Practice on the tree: how much of each node the pages show while the student works the
+    // tree (empty: no practice), as the practice says it.
+    std::vector<integer::NodeShown> TreeShown;
+    // Practice on the enumeration table: how far the student has come (none: no practice).
+    std::optional<integer::TableShown> TableShown;
 };
 
 }  // namespace orv

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <random>
 
-#include "integer/enumeration_practice.h"
 #include "integer/implicit_enumeration.h"
 
 using namespace orv;
@@ -229,35 +228,4 @@ TEST(ImplicitEnumeration, MatchesBruteForce) {
         std::sort(found.begin(), found.end());
         EXPECT_EQ(found, optima);
     }
-}
-
-// Practice: each of a row's marks judged, a blank where no check is made counted as a mark too.
-TEST(ImplicitEnumeration, RowMarksJudgedCellByCell) {
-    const EnumerationRun run =
-        solve(lines({"max z = x1 + x2 + x3", "when", "x1 + x2 + x3 >= 2", "x1 - x2 <= 0", "bin", "x1", "x2", "x3"}));
-    struct Case {
-        std::size_t row;
-        std::vector<std::string> marks;
-        std::vector<bool> right;
-        const char* firstWrongReason;  // null when all are right
-    };
-    const Case cases[] = {
-        {0, {"", "×", ""}, {true, true, true}, nullptr},
-        {0, {"√", "√", "√"}, {false, false, false}, "还没有可行点，没有过滤条件，这一格留空"},
-        {5, {"√", "√", "√"}, {true, true, false}, "约束②：左边=1，不满足 <= 0"},  // (1,0,1)
-        {4, {"√"}, {false, true, true}, "z=1，不满足过滤条件z≥2"},               // missing marks are blanks
-    };
-    for (const auto& c : cases) {
-        const auto verdicts = judgeRowMarks(run, c.row, c.marks);
-        ASSERT_EQ(verdicts.size(), 3u);
-        std::vector<bool> right;
-        for (const auto& v : verdicts) right.push_back(v.right);
-        EXPECT_EQ(right, c.right) << c.row;
-        for (const auto& v : verdicts) {
-            if (v.right) continue;
-            EXPECT_EQ(v.reason, c.firstWrongReason);
-            break;
-        }
-    }
-    EXPECT_EQ(rowVerdictText(judgeRowMarks(run, 0, {"", "×", ""})), "3个格子中3个对。全对！");
 }

@@ -2,7 +2,6 @@
 // summary, and the step viewer and 说明 page through the order, the table and the result.
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QLabel>
@@ -97,8 +96,10 @@ private slots:
         }
     }
 
-    // Practice: the chosen row's marks hidden on the page, each mark judged.
-    void practiceJudgesARowsMarks() {
+    // Practice from a chosen row, one mark at a time: the row's z and marks wait for the student,
+    // the rows after it show their point only, each mark is judged as it is made, and undo takes
+    // the last one back.
+    void practiceJudgesEachMark() {
         Workbench bench;
         bench.type(kBinary);
         bench.trigger("mnuMethodEnumeration");
@@ -109,23 +110,30 @@ private slots:
         QVERIFY(toggle);
         toggle->setChecked(true);
         viewer.findChild<QSpinBox*>(QStringLiteral("enumerationPracticeRow"))->setValue(4);  // (0,1,1), z = 8
-        QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("enumerationPracticePoint"))->text(), QStringLiteral("(x2,x1,x3)=(0,1,1)"));
-        QCOMPARE(bench.state.EnumerationPracticeRow, 3);
+        auto* prompt = viewer.findChild<QLabel*>(QStringLiteral("enumerationPracticePrompt"));
+        QCOMPARE(prompt->text(), QStringLiteral("第4行(0,1,1)：过滤条件这一格是√还是×？"));
+        QVERIFY(bench.state.TableShown && bench.state.TableShown->row == 3);
         QCOMPARE(bench.state.StepIndex, kFirstPageNumber + 1);
         RecordingSurface surface;
         drawViewerPage(bench.state, surface);
-        QCOMPARE(surface.polygons.size(), std::size_t{1});  // the blue band; the row's yellow one is hidden too
+        QCOMPARE(surface.polygons.size(), std::size_t{1});  // the blue band; the row's yellow one waits
         QVERIFY(!QString::fromStdString(surface.textsAsString()).contains(QStringLiteral("新的过滤值8")));
+        QVERIFY(!QString::fromStdString(surface.textsAsString()).contains(QStringLiteral("≥8")));
         QVERIFY(QString::fromStdString(integerPageWords(bench.state)).contains(QStringLiteral("点(0,1,1)：练习中，请先自己判断。")));
 
-        viewer.findChild<QComboBox*>(QStringLiteral("enumerationPracticeMark0"))->setCurrentIndex(1);  // √
-        viewer.findChild<QComboBox*>(QStringLiteral("enumerationPracticeMark1"))->setCurrentIndex(2);  // ×, wrong
-        viewer.findChild<QPushButton*>(QStringLiteral("enumerationPracticeCheck"))->click();
-        const QString verdict = viewer.findChild<QLabel*>(QStringLiteral("enumerationPracticeVerdict"))->text();
-        QVERIFY2(verdict.startsWith(QStringLiteral("5个格子中1个对。")), qPrintable(verdict));
-        QVERIFY2(verdict.contains(QStringLiteral("应为“√”：约束①：左边=0，满足 <= 2。")), qPrintable(verdict));
+        auto* verdict = viewer.findChild<QLabel*>(QStringLiteral("enumerationPracticeVerdict"));
+        viewer.findChild<QPushButton*>(QStringLiteral("enumerationPracticeFail"))->click();  // wrong: 8 >= 5
+        QCOMPARE(verdict->text(), QStringLiteral("过滤条件这一格不对：先算出这个点的z，再与过滤值5比较，z不小于过滤值才满足。"));
+        QCOMPARE(prompt->text(), QStringLiteral("第4行(0,1,1)：过滤条件这一格是√还是×？"));
+        viewer.findChild<QPushButton*>(QStringLiteral("enumerationPracticePass"))->click();
+        QVERIFY2(verdict->text().startsWith(QStringLiteral("对：z=8，满足过滤条件z≥5。")), qPrintable(verdict->text()));
+        QCOMPARE(prompt->text(), QStringLiteral("第4行(0,1,1)：约束①这一格是√还是×？"));
+        QVERIFY(bench.state.TableShown->zShown);
+        viewer.findChild<QPushButton*>(QStringLiteral("enumerationPracticeUndo"))->click();
+        QCOMPARE(prompt->text(), QStringLiteral("第4行(0,1,1)：过滤条件这一格是√还是×？"));
+        QVERIFY(!bench.state.TableShown->zShown);
         toggle->setChecked(false);
-        QCOMPARE(bench.state.EnumerationPracticeRow, -1);
+        QVERIFY(!bench.state.TableShown);
     }
 
     // The widest table the method takes, 2^20 rows, pages and practises like a small one.

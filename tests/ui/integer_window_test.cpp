@@ -195,12 +195,15 @@ private slots:
         QCOMPARE(bench.state.StepIndex, kFirstPageNumber);
     }
 
-    // Practice on the tree: naming node 0's fate right brings its children onto the tree.
+    // Practice on the tree, one answer at a time: the root's fate and variable bring its children
+    // onto the tree as boxes waiting to be solved; a click on the box solved next is the pick; the
+    // pages of a node come once it is picked, the result only at the end.
     void practiceOnTheTree() {
         Workbench bench;
         bench.type(kBranch);
         bench.trigger("mnuCheck");
         bench.state.StepIndex = kFirstPageNumber;
+        bench.state.StepNode = 6;  // viewed before: not framed while the student has not reached it
         FrmDispTable viewer(bench.state);
         viewer.Display_table();
         auto* toggle = viewer.findChild<QCheckBox*>(QStringLiteral("treePracticeToggle"));
@@ -208,24 +211,54 @@ private slots:
         toggle->setChecked(true);
         auto* label = viewer.findChild<QLabel*>(QStringLiteral("lbState"));
         QCOMPARE(label->text(), QStringLiteral("分支定界树（练习）"));
-        auto* nodes = viewer.findChild<QComboBox*>(QStringLiteral("treePracticeNode"));
-        QCOMPARE(nodes->count(), 1);
+        auto* prompt = viewer.findChild<QLabel*>(QStringLiteral("treePracticePrompt"));
         auto* verdict = viewer.findChild<QLabel*>(QStringLiteral("treePracticeVerdict"));
+        QCOMPARE(prompt->text(), QStringLiteral("结点0的结局是什么？"));
+        const auto fate = [&](orv::integer::NodeFate f) {
+            viewer.findChild<QPushButton*>(QStringLiteral("treePracticeFate%1").arg(static_cast<int>(f)))->click();
+        };
+        const auto pages = [&] { return pagesOf(bench.state); };
+        QVERIFY(pages().back().kind != PageKind::IntegerResult);
+        fate(orv::integer::NodeFate::Pruned);
+        QCOMPARE(verdict->text(), QStringLiteral("还没有找到整数解，没有可以比较的界，不能剪去结点0。"));
+        fate(orv::integer::NodeFate::Branched);
+        QVERIFY2(verdict->text().startsWith(QStringLiteral("对：")), qPrintable(verdict->text()));
+        QCOMPARE(prompt->text(), QStringLiteral("结点0对哪个变量分支？"));
         viewer.findChild<QComboBox*>(QStringLiteral("treePracticeVariable"))->setCurrentIndex(0);
         viewer.findChild<QPushButton*>(QStringLiteral("treePracticeVariableCheck"))->click();
-        QVERIFY2(verdict->text().startsWith(QStringLiteral("x1的小数部分106/131小于x2的小数部分107/131")), qPrintable(verdict->text()));
-        auto* fates = viewer.findChild<QComboBox*>(QStringLiteral("treePracticeFate"));
-        fates->setCurrentIndex(2);  // 剪枝
-        viewer.findChild<QPushButton*>(QStringLiteral("treePracticeFateCheck"))->click();
-        QVERIFY(verdict->text().startsWith(QStringLiteral("不是“剪枝”，而是“分支”。")));
-        QCOMPARE(nodes->count(), 1);
-        fates->setCurrentIndex(0);  // 分支
-        viewer.findChild<QPushButton*>(QStringLiteral("treePracticeFateCheck"))->click();
-        QVERIFY(verdict->text().startsWith(QStringLiteral("对：")));
-        QCOMPARE(nodes->count(), 2);
-        QCOMPARE(nodes->itemText(0), QStringLiteral("结点1"));
-        QCOMPARE(nodes->itemText(1), QStringLiteral("结点4"));
-        QVERIFY(bench.state.RevealedNodes[0]);
+        QCOMPARE(verdict->text(), QStringLiteral("x1的小数部分106/131不是最大的：按小数部分最大的整数变量分支。"));
+        viewer.findChild<QComboBox*>(QStringLiteral("treePracticeVariable"))->setCurrentIndex(1);
+        viewer.findChild<QPushButton*>(QStringLiteral("treePracticeVariableCheck"))->click();
+        QCOMPARE(prompt->text(), QStringLiteral("选下一个要解的结点：点击它的方框。"));
+        QCOMPARE(bench.state.TreeShown[1], orv::integer::NodeShown::Waiting);
+        QCOMPARE(bench.state.TreeShown[4], orv::integer::NodeShown::Waiting);
+        QCOMPARE(bench.state.TreeShown[2], orv::integer::NodeShown::Hidden);
+
+        RecordingSurface surface;
+        drawViewerPage(bench.state, surface);
+        const QString tree = QString::fromStdString(surface.textsAsString());
+        QVERIFY2(!tree.contains(QStringLiteral("结点6")) && !tree.contains(QStringLiteral("结点2")), qPrintable(tree));
+        QVERIFY2(tree.contains(QStringLiteral("待解")), qPrintable(tree));
+        const auto boxes = integerTreeBoxes(*bench.state.Solved_Run.get<orv::integer::IntegerRun>(), surface, &bench.state.TreeShown);
+        const auto centre = [](const PageRect& r) { return QPoint(int((r.left + r.right) / 2), int((r.top + r.bottom) / 2)); };
+        QTest::mouseClick(viewer.findChild<QWidget*>(QStringLiteral("pageCanvas")), Qt::LeftButton, {}, centre(boxes[4]));
+        QVERIFY2(verdict->text().startsWith(QStringLiteral("结点4现在还不解。深度优先")), qPrintable(verdict->text()));
+        QTest::mouseClick(viewer.findChild<QWidget*>(QStringLiteral("pageCanvas")), Qt::LeftButton, {}, centre(boxes[1]));
+        QVERIFY2(verdict->text().startsWith(QStringLiteral("对：下一个解结点1")), qPrintable(verdict->text()));
+        QCOMPARE(label->text(), QStringLiteral("分支定界树（练习）"));
+        // Node 1's pages are there now, its result page and the run's result not yet.
+        bool node1 = false;
+        for (const Page& page : pages()) {
+            QVERIFY(page.kind != PageKind::IntegerResult && page.kind != PageKind::IntegerGraph);
+            QVERIFY(!(page.kind == PageKind::IntegerNode && page.node == 1));
+            node1 = node1 || (page.kind == PageKind::ExactStandardForm && page.node == 1);
+        }
+        QVERIFY(node1);
+        viewer.findChild<QPushButton*>(QStringLiteral("treePracticeUndo"))->click();
+        QCOMPARE(prompt->text(), QStringLiteral("选下一个要解的结点：点击它的方框。"));
+        toggle->setChecked(false);
+        QVERIFY(bench.state.TreeShown.empty());
+        QCOMPARE(pages().back().kind, PageKind::IntegerResult);
     }
 
     // Export and print page through the same list: every page of both methods has a size and a
@@ -271,7 +304,7 @@ private slots:
 
     void viewerShowsTheCuts() {
         Workbench bench;
-        QVERIFY(!bench.state.TreePractice);
+        QVERIFY(bench.state.TreeShown.empty());
         bench.type(kCuts);
         bench.trigger("mnuMethodGomory");
         bench.trigger("mnuCheck");
