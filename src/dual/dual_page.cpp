@@ -43,7 +43,7 @@ DualPageContent dualPageContent(const std::string& modelText, const RunRecord* r
         return page;
     }
     if (!optimum || record->duals.size() != model->rows.size() || record->values.size() != model->costs.size()) {
-        page.note = "原问题没有最优解（" + exact::outcomeWords(record->outcome) + "），对偶问题也没有最优解。";
+        page.note = "原问题没有最优解（" + exact::outcomeWords(*record) + "），对偶问题也没有最优解。";
         return page;
     }
 

@@ -255,7 +255,7 @@ WhatIfResult reoptimise(const exact::ExactResult& base, const Change& change, co
     out.change = change;
     const RunRecord& start = base.record;
     if (base.rejected || !atOptimum(start.outcome)) {
-        out.problem = "原问题没有得到最优解（" + exact::outcomeWords(start.outcome) + "），不能从最终表做参数变化后的再优化";
+        out.problem = "原问题没有得到最优解（" + exact::outcomeWords(start) + "），不能从最终表做参数变化后的再优化";
         return out;
     }
     const exact::ExactStandardForm& form = base.form;

@@ -34,6 +34,14 @@ std::string outcomeWords(Outcome outcome) {
     return {};
 }
 
+std::string outcomeWords(const RunRecord& record) {
+    if (record.outcome == Outcome::Limit) {
+        if (record.stopCause == RunRecord::StopCause::TimeLimit) return "达到计算时间上限";
+        if (record.stopCause == RunRecord::StopCause::Cancelled) return "计算被中途取消";
+    }
+    return outcomeWords(record.outcome);
+}
+
 std::string outcomeName(Outcome outcome) {
     switch (outcome) {
         case Outcome::Optimal: return "optimal";
@@ -62,8 +70,8 @@ std::string exactSummary(const RunRecord& record) {
     line("迭代次数： ", integerText(record.pivots));
     line("变量值：  ", optimum ? terminated(record.values, ",") : std::string());
     line("目标函数值：", optimum                             ? record.z
-                         : record.outcome == Outcome::Error ? outcomeWords(record.outcome)
-                                                            : outcomeWords(record.outcome) + "，没找到最优解");
+                         : record.outcome == Outcome::Error ? outcomeWords(record)
+                                                            : outcomeWords(record) + "，没找到最优解");
 
     std::string why;
     const std::string column = record.outcomeColumn > 0 ? columnName(record, record.outcomeColumn) : std::string();
@@ -97,13 +105,16 @@ std::string exactSummary(const RunRecord& record) {
             why = "（基重复出现，单纯形法陷入循环；使用Bland规则可以避免循环）";
             break;
         case Outcome::Limit:
-            why = "（" + stopCauseText(record) + "，计算停止）";
+            // The pivots counted name their limit; a time limit or a cancel is said by the words before.
+            why = record.stopCause == RunRecord::StopCause::TimeLimit || record.stopCause == RunRecord::StopCause::Cancelled
+                      ? "（计算停止）"
+                      : "（" + stopCauseText(record) + "，计算停止）";
             break;
         case Outcome::Error:
             if (!record.error.empty()) why = "（" + record.error + "）";
             break;
     }
-    line("解的情况：", outcomeWords(record.outcome) + why);
+    line("解的情况：", outcomeWords(record) + why);
     return text;
 }
 

@@ -17,6 +17,10 @@ std::string stopCauseText(const RunRecord& record);
 // The outcome in a textbook's words: "唯一最优解", "无穷多最优解", "无界解", "无可行解", ...
 std::string outcomeWords(Outcome outcome);
 
+// The same for a run's record: a run stopped at Limit says what stopped it ("达到迭代次数上限",
+// "达到计算时间上限", "计算被中途取消"), not only that it stopped.
+std::string outcomeWords(const RunRecord& record);
+
 // The outcome's name for tools: "optimal", "multiple", "unbounded", "infeasible", "cycling",
 // "limit".
 std::string outcomeName(Outcome outcome);

@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "dual/dual_page.h"
 #include "exact/exact_number.h"
+#include "exact/exact_summary.h"
 
 namespace orv::explain {
 namespace {
@@ -150,7 +151,7 @@ void endingSentences(const RunRecord& record, const DualPage& page, std::vector<
                           "下标最小的一行出基，θ相同时取下标最小的列进基）可以避免循环。");
             return;
         case Outcome::Limit:
-            out.push_back("迭代次数或计算时间达到上限，计算停止，没有得到最优解。");
+            out.push_back(exact::stopCauseText(record) + "，计算停止，没有得到最优解。");
             return;
         case Outcome::Unbounded:
         case Outcome::Error:

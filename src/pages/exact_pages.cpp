@@ -273,7 +273,7 @@ std::string outcomeLine(const RunRecord& record) {
     for (const std::string& line : splitKeepEmpty(record.summary, "\r\n")) {
         if (line.rfind(kOutcomeLabel, 0) == 0) return line;
     }
-    return kOutcomeLabel + exact::outcomeWords(record.outcome);
+    return kOutcomeLabel + exact::outcomeWords(record);
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ std::string endReason(const RunRecord& record) {
         if (record.error == "Error/50") return "换基次数达到上限，没找到最优解";
         return record.error;
     }
-    std::string outcome = exact::outcomeWords(record.outcome);
+    std::string outcome = exact::outcomeWords(record);
     const std::size_t at = record.summary.find(kOutcomeLabel);
     if (at != std::string::npos) {
         const std::size_t from = at + std::string_view(kOutcomeLabel).size();

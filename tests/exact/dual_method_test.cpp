@@ -122,13 +122,42 @@ TEST(DualMethod, AStopNamesItsCause) {
     auto timed = orv::exact::solveExact(kTextbook, sink, options).record;
     EXPECT_EQ(timed.outcome, Outcome::Limit);
     EXPECT_EQ(timed.stopCause, orv::RunRecord::StopCause::TimeLimit);
-    EXPECT_NE(timed.summary.find("计算时间达到上限"), std::string::npos) << timed.summary;
+    EXPECT_NE(timed.summary.find("达到计算时间上限"), std::string::npos) << timed.summary;
+    // Only the pivots counted are an iteration limit.
+    EXPECT_EQ(timed.summary.find("迭代次数上限"), std::string::npos) << timed.summary;
 
     options.deadline.reset();
     options.pivotLimit = 1;
     auto counted = orv::exact::solveExact(kTextbook, sink, options).record;
     EXPECT_EQ(counted.stopCause, orv::RunRecord::StopCause::PivotLimit);
     EXPECT_NE(counted.summary.find("换基次数达到上限1次"), std::string::npos) << counted.summary;
+}
+
+// Every method's stop says its cause, and only that: a run stopped by the clock or a cancel
+// reached no limit of pivots, and a run stopped by its pivots had time left.
+TEST(ExactStops, TheSummaryAndTheWordsNameTheCause) {
+    struct Case {
+        Method method;
+        const char* cause;
+    };
+    for (const Case& c : {Case{Method::TwoPhase, "time"}, Case{Method::BigM, "cancel"}, Case{Method::Dual, "cancel"},
+                          Case{Method::TwoPhase, "pivots"}}) {
+        orv::SilentMessageSink sink;
+        orv::exact::ExactOptions options;
+        options.method = c.method;
+        const std::string cause = c.cause;
+        if (cause == "time") options.deadline = std::chrono::steady_clock::now();
+        if (cause == "cancel") options.progress = [](int) { return false; };
+        if (cause == "pivots") options.pivotLimit = 1;
+        const auto record = orv::exact::solveExact(kTextbook, sink, options).record;
+        ASSERT_EQ(record.outcome, Outcome::Limit) << cause;
+        const std::string words = orv::exact::outcomeWords(record);
+        const std::string expected = cause == "time" ? "达到计算时间上限" : cause == "cancel" ? "计算被中途取消" : "达到迭代次数上限";
+        EXPECT_EQ(words, expected);
+        EXPECT_NE(record.summary.find("解的情况：" + expected), std::string::npos) << record.summary;
+        EXPECT_NE(record.summary.find("目标函数值：" + expected + "，没找到最优解"), std::string::npos) << record.summary;
+        if (cause != "pivots") EXPECT_EQ(record.summary.find("迭代次数上限"), std::string::npos) << record.summary;
+    }
 }
 
 }  // namespace
