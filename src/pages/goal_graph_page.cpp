@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -113,23 +112,6 @@ double tickStep(double span) {
     return 10.0 * power;
 }
 
-std::string tickText(double value, double step) {
-    const double rounded = std::round(value / step) * step;
-    if (std::abs(rounded) < step * 1e-6) return "0";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.8g", rounded);
-    return text;
-}
-
-// A number written over what was drawn there, on a white ground.
-void printOnWhite(DrawingSurface& surface, double x, double y, const std::string& text) {
-    const double width = surface.textWidth(text);
-    surface.setDrawingColor(255, 255, 255);
-    surface.fillPolygon({{x - 1, y}, {x + width + 1, y}, {x + width + 1, y + kLabelTextHeight}, {x - 1, y + kLabelTextHeight}});
-    surface.setDrawingColor(0, 0, 0);
-    printAt(surface, x, y, text);
-}
-
 // How far a is from the segment pq on the page.
 double distanceToSegment(PagePoint a, PagePoint p, PagePoint q) {
     const double dx = q.x - p.x;
@@ -197,14 +179,14 @@ void drawGoalGraphPage(const goal::GoalRun& run, const goal::GoalGraph& g, int l
     for (double k = std::ceil(box.xmin / stepX - 1e-9); k * stepX <= box.xmax + 1e-9 * stepX; ++k) {
         const PagePoint at = box.place(k * stepX, std::clamp(0.0, box.ymin, box.ymax));
         surface.line(at.x, origin.y - 3.0, at.x, origin.y + 3.0);
-        const std::string text = tickText(k * stepX, stepX);
+        const std::string text = tickNumberText(k * stepX, stepX);
         if (text == "0" && at.x == origin.x) continue;
         ticks.push_back({{at.x - surface.textWidth(text) / 2, origin.y + 5.0}, text});
     }
     for (double k = std::ceil(box.ymin / stepY - 1e-9); k * stepY <= box.ymax + 1e-9 * stepY; ++k) {
         const PagePoint at = box.place(std::clamp(0.0, box.xmin, box.xmax), k * stepY);
         surface.line(origin.x - 3.0, at.y, origin.x + 3.0, at.y);
-        const std::string text = tickText(k * stepY, stepY);
+        const std::string text = tickNumberText(k * stepY, stepY);
         ticks.push_back({{origin.x - surface.textWidth(text) - 6.0, at.y - kLabelTextHeight / 2 + (text == "0" ? 8.0 : 0.0)},
                          text});
     }
@@ -280,7 +262,7 @@ void drawGoalGraphPage(const goal::GoalRun& run, const goal::GoalGraph& g, int l
 
     // The axes' numbers over every line, then each label where it meets nothing: the run's point
     // first, which belongs close to its point.
-    for (const auto& [at, text] : ticks) printOnWhite(surface, at.x, at.y, text);
+    for (const auto& [at, text] : ticks) printOnWhite(surface, at.x, at.y, text, kLabelTextHeight);
     const PageRect within{kLeft - 60.0, kTop - 30.0, kLeft + kWidth + 60.0, kTop + kHeight + 24.0};
     if (point) {
         surface.setDrawingColor(255, 0, 0);

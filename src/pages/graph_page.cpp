@@ -208,15 +208,6 @@ void arrow(DrawingSurface& s, PagePoint p, PagePoint q) {
                    PagePoint{neck.x + uy * kArrowHead / 2, neck.y - ux * kArrowHead / 2}});
 }
 
-std::string numberText(double v, double step) {
-    const double rounded = std::round(v / step) * step;
-    if (std::abs(rounded) < step * 1e-6) return "0";
-    // Eight significant digits, in the shortest of the plain and the exponent forms.
-    char text[32];
-    std::snprintf(text, sizeof text, "%.8g", rounded);
-    return text;
-}
-
 std::string fraction(const graph::Rational& r) { return exact::fractionText(r); }
 
 std::string pointText(const Point& p) { return "(" + fraction(p.x) + ", " + fraction(p.y) + ")"; }
@@ -383,33 +374,24 @@ void drawOverlayPoints(DrawingSurface& s, const GraphOverlay& overlay, const Vie
     }
 }
 
-// A number written over whatever was drawn there: on a white ground a little larger than itself.
-void printOnWhite(DrawingSurface& s, double x, double y, const std::string& text) {
-    const double width = s.textWidth(text);
-    color(s, Rgb{255, 255, 255});
-    s.fillPolygon({{x - 1, y}, {x + width + 1, y}, {x + width + 1, y + kTextHeight}, {x - 1, y + kTextHeight}});
-    color(s, kBlack);
-    printAt(s, x, y, text);
-}
-
 // The axes' numbers, written last, so that no line drawn after them runs through one.
 void drawTickNumbers(DrawingSurface& s, const View& v) {
     const double axisY = v.at(DataPoint{0, std::clamp(0.0, v.y0, v.y1)}).y;
     const double axisX = v.at(DataPoint{std::clamp(0.0, v.x0, v.x1), 0}).x;
     for (double k = std::ceil(v.x0 / v.stepX); k * v.stepX <= v.x1; ++k) {
         const double x = v.at(DataPoint{k * v.stepX, 0}).x;
-        const std::string text = numberText(k * v.stepX, v.stepX);
+        const std::string text = tickNumberText(k * v.stepX, v.stepX);
         if (text == "0" && axisX == x) continue;
-        printOnWhite(s, x - s.textWidth(text) / 2, axisY + kTickLength + 2, text);
+        printOnWhite(s, x - s.textWidth(text) / 2, axisY + kTickLength + 2, text, kTextHeight);
     }
     for (double k = std::ceil(v.y0 / v.stepY); k * v.stepY <= v.y1; ++k) {
         const double y = v.at(DataPoint{0, k * v.stepY}).y;
-        const std::string text = numberText(k * v.stepY, v.stepY);
+        const std::string text = tickNumberText(k * v.stepY, v.stepY);
         if (text == "0" && axisY == y) {
-            printOnWhite(s, axisX - s.textWidth(text) - 5, axisY + 3, text);
+            printOnWhite(s, axisX - s.textWidth(text) - 5, axisY + 3, text, kTextHeight);
             continue;
         }
-        printOnWhite(s, axisX - kTickLength - 3 - s.textWidth(text), y - kTextHeight / 2, text);
+        printOnWhite(s, axisX - kTickLength - 3 - s.textWidth(text), y - kTextHeight / 2, text, kTextHeight);
     }
 }
 

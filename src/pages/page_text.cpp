@@ -1,5 +1,8 @@
 #include "pages/page_text.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "common/text.h"
 
 namespace orv {
@@ -8,6 +11,22 @@ void printAt(DrawingSurface& surface, double x, double y, const std::string& tex
     surface.setCurrentX(x);
     surface.setCurrentY(y);
     surface.print(text);
+}
+
+void printOnWhite(DrawingSurface& surface, double x, double y, const std::string& text, double height) {
+    const double width = surface.textWidth(text);
+    surface.setDrawingColor(255, 255, 255);
+    surface.fillPolygon({{x - 1, y}, {x + width + 1, y}, {x + width + 1, y + height}, {x - 1, y + height}});
+    surface.setDrawingColor(0, 0, 0);
+    printAt(surface, x, y, text);
+}
+
+std::string tickNumberText(double value, double step) {
+    const double rounded = std::round(value / step) * step;
+    if (std::abs(rounded) < step * 1e-6) return "0";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.8g", rounded);
+    return text;
 }
 
 std::vector<std::string> wrappedLines(const std::string& text, double width, const DrawingSurface& surface) {

@@ -17,6 +17,15 @@ inline constexpr double kPageTop = 50.0;
 // Prints the text with its top-left corner at (x, y).
 void printAt(DrawingSurface& surface, double x, double y, const std::string& text);
 
+// Prints the text over whatever was drawn there, on a white ground a pixel wider than it each way
+// and `height` tall, and leaves the drawing colour black: an axis's number over the lines that
+// cross it.
+void printOnWhite(DrawingSurface& surface, double x, double y, const std::string& text, double height);
+
+// The number of an axis ticked every `step`: rounded to the step, "0" for what rounds to nothing,
+// at most eight significant digits in the shorter of the plain and the exponent forms.
+std::string tickNumberText(double value, double step);
+
 // The text broken into lines no wider than `width` on the surface, at characters: a line takes
 // one more character while it still fits, and a character wider than the width stands alone.
 std::vector<std::string> wrappedLines(const std::string& text, double width, const DrawingSurface& surface);

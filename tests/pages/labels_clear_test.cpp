@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +17,14 @@
 #include "kinds/model_kinds.h"
 #include "pages/page_list.h"
 #include "pages/page_source.h"
+#include "../kinds/example_runs.h"
 #include "recording_surface.h"
 
 namespace orv {
 namespace {
 
+using test::everyChoice;
+using test::modelFileText;
 using test::RecordingSurface;
 
 // Keeps the order of everything drawn, so that a line can be told to lie under a text or over it.
@@ -86,44 +87,6 @@ bool covers(const test::RecordedPolygon& polygon, const Box& b) {
         top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
     return polygon.corners.size() == 4 && left <= b.left && right >= b.right && top <= b.top && bottom >= b.bottom;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    std::string text;
-    for (const char c : bytes.str()) {
-        if (c == '\r') continue;
-        if (c == '\n') text += '\r';
-        text += c;
-    }
-    return text;
-}
-
-// Every way of choosing the kind's choices for the text, as the web edition's test runs them.
-std::vector<kinds::SolveChoices> everyChoice(const kinds::Kind& kind, const std::string& text) {
-    std::vector<kinds::SolveChoices> all{{}};
-    for (const kinds::Choice* choice : kind.choices) {
-        std::vector<kinds::SolveChoices> next;
-        for (const kinds::SolveChoices& chosen : all) {
-            std::vector<std::string_view> words;
-            if (choice->shape == kinds::ChoiceShape::OnOff) {
-                words.push_back(choice->defaultWord);
-                if (kinds::applies(*choice, chosen)) words.push_back(choice->items.front().word);
-            } else {
-                for (const kinds::ChoiceItem& item : choice->items)
-                    if (kinds::offers(item, text)) words.push_back(item.word);
-            }
-            for (const std::string_view word : words) {
-                kinds::SolveChoices more = chosen;
-                more.set(choice->key, word);
-                next.push_back(more);
-            }
-        }
-        all = std::move(next);
-    }
-    return all;
 }
 
 // "page title: text" for each text that a line crosses.
@@ -195,7 +158,7 @@ class LabelsClear : public ::testing::TestWithParam<Model> {};
 
 TEST_P(LabelsClear, noLineRunsThroughAText) {
     const Model model = GetParam();
-    const std::string text = model.text ? model.text : readFile(std::string(ORVESSA_EXAMPLES_DIR "/") + model.name);
+    const std::string text = model.text ? model.text : modelFileText(std::string(ORVESSA_EXAMPLES_DIR "/") + model.name);
     ASSERT_FALSE(text.empty()) << model.name;
     const std::vector<std::string> crossed = crossedTextsOfEveryRun(text);
     EXPECT_TRUE(crossed.empty()) << model.name << ":\n" << test::joined(crossed, "\n");
@@ -238,7 +201,7 @@ bool segmentsCross(const test::RecordedLine& a, const test::RecordedLine& b) {
 TEST(LabelsClear, theLoopKeepsClearOfTheCostBoxes) {
     for (const char* name : {"transport.tp", "transport_profit.tp"}) {
         for (const std::string& text :
-             {readFile(std::string(ORVESSA_EXAMPLES_DIR "/") + name),
+             {modelFileText(std::string(ORVESSA_EXAMPLES_DIR "/") + name),
               std::string(kWideCosts), std::string(kWiderCosts)}) {
             const kinds::Kind& kind = kinds::kindOf(text);
             int loops = 0;
@@ -256,8 +219,9 @@ TEST(LabelsClear, theLoopKeepsClearOfTheCostBoxes) {
                         ++loops;
                         for (const test::RecordedLine& edge : surface.lines) {
                             const double length = std::hypot(edge.x2 - edge.x1, edge.y2 - edge.y1);
-                            if (edge.color == test::Rgb{} && length < 76)
+                            if (edge.color == test::Rgb{} && length < 76) {
                                 EXPECT_FALSE(segmentsCross(loop, edge)) << surface.stateLabel << " of " << text;
+                            }
                         }
                     }
                 }

@@ -4,7 +4,6 @@
 // must be the same: the pages lay themselves out identically in the browser as on the desktop.
 //   page_calls MODEL.lp...
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -16,6 +15,7 @@
 #include "pages/drawing_surface.h"
 #include "web_kinds.h"
 #include "web_pages.h"
+#include "../kinds/example_runs.h"
 
 namespace {
 
@@ -99,51 +99,16 @@ void printRun(const orv::web::WebPages& run, std::ostream& out) {
     }
 }
 
-// Every way of choosing the kind's choices for the text: each offered item of a list, both
-// states of a switch where it applies (only its default where it does not).
-std::vector<orv::kinds::SolveChoices> everyChoice(const orv::kinds::Kind& kind, const std::string& text) {
-    std::vector<orv::kinds::SolveChoices> all{{}};
-    for (const orv::kinds::Choice* choice : kind.choices) {
-        std::vector<orv::kinds::SolveChoices> next;
-        for (const orv::kinds::SolveChoices& chosen : all) {
-            std::vector<std::string_view> words;
-            if (choice->shape == orv::kinds::ChoiceShape::OnOff) {
-                words.push_back(choice->defaultWord);
-                if (orv::kinds::applies(*choice, chosen)) words.push_back(choice->items.front().word);
-            } else {
-                for (const orv::kinds::ChoiceItem& item : choice->items) {
-                    if (orv::kinds::offers(item, text)) words.push_back(item.word);
-                }
-            }
-            for (const std::string_view word : words) {
-                orv::kinds::SolveChoices more = chosen;
-                more.set(choice->key, word);
-                next.push_back(more);
-            }
-        }
-        all = std::move(next);
-    }
-    return all;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     std::cout << "# the table " << orv::web::kindsJson() << '\n';
     for (int i = 1; i < argc; ++i) {
-        std::ifstream file(argv[i], std::ios::binary);
-        std::stringstream bytes;
-        bytes << file.rdbuf();
         // Line ends as the desktop's Open gives them: CR LF after every line.
-        std::string text;
-        for (const char c : bytes.str()) {
-            if (c == '\r') continue;
-            if (c == '\n') text += '\r';
-            text += c;
-        }
+        const std::string text = orv::test::modelFileText(argv[i]);
         std::cout << "# " << argv[i] << ' ' << orv::web::textKindJson(text) << '\n';
         const orv::kinds::Kind& kind = orv::kinds::kindOf(text);
-        for (const orv::kinds::SolveChoices& choices : everyChoice(kind, text)) {
+        for (const orv::kinds::SolveChoices& choices : orv::test::everyChoice(kind, text)) {
             std::cout << "##";
             for (const orv::kinds::Choice* choice : kind.choices) std::cout << ' ' << choices.word(choice->key);
             std::cout << '\n';
