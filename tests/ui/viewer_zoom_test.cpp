@@ -1,7 +1,6 @@
 // The step viewer at its specified size with a page wider than the window: 适应窗口 shows the
 // whole page, 放大 and 缩小 step the zoom, 100% goes back, and a click on a fitted tree still opens
 // the node it is on.
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -18,15 +17,6 @@
 
 using namespace orv;
 using orv::test::Workbench;
-
-namespace {
-
-QString readExample(const char* name) {
-    QFile file(QStringLiteral(ORVESSA_EXAMPLES_DIR "/") + QString::fromLatin1(name));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-}  // namespace
 
 class ViewerZoomTest : public QObject {
     Q_OBJECT
