@@ -21,12 +21,12 @@ done
 # Debian's emscripten runs its JavaScript optimizer with Debian's node modules (acorn).
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 gmp=$(bash scripts/build-gmp-wasm.sh | tail -n 1)
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${ORVESSA_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DORVESSA_BUILD_WEB=ON \
-  -DORVESSA_GMP_WASM_PREFIX="$gmp" ${tests:+-DBUILD_TESTING=ON} ${native:+-DORVESSA_NATIVE_BUILD="$native"} >/dev/null
+  -DORVESSA_GMP_WASM_PREFIX="$gmp" -DBUILD_TESTING=${tests:-OFF} ${native:+-DORVESSA_NATIVE_BUILD="$native"} >/dev/null
 if [ -n "$tests" ]; then
   cmake --build "$build" -j"$jobs"
 else
-  cmake --build "$build" -j"$jobs" --target orvessa_web
+  cmake --build "$build" -j"$jobs" --target orvessa_site
 fi

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Orvessa needs, and any named as arguments;
-# does nothing when all of them are present.
+# Installs the Debian packages that building and testing Orvessa needs, and any named as arguments
+# (only those with --only first); does nothing when all of them are present.
 set -euo pipefail
 
 packages=(
@@ -10,7 +10,12 @@ packages=(
   texlive-xetex texlive-lang-cjk texlive-lang-chinese poppler-utils
   python3-scipy glpk-utils
 )
-# More packages may be named on the command line (scripts/install-web-deps.sh does).
+# More packages may be named on the command line (scripts/install-web-deps.sh does); with --only
+# first, just those.
+if [ "${1:-}" = --only ]; then
+  shift
+  packages=()
+fi
 packages+=("$@")
 
 missing=()

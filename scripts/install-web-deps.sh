@@ -3,14 +3,26 @@
 # Debian's emscripten, Chromium for the end-to-end test, the tools that unpack Debian's GMP source,
 # node and npm, and the pinned npm packages of the end-to-end test (no browser download: the test
 # drives /usr/bin/chromium). Does nothing that is already in place.
+#   bash scripts/install-web-deps.sh [--serve]
+# With --serve, only what building and serving the page needs: no Qt, no TeX, no Chromium, no npm.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(emscripten chromium dpkg-dev fonts-wqy-microhei python3 python3-fonttools)
+# What the wasm build reads: the compiler, the header-only libraries, GMP's version and source
+# tools, the page's font and the Python tools that cut it and the Markdown library that writes the
+# manual's pages.
+serving=(build-essential cmake emscripten nlohmann-json3-dev libcli11-dev libgmp-dev dpkg-dev
+         fonts-wqy-microhei python3 python3-fonttools python3-brotli node-markdown-it)
 # The image's node may come from elsewhere than Debian; any node of version 20 or later serves.
-command -v node >/dev/null || packages+=(nodejs)
-command -v npm >/dev/null || packages+=(npm)
+command -v node >/dev/null || serving+=(nodejs)
 
+if [ "${1:-}" = --serve ]; then
+  bash scripts/install-deps.sh --only "${serving[@]}"
+  exit 0
+fi
+
+packages=("${serving[@]}" chromium)
+command -v npm >/dev/null || packages+=(npm)
 bash scripts/install-deps.sh "${packages[@]}"
 
 node_major=$(node -p 'process.versions.node.split(".")[0]')

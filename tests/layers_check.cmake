@@ -14,6 +14,8 @@ set(allowed_dual      ${core})
 set(allowed_transport ${core})
 set(allowed_goal      ${core})
 set(allowed_explain   ${core} explain)
+# The texts of help: read by the main window and the web page, reading nothing.
+set(allowed_guide     guide)
 # The table of model kinds and the run of any kind: over the core, read by every front end.
 set(allowed_kinds     ${core} kinds)
 # The practice checker reads run records and makes runs; the windows and the CLI ask it.
@@ -25,10 +27,10 @@ set(allowed_workbench integer kinds workbench)
 # no Qt.
 set(allowed_pages     ${core} explain kinds pages)
 set(allowed_viewer    ${core} explain practice kinds workbench pages viewer)
-set(allowed_ui        ${core} explain practice kinds workbench pages viewer ui)
+set(allowed_ui        ${core} explain practice kinds workbench pages viewer ui guide)
 set(allowed_app       ${core} explain practice kinds workbench pages viewer ui app)
 # Folders that must build without Qt: the core, the pages, the workbench state and the CLI.
-set(qt_free ${core} explain practice kinds pages workbench cli)
+set(qt_free ${core} explain practice kinds pages workbench cli guide)
 # The assignment problem: its own core beside the exact numbers; what reads runs may read it.
 set(allowed_assignment common exact assignment)
 foreach(reader practice kinds pages cli viewer ui app)

@@ -1,24 +1,31 @@
 // The web edition's entry: one run of a model at a time, of whatever kind, solved through the
 // table of model kinds by the chosen method, with its summary, its pages drawn on a JavaScript
-// surface, the words of each page, the sensitivity tables and the graphical method's picture. The
-// browser page reaches it through embind from a worker (web/site/worker.js); every text comes
-// from the same core code as the desktop's, and the page builds its method controls from the
-// same table.
+// surface, the words of each page, the sensitivity tables, the graphical method's picture, the
+// re-optimisation after a change and the handouts. The browser page reaches it through embind
+// from a worker (web/site/worker.js); every text comes from the same core code as the desktop's,
+// and the page builds its method controls from the same table.
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <nlohmann/json.hpp>
 
+#include "cli/cli.h"
 #include "common/message_sink.h"
 #include "common/text.h"
+#include "dual/dual_model.h"
+#include "dual/what_if.h"
 #include "exact/readable.h"
 #include "explain/sensitivity_words.h"
+#include "guide/example_titles.h"
+#include "guide/model_guide.h"
 #include "js_surface.h"
 #include "kinds/model_kinds.h"
+#include "pages/display_spacing.h"
 #include "simplex/run_record.h"
 #include "web_kinds.h"
 #include "web_pages.h"
@@ -29,12 +36,17 @@ namespace {
 using emscripten::val;
 using nlohmann::ordered_json;
 
-ordered_json messagesJson(const RecordingMessageSink& sink) {
+ordered_json messagesJson(const std::vector<RecordedMessage>& messages) {
     ordered_json list = ordered_json::array();
-    for (const RecordedMessage& m : sink.messages) {
+    for (const RecordedMessage& m : messages) {
         list.push_back({{"title", m.title}, {"text", m.text}, {"error", m.icon == MessageIcon::Error}});
     }
     return list;
+}
+
+ordered_json faultJson(const std::optional<kinds::FaultPlace>& fault) {
+    if (!fault || fault->line <= 0) return nullptr;
+    return {{"line", fault->line}, {"column", fault->column}};
 }
 
 // The lines of a sensitivity table as the desktop's 说明 panel shows them: each cell's text, and
@@ -50,6 +62,27 @@ ordered_json sensitivityJson(const std::vector<SensitivityItem>& items, const st
                         {"source", sentence(item)}});
     }
     return list;
+}
+
+// What the page shows of a run's pages: their titles, which are tableaux (whose row names stay
+// in view while the page is scrolled sideways), their words and the sensitivity tables.
+void putPages(const WebPages& pages, ordered_json& out) {
+    ordered_json titles = ordered_json::array();
+    ordered_json tableaux = ordered_json::array();
+    for (std::size_t page = 0; page < pages.pages().size(); ++page) {
+        titles.push_back(pages.title(static_cast<int>(page)));
+        tableaux.push_back(isTableauPage(pages.pages()[page].kind));
+    }
+    out["pages"] = titles;
+    out["tableauPages"] = tableaux;
+    out["words"] = pages.words();
+    if (const RunRecord* record = pages.record()) {
+        out["rows"] = sensitivityJson(record->rowSensitivity, explain::sensitivityRowLabel, exact::rowSourceSentence);
+        out["variables"] = sensitivityJson(
+            record->variableSensitivity, [record](int k) { return explain::sensitivityVariableLabel(*record, k); },
+            exact::variableSourceSentence);
+    }
+    out["graph"] = pages.hasGraph();
 }
 
 // The page reports progress no more often than this, so that messages do not slow the run.
@@ -77,11 +110,16 @@ public:
     // kind by their keys ({"method": "bigm", "bland": "on"}), as the table of model kinds names
     // them; a choice not given, or naming an item the text is not offered, is its default.
     // `progress` is called with what a long run has made so far (pivots, nodes, cuts, points).
-    // Returns as JSON: the messages (the boxes the desktop program would show), the text's kind
-    // and file type, whether the model was rejected, the summary, the pages' titles and words,
-    // the sensitivity tables and whether a graph can be drawn.
+    // Returns as JSON: the messages (the boxes the desktop program would show), the fault's line
+    // and column, the text's kind and file type, whether the model was rejected, the summary, the
+    // pages' titles and words, the sensitivity tables, whether a graph can be drawn and whether
+    // 参数变化 applies.
     std::string solve(const std::string& text, const std::string& optionsJson, val progress) {
-        run_ = WebPages();
+        base_ = WebPages();
+        changed_.reset();
+        solved_ = kinds::Solved();
+        messages_.clear();
+        text_ = text;
         RecordingMessageSink sink;
         ordered_json out;
         const ordered_json options = ordered_json::parse(optionsJson, nullptr, false);
@@ -93,7 +131,7 @@ public:
         // checker.
         if (trimBlanks(text).empty()) {
             sink.showMessage("错误", "没有数据！", MessageIcon::Error);
-            out["messages"] = messagesJson(sink);
+            out["messages"] = messagesJson(sink.messages);
             out["rejected"] = true;
             return out.dump();
         }
@@ -108,62 +146,182 @@ public:
         request.choices = kinds::choicesFor(kind, text, chosen);
         request.progress = progressTo(progress);
         request.sink = &sink;
-        const kinds::Checked checked = kind.check(text, sink);
-        if (!checked.rejected()) {
-            kinds::Run run = kind.solve(text, checked, request);
-            if (!kinds::refused(run)) {
-                out["summary"] = kinds::summaryOf(run);
-                run_ = WebPages(std::move(run), text);
+        choices_ = request.choices;
+        solved_.kind = &kind;
+        solved_.checked = kind.check(text, sink);
+        if (!solved_.checked.rejected()) {
+            solved_.run = kind.solve(text, solved_.checked, request);
+            if (!kinds::refused(solved_.run)) {
+                out["summary"] = kinds::summaryOf(solved_.run);
+                base_ = WebPages(solved_.run, text);
+                base_.setSpacings(equationSpacing_, tableauSpacing_);
             }
         }
-        out["rejected"] = !run_.run();
-        out["messages"] = messagesJson(sink);
-        ordered_json titles = ordered_json::array();
-        for (std::size_t page = 0; page < run_.pages().size(); ++page) titles.push_back(run_.title(static_cast<int>(page)));
-        out["pages"] = titles;
-        out["words"] = run_.words();
-        if (const RunRecord* record = run_.record()) {
-            out["rows"] = sensitivityJson(record->rowSensitivity, explain::sensitivityRowLabel, exact::rowSourceSentence);
-            out["variables"] = sensitivityJson(
-                record->variableSensitivity, [record](int k) { return explain::sensitivityVariableLabel(*record, k); },
-                exact::variableSourceSentence);
-        }
-        out["graph"] = run_.hasGraph();
+        messages_ = sink.messages;
+        out["rejected"] = !base_.run();
+        out["messages"] = messagesJson(sink.messages);
+        out["fault"] = faultJson(solved_.checked.fault);
+        putPages(base_, out);
+        // Re-optimising starts from the final tableau of an exact optimum.
+        const RunRecord* record = base_.run().get<RunRecord>();
+        out["whatIf"] = record && record->change.empty() &&
+                        (record->outcome == Outcome::Optimal || record->outcome == Outcome::Multiple);
         return out.dump();
+    }
+
+    // The spacings of 设定, for the pages drawn from now on.
+    void setSpacings(int equations, int tableaux) {
+        equationSpacing_ = equations;
+        tableauSpacing_ = tableaux;
+        base_.setSpacings(equations, tableaux);
+        if (changed_) changed_->setSpacings(equations, tableaux);
+    }
+
+    // Re-optimises the last run after the change `changeText` ("b2=10", "row: x1 + x2 <= 5"), from
+    // its final tableau, by the run's own method and rule. Returns as JSON the reason it cannot be
+    // made ("problem"), or the changed run's title and pages, which the page then shows in place of
+    // the run's until showBase.
+    std::string whatIf(const std::string& changeText) {
+        ordered_json out;
+        const RunRecord* record = base_.run().get<RunRecord>();
+        if (!record) {
+            out["problem"] = "没有可以再优化的结果";
+            return out.dump();
+        }
+        exact::ExactOptions options;
+        options.method = record->method;
+        options.bland = record->bland;
+        dual::WhatIfResult result = dual::whatIf(text_, changeText, options);
+        if (!result.problem.empty()) {
+            out["problem"] = result.problem;
+            return out.dump();
+        }
+        out["title"] = "参数变化后的再优化：" + result.record.change;
+        out["summary"] = nullptr;
+        // The changed model is no model text of the editor: no graph, practice or dual page for it.
+        changed_.emplace(kinds::Run(std::make_shared<const RunRecord>(std::move(result.record))), std::string());
+        changed_->setSpacings(equationSpacing_, tableauSpacing_);
+        putPages(*changed_, out);
+        // Its first page is the updated final tableau, as the desktop's viewer opens it.
+        out["firstPage"] = 1;
+        return out.dump();
+    }
+
+    // Back from a changed run to the run itself.
+    void showBase() { changed_.reset(); }
+
+    // The run as orvessa-cli writes it in `format` ("latex", "markdown"), titled by `fileName`
+    // (empty: as from standard input): {"status", "text", "error"}.
+    std::string handout(const std::string& format, const std::string& fileName) const {
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = cli::writeSolved(text_, solved_, choices_, messages_, format, fileName, out, err);
+        return ordered_json{{"status", status}, {"text", out.str()}, {"error", err.str()}}.dump();
     }
 
     // Draws page `page` (0 = the first, as listed in the solve's "pages") on `surface`.
     void drawPage(int page, val surface) const {
         JsSurface js(std::move(surface));
-        run_.draw(page, js);
+        shown().draw(page, js);
+    }
+
+    // Draws page `page` with its title at its head, as it goes on paper or into a picture.
+    void drawHeadedPage(int page, val surface) const {
+        JsSurface js(std::move(surface));
+        shown().drawHeaded(page, js);
     }
 
     // On the tree page `page`: the page of the node whose box holds (x, y), or -1; `surface`
     // measures texts as the page's drawing did.
     int nodePageAt(int page, double x, double y, val surface) const {
         JsSurface js(std::move(surface));
-        return run_.nodePageAt(page, {x, y}, js);
+        return shown().nodePageAt(page, {x, y}, js);
     }
 
     // The graphical method's picture with the point of tableau `highlighted`; returns its caption.
     std::string drawGraph(int highlighted, val surface) const {
         JsSurface js(std::move(surface));
-        return run_.drawGraph(highlighted, js);
+        return shown().drawGraph(highlighted, js);
     }
 
 private:
-    WebPages run_;
+    const WebPages& shown() const { return changed_ ? *changed_ : base_; }
+
+    std::string text_;
+    kinds::Solved solved_;
+    kinds::SolveChoices choices_;
+    std::vector<RecordedMessage> messages_;
+    WebPages base_;
+    std::optional<WebPages> changed_;
+    int equationSpacing_ = kStartSpacing;
+    int tableauSpacing_ = kStartSpacing;
 };
+
+// 写出对偶问题: the dual of the linear model in `text`, written in the model language. Returns as
+// JSON the checker's messages and fault, or why the dual cannot be written ("problem"), or the
+// dual's text with LF line ends ("text").
+std::string dualText(const std::string& text) {
+    ordered_json out;
+    RecordingMessageSink sink;
+    if (trimBlanks(text).empty()) {
+        sink.showMessage("错误", "没有数据！", MessageIcon::Error);
+    } else if (!kinds::kindOf(text).dual) {
+        out["problem"] = "写出对偶问题只用于线性规划模型，不用于指派问题、运输表或目标规划。";
+    } else {
+        std::optional<CheckFailure> failure;
+        if (const auto model = dual::readModel(text, sink, &failure)) {
+            if (std::string problem = dual::dualTextProblem(*model); !problem.empty()) {
+                out["problem"] = std::move(problem);
+            } else {
+                std::string dual = dual::modelText(dual::dualOf(*model));
+                for (std::size_t at; (at = dual.find("\r\n")) != std::string::npos;) dual.replace(at, 2, "\n");
+                if (!dual.empty() && dual.back() == '\n') dual.pop_back();
+                out["text"] = std::move(dual);
+            }
+        } else if (failure) {
+            out["fault"] = faultJson(kinds::FaultPlace{failure->line, failure->column});
+        }
+    }
+    out["messages"] = messagesJson(sink.messages);
+    return out.dump();
+}
+
+// The kinds of change of 参数变化: [{"caption", "start", "hint"}].
+std::string changeFormsJson() {
+    ordered_json list = ordered_json::array();
+    for (const dual::ChangeForm& form : dual::changeForms()) {
+        list.push_back({{"caption", std::string(form.caption)}, {"start", std::string(form.start)}, {"hint", std::string(form.hint)}});
+    }
+    return list.dump();
+}
+
+std::string modelGuideHtml() { return guide::modelGuideHtml(guide::Front::Web); }
+
+std::string exampleTitle(const std::string& fileName) { return guide::exampleTitle(fileName); }
+
+int spacingFromText(const std::string& text, int current) {
+    return orv::spacingFromText(text, static_cast<std::int16_t>(current));
+}
 
 }  // namespace orv::web
 
 EMSCRIPTEN_BINDINGS(orvessa_web) {
     emscripten::function("kindsJson", &orv::web::kindsJson);
     emscripten::function("textKindJson", &orv::web::textKindJson);
+    emscripten::function("dualText", &orv::web::dualText);
+    emscripten::function("changeFormsJson", &orv::web::changeFormsJson);
+    emscripten::function("modelGuideHtml", &orv::web::modelGuideHtml);
+    emscripten::function("exampleTitle", &orv::web::exampleTitle);
+    emscripten::function("spacingFromText", &orv::web::spacingFromText);
     emscripten::class_<orv::web::WebRun>("WebRun")
         .constructor<>()
         .function("solve", &orv::web::WebRun::solve)
+        .function("setSpacings", &orv::web::WebRun::setSpacings)
+        .function("whatIf", &orv::web::WebRun::whatIf)
+        .function("showBase", &orv::web::WebRun::showBase)
+        .function("handout", &orv::web::WebRun::handout)
         .function("drawPage", &orv::web::WebRun::drawPage)
+        .function("drawHeadedPage", &orv::web::WebRun::drawHeadedPage)
         .function("drawGraph", &orv::web::WebRun::drawGraph)
         .function("nodePageAt", &orv::web::WebRun::nodePageAt);
 }

@@ -8,12 +8,25 @@
 #include "integer/integer_run.h"
 #include "pages/graph_page.h"
 #include "pages/integer_pages.h"
+#include "pages/page_heading.h"
 #include "pages/page_words.h"
 #include "simplex/run_record.h"
 
 namespace orv::web {
 WebPages::WebPages(kinds::Run run, std::string modelText) : run_(std::move(run)), modelText_(std::move(modelText)) {
     pages_ = pagesOf(source());
+}
+
+PageSource WebPages::source() const {
+    PageSource source = pageSourceOf(run_, modelText_);
+    source.equationSpacing = equationSpacing_;
+    source.tableauSpacing = tableauSpacing_;
+    return source;
+}
+
+void WebPages::setSpacings(int equations, int tableaux) {
+    equationSpacing_ = equations;
+    tableauSpacing_ = tableaux;
 }
 
 std::string WebPages::title(int index) const {
@@ -26,6 +39,14 @@ void WebPages::draw(int index, DrawingSurface& surface) const {
         return;
     }
     drawPage(source(), pageNumbered(pages_, index + kFirstPageNumber), surface);
+}
+
+void WebPages::drawHeaded(int index, DrawingSurface& surface) const {
+    if (pages_.empty()) {
+        surface.clear();
+        return;
+    }
+    drawHeadedPage(source(), pageNumbered(pages_, index + kFirstPageNumber), surface);
 }
 
 std::vector<std::string> WebPages::words() const { return pageWords(source(), pages_); }

@@ -31,6 +31,11 @@ public:
     std::string title(int index) const;
     // Draws page `index` (clamped to the list) on the cleared surface.
     void draw(int index, DrawingSurface& surface) const;
+    // As draw, with the page's title at its head, as a page leaves the viewer (paper, a picture).
+    void drawHeaded(int index, DrawingSurface& surface) const;
+
+    // The column spacings of the standard-form pages and of the tableau pages (设定).
+    void setSpacings(int equations, int tableaux);
 
     // On the tree page `index`: the page of the node whose box holds the point (its equations),
     // -1 when no box does or the page is not the tree. `surface` measures the boxes' texts.
@@ -42,11 +47,13 @@ public:
     std::string drawGraph(int highlighted, DrawingSurface& surface) const;
 
 private:
-    PageSource source() const { return pageSourceOf(run_, modelText_); }
+    PageSource source() const;
 
     kinds::Run run_;
     std::string modelText_;
     std::vector<Page> pages_;
+    int equationSpacing_ = 50;
+    int tableauSpacing_ = 50;
 };
 
 }  // namespace orv::web

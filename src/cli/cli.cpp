@@ -152,6 +152,26 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
 
 }  // namespace
 
+int writeSolved(const std::string& text, const kinds::Solved& solved, const kinds::SolveChoices& choices,
+                const std::vector<RecordedMessage>& messages, const std::string& format, const std::string& fileName,
+                std::ostream& out, std::ostream& err) {
+    Options options;
+    options.format = format;
+    options.path = fileName.empty() ? "-" : fileName;
+    // The choices as the command line would have given them (see choicesOf).
+    const auto word = [&choices](std::string_view key, const std::string& otherwise) {
+        return choices.word(key).empty() ? otherwise : choices.word(key);
+    };
+    options.method = word("method", options.method);
+    options.bland = choices.on("bland");
+    options.bestBound = choices.on("bestBound");
+    options.relaxation = word("relaxation", options.relaxation);
+    options.start = word("start", options.start);
+    options.check = word("check", options.check);
+    errno = 0;
+    return write(options, text, solved, messages, Deadline{}, GraphWriter{}, out, err);
+}
+
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
         const GraphWriter& writeGraphFile) {
     Options options;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/message_sink.h"
+#include "kinds/model_kinds.h"
 
 namespace orv {
 struct RunRecord;
@@ -32,6 +34,14 @@ using GraphWriter = std::function<bool(const std::string& modelText, const RunRe
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
         const GraphWriter& writeGraph = {});
+
+// A text that another front end has solved through the table of model kinds (by `choices`, with
+// `messages` shown), written as orvessa-cli would write it in `format` (text, json, latex or
+// markdown); `fileName` titles a handout as a model file's name does, empty as standard input.
+// The exit status orvessa-cli would give.
+int writeSolved(const std::string& text, const kinds::Solved& solved, const kinds::SolveChoices& choices,
+                const std::vector<RecordedMessage>& messages, const std::string& format, const std::string& fileName,
+                std::ostream& out, std::ostream& err);
 
 // A result that did not reach its reader is no result (a full disk, a closed pipe): false, with
 // the system's reason on `err`. Callers clear errno before writing, so that the reason is the

@@ -12,6 +12,19 @@
 #include "exact/dual_simplex.h"
 
 namespace orv::dual {
+
+namespace {
+
+constexpr ChangeForm kChangeForms[] = {
+    {ChangeKind::RightSide, "改变约束的右端项", "b1=", "例如 b2=10：第2个约束的右端改为10。"},
+    {ChangeKind::Cost, "改变变量的价值系数", "c1=", "例如 c1=3：x1的价值系数改为3。"},
+    {ChangeKind::Row, "增加一个约束", "row: ", "例如 row: x1 + x2 <= 5，写法与模型中的约束行相同。"},
+    {ChangeKind::Variable, "增加一个变量", "var: ", "例如 var: 4, 1, 2：新变量的价值系数4，然后是它在各约束中的系数。"},
+};
+
+}  // namespace
+
+std::span<const ChangeForm> changeForms() { return kChangeForms; }
 namespace {
 
 using exact::ExactTableau;

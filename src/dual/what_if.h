@@ -7,7 +7,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exact/exact_simplex.h"
@@ -27,6 +29,18 @@ struct Change {
     std::string relation;                // Row
     Rational rhs;                        // Row
 };
+
+// A kind of change as the 参数变化 dialogs offer it: its name, what the field starts with, and an
+// example that says how it is written.
+struct ChangeForm {
+    ChangeKind kind;
+    std::string_view caption;
+    std::string_view start;
+    std::string_view hint;
+};
+
+// The four kinds in the order the dialogs list them.
+std::span<const ChangeForm> changeForms();
 
 // Reads a change to the model of `modelText` (which the checker accepts). Blanks around the
 // parts are ignored and letters may be upper case; an added line is written as a constraint line

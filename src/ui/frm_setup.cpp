@@ -10,12 +10,7 @@ namespace orv {
 
 namespace {
 
-// A box's text is taken only when its leading number lies in range; otherwise the spacing keeps
-// its value, without a word: the next opening shows the value in force.
-void takeSpacing(const QLineEdit& box, std::int16_t& spacing) {
-    const double value = leadingNumber(box.text().toStdString());
-    if (value >= FrmSetup::kLeastSpacing && value <= FrmSetup::kGreatestSpacing) spacing = toInt16(value);
-}
+void takeSpacing(const QLineEdit& box, std::int16_t& spacing) { spacing = spacingFromText(box.text().toStdString(), spacing); }
 
 }  // namespace
 

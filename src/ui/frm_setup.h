@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "pages/display_spacing.h"
 #include "workbench/workbench_state.h"
 
 class QLabel;
@@ -18,8 +19,8 @@ public:
     static constexpr int kWidth = 310;
     static constexpr int kHeight = 153;
     // A spacing outside this range would crowd the pages or push them off the window.
-    static constexpr double kLeastSpacing = 30;
-    static constexpr double kGreatestSpacing = 100;
+    static constexpr double kLeastSpacing = orv::kLeastSpacing;
+    static constexpr double kGreatestSpacing = orv::kGreatestSpacing;
 
     explicit FrmSetup(WorkbenchState& state, QWidget* parent = nullptr);
 

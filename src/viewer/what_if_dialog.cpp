@@ -8,22 +8,6 @@
 #include <QVBoxLayout>
 
 namespace orv {
-namespace {
-
-struct Kind {
-    const char* caption;
-    const char* start;  // what the field starts with
-    const char* hint;
-};
-
-const Kind kKinds[] = {
-    {"改变约束的右端项", "b1=", "例如 b2=10：第2个约束的右端改为10。"},
-    {"改变变量的价值系数", "c1=", "例如 c1=3：x1的价值系数改为3。"},
-    {"增加一个约束", "row: ", "例如 row: x1 + x2 <= 5，写法与模型中的约束行相同。"},
-    {"增加一个变量", "var: ", "例如 var: 4, 1, 2：新变量的价值系数4，然后是它在各约束中的系数。"},
-};
-
-}  // namespace
 
 WhatIfDialog::WhatIfDialog(std::string modelText, exact::ExactOptions options, QWidget* parent)
     : QDialog(parent), modelText_(std::move(modelText)), options_(std::move(options)) {
@@ -34,7 +18,9 @@ WhatIfDialog::WhatIfDialog(std::string modelText, exact::ExactOptions options, Q
     layout->addWidget(new QLabel(QStringLiteral("从最终单纯形表出发，一次改变一处，再求最优解："), this));
     kind_ = new QComboBox(this);
     kind_->setObjectName(QStringLiteral("whatIfKind"));
-    for (const Kind& kind : kKinds) kind_->addItem(QString::fromUtf8(kind.caption));
+    for (const dual::ChangeForm& form : dual::changeForms()) {
+        kind_->addItem(QString::fromUtf8(form.caption.data(), static_cast<qsizetype>(form.caption.size())));
+    }
     layout->addWidget(kind_);
     change_ = new QLineEdit(this);
     change_->setObjectName(QStringLiteral("whatIfChange"));
@@ -56,10 +42,12 @@ WhatIfDialog::WhatIfDialog(std::string modelText, exact::ExactOptions options, Q
 }
 
 void WhatIfDialog::kindChosen(int kind) {
-    if (kind < 0 || kind >= static_cast<int>(std::size(kKinds))) return;
-    change_->setText(QString::fromUtf8(kKinds[kind].start));
+    const std::span<const dual::ChangeForm> forms = dual::changeForms();
+    if (kind < 0 || kind >= static_cast<int>(forms.size())) return;
+    const auto text = [](std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); };
+    change_->setText(text(forms[static_cast<std::size_t>(kind)].start));
     message_->setStyleSheet(QString());
-    message_->setText(QString::fromUtf8(kKinds[kind].hint));
+    message_->setText(text(forms[static_cast<std::size_t>(kind)].hint));
     change_->setFocus();
 }
 

@@ -1,12 +1,13 @@
 // Runs the solver away from the page, so that a long exact run never freezes it. The page sends
-// {id, type: 'table' | 'solve' | 'kind' | 'page' | 'graph' | 'node', ...}; the worker answers each with the same id, and sends
-// {type: 'progress'} messages while a run goes on. The page cancels a run by ending the worker.
+// {id, type, ...}; the worker answers each request with the same id, a request of a type it does
+// not know with a failure, and sends {type: 'progress'} messages while a run goes on. The page
+// cancels a run by ending the worker that makes it.
 'use strict';
 importScripts('surface.js', 'orvessa_web.js');
 
 const fontReady = (async () => {
   try {
-    const face = new FontFace('WenQuanYi Micro Hei', 'url(fonts/page-font.ttf)');
+    const face = new FontFace(PAGE_FONT_NAME, `url(${PAGE_FONT_FILE})`);
     self.fonts.add(face);
     await face.load();
   } catch (e) {
@@ -22,30 +23,51 @@ const ready = Promise.all([fontReady, createOrvessa()]).then(([, loaded]) => {
   return new loaded.WebRun();
 });
 
+// What a page drew, as a list of calls the page replays.
+function recorded(draw) {
+  const surface = new RecordingSurface(measuring);
+  const caption = draw(surface);
+  return { ops: surface.ops, label: surface.label, caption: caption ?? '' };
+}
+
+// Each request's answer, by its type.
+const answers = {
+  table: () => ({ table: JSON.parse(orvessa.kindsJson()) }),
+  kind: (request) => JSON.parse(orvessa.textKindJson(request.text)),
+  solve: (request, run) => {
+    const progress = (made) => self.postMessage({ id: request.id, type: 'progress', made });
+    return { result: JSON.parse(run.solve(request.text, JSON.stringify(request.options), progress)) };
+  },
+  spacings: (request, run) => {
+    run.setSpacings(request.equations, request.tableaux);
+    return {};
+  },
+  spacingFromText: (request) => ({ spacing: orvessa.spacingFromText(request.text, request.current) }),
+  page: (request, run) => recorded((surface) => run.drawPage(request.page, surface)),
+  headed: (request, run) => recorded((surface) => run.drawHeadedPage(request.page, surface)),
+  graph: (request, run) => recorded((surface) => run.drawGraph(request.highlighted, surface)),
+  node: (request, run) => ({ page: run.nodePageAt(request.page, request.x, request.y, new RecordingSurface(measuring)) }),
+  whatIf: (request, run) => ({ result: JSON.parse(run.whatIf(request.change)) }),
+  base: (request, run) => {
+    run.showBase();
+    return {};
+  },
+  handout: (request, run) => JSON.parse(run.handout(request.format, request.fileName)),
+  dual: (request) => JSON.parse(orvessa.dualText(request.text)),
+  changeForms: () => ({ forms: JSON.parse(orvessa.changeFormsJson()) }),
+  guide: () => ({ html: orvessa.modelGuideHtml() }),
+  exampleTitles: (request) => ({ titles: request.names.map((name) => orvessa.exampleTitle(name)) }),
+};
+
 self.onmessage = async (event) => {
   const request = event.data;
   const run = await ready;
   try {
-    if (request.type === 'solve') {
-      const progress = (pivots) => self.postMessage({ id: request.id, type: 'progress', pivots });
-      const result = JSON.parse(run.solve(request.text, JSON.stringify(request.options), progress));
-      self.postMessage({ id: request.id, type: 'solved', result });
-    } else if (request.type === 'table') {
-      self.postMessage({ id: request.id, type: 'table', table: JSON.parse(orvessa.kindsJson()) });
-    } else if (request.type === 'kind') {
-      self.postMessage({ id: request.id, type: 'kind', ...JSON.parse(orvessa.textKindJson(request.text)) });
-    } else if (request.type === 'node') {
-      const page = run.nodePageAt(request.page, request.x, request.y, new RecordingSurface(measuring));
-      self.postMessage({ id: request.id, type: 'node', page });
-    } else if (request.type === 'page' || request.type === 'graph') {
-      const surface = new RecordingSurface(measuring);
-      let caption = '';
-      if (request.type === 'page') run.drawPage(request.page, surface);
-      else caption = run.drawGraph(request.highlighted, surface);
-      self.postMessage({ id: request.id, type: request.type, ops: surface.ops, label: surface.label, caption });
-    }
+    const answer = Object.hasOwn(answers, request.type) ? answers[request.type] : null;
+    if (!answer) throw new Error(`未知的请求：${request.type}`);
+    self.postMessage({ ...answer(request, run), id: request.id, type: request.type });
   } catch (e) {
-    self.postMessage({ id: request.id, type: 'failed', error: String(e && e.message || e) });
+    self.postMessage({ id: request.id, type: 'failed', error: String((e && e.message) || e) });
   }
 };
 ready.then(() => self.postMessage({ type: 'ready' }));

@@ -7,19 +7,20 @@ const { chromium } = require('playwright-core');
 
 const CHROMIUM = process.env.ORVESSA_CHROMIUM || '/usr/bin/chromium';
 
-async function launch() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orvessa-chromium-'));
-  const args = [
-    '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
-  ];
+function flags() {
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
   // Chromium refuses to start its sandbox as root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+// A browser with a fresh profile of its own; `options` are the context's (viewport, touch).
+async function launch(options = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orvessa-chromium-'));
   // launchPersistentContext is how a fresh --user-data-dir is handed over.
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: CHROMIUM,
-    headless: true,
-    args: args.filter((a) => !a.startsWith('--user-data-dir') && a !== '--headless'),
+    executablePath: CHROMIUM, headless: true, args: flags(), acceptDownloads: true, ...options,
   });
   return {
     context,
@@ -30,4 +31,9 @@ async function launch() {
   };
 }
 
-module.exports = { launch };
+// A browser whose own processes can be asked for (a tab's memory).
+async function launchBrowser() {
+  return chromium.launch({ executablePath: CHROMIUM, headless: true, args: flags() });
+}
+
+module.exports = { launch, launchBrowser };

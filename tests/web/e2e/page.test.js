@@ -1,58 +1,24 @@
 // The web edition as a user meets it, in headless Chromium: type a model, 解算, page through it,
-// open a model file, and cancel a long run.
+// open a model file, cancel a long run, and every kind of model by its own methods.
 //   ORVESSA_SITE=<build>/web/site node --test tests/web/e2e/
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { serve } = require('./site_server');
-const { launch } = require('./browser');
+const h = require('./helpers');
 
-const SITE = path.resolve(process.env.ORVESSA_SITE || path.join(__dirname, '../../../build-web/web/site'));
-const EXAMPLES = path.join(__dirname, '../../../examples');
-
-let site;
-let browser;
+let session;
 let page;
 
 before(async () => {
-  site = await serve(SITE);
-  browser = await launch();
-  page = await browser.context.newPage();
-  page.on('pageerror', (error) => console.error('page error:', error));
-  await page.goto(site.url);
+  session = await h.openPage();
+  page = session.page;
 });
 
 after(async () => {
-  await browser?.close();
-  site?.server.close();
+  assert.deepEqual(session.errors.map(String), []);
+  await session.close();
 });
-
-async function solve(model, method, { bland = false } = {}) {
-  await page.fill('#model', model);
-  await page.selectOption('#method', method);
-  await page.setChecked('#bland', bland);
-  await page.click('#solve');
-}
-
-const state = () => page.textContent('#state');
-
-async function waitForState(text) {
-  await page.waitForFunction((t) => document.getElementById('state').textContent === t, text);
-}
-
-// The texts the page on show printed, and the colour each was printed in.
-function printed() {
-  return page.evaluate(() => {
-    let color = '0,0,0';
-    const texts = [];
-    for (const op of window.orvessa.ops) {
-      if (op[0] === 'color') color = op.slice(1).join(',');
-      if (op[0] === 'text') texts.push({ text: op[1], x: op[2], y: op[3], width: op[4], color });
-    }
-    return texts;
-  });
-}
 
 test('the page font is served and loads', async () => {
   const faces = await page.evaluate(async () => (await document.fonts.load('13px "WenQuanYi Micro Hei"', '基')).length);
@@ -60,15 +26,15 @@ test('the page font is served and loads', async () => {
 });
 
 test('the worked example: standard form, tableau 0 with its labels and the red pivot', async () => {
-  await solve('max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16\n4x2 <= 12', 'hundredths');
-  await waitForState('标准化方程');
+  await h.solve(page, h.WORKED, 'hundredths');
+  await h.waitForState(page, '标准化方程');
   assert.match(await page.textContent('#summary'), /目标函数值：14/);
   assert.equal(await page.textContent('header h1'), 'Orvessa（线性规划）');
-  assert.ok((await printed()).some((t) => t.text === 'Max Z ='));
+  assert.ok((await h.printed(page)).some((t) => t.text === 'Max Z ='));
 
   await page.keyboard.press('ArrowRight');
-  await waitForState('单纯形表：0');
-  const texts = await printed();
+  await h.waitForState(page, '单纯形表：0');
+  const texts = await h.printed(page);
   for (const label of ['Cj->', 'CB', '基', 'b', 'X1', 'X2', 'X3', 'X4', 'X5', 'Cj-Zj']) {
     assert.ok(texts.some((t) => t.text === label), `label ${label}`);
   }
@@ -78,67 +44,64 @@ test('the worked example: standard form, tableau 0 with its labels and the red p
   assert.ok(Math.abs(red[0].x + red[0].width / 2 - 300) < 0.5, `pivot centre ${red[0].x + red[0].width / 2}`);
   assert.equal(red[0].y, 195);
   // And the canvas shows it in red there.
-  const redPixels = await page.evaluate(({ x, y, width }) => {
-    const context = document.getElementById('page').getContext('2d');
-    const data = context.getImageData(Math.floor(x), y, Math.ceil(width), 16).data;
-    let count = 0;
-    for (let i = 0; i < data.length; i += 4) if (data[i] > 180 && data[i + 1] < 90 && data[i + 2] < 90) ++count;
-    return count;
-  }, red[0]);
+  const redPixels = await h.redPixels(page, red[0]);
   assert.ok(redPixels > 5, `${redPixels} red pixels at the pivot`);
 
   await page.click('#next');
-  await waitForState('单纯形表：1');
+  await h.waitForState(page, '单纯形表：1');
   await page.click('#prev');
-  await waitForState('单纯形表：0');
+  await h.waitForState(page, '单纯形表：0');
   await page.click('#words-toggle');
   assert.match(await page.textContent('#words-text'), /X2/);
 });
 
 test('the diet model, opened from its file, by two-phase reaches z = 9 on the result page, then its dual', async () => {
-  await page.setInputFiles('#open', path.join(EXAMPLES, 'diet_min.lp'));
-  await page.waitForFunction(() => document.getElementById('model').value.startsWith('min z'));
+  await h.openExample(page, 'diet_min.lp');
   await page.selectOption('#method', 'twophase');
   await page.setChecked('#bland', false);
   await page.click('#solve');
-  await waitForState('标准化方程');
+  await h.waitForState(page, '标准化方程');
   assert.match(await page.textContent('#summary'), /目标函数值：min z = 9/);
   // The last page writes the model's dual, as the desktop's viewer does.
   await page.keyboard.press('End');
-  await waitForState('对偶问题');
+  await h.waitForState(page, '对偶问题');
   assert.equal(await page.isDisabled('#next'), true);
-  assert.ok((await printed()).some((t) => /max w = 4y1 \+ 6y2/.test(t.text)));
+  assert.ok((await h.printed(page)).some((t) => /max w = 4y1 \+ 6y2/.test(t.text)));
   await page.keyboard.press('ArrowLeft');
-  await waitForState('结果');
-  assert.ok((await printed()).some((t) => /9/.test(t.text)));
-  // The result page of the optimum carries the sensitivity tables.
+  await h.waitForState(page, '结果');
+  assert.ok((await h.printed(page)).some((t) => /9/.test(t.text)));
+  // The result page of the optimum carries the sensitivity tables, each cell on one line.
+  if (await page.isHidden('#words')) await page.click('#words-toggle');
   await page.waitForSelector('#sensitivity table');
   assert.match(await page.textContent('#sensitivity'), /影子价格/);
+  const wrapped = await page.evaluate(() => [...document.querySelectorAll('#sensitivity td, #sensitivity th')]
+    .filter((cell) => cell.getClientRects().length > 0 && cell.scrollHeight > 2 * parseFloat(getComputedStyle(cell).lineHeight || '20')).length);
+  assert.equal(wrapped, 0);
   // The graph of a two-variable model.
   await page.click('#graph-toggle');
   await page.waitForFunction(() => window.orvessa.graphOps.length > 0);
 });
 
 test('a transportation table, an assignment model and a goal model, opened from their files, by their own methods', async () => {
-  await page.setInputFiles('#open', path.join(EXAMPLES, 'transport.tp'));
+  await h.openExample(page, 'transport.tp');
   await page.waitForSelector('#transport-start', { state: 'visible' });
   assert.equal(await page.isHidden('#method'), true);
   await page.selectOption('#transport-start', 'northwest');
   await page.click('#solve');
   await page.waitForFunction(() => /总运费：\s*85/.test(document.getElementById('summary').textContent));
   assert.match(await page.textContent('#summary'), /初始方案：西北角法/);
-  assert.equal(await state(), '运价表');
+  assert.equal(await h.state(page), '运价表');
   await page.keyboard.press('End');
   await page.waitForFunction(() => document.getElementById('next').disabled);
   assert.notEqual(await page.textContent('#words-text'), '');
 
-  await page.setInputFiles('#open', path.join(EXAMPLES, 'hungarian_5x5.asg'));
+  await h.openExample(page, 'hungarian_5x5.asg');
   await page.waitForSelector('#assignment-method', { state: 'visible' });
   await page.click('#solve');
   await page.waitForFunction(() => /指派/.test(document.getElementById('summary').textContent));
   assert.ok((await page.evaluate(() => window.orvessa.result.pages.length)) > 1);
 
-  await page.setInputFiles('#open', path.join(EXAMPLES, 'goal_three_priorities.OP'));
+  await h.openExample(page, 'goal_three_priorities.OP');
   await page.waitForSelector('#goal-method', { state: 'visible' });
   await page.click('#solve');
   await page.waitForFunction(() => /目标规划/.test(document.getElementById('summary').textContent));
@@ -147,9 +110,10 @@ test('a transportation table, an assignment model and a goal model, opened from 
   assert.ok((await page.evaluate(() => window.orvessa.result.pages.length)) > 2);
 });
 
-test('the last model is kept in the browser', async () => {
+test('the last model is kept over a reload', async () => {
   await page.fill('#model', 'max z = x1\nwhen\nx1 <= 3');
   await page.reload();
+  await h.started(page);
   assert.equal(await page.inputValue('#model'), 'max z = x1\nwhen\nx1 <= 3');
 });
 
@@ -167,21 +131,31 @@ function largeModel() {
   return lines.join('\n');
 }
 
-test('a long exact run shows its progress and can be cancelled', async () => {
-  await solve(largeModel(), 'twophase', { bland: true });
+test('a long exact run shows its progress and can be cancelled, and the results before it stay', async () => {
+  await h.solve(page, h.WORKED, 'bigm');
+  await h.waitForState(page, '标准化方程');
+  await page.keyboard.press('ArrowRight');
+  await h.waitForState(page, '单纯形表：0');
+  const summary = await page.textContent('#summary');
+  await h.solve(page, largeModel(), 'twophase', { bland: true });
   await page.waitForFunction(() => /已换基 \d+ 次/.test(document.getElementById('progress').textContent));
   assert.equal(await page.isVisible('#cancel'), true);
   await page.click('#cancel');
   assert.equal(await page.textContent('#progress'), '已取消');
   assert.equal(await page.isDisabled('#solve'), false);
+  // The run before the cancel can still be paged, and its summary stays.
+  assert.equal(await page.textContent('#summary'), summary);
+  await page.click('#next');
+  await h.waitForState(page, '单纯形表：1');
   // A new run works after the cancel.
-  await solve('max z = x1 + x2\nwhen\nx1 + x2 <= 4\nx1 <= 3', 'bigm');
-  await waitForState('标准化方程');
+  await h.solve(page, 'max z = x1 + x2\nwhen\nx1 + x2 <= 4\nx1 <= 3', 'bigm');
+  await page.waitForFunction(() => /目标函数值：max z = 4/.test(document.getElementById('summary').textContent));
+  await h.waitForState(page, '标准化方程');
 });
 
 // orvessa-cli gives z = 340 at x1 = 4, x2 = 2 for this model, after 9 nodes.
 test('an integer model by branch and bound: tree, node pages with 说明, and the optimum on the result page', async () => {
-  await page.setInputFiles('#open', path.join(EXAMPLES, 'integer_branch.IP'));
+  await h.openExample(page, 'integer_branch.IP');
   await page.waitForSelector('#integer-choice', { state: 'visible' });
   assert.equal(await page.isHidden('#method'), true);
   // The heading and the tab name the kind, as the desktop window's title does.
@@ -192,7 +166,7 @@ test('an integer model by branch and bound: tree, node pages with 说明, and th
   await page.selectOption('#integer-choice', 'branchbound');
   await page.setChecked('#best-bound', false);
   await page.click('#solve');
-  await waitForState('分支定界树');
+  await h.waitForState(page, '分支定界树');
   const summary = await page.textContent('#summary');
   assert.match(summary, /求解方法：分支定界法/);
   assert.match(summary, /结点个数：9/);
@@ -202,16 +176,18 @@ test('an integer model by branch and bound: tree, node pages with 说明, and th
   if (await page.isHidden('#words')) await page.click('#words-toggle');
   assert.match(await page.textContent('#words-text'), /分支定界树/);
   // A click on the optimum's box opens that node's pages; Home goes back to the tree.
-  const box = (await printed()).find((t) => t.text.startsWith('结点6：'));
-  await page.locator('#page').click({ position: { x: box.x + 5, y: box.y + 5 } });
-  await waitForState('结点6：标准化方程');
+  const box = (await h.printed(page)).find((t) => t.text.startsWith('结点6：'));
+  await page.locator('.page-sizer').click({ position: { x: box.x + 5, y: box.y + 5 } });
+  await h.waitForState(page, '结点6：标准化方程');
   await page.keyboard.press('Home');
-  await waitForState('分支定界树');
+  await h.waitForState(page, '分支定界树');
   // The root's equations, its tableaux, then its fate, each with words.
   await page.keyboard.press('ArrowRight');
-  await waitForState('结点0：标准化方程');
+  await h.waitForState(page, '结点0：标准化方程');
   await page.keyboard.press('ArrowRight');
-  await waitForState('结点0：单纯形表：0');
+  await h.waitForState(page, '结点0：单纯形表：0');
+  await page.click('#tree');
+  await h.waitForState(page, '分支定界树');
   const titles = await page.evaluate(() => window.orvessa.result.pages);
   const words = await page.evaluate(() => window.orvessa.result.words);
   const fates = titles.filter((t) => /^结点\d+的结果$/.test(t));
@@ -220,36 +196,41 @@ test('an integer model by branch and bound: tree, node pages with 说明, and th
     if (/^结点\d+的结果$/.test(titles[i]) || titles[i] === '结果') assert.notEqual(words[i], '', titles[i]);
   }
   await page.keyboard.press('End');
-  await waitForState('结果');
-  assert.ok((await printed()).some((t) => /340/.test(t.text)));
+  await h.waitForState(page, '结果');
+  assert.ok((await h.printed(page)).some((t) => /340/.test(t.text)));
 });
 
 test('a 0-1 model lists 隐枚举法 and pages through its table', async () => {
-  await page.setInputFiles('#open', path.join(EXAMPLES, 'binary_choice.01'));
+  await h.openExample(page, 'binary_choice.01');
   await page.waitForFunction(() => !document.querySelector('#integer-choice option[value="enumeration"]').disabled);
   await page.selectOption('#integer-choice', 'enumeration');
   await page.click('#solve');
-  await waitForState('变量的次序');
+  await h.waitForState(page, '变量的次序');
   assert.match(await page.textContent('#summary'), /隐枚举法/);
   await page.keyboard.press('End');
-  await waitForState('结果');
+  await h.waitForState(page, '结果');
   assert.notEqual(await page.textContent('#words-text'), '');
 });
 
-test('a rejected model shows the checker\'s message and no pages', async () => {
-  await solve('max z = 2x1 +\nwhen\nx1 <= 4', 'hundredths');
+test('a rejected model shows the checker\'s message, no pages, and the cursor on the fault', async () => {
+  // Line 3, column 4: the full-width plus sign.
+  await h.solve(page, 'max z = 2x1 + 3x2\nwhen\nx1 ＋ x2 <= 4\nx1 <= 3', 'hundredths');
   await page.waitForSelector('#message[open]');
-  assert.notEqual((await page.textContent('#message-text')).trim(), '');
+  assert.match(await page.textContent('#message-text'), /第3行/);
   await page.click('#message-ok');
   await page.waitForSelector('#viewer', { state: 'hidden' });
   assert.equal(await page.textContent('#summary'), '');
+  const selected = await page.evaluate(() => {
+    const editor = document.getElementById('model');
+    return [document.activeElement === editor, editor.value.slice(editor.selectionStart, editor.selectionEnd)];
+  });
+  assert.deepEqual(selected, [true, '＋']);
 });
 
 // Open lists every kind's files, and a new model is saved with its own kind's ending.
 test('every kind is opened and saved with its own ending', async () => {
   await page.reload();
-  // The list comes with the table of model kinds, which the worker hands the page once loaded.
-  await page.waitForFunction(() => document.getElementById('open').accept !== '');
+  await h.started(page);
   const accept = (await page.getAttribute('#open', 'accept')).split(',');
   for (const ending of ['.lp', '.IP', '.01', '.asg', '.OP', '.tp']) assert.ok(accept.includes(ending), ending);
   const models = [
@@ -261,9 +242,15 @@ test('every kind is opened and saved with its own ending', async () => {
     ['min\n3 11 | 7\n1 9 | 4\n5 6', 'transportation', 6, 'model.tp'],
   ];
   for (const [model, kind, type, name] of models) {
+    await page.evaluate(() => { window.orvessa.fileName = ''; });
     await page.fill('#model', model);
     await page.waitForFunction(([k, t]) => window.orvessa.kind === k && window.orvessa.fileType === t, [kind, type]);
-    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
-    assert.equal(download.suggestedFilename(), name);
+    const saved = await h.download(page, () => h.choose(page, 'file-menu', 'save'));
+    assert.equal(saved.suggestedFilename(), name);
   }
+});
+
+test('the worker answers a request it does not know with an error', async () => {
+  const answer = await page.evaluate(() => window.orvessa.shown.ask({ type: 'no such request' }).then(() => 'answered', (e) => e.message));
+  assert.equal(answer, '未知的请求：no such request');
 });

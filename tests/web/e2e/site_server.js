@@ -1,38 +1,22 @@
-// A static server for the built site on a free loopback port, for the end-to-end tests.
+// The built site served by scripts/serve-web.py, as scripts/start-web.sh serves it, on a free
+// loopback port: the end-to-end tests go through the same server (its file types, its compressed
+// copies) as a user.
 'use strict';
-const http = require('node:http');
-const fs = require('node:fs');
+const { spawn } = require('node:child_process');
 const path = require('node:path');
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.ttf': 'font/ttf',
-  '.lp': 'text/plain; charset=utf-8',
-};
+const SERVER = path.join(__dirname, '../../../scripts/serve-web.py');
 
 function serve(root) {
-  const server = http.createServer((request, response) => {
-    const url = new URL(request.url, 'http://127.0.0.1');
-    const file = path.join(root, path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ''));
-    const target = file.endsWith(path.sep) ? path.join(file, 'index.html') : file;
-    if (!target.startsWith(root)) {
-      response.writeHead(403).end();
-      return;
-    }
-    fs.readFile(target, (error, data) => {
-      if (error) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { 'Content-Type': TYPES[path.extname(target)] || 'application/octet-stream' });
-      response.end(data);
+  const server = spawn('/usr/bin/python3', [SERVER, root, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let printed = '';
+    server.stdout.on('data', (data) => {
+      printed += data;
+      const address = /http:\/\/127\.0\.0\.1:\d+\//.exec(printed);
+      if (address) resolve({ url: address[0], close: () => server.kill() });
     });
-  });
-  return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+    server.on('exit', (code) => reject(new Error(`serve-web.py ended (${code}) before it printed its address`)));
   });
 }
 

@@ -1,0 +1,42 @@
+#include "guide/example_titles.h"
+
+#include <array>
+
+namespace orv::guide {
+namespace {
+
+struct ExampleTitle {
+    std::string_view baseName;
+    std::string_view title;
+};
+
+// By the file's name without its ending.
+constexpr std::array kTitles{
+    ExampleTitle{"production", "生产计划（单纯形法入门例题）"},
+    ExampleTitle{"product_mix", "产品组合（求最大利润）"},
+    ExampleTitle{"diet_min", "配料问题（求最小费用，≥约束）"},
+    ExampleTitle{"free_and_nonpositive", "自由变量与非正变量（等式约束）"},
+    ExampleTitle{"assignment_2x2", "2×2指派写成线性规划"},
+    ExampleTitle{"hungarian_5x5", "指派问题：5人5项工作（匈牙利法，求最小）"},
+    ExampleTitle{"hungarian_max_3x4", "指派问题：3人4项工作（求最大，含禁止分配M）"},
+    ExampleTitle{"transport", "运输问题：3产地4销地（求最小运费）"},
+    ExampleTitle{"transport_profit", "运输问题：产销不平衡（求最大利润，含M）"},
+    ExampleTitle{"goal_three_priorities", "目标规划：三个优先级"},
+    ExampleTitle{"integer_branch", "整数规划：分支定界法例题"},
+    ExampleTitle{"integer_cuts", "整数规划：割平面法例题"},
+    ExampleTitle{"mixed_min", "混合整数规划（求最小）"},
+    ExampleTitle{"binary_choice", "0-1规划：三个0-1变量"},
+};
+
+}  // namespace
+
+std::string exampleTitle(std::string_view fileName) {
+    const std::string_view name = fileName.substr(fileName.find_last_of("/\\") + 1);
+    const std::string_view base = name.substr(0, name.rfind('.'));
+    for (const ExampleTitle& t : kTitles) {
+        if (base == t.baseName) return std::string(t.title);
+    }
+    return std::string(name);
+}
+
+}  // namespace orv::guide

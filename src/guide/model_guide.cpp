@@ -1,0 +1,94 @@
+#include "guide/model_guide.h"
+
+namespace orv::guide {
+namespace {
+
+// What to do once the model is written: the desktop's keys and menus, or the web page's.
+constexpr std::string_view kDesktopNext =
+    "写好后选 <b>解算</b>（F5）求解，再选 <b>过程</b>（F6）逐页查看标准型和每张单纯形表。"
+    "<b>帮助 → 示例模型</b> 可以打开随程序提供的例子。";
+constexpr std::string_view kWebNext =
+    "写好后选 <b>解算</b>（Ctrl+Enter）求解，下方随即逐页显示标准型和每张单纯形表（← → 翻页）。"
+    "<b>示例模型</b> 可以打开随程序提供的例子。";
+
+}  // namespace
+
+std::string linearModelGuideHtml(Front front) {
+    return
+        "<h3>模型写法</h3>"
+        "<p>模型是纯文本，一行一项内容，例如生产问题：</p>"
+        "<pre>max z = 2x1 + 3x2\nwhen\nx1 + 2x2 &lt;= 8\n4x1 &lt;= 16\n4x2 &lt;= 12</pre>"
+        "<p><b>第 1 行：目标函数。</b>以 <code>max</code>（求最大）或 <code>min</code>（求最小）开头，"
+        "接着 <code>z =</code>，然后至少两项。每个变量 <code>x1</code> … <code>xn</code> 都要在这里恰好出现一次，"
+        "系数可以是 0，如 <code>0x2</code>；变量最多 99 个。</p>"
+        "<p><b>第 2 行：</b>单独一个词 <code>when</code>。</p>"
+        "<p><b>约束：</b>其后每行一个约束，关系为 <code>&lt;=</code>、<code>&gt;=</code> 或 <code>=</code>，"
+        "右边是一个数，如 <code>x1 + 2x2 &lt;= 8</code>。一个约束可以只含部分变量。</p>"
+        "<p><b>but 和变量符号（可选）：</b>约束之后可以写一行 <code>but</code>，再每行写一个变量："
+        "<code>x2</code> 表示 x2 无约束（可取任意符号），<code>x3 &lt;= 0</code> 表示 x3 不大于零。"
+        "没有写到的变量都不小于零。</p>"
+        "<pre>min z = 2x1 - x2 + 0.5x3\nwhen\nx1 + x2 + x3 = 10\n-x1 + 2x2 &gt;= 2\nbut\nx2\nx3 &lt;= 0</pre>"
+        "<p><b>双下标变量：</b>指派类模型可以按行、列给变量编号：<code>x11</code>、<code>x12</code>、"
+        "<code>x21</code>、<code>x22</code>（第一位是行，第二位是列），目标函数要含全部（行数×列数）个变量。</p>"
+        "<pre>max z = 4x11 + 2x12 + x21 + 3x22\nwhen\nx11 + x12 &lt;= 1\nx21 + x22 &lt;= 1</pre>"
+        "<p><b>整数变量（int 和 bin 段，可选）：</b>在约束和 but 段之后写一行 <code>int</code>，"
+        "再每行写一个整数变量；或写一行 <code>bin</code>，再每行写一个 0-1 变量（只取 0 或 1）。"
+        "两段可以都写，每个变量只能列一次；0-1 变量不能同时在 but 段中是自由变量或非正变量。"
+        "有 <code>int</code> 段的模型存为整数规划（*.IP），只有 <code>bin</code> 段的存为 0－1 整数规划（*.01）；"
+        "去掉这两段就是它的线性松弛问题。</p>"
+        "<pre>max z = 40x1 + 90x2\nwhen\n9x1 + 7x2 &lt;= 56\n7x1 + 20x2 &lt;= 70\nint\nx1\nx2</pre>"
+        "<p><b>不计较的地方：</b>不分大小写（<code>MAX</code>、<code>When</code> 都可以）；空行被忽略；"
+        "项内的空格被忽略（<code>2 x2</code> 即 <code>2x2</code>）。</p>"
+        "<p><b>会被拒绝的写法：</b></p>"
+        "<ul>"
+        "<li>非 ASCII 字符：制表符、全角符号（如全角的 ＝ ＋ 或空格）和汉字；"
+        "提示会指出所在的行和列，光标也会停在那里；</li>"
+        "<li>目标函数只有一项、缺少某个变量（如 <code>max z = x1 + x3</code>）、变量重复，或编号不从 1（双下标从 11）开始；</li>"
+        "<li>约束用了严格的 <code>&lt;</code> 或 <code>&gt;</code>，或右边含有变量（<code>x1 + x2 &lt;= x3</code>）；</li>"
+        "<li>符号行写成 <code>x2 &gt;= 0</code>、<code>x2 &lt;= 5</code>、<code>2x2</code> 或 <code>-x2</code>；</li>"
+        "<li>少于四个非空行。</li>"
+        "</ul>"
+        "<h3>指派问题（*.asg）</h3>"
+        "<p>第一行只写 <code>min</code>（费用最小）或 <code>max</code>（收益最大），其后每行是矩阵的一行，"
+        "数之间用空格或逗号隔开，可以有小数；<code>M</code> 表示这一对不能指派。程序按匈牙利法求解。</p>"
+        "<pre>min\n4 8 7 15 12\n7 9 17 14 10\n6 9 12 8 7\n6 7 14 6 10\n6 9 12 10 6</pre>"
+        "<p>行数和列数可以不同：程序添加数全为 0 的虚拟行或虚拟列，使之成为方阵，并加以说明。"
+        "求最大时，先用矩阵中最大的数减去每个数，化为求最小。至少要有两行；每行的数要一样多。"
+        "<b>过程</b> 逐页显示行变换、列变换、试指派（◎ 与 Ø）、打√画线和调整后的矩阵；"
+        "<b>练习模式</b> 中由你自己圈0、画线。</p>"
+        "<p>" + std::string(front == Front::Desktop ? kDesktopNext : kWebNext) + "</p>";
+}
+
+std::string transportGuideHtml() {
+    return
+        "<h3>运输问题（表上作业法）</h3>"
+        "<p>运输问题写成一张运价表：第一行 <code>min</code>（求最小运费）或 <code>max</code>（求最大利润）；"
+        "其后每个产地一行，先写到各销地的单位运价，再写 <code>|</code> 和该产地的产量；最后一行写各销地的销量。</p>"
+        "<pre>min\n3 11 3 10 | 7\n1 9 2 8 | 4\n7 4 10 5 | 9\n3 6 5 6</pre>"
+        "<p>运价可以是小数或负数；<code>M</code> 标出不能走的路线。总产量和总销量不等时，程序自动增加运价为 0 的"
+        "虚设销地（产大于销）或虚设产地（销大于产），并在结果中说明。文件扩展名为 <code>.tp</code>。</p>"
+        "<p>在 <b>解算</b> 菜单中选初始方案（西北角法、最小元素法、伏格尔法）和检验数的求法（位势法、闭回路法），"
+        "再选 <b>解算</b>；<b>过程</b> 逐页显示运价表、初始方案、每次的检验数、闭回路及其调整量θ，直到最优方案。</p>"
+        "<p><b>会被拒绝的写法：</b>产地行没有 <code>|</code> 或有两个 <code>|</code>；各行运价个数不同；"
+        "销量个数与运价列数不同；产量或销量为负或写成 M；不是数的字。提示会指出所在的行和列，光标也会停在那里。</p>";
+}
+
+std::string goalModelGuideHtml() {
+    return
+        "<h3>目标规划（*.OP）</h3>"
+        "<p>第 1 行的目标函数由优先级项组成时，模型就是目标规划，例如：</p>"
+        "<pre>min z = P1d1+ + P2(d2- + d2+) + P3d3-\nwhen\n2x1 + x2 &lt;= 11\nx1 - x2 + d1- - d1+ = 0\n"
+        "x1 + 2x2 + d2- - d2+ = 10\n8x1 + 10x2 + d3- - d3+ = 56</pre>"
+        "<p><b>目标函数：</b><code>min z =</code> 后面是若干优先级项：<code>Pk</code> 乘一个偏差变量（<code>P1d1+</code>），"
+        "或乘括号里的加权和（<code>P3(2d3- + d4+)</code>），权系数也可以写在前面（<code>2P3d3-</code>）。"
+        "P1 ≫ P2 ≫ …，优先级从 P1 起连续编号，权系数为正，每个偏差变量只能出现一次。</p>"
+        "<p><b>目标约束：</b>含自己的一对偏差变量，写成 <code>+ dk- - dk+</code>，关系为 <code>=</code>；"
+        "dk- 是未达到目标的部分，dk+ 是超过的部分。<b>硬约束：</b>不含偏差变量，关系任意。"
+        "决策变量 x1 … xn 不小于零，<code>but</code> 部分与线性规划相同。</p>"
+        "<p>解算用目标规划单纯形法（精确分数）：检验数每个优先级一行，从最高的优先级起，"
+        "在上面各行检验数都为 0 的列中选最小的负检验数进基。出错时提示会指出行和列，光标停在那里。</p>";
+}
+
+std::string modelGuideHtml(Front front) { return linearModelGuideHtml(front) + transportGuideHtml() + goalModelGuideHtml(); }
+
+}  // namespace orv::guide
