@@ -49,10 +49,19 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             body = open(packed, "rb")
         except OSError:
             return super().send_head()
+        stamp = os.fstat(body.fileno()).st_mtime
+        modified = self.date_time_string(int(stamp))
+        # A copy the browser holds already is not sent again.
+        if self.headers.get("If-Modified-Since") == modified:
+            body.close()
+            self.send_response(304)
+            self.end_headers()
+            return None
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
+        self.send_header("Last-Modified", modified)
         self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return body

@@ -28,7 +28,8 @@ std::string kindsJson() {
     for (const kinds::Kind& kind : kinds::modelKinds()) {
         ordered_json choices = ordered_json::array();
         for (const kinds::Choice* choice : kind.choices) choices.push_back(text(choice->id));
-        table["kinds"].push_back({{"word", text(kind.word)}, {"name", text(kind.name)}, {"choices", choices}});
+        table["kinds"].push_back(
+            {{"word", text(kind.word)}, {"name", text(kind.name)}, {"dual", kind.dual}, {"choices", choices}});
     }
     table["choices"] = ordered_json::array();
     for (const kinds::Choice* choice : kinds::allChoices()) {

@@ -7,7 +7,7 @@
 
 namespace orv::web {
 
-// {"kinds": [{"word", "name", "choices": [choice ids]}], "choices": [{"id", "key", "shape",
+// {"kinds": [{"word", "name", "dual" (写出对偶问题 applies), "choices": [choice ids]}], "choices": [{"id", "key", "shape",
 // "default", "items": [{"word", "text", "fileType", "progress"}], "appliesWhile"}],
 // "fileTypes": [{"number", "name", "ending"}], "defaultFileType"}; the kinds in detection order,
 // the file types by number.

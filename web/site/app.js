@@ -36,7 +36,10 @@ window.orvessa = app;
 
 // --- Workers ------------------------------------------------------------------------------------
 
-function spareSolver() {
+// The worker for the next solve: the one that holds the pages while there are none to keep, else
+// one loaded ahead (or a new one).
+function solverForSolve() {
+  if (!app.result && !app.base) return app.shown;
   const solver = app.spare || new Solver();
   app.spare = null;
   return solver;
@@ -98,7 +101,7 @@ function setSolving(on) {
 async function solve() {
   if (app.solving) return;
   const text = modelText();
-  const solver = spareSolver();
+  const solver = solverForSolve();
   app.solving = solver;
   setSolving(true);
   let answer;
@@ -115,7 +118,7 @@ async function solve() {
   } catch (e) {
     if (e.cancelled) return;  // cancel() has put the page back already
     app.solving = null;
-    solver.end();
+    if (solver !== app.shown) solver.end();
     setSolving(false);
     await showMessage('错误', String(e.message), true);
     return;
@@ -125,10 +128,11 @@ async function solve() {
   const result = answer.result;
   for (const m of result.messages || []) await showMessage(m.title, m.text, m.error);
   // The worker that made the run now holds what is on show; the last one's run goes with it.
-  const previous = app.shown;
-  app.shown = solver;
-  previous?.end();
-  app.spare = new Solver();
+  if (solver !== app.shown) {
+    app.shown.end();
+    app.shown = solver;
+  }
+  app.spare ??= new Solver();
   if (result.rejected) {
     // A rejected model leaves nothing to page through, as after the desktop's failed solve.
     placeCursorOnFault(result.fault);
@@ -143,6 +147,7 @@ async function solve() {
 function cancel() {
   if (!app.solving) return;
   app.solving.end();
+  if (app.solving === app.shown) app.shown = new Solver();
   app.solving = null;
   setSolving(false);
   $('progress').textContent = '已取消';
@@ -872,10 +877,16 @@ async function init() {
     await showMessage('错误', String(e.message), true);
     return;
   }
-  app.spare = new Solver();
   buildControls();
   restoreChoices();
   await openSharedModel();
+  // A link pasted into the address of an open page loads too.
+  window.addEventListener('hashchange', async () => {
+    if (await openSharedModel()) {
+      showRun(null);
+      askKind();
+    }
+  });
   showMethodsFor({ kind: app.table.kinds[app.table.kinds.length - 1].word, fileType: app.table.defaultFileType });
   askKind();
   listExamples();

@@ -220,6 +220,16 @@ export class PageView {
     return [data[0], data[1], data[2]];
   }
 
+  // The same for the copy of the row names at the left edge, at (x, y) of the page; null while it
+  // is not shown.
+  frozenPixel(x, y) {
+    const scale = window.devicePixelRatio || 1;
+    const tile = this.frozen.hidden ? null : this.frozenTiles.get(Math.floor(y / TILE));
+    if (!tile) return null;
+    const data = tile.getContext('2d').getImageData(Math.floor(x * scale), Math.floor((y % TILE) * scale), 1, 1).data;
+    return [data[0], data[1], data[2]];
+  }
+
   // The page's texts as a table, row by row: the whole page, or for a large one the part in view.
   describe(v) {
     const d = this.drawing;

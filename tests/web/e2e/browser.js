@@ -9,7 +9,10 @@ const CHROMIUM = process.env.ORVESSA_CHROMIUM || '/usr/bin/chromium';
 
 function flags() {
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
+    '--disable-component-update', '--disable-sync',
+    // Headless Chromium takes a swipe past a page's edge as the browser's back gesture, whatever
+    // the page's overscroll-behavior says; a phone's browser leaves that gesture to the screen's edge.
+    '--disable-features=OverscrollHistoryNavigation'];
   // Chromium refuses to start its sandbox as root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return args;

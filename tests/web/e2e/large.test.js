@@ -1,0 +1,84 @@
+// The two-decimal method's largest model, 400 rows of 99 variables: its tableaux are drawn only
+// where they are in view, so the first tableau shows its pivot's cell, no canvas outgrows the
+// browser, and the tab holds no more than three times what orvessa-cli holds for the same run.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { serve } = require('./site_server');
+const { launchBrowser } = require('./browser');
+const h = require('./helpers');
+
+// 400 rows of 99 variables, coefficients 1 to 9: a dense model that runs to the pivot limit.
+function largestModel() {
+  let seed = 7;
+  const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648);
+  const terms = () => Array.from({ length: 99 }, (_, j) => `${1 + (next() % 9)}x${j + 1}`).join(' + ');
+  const lines = [`max z = ${terms()}`, 'when'];
+  for (let i = 0; i < 400; ++i) lines.push(`${terms()} <= ${50 + (next() % 450)}`);
+  return lines.join('\n');
+}
+
+// The resident memory of a process, in bytes.
+function residentBytes(pid) {
+  const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
+  return Number(/VmRSS:\s+(\d+) kB/.exec(status)[1]) * 1024;
+}
+
+// The most a native orvessa-cli run of the model holds, in bytes.
+function nativePeakBytes(cli, model) {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'orvessa-largest-')), 'largest.lp');
+  fs.writeFileSync(file, `${model.replace(/\n/g, '\r\n')}\r\n`);
+  const script = 'import resource, subprocess, sys\n'
+    + 'subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL)\n'
+    + 'print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)';
+  const kilobytes = Number(String(execFileSync('/usr/bin/python3', ['-c', script, cli, file])).trim());
+  fs.rmSync(path.dirname(file), { recursive: true, force: true });
+  return kilobytes * 1024;
+}
+
+let site;
+let browser;
+let page;
+
+before(async () => {
+  site = await serve(h.SITE);
+  browser = await launchBrowser();
+  page = await (await browser.newContext({ viewport: { width: 1280, height: 900 } })).newPage();
+  await page.goto(site.url);
+  await h.started(page);
+});
+
+after(async () => {
+  await browser?.close();
+  site?.close();
+});
+
+test('the first tableau of a 99 x 400 model is drawn with its pivot, and the tab stays near the native run', async () => {
+  const model = largestModel();
+  await h.solve(page, model, 'hundredths');
+  await page.waitForFunction(() => document.getElementById('state').textContent === '标准化方程', null, { timeout: 120000 });
+  await page.keyboard.press('ArrowRight');
+  await page.waitForFunction(() => document.getElementById('state').textContent === '单纯形表：0', null, { timeout: 120000 });
+  const mark = await page.evaluate(() => window.orvessa.drawing.firstMark);
+  const size = await page.evaluate(() => [window.orvessa.drawing.right, window.orvessa.drawing.bottom]);
+  assert.ok(size[0] > 16384 && size[1] > 8192, `a page of ${size} pixels, past what one canvas may hold`);
+  // The view has scrolled to the pivot, and the pivot's cell is drawn in red.
+  await page.waitForFunction(({ x, y }) => window.orvessa.view.pixel(x, y) !== null, mark);
+  assert.ok((await h.redPixels(page, mark)) > 5, 'red pixels at the pivot');
+  const largest = await page.evaluate(() => Math.max(...[...document.querySelectorAll('canvas')].map((c) => c.width * c.height)));
+  assert.ok(largest <= 1024 * 1024 * 9, `the largest canvas has ${largest} pixels`);
+
+  const cdp = await browser.newBrowserCDPSession();
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  const tab = Math.max(...processInfo.filter((p) => p.type === 'renderer').map((p) => residentBytes(p.id)));
+  console.log(`the tab holds ${(tab / 2 ** 20).toFixed(0)} MB`);
+  if (process.env.ORVESSA_NATIVE_CLI) {
+    const native = nativePeakBytes(process.env.ORVESSA_NATIVE_CLI, model);
+    console.log(`orvessa-cli holds ${(native / 2 ** 20).toFixed(0)} MB at most`);
+    assert.ok(tab <= 3 * native, `${tab} bytes in the tab against ${native} in orvessa-cli`);
+  }
+});
