@@ -9,10 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # What the wasm build reads: the compiler, the header-only libraries, GMP's version and source
-# tools, the page's font and the Python tools that cut it and the Markdown library that writes the
-# manual's pages.
+# tools, the page's font and the Python tools that cut it (WOFF2 needs brotli), the imaging library
+# that scales the icon, and the Markdown library that writes the manual's pages.
 serving=(build-essential cmake emscripten nlohmann-json3-dev libcli11-dev libgmp-dev dpkg-dev
-         fonts-wqy-microhei python3 python3-fonttools python3-brotli node-markdown-it)
+         fonts-wqy-microhei python3 python3-fonttools python3-brotli python3-pil node-markdown-it)
 # The image's node may come from elsewhere than Debian; any node of version 20 or later serves.
 command -v node >/dev/null || serving+=(nodejs)
 

@@ -975,6 +975,10 @@ async function init() {
     exportHandout(exportsOf(), 'markdown');
   });
   document.addEventListener('keydown', onKey);
+  // Leaving the page with unsaved changes asks first, in the browser's own words.
+  window.addEventListener('beforeunload', (event) => {
+    if (app.modified && modelText().replace(/[ \r\n]/g, '')) event.preventDefault();
+  });
   // A menu closes when the focus or a click goes elsewhere.
   document.addEventListener('click', (event) => {
     for (const menu of document.querySelectorAll('details.menu[open]')) if (!menu.contains(event.target)) menu.open = false;
