@@ -60,6 +60,7 @@ nlohmann::ordered_json whatIfJson(const dual::WhatIfResult& result) {
     json["method"] = r.method == Method::Dual ? "dual" : "primal";
     json["z_exact"] = atOptimum(r.outcome) ? ordered_json(r.z) : ordered_json(nullptr);
     json["values_exact"] = r.values;
+    if (!r.otherOptimum.empty()) json["other_optimum"] = r.otherOptimum;
     ordered_json columns = ordered_json::array();
     for (int j = 1; j <= r.columns; ++j) columns.push_back(columnName(r, j));
     json["columns"] = columns;

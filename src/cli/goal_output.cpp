@@ -104,6 +104,7 @@ Json jsonOf(const GoalRun& run, bool explain) {
     Json json;
     json["outcome"] = run.outcome == Outcome::Multiple ? std::string("optimal") : exact::outcomeName(run.outcome);
     json["multiple"] = run.outcome == Outcome::Multiple;
+    if (!run.otherValues.empty()) json["other_optimum"] = run.otherValues;
     json["bland"] = run.bland;
     json["achievement"] = optimum ? Json(run.achievement) : Json(nullptr);
     json["values_exact"] = run.values;

@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "dual/dual_model.h"
 #include "exact/dual_simplex.h"
+#include "exact/optimum_checks.h"
 
 namespace orv::dual {
 
@@ -108,15 +109,20 @@ void fillSolution(RunRecord& record, const std::vector<exact::VariableMap>& map,
     std::vector<Rational> x(at(columns), Rational(0));
     for (std::size_t i = 0; i < basis.size(); ++i) x[at(basis[i])] = b[i];
     Rational z = 0;
-    record.values.clear();
-    for (std::size_t k = 0; k < map.size(); ++k) {
-        const auto column = at(map[k].column);
-        Rational value = map[k].split ? Rational(x[column] - x[column + 1]) : x[column];
-        if (map[k].negated) value = -value;
-        z += costs[k] * value;
-        record.values.push_back(fractionText(value));
-    }
+    record.values = exact::userValueTexts(map, costs, x, &z);
     record.z = fractionText(z);
+}
+
+// At an optimum the changed model's last tableau calls unique: its optimal face decides.
+void decideUniqueness(RunRecord& record, const ExactTableau& final, const std::vector<exact::VariableMap>& map,
+                      const std::vector<Rational>& costs, const exact::ExactOptions& options) {
+    if (record.outcome != Outcome::Optimal) return;
+    int column = -1;
+    const std::vector<Rational> other = exact::otherPointOfFace(exact::faceOfTableau(final), options, column);
+    if (other.empty()) return;
+    record.outcome = Outcome::Multiple;
+    record.outcomeColumn = column >= 0 && !final.isBasic(column) ? column + 1 : 0;
+    record.otherOptimum = exact::userValueTexts(map, costs, other);
 }
 
 void setColumns(RunRecord& record, const ExactTableau& t) {
@@ -394,6 +400,11 @@ WhatIfResult reoptimise(const exact::ExactResult& base, const Change& change, co
         const exact::ExactContinuation end = exact::continueExactSimplex(tableau, options, r);
         basis = end.basis;
         b = end.b;
+        if (r.outcome == Outcome::Optimal) {
+            std::vector<int> rows(t.a.size());
+            for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
+            decideUniqueness(r, exact::tableauOfBasis(tableau, rows, basis), map, costs, options);
+        }
     } else {
         if (feasible) {
             words.push_back("b列中没有负数，检验数都不大于0：最优基不变，当前表就是新的最优表。");
@@ -410,6 +421,7 @@ WhatIfResult reoptimise(const exact::ExactResult& base, const Change& change, co
         exact::continueDualSimplex(t, r, dual);
         basis = t.basis;
         b = t.b;
+        decideUniqueness(r, t, map, costs, options);
     }
     out.basisKept = r.pivots == 0 && atOptimum(r.outcome);
     if (atOptimum(r.outcome)) fillSolution(r, map, costs, basis, b, r.columns);

@@ -7,6 +7,8 @@
 
 #include "common/numbers.h"
 #include "exact/dual_simplex.h"
+#include "exact/final_tableau.h"
+#include "exact/optimum_checks.h"
 #include "exact/sensitivity.h"
 
 namespace orv::exact {
@@ -120,16 +122,12 @@ void solveByDualSimplex(ExactResult& result, const ExactOptions& options) {
     std::vector<Rational> x(at(columns), Rational(0));
     for (std::size_t i = 0; i < m; ++i) x[at(t.basis[i])] = t.b[i];
     Rational z = 0;
-    for (std::size_t k = 0; k < form.map.size(); ++k) {
-        const VariableMap& v = form.map[k];
-        const auto column = at(v.column);
-        Rational value = v.split ? Rational(x[column] - x[column + 1]) : x[column];
-        if (v.negated) value = -value;
-        z += form.userCosts[k] * value;
-        record.values.push_back(fractionText(value));
-    }
+    record.values = userValueTexts(form.map, form.userCosts, x, &z);
     record.z = fractionText(z);
-    addSensitivity(result);
+    // A zero Cj-Zj whose pivot is degenerate proves nothing: the optimal face decides.
+    const FinalTableau tableau = finalTableau(result);
+    decideUniqueness(result, tableau, result.finalBasis, options);
+    addSensitivity(result, tableau);
     for (const auto& row : record.rowSensitivity) record.duals.push_back(row.rate);
 }
 

@@ -81,21 +81,8 @@ ExactResult solveExact(const std::string& modelText, MessageSink& sink, const Ex
     result.finalRows = run.rowOf();
 
     if (record.outcome == Outcome::Optimal || record.outcome == Outcome::Multiple) {
-        // The user's variables of a standard-form point, substitutions undone.
-        const auto userValues = [&form](const std::vector<Rational>& x, Rational* z) {
-            std::vector<std::string> texts;
-            for (std::size_t k = 0; k < form.map.size(); ++k) {
-                const auto& v = form.map[k];
-                const auto column = static_cast<std::size_t>(v.column);
-                Rational value = v.split ? Rational(x[column] - x[column + 1]) : x[column];
-                if (v.negated) value = -value;
-                if (z) *z += form.userCosts[k] * value;
-                texts.push_back(fractionText(value));
-            }
-            return texts;
-        };
         Rational z = 0;
-        record.values = userValues(run.point(), &z);
+        record.values = userValueTexts(form.map, form.userCosts, run.point(), &z);
         record.z = fractionText(z);
         // A Big-M run may end with an artificial basic at zero: its plain Cj-Zj are no prices of
         // the model, so the analysis reads an optimal basis of the model's own columns instead.
@@ -112,16 +99,7 @@ ExactResult solveExact(const std::string& modelText, MessageSink& sink, const Ex
             }
         }
         const FinalTableau tableau = finalTableau(result);
-        if (record.outcome == Outcome::Optimal) {
-            int column = -1;
-            const auto other = otherOptimum(result, tableau, options, column);
-            if (!other.empty()) {
-                record.outcome = Outcome::Multiple;
-                const bool shown = column >= 0 && std::find(run.basis().begin(), run.basis().end(), column) == run.basis().end();
-                record.outcomeColumn = shown ? column + 1 : 0;
-                record.otherOptimum = userValues(other, nullptr);
-            }
-        }
+        decideUniqueness(result, tableau, run.basis(), options);
         // The shadow prices are the sensitivity report's rates: one computation from B⁻¹.
         addSensitivity(result, tableau);
         for (const auto& row : record.rowSensitivity) record.duals.push_back(row.rate);

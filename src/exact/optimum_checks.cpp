@@ -110,31 +110,27 @@ bool moveToRealBasis(ExactResult& result, const ExactOptions& options) {
     return true;
 }
 
-std::vector<Rational> otherOptimum(const ExactResult& result, const FinalTableau& t, const ExactOptions& options,
-                                   int& column) {
-    const ExactStandardForm& form = result.form;
-    const std::vector<int>& basis = result.finalBasis;
+std::vector<Rational> otherPointOfFace(const OptimalFace& face, const ExactOptions& options, int& column) {
+    const std::vector<int>& basis = face.basis;
+    const std::vector<std::size_t> moving(face.moving.begin(), face.moving.end());
     const std::size_t m = basis.size();
-    // The columns that can move along the optimal face: the non-basic ones with a zero Cj-Zj.
-    std::vector<std::size_t> moving;
-    for (std::size_t j = 0; j < static_cast<std::size_t>(form.firstArtificial); ++j) {
-        if (sgn(t.reduced[j]) == 0 && !isBasicIn(basis, j)) moving.push_back(j);
-    }
+    const std::size_t columns = face.partner.size();
+    column = -1;
     if (moving.empty()) return {};
     std::vector<std::vector<Rational>> rows(m, std::vector<Rational>(moving.size()));
     for (std::size_t r = 0; r < m; ++r) {
-        for (std::size_t q = 0; q < moving.size(); ++q) rows[r][q] = t.column[moving[q]][r];
+        for (std::size_t q = 0; q < moving.size(); ++q) rows[r][q] = face.entries[q][r];
     }
-    // One search raises the columns that are no half of a free variable: any of them above 0 is
-    // another point. A free variable moves only by the difference of its halves (raising both
-    // together, or one half with the other basic, changes nothing), and may have to go up while
-    // another goes down, so each free variable whose value the moving columns can change is
-    // raised and lowered by searches of its own.
+    // One search raises the columns that have no partner: any of them above 0 is another point. A
+    // free variable moves only by the difference of its halves (raising both together, or one
+    // half with the other basic, changes nothing), and may have to go up while another goes down,
+    // so each pair whose difference the moving columns can change is raised and lowered by
+    // searches of its own.
     std::vector<std::vector<Rational>> objectives;
     std::vector<Rational> plain(moving.size(), Rational(0));
     bool anyPlain = false;
     for (std::size_t q = 0; q < moving.size(); ++q) {
-        if (form.partner[moving[q]] < 0) {
+        if (face.partner[moving[q]] < 0) {
             plain[q] = 1;
             anyPlain = true;
         }
@@ -144,13 +140,13 @@ std::vector<Rational> otherOptimum(const ExactResult& result, const FinalTableau
     const auto rate = [&](std::size_t c, std::size_t q) -> Rational {
         if (moving[q] == c) return 1;
         for (std::size_t r = 0; r < m; ++r) {
-            if (static_cast<std::size_t>(basis[r]) == c) return -t.column[moving[q]][r];
+            if (static_cast<std::size_t>(basis[r]) == c) return -face.entries[q][r];
         }
         return 0;
     };
-    for (std::size_t c = 0; c < form.partner.size(); ++c) {
-        const int partner = form.partner[c];
-        if (partner < static_cast<int>(c)) continue;  // each free variable once, from its first half
+    for (std::size_t c = 0; c < columns; ++c) {
+        const int partner = face.partner[c];
+        if (partner < static_cast<int>(c)) continue;  // each pair once, from its first column
         std::vector<Rational> up(moving.size());
         bool moves = false;
         for (std::size_t q = 0; q < moving.size(); ++q) {
@@ -164,7 +160,7 @@ std::vector<Rational> otherOptimum(const ExactResult& result, const FinalTableau
         objectives.push_back(std::move(down));
     }
     for (const auto& objective : objectives) {
-        const FormRun run = maximiseBelow(rows, t.b, objective, options);
+        const FormRun run = maximiseBelow(rows, face.b, objective, options);
         std::vector<Rational> raised(moving.size());
         if (run.outcome == Outcome::Unbounded) {
             for (std::size_t q = 0; q < moving.size(); ++q) raised[q] = run.x[q] + run.ray[q];
@@ -173,10 +169,10 @@ std::vector<Rational> otherOptimum(const ExactResult& result, const FinalTableau
         } else {
             continue;
         }
-        // Both halves of a free variable raised by the same amount leave the point where it is:
-        // keep only their difference.
+        // Both columns of a pair raised by the same amount leave the point where it is: keep only
+        // their difference.
         for (std::size_t q = 0; q < moving.size(); ++q) {
-            const int partner = form.partner[moving[q]];
+            const int partner = face.partner[moving[q]];
             if (partner < static_cast<int>(moving[q])) continue;
             const auto other = std::find(moving.begin(), moving.end(), static_cast<std::size_t>(partner));
             if (other == moving.end()) continue;
@@ -185,20 +181,81 @@ std::vector<Rational> otherOptimum(const ExactResult& result, const FinalTableau
             raised[q] -= common;
             second -= common;
         }
-        std::vector<Rational> x(form.kinds.size(), Rational(0));
+        std::vector<Rational> x(columns, Rational(0));
         column = -1;
         for (std::size_t q = 0; q < moving.size(); ++q) {
             x[moving[q]] = raised[q];
             if (column < 0 && sgn(raised[q]) > 0) column = static_cast<int>(moving[q]);
         }
         for (std::size_t r = 0; r < m; ++r) {
-            Rational value = t.b[r];
-            for (std::size_t q = 0; q < moving.size(); ++q) value -= t.column[moving[q]][r] * raised[q];
+            Rational value = face.b[r];
+            for (std::size_t q = 0; q < moving.size(); ++q) value -= face.entries[q][r] * raised[q];
             x[static_cast<std::size_t>(basis[r])] = value;
         }
         return x;
     }
     return {};
+}
+
+OptimalFace faceOfTableau(const ExactTableau& t) {
+    OptimalFace face;
+    face.basis = t.basis;
+    face.b = t.b;
+    face.partner = t.partner;
+    face.partner.resize(static_cast<std::size_t>(t.columns()), -1);
+    for (int j = 0; j < t.columns(); ++j) {
+        const auto jj = static_cast<std::size_t>(j);
+        if (sgn(t.reduced[jj]) != 0 || t.isBasic(j)) continue;
+        if (jj < t.kinds.size() && t.kinds[jj] == ColumnKind::Artificial) continue;
+        face.moving.push_back(j);
+        std::vector<Rational> entries;
+        for (const auto& row : t.a) entries.push_back(row[jj]);
+        face.entries.push_back(std::move(entries));
+    }
+    return face;
+}
+
+std::vector<Rational> otherOptimum(const ExactResult& result, const FinalTableau& t, const ExactOptions& options,
+                                   int& column) {
+    const ExactStandardForm& form = result.form;
+    // The columns that can move along the optimal face: the non-basic ones with a zero Cj-Zj.
+    OptimalFace face;
+    face.basis = result.finalBasis;
+    face.b = t.b;
+    face.partner = form.partner;
+    for (std::size_t j = 0; j < static_cast<std::size_t>(form.firstArtificial); ++j) {
+        if (sgn(t.reduced[j]) != 0 || isBasicIn(face.basis, j)) continue;
+        face.moving.push_back(static_cast<int>(j));
+        face.entries.push_back(t.column[j]);
+    }
+    return otherPointOfFace(face, options, column);
+}
+
+std::vector<std::string> userValueTexts(const std::vector<VariableMap>& map, const std::vector<Rational>& costs,
+                                        const std::vector<Rational>& x, Rational* z) {
+    std::vector<std::string> texts;
+    for (std::size_t k = 0; k < map.size(); ++k) {
+        const VariableMap& v = map[k];
+        const auto column = static_cast<std::size_t>(v.column);
+        Rational value = v.split ? Rational(x[column] - x[column + 1]) : x[column];
+        if (v.negated) value = -value;
+        if (z) *z += costs[k] * value;
+        texts.push_back(fractionText(value));
+    }
+    return texts;
+}
+
+void decideUniqueness(ExactResult& result, const FinalTableau& tableau, const std::vector<int>& shownBasis,
+                      const ExactOptions& options) {
+    RunRecord& record = result.record;
+    if (record.outcome != Outcome::Optimal) return;
+    int column = -1;
+    const auto other = otherOptimum(result, tableau, options, column);
+    if (other.empty()) return;
+    record.outcome = Outcome::Multiple;
+    const bool shown = column >= 0 && !isBasicIn(shownBasis, static_cast<std::size_t>(column));
+    record.outcomeColumn = shown ? column + 1 : 0;
+    record.otherOptimum = userValueTexts(result.form.map, result.form.userCosts, other);
 }
 
 bool severalPriceSets(const ExactResult& result, const FinalTableau& t, const ExactOptions& options) {

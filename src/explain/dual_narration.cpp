@@ -7,6 +7,7 @@
 #include "dual/dual_page.h"
 #include "exact/exact_number.h"
 #include "exact/exact_summary.h"
+#include "explain/narration.h"
 
 namespace orv::explain {
 namespace {
@@ -130,7 +131,9 @@ void endingSentences(const RunRecord& record, const DualPage& page, std::vector<
         case Outcome::Multiple:
             out.push_back("b列中没有负数，当前解可行；Cj-Zj行中没有正数，当前表是最优表。");
             if (!record.values.empty()) out.push_back(optimumSentence(record));
-            if (record.outcome == Outcome::Multiple && record.outcomeColumn > 0) {
+            if (record.outcome == Outcome::Multiple && !record.otherOptimum.empty()) {
+                out.push_back(otherOptimumSentence(record, page.name(record.degenerateZeroColumn)));
+            } else if (record.outcome == Outcome::Multiple && record.outcomeColumn > 0) {
                 out.push_back("非基变量" + page.name(record.outcomeColumn) + "的检验数为0，它进基可以得到另一个目标函数值相同的解，"
                               "所以问题有无穷多最优解。");
             } else if (record.degenerateZeroColumn > 0) {

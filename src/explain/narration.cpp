@@ -347,14 +347,7 @@ void ending(const RunRecord& record, const Page& page, std::vector<std::string>&
             }
             if (record.values.size() > 0) out.push_back(solutionSentence(record));
             if (record.outcome == Outcome::Multiple && !record.otherOptimum.empty()) {
-                std::string other;
-                for (std::size_t k = 0; k < record.otherOptimum.size(); ++k) {
-                    other += (k > 0 ? "，x" : "x") + std::to_string(k + 1) + " = " + record.otherOptimum[k];
-                }
-                out.push_back((record.degenerateZeroColumn > 0
-                                   ? "非基变量" + page.name(record.degenerateZeroColumn) + "的检验数为0，它进基的换基是退化的（θ = 0），但"
-                                   : std::string()) +
-                              "在目标函数值不变的最优面上还有别的点，问题有无穷多最优解，例如" + other + "。");
+                out.push_back(otherOptimumSentence(record, page.name(record.degenerateZeroColumn)));
             } else if (record.outcome == Outcome::Multiple && record.outcomeColumn > 0) {
                 out.push_back("非基变量" + page.name(record.outcomeColumn) + "的检验数为0，它进基可以得到另一个目标函数值相同的解，"
                               "所以问题有无穷多最优解。");
@@ -474,6 +467,16 @@ std::vector<std::string> rowOperationSentences(const RunRecord& record, std::siz
     std::vector<std::string> out;
     rowOperations(record, index, Page(record, index), k, L, out);
     return out;
+}
+
+std::string otherOptimumSentence(const RunRecord& record, const std::string& degenerateName) {
+    std::string other;
+    for (std::size_t k = 0; k < record.otherOptimum.size(); ++k) {
+        other += (k > 0 ? "，x" : "x") + std::to_string(k + 1) + " = " + record.otherOptimum[k];
+    }
+    return (record.degenerateZeroColumn > 0 ? "非基变量" + degenerateName + "的检验数为0，它进基的换基是退化的（θ = 0），但"
+                                            : std::string()) +
+           "在目标函数值不变的最优面上还有别的点，问题有无穷多最优解，例如" + other + "。";
 }
 
 std::vector<std::string> narrate(const RunRecord& record) {

@@ -14,4 +14,8 @@ namespace orv::explain {
 // method's run, the two-decimal one included, is told the same way.
 std::vector<std::string> narrate(const RunRecord& record);
 
+// The sentence that shows an optimum's other point (record.otherOptimum) found over the optimal
+// face; `degenerateName` names record.degenerateZeroColumn, where there is one.
+std::string otherOptimumSentence(const RunRecord& record, const std::string& degenerateName);
+
 }  // namespace orv::explain

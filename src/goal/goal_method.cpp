@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "exact/exact_simplex.h"
+#include "exact/optimum_checks.h"
 
 namespace orv::goal {
 namespace {
@@ -329,13 +330,26 @@ private:
     }
 
     // At the end: a non-basic column whose check numbers are all zero and whose pivot would move
-    // the point reaches the same achievement elsewhere.
+    // the point reaches the same achievement elsewhere. The point is the decision variables: a
+    // deviation may grow together with its partner while x stays. When no such column's own pivot
+    // moves x, the face of the last level's achievement (every column with a non-zero check
+    // number held at 0) decides.
     void classify() {
         run_.outcome = Outcome::Optimal;
+        exact::OptimalFace face;
+        face.basis = basis_;
+        face.b = b_;
+        for (int j = 0; j < columns_; ++j) face.partner.push_back(partnerOf(j));
         for (int j = 0; j < columns_; ++j) {
             if (isBasic(j) || artificial(j) || leadingLevel(j) >= 0) continue;
-            const ColumnOrigin& o = form_.origin[at(j)];
-            if (o.variable >= 0 && partnerBasic(j)) continue;
+            face.moving.push_back(j);
+            std::vector<Rational> entries;
+            for (const auto& row : a_) entries.push_back(row[at(j)]);
+            face.entries.push_back(std::move(entries));
+            if (!movesDecisions(j)) {
+                if (form_.origin[at(j)].deviation.goal > 0 && run_.idleZeroColumn == 0) run_.idleZeroColumn = j + 1;
+                continue;
+            }
             const int row = leavingRow(j);
             if (row >= 0 && sgn(b_[at(row)]) == 0) {
                 if (run_.degenerateZeroColumn == 0) run_.degenerateZeroColumn = j + 1;
@@ -346,16 +360,41 @@ private:
             run_.tableaux.back().table.theta = thetaTexts(j);
             return;
         }
+        int column = -1;
+        const std::vector<Rational> other = exact::otherPointOfFace(face, exact::ExactOptions{}, column);
+        if (other.empty()) return;
+        run_.outcome = Outcome::Multiple;
+        run_.outcomeColumn = column >= 0 && !isBasic(column) ? column + 1 : 0;
+        std::vector<Rational> x(at(run_.model.variables), Rational(0));
+        for (int c = 0; c < columns_; ++c) {
+            const ColumnOrigin& o = form_.origin[at(c)];
+            if (o.variable >= 0) x[at(o.variable)] += other[at(c)] * o.factor;
+        }
+        for (const auto& v : x) run_.otherValues.push_back(fractionText(v));
     }
 
-    // The other half of a free variable: its zero check number beside a basic partner moves
-    // nothing.
-    bool partnerBasic(int j) const {
+    // The column that is column j's negative: the other half of a free variable, the other
+    // deviation of a goal line; -1 for none.
+    int partnerOf(int j) const {
         const ColumnOrigin& o = form_.origin[at(j)];
         for (int c = 0; c < columns_; ++c) {
-            if (c != j && form_.origin[at(c)].variable == o.variable && isBasic(c)) return true;
+            if (c == j) continue;
+            const ColumnOrigin& other = form_.origin[at(c)];
+            if (o.variable >= 0 && other.variable == o.variable) return c;
+            if (o.deviation.goal > 0 && other.deviation.goal == o.deviation.goal) return c;
         }
-        return false;
+        return -1;
+    }
+
+    // Whether raising column j, the basic columns following, changes a decision variable.
+    bool movesDecisions(int j) const {
+        std::vector<Rational> rate(at(run_.model.variables), Rational(0));
+        if (form_.origin[at(j)].variable >= 0) rate[at(form_.origin[at(j)].variable)] += form_.origin[at(j)].factor;
+        for (std::size_t r = 0; r < basis_.size(); ++r) {
+            const ColumnOrigin& o = form_.origin[at(basis_[r])];
+            if (o.variable >= 0) rate[at(o.variable)] -= a_[r][at(j)] * o.factor;
+        }
+        return std::any_of(rate.begin(), rate.end(), [](const Rational& v) { return sgn(v) != 0; });
     }
 
     const Form& form_;
@@ -418,6 +457,13 @@ GoalRun solveGoal(const GoalModel& model, const GoalOptions& options) {
     return run;
 }
 
+std::string idleWords(const GoalRun& run) {
+    const std::string& name = run.columnNames[at(run.idleZeroColumn - 1)];
+    std::string partner = name;
+    partner.back() = partner.back() == '+' ? '-' : '+';
+    return "非基变量" + name + "的检验数全为0，但增大它只让" + partner + "同样增大，决策变量x不变，满意解仍是唯一的";
+}
+
 std::string goalSummary(const GoalRun& run) {
     std::string text;
     const auto line = [&text](const std::string& label, const std::string& value) {
@@ -462,9 +508,18 @@ std::string goalSummary(const GoalRun& run) {
             if (run.degenerateZeroColumn > 0) {
                 why += "；非基变量" + name(run.degenerateZeroColumn) + "的检验数全为0，但它进基的换基是退化的，解不变";
             }
+            if (run.idleZeroColumn > 0) why += "；" + idleWords(run);
             why += "）";
             break;
         case Outcome::Multiple:
+            if (!run.otherValues.empty()) {
+                why = std::string("（") +
+                      (run.degenerateZeroColumn > 0
+                           ? "非基变量" + name(run.degenerateZeroColumn) + "的检验数全为0，它进基的换基虽是退化的，但"
+                           : "") +
+                      "满意解不唯一，达成情况相同的另一个满意解：" + terminated(run.otherValues, ",") + "）";
+                break;
+            }
             why = "（非基变量" + name(run.outcomeColumn) + "的各级检验数全为0，它进基可以得到达成情况相同的另一个满意解）";
             break;
         case Outcome::Unbounded:

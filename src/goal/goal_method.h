@@ -56,6 +56,13 @@ struct GoalRun {
     Outcome outcome = Outcome::Optimal;
     int outcomeColumn = 0;         // 1-based column that shows other solutions or a ray, 0 none
     int degenerateZeroColumn = 0;  // a zero check column whose pivot would not move the point
+    // A zero check column that moves no decision variable: a goal line's deviation whose
+    // partner is basic (raising it raises the partner as much) or a half of a free variable
+    // beside its basic half. Only the deviations are named.
+    int idleZeroColumn = 0;
+    // Multiple, found over the face of the last level's achievement although no zero check
+    // column's own pivot moves the point: the decision variables of another satisfying solution.
+    std::vector<std::string> otherValues;
 
     // At the end (an optimum; for an infeasible run the texts are empty):
     std::vector<std::string> values;                              // x1..xn
@@ -67,6 +74,9 @@ struct GoalRun {
 
 // Runs the method on a model read by `parseGoalModel`.
 GoalRun solveGoal(const GoalModel& model, const GoalOptions& options = {});
+
+// Why run.idleZeroColumn, a deviation whose check numbers are all zero, gives no other solution.
+std::string idleWords(const GoalRun& run);
 
 // The summary box's lines (each ends with CR LF).
 std::string goalSummary(const GoalRun& run);

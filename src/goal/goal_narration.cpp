@@ -101,10 +101,21 @@ std::vector<std::string> narrateGoal(const GoalRun& run) {
                 case Outcome::Optimal:
                 case Outcome::Multiple:
                     text += "\n" + optimumReason(run);
-                    if (run.outcome == Outcome::Multiple) {
+                    if (!run.otherValues.empty()) {
+                        std::string other;
+                        for (std::size_t k = 0; k < run.otherValues.size(); ++k) {
+                            other += (k > 0 ? "，x" : "x") + std::to_string(k + 1) + " = " + run.otherValues[k];
+                        }
+                        text += "\n" +
+                                (run.degenerateZeroColumn > 0 ? "非基变量" + run.columnNames[at(run.degenerateZeroColumn - 1)] +
+                                                                    "的各级检验数全为0，它进基的换基是退化的（θ = 0），但"
+                                                              : std::string()) +
+                                "达到同样达成值的点不止一个，满意解不唯一，例如" + other + "。";
+                    } else if (run.outcome == Outcome::Multiple) {
                         text += "\n非基变量" + run.columnNames[at(run.outcomeColumn - 1)] +
                                 "的各级检验数全为0：它进基可以得到达成情况相同的另一个满意解。";
                     }
+                    if (run.outcome == Outcome::Optimal && run.idleZeroColumn > 0) text += "\n" + idleWords(run) + "。";
                     break;
                 case Outcome::Infeasible:
                     text += "\nP0行已不能再改进，但P0的值" + t.levelValues.front() + "大于0：人工变量不能全部为0，硬约束互相矛盾，无可行解。";

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <deque>
 
+#include "exact/optimum_checks.h"
+
 namespace orv::transport {
 namespace {
 
@@ -294,6 +296,46 @@ Rational loopTheta(const Plan& plan, const std::vector<Cell>& loop, std::size_t*
     return theta;
 }
 
+// Another optimal plan when every zero check number's own loop moves nothing: the cells with a
+// zero check number are raised together as far as the plan's amounts allow (every other
+// non-basic cell held at 0), decided exactly. The basic cells are the face's rows; entering a
+// cell takes its amount from the "-" corners of its loop and adds it at the "+" corners. A
+// forbidden route never moves: its check number has an M part, and the basic ones stay at 0 as
+// the total's M part does.
+std::optional<Plan> otherOptimalPlan(const TransportRun& run, const Plan& plan, const std::vector<Cell>& zeros) {
+    exact::OptimalFace face;
+    std::vector<Cell> basic;
+    std::vector<std::vector<int>> rowOf(at(run.rows), std::vector<int>(at(run.cols), -1));
+    for (int i = 0; i < run.rows; ++i) {
+        for (int j = 0; j < run.cols; ++j) {
+            if (!plan[at(i)][at(j)]) continue;
+            rowOf[at(i)][at(j)] = static_cast<int>(basic.size());
+            face.basis.push_back(static_cast<int>(basic.size()));
+            face.b.push_back(*plan[at(i)][at(j)]);
+            basic.push_back({i, j});
+        }
+    }
+    const auto tree = basisTree(plan);
+    for (const Cell& zero : zeros) {
+        std::vector<Rational> entries(basic.size(), Rational(0));
+        const auto loop = loopInTree(tree, run.rows, zero);
+        for (std::size_t k = 1; k < loop.size(); ++k) entries[at(rowOf[at(loop[k].row)][at(loop[k].col)])] = k % 2 == 0 ? -1 : 1;
+        face.moving.push_back(static_cast<int>(basic.size() + face.entries.size()));
+        face.entries.push_back(std::move(entries));
+    }
+    face.partner.assign(basic.size() + zeros.size(), -1);
+    int column = -1;
+    const std::vector<Rational> other = exact::otherPointOfFace(face, exact::ExactOptions{}, column);
+    if (other.empty()) return std::nullopt;
+    Plan result = emptyPlan(run.rows, run.cols);
+    for (std::size_t k = 0; k < other.size(); ++k) {
+        if (sgn(other[k]) <= 0) continue;
+        const Cell& c = k < basic.size() ? basic[k] : zeros[k - basic.size()];
+        result[at(c.row)][at(c.col)] = other[k];
+    }
+    return result;
+}
+
 }  // namespace
 
 int basicCount(const Plan& plan) {
@@ -395,7 +437,8 @@ TransportRun solveTransport(const TransportModel& model, const TransportOptions&
             }
         }
     }
-    if (run.alternative) run.outcome = Outcome::Multiple;
+    if (!run.alternative && !run.degenerateZeros.empty()) run.otherPlan = otherOptimalPlan(run, plan, run.degenerateZeros);
+    if (run.alternative || run.otherPlan) run.outcome = Outcome::Multiple;
     return run;
 }
 

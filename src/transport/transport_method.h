@@ -93,6 +93,10 @@ struct TransportRun {
     // another plan and are listed apart.
     std::optional<Cell> alternative;
     std::vector<Cell> degenerateZeros;
+    // Optimal with zero check numbers whose loops each move nothing, while the optimal face still
+    // holds another plan (several of those cells raised together): that plan, its positive
+    // amounts only. The outcome is then Multiple.
+    std::optional<Plan> otherPlan;
     bool isDummy(const Cell& c) const { return (dummyRow && c.row == rows - 1) || (dummyCol && c.col == cols - 1); }
     bool isForbidden(const Cell& c) const { return cost[c.row][c.col].b != 0; }
 };

@@ -53,6 +53,10 @@ std::string shipmentsText(const TransportRun& run, const Plan& plan) {
 std::string outcomeSentence(const TransportRun& run) {
     switch (run.outcome) {
         case Outcome::Multiple:
+            if (run.otherPlan) {
+                return "无穷多最优解（非基格" + cellName(run.degenerateZeros.front()) +
+                       "的检验数为0，它的闭回路调整量θ虽为0，但最优方案不唯一，另一个最优方案：" + shipmentsText(run, *run.otherPlan) + "）";
+            }
             return "无穷多最优解（非基格" + cellName(*run.alternative) + "的检验数为0，沿它的闭回路调整可以得到另一个最优方案）";
         case Outcome::Infeasible:
             return "无可行解（检验数都已满足最优条件，方案仍要经过M标出的不能走的路线）";
@@ -185,7 +189,11 @@ std::string doneNarration(const TransportRun& run) {
         text += run.dummyCol ? "\n运到虚设销地" + destinationName(run.cols - 1) + "的量是留在产地、没有运出的量。"
                              : "\n从虚设产地" + sourceName(run.rows - 1) + "运出的量是销地没有得到满足的量。";
     }
-    if (run.outcome == Outcome::Multiple) {
+    if (run.otherPlan) {
+        text += "\n非基格" + cellName(run.degenerateZeros.front()) + "的检验数为0，它的闭回路上θ=0，单独调整方案不变；" +
+                "但检验数为0的非基格一起调整，总" + totalWord(run) + "不变的方案还有别的，例如：" + shipmentsText(run, *run.otherPlan) +
+                "。问题有无穷多最优解。";
+    } else if (run.outcome == Outcome::Multiple) {
         text += "\n非基格" + cellName(*run.alternative) + "的检验数为0，以它进基调整可以得到另一个最优方案：问题有无穷多最优解。";
     } else if (!run.degenerateZeros.empty()) {
         text += "\n非基格" + cellName(run.degenerateZeros.front()) + "的检验数为0，但它的闭回路上θ=0，调整后方案不变，最优方案唯一。";
