@@ -1,7 +1,10 @@
 #include "assignment/assignment_model.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
+
+#include "common/text.h"
 
 namespace orv::assignment {
 namespace {
@@ -96,13 +99,23 @@ std::vector<Token> tokensOf(std::string_view line) {
     return tokens;
 }
 
-bool startsLikeRow(std::string_view line) {
+bool startsLikeNumber(std::string_view token) {
+    return isForbidden(token) || isNumber(token) || std::isdigit(static_cast<unsigned char>(token.front())) ||
+           token.front() == '-' || token.front() == '+' || token.front() == '.';
+}
+
+// A row of the matrix, perhaps with a slip: some cell of it looks like a number or M (a mistyped
+// first cell still leaves the others).
+bool looksLikeRow(std::string_view line) {
     const auto tokens = tokensOf(line);
-    if (tokens.empty()) return false;
-    const std::string_view first = tokens.front().text;
-    return isForbidden(first) || isNumber(first) ||
-           std::isdigit(static_cast<unsigned char>(first.front())) || first.front() == '-' ||
-           first.front() == '+' || first.front() == '.';
+    return std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return startsLikeNumber(t.text); });
+}
+
+// A character no matrix holds: a control character other than the tab, which separates numbers
+// as a blank does (a CR before the line's end is part of its line end).
+bool isControl(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return (code < 0x20 && c != '\t' && c != '\r') || code == 0x7F;
 }
 
 std::string lineText(int number) { return "第" + std::to_string(number) + "行"; }
@@ -124,7 +137,7 @@ bool isAssignmentText(const std::string& text) {
     }
     i = firstRow;
     while (i < lines.size() && blankLine(lines[i].text)) ++i;
-    return i < lines.size() && startsLikeRow(lines[i].text);
+    return i < lines.size() && looksLikeRow(lines[i].text);
 }
 
 std::optional<AssignmentModel> parseAssignment(const std::string& text, AssignmentFault& fault) {
@@ -133,6 +146,14 @@ std::optional<AssignmentModel> parseAssignment(const std::string& text, Assignme
         return std::nullopt;
     };
     const auto lines = rawLines(text);
+    // Every character first, so that a stray character anywhere is named before the structure.
+    for (const RawLine& line : lines) {
+        for (std::size_t at = 0; at < line.text.size(); ++at) {
+            if (!isControl(line.text[at])) continue;
+            const int column = characterColumn(line.text, at);
+            return fail(line.number, column, lineText(line.number) + "第" + std::to_string(column) + "列含有非法字符！");
+        }
+    }
     std::size_t i = 0;
     while (i < lines.size() && blankLine(lines[i].text)) ++i;
     if (i == lines.size()) return fail(0, 0, "没有数据呀！");
@@ -159,7 +180,7 @@ std::optional<AssignmentModel> parseAssignment(const std::string& text, Assignme
             } else {
                 return fail(line.number, characterColumn(line.text, token.offset),
                             lineText(line.number) + "第" + std::to_string(characterColumn(line.text, token.offset)) +
-                                "列的“" + std::string(token.text) + "”不是数字，也不是表示不能指派的 M！");
+                                "列的“" + validUtf8(token.text) + "”不是数字，也不是表示不能指派的 M！");
             }
         }
         const int count = static_cast<int>(row.size());

@@ -37,7 +37,8 @@ struct AssignmentFault {
 inline constexpr const char* kFaultTitle = "KAVEL";
 
 // True when the text is written in this language rather than as a linear model: its first
-// non-blank line is "min" or "max" alone, the next one starts like a row of numbers, and no line
+// non-blank line is "min" or "max" alone, the next one holds a cell that looks like a number or
+// M (the others may be mistyped), and no line
 // holds the "|" of a transportation table's supplies or is the word when (a linear model's, under
 // a lone min or max). A text
 // that is detected but broken further on is still this kind, so that its fault is told in this

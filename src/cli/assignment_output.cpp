@@ -9,6 +9,7 @@
 #include "cli/cli.h"
 #include "cli/exact_output.h"
 #include "cli/handout_formats.h"
+#include "cli/messages_json.h"
 #include "cli/terminal_width.h"
 #include "common/text.h"
 
@@ -105,11 +106,10 @@ const char* kindName(StepKind kind) {
     return "";
 }
 
-Json runJson(const AssignmentRun* run, const std::vector<std::string>& messages, bool explain) {
+Json runJson(const AssignmentRun* run, const std::vector<RecordedMessage>& messages, bool explain) {
     Json json;
     json["kind"] = "assignment";
-    json["messages"] = Json::array();
-    for (const auto& m : messages) json["messages"].push_back({{"title", assignment::kFaultTitle}, {"text", m}, {"icon", "error"}});
+    json["messages"] = messagesJson(messages);
     if (!run) {
         json["outcome"] = "rejected";
         json["z_exact"] = nullptr;
@@ -214,7 +214,7 @@ int writeAssignment(const std::string& text, const AssignmentRun* solved, const 
     for (const RecordedMessage& m : shown) messages.push_back(m.text);
 
     if (format == "json") {
-        out << runJson(solved, messages, explain).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+        out << runJson(solved, shown, explain).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     } else if (format == "latex" || format == "markdown") {
         const Handout handout = handoutOf(solved, messages, title, text);
         out << (format == "latex" ? latexHandout(handout) : markdownHandout(handout));

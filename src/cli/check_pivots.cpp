@@ -98,7 +98,7 @@ int checkPivots(std::string_view sequence, Method method, bool bland, bool json,
 
     if (json) {
         nlohmann::ordered_json object;
-        object["messages"] = messagesJson(sink.messages);
+        object["messages"] = messagesJson(placedLinearMessages(sink.messages, modelText));
         object["method"] = methodName(method);
         object["bland"] = method != Method::Hundredths && bland;
         object["verdicts"] = verdicts;

@@ -21,12 +21,15 @@
 #include "cli/goal_output.h"
 #include "cli/graph_output.h"
 #include "cli/integer_output.h"
+#include "cli/messages_json.h"
 #include "cli/model_input.h"
 #include "cli/options.h"
 #include "cli/run_limits.h"
 #include "cli/transport_output.h"
 #include "cli/two_decimal_output.h"
 #include "common/message_sink.h"
+#include "common/text.h"
+#include "dual/what_if.h"
 #include "goal/goal_method.h"
 #include "integer/implicit_enumeration.h"
 #include "integer/integer_run.h"
@@ -53,6 +56,10 @@ std::string fileName(const Options& options) {
 
 // The modes that replace the solve of a linear model (the table refuses them for the others).
 std::optional<int> instead(const Options& options, const std::string& text, std::ostream& out, std::ostream& err) {
+    if (options.dual && options.format != "text" && options.format != "json") {
+        err << "orvessa-cli: --dual prints the dual model as text or JSON, not " << options.format << '\n';
+        return kUsageOrFile;
+    }
     if (options.dual) return printDualModel(text, options.format == "json", out);
     if (!options.checkPivots) return std::nullopt;
     if (options.format != "text" && options.format != "json") {
@@ -68,6 +75,16 @@ std::optional<int> instead(const Options& options, const std::string& text, std:
                                                          : Method::Hundredths;
     return checkPivots(*options.checkPivots, method, options.bland, options.format == "json", text, out, err,
                        deadlineAfter(options.timeLimit));
+}
+
+// A change that cannot be read for the model (its form, or a line or variable the model lacks) is
+// a usage error, told before anything is solved; a rejected model is told by its checker as always.
+std::optional<std::string> whatIfRefusal(const Options& options, const std::string& text) {
+    if (!options.whatIf) return std::nullopt;
+    std::string error;
+    bool modelRejected = false;
+    if (dual::parseChange(*options.whatIf, text, error, &modelRejected) || modelRejected) return std::nullopt;
+    return "--what-if \"" + validUtf8(*options.whatIf) + "\" is no change of this model: " + error;
 }
 
 // Hands the solved text to its kind's writer; the exit status.
@@ -130,6 +147,10 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         err << "orvessa-cli: " << *refusal << '\n';
         return kUsageOrFile;
     }
+    if (const auto refusal = whatIfRefusal(options, text)) {
+        err << "orvessa-cli: " << *refusal << '\n';
+        return kUsageOrFile;
+    }
     if (const auto status = instead(options, text, out, err)) return checkedOutput(out, err) ? *status : kUsageOrFile;
 
     kinds::SolveRequest request;
@@ -147,7 +168,9 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
             return kUsageOrFile;
         }
     }
-    return write(options, text, solved, sink.messages, request.deadline, writeGraphFile, out, err);
+    const kinds::FaultPlace place = solved.checked.fault.value_or(kinds::FaultPlace{});
+    return write(options, text, solved, placedMessages(sink.messages, place.line, place.column), request.deadline,
+                 writeGraphFile, out, err);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ int printDualModel(const std::string& modelText, bool json, std::ostream& out) {
     const int status = dual.rejected ? kRejected : (dual.text.empty() ? kRunError : kOptimum);
     if (json) {
         nlohmann::ordered_json object;
-        object["messages"] = messagesJson(sink.messages);
+        object["messages"] = messagesJson(placedLinearMessages(sink.messages, modelText));
         object["dual"] = dual.text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(dual.text);
         object["problem"] = dual.problem;
         out << object.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
@@ -84,7 +84,7 @@ nlohmann::ordered_json whatIfJson(const dual::WhatIfResult& result) {
 }
 
 std::string whatIfText(const dual::WhatIfResult& result, bool explain) {
-    std::string out = "\n参数变化：" + result.change.text + '\n';
+    std::string out = "\n参数变化：" + validUtf8(result.change.text) + '\n';
     if (!result.problem.empty()) return out + result.problem + '\n';
     const RunRecord& r = result.record;
     if (!explain) {

@@ -321,16 +321,6 @@ std::string markdownEquation(const Equation& equation, bool objective) {
 // A fence longer than any run of backticks in the text, so no line of it can close the block.
 // A model text may hold bytes that are no UTF-8 (a rejected file in another encoding); a Markdown
 // file is UTF-8, so each such byte is written as the replacement character.
-std::string utf8Only(const std::string& text) {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return text;
-    std::u32string codePoints = decodeUtf8(text);
-    for (char32_t& c : codePoints) {
-        if (c == kInvalidCodePoint) c = 0xFFFD;
-    }
-    return encodeUtf8(codePoints);
-}
-
 std::string codeBlock(const std::vector<std::string>& lines, const std::string& info) {
     std::size_t longest = 0;
     for (const auto& line : lines) {
@@ -342,14 +332,14 @@ std::string codeBlock(const std::vector<std::string>& lines, const std::string& 
     }
     const std::string fence(std::max<std::size_t>(3, longest + 1), '`');
     std::string out = fence + info + '\n';
-    for (const auto& line : lines) out += utf8Only(line) + '\n';
+    for (const auto& line : lines) out += validUtf8(line) + '\n';
     return out + fence + '\n';
 }
 
 // A block of three backticks and the lines as they stand.
 std::string plainCodeBlock(const std::vector<std::string>& lines, const std::string& info) {
     std::string out = "```" + info + '\n';
-    for (const auto& line : lines) out += line + '\n';
+    for (const auto& line : lines) out += validUtf8(line) + '\n';
     return out + "```\n";
 }
 
@@ -448,7 +438,7 @@ std::string markdownBlock(const HandoutLines& block) {
             for (const auto& line : block.lines) out += markdownEscaped(line) + "  \n";
             return out;
         case HandoutLines::Markdown::AsWritten:
-            for (const auto& line : block.lines) out += line + '\n';
+            for (const auto& line : block.lines) out += validUtf8(line) + '\n';
             return out;
     }
     return out;
@@ -579,7 +569,7 @@ std::string latexEscapedWithSymbols(const std::string& text) {
 std::string markdownEscaped(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : utf8Only(text)) {
+    for (char c : validUtf8(text)) {
         if (std::string_view("\\|*_`[]<#").find(c) != std::string_view::npos) out += '\\';
         out += c == '\t' ? ' ' : c;
     }

@@ -6,6 +6,7 @@
 
 #include "cli/cli.h"
 #include "cli/run_limits.h"
+#include "common/text.h"
 
 namespace orv::cli {
 
@@ -69,7 +70,7 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         return std::optional<int>(kUsageOrFile);
     };
     if (timeLimit->count() > 0 && !validTimeLimit(options.timeLimit)) {
-        return usage("--time-limit wants a number of seconds above 0, not \"" + timeLimit->results().front() + "\"");
+        return usage("--time-limit wants a number of seconds above 0, not \"" + validUtf8(timeLimit->results().front()) + "\"");
     }
     options.graphGiven = graph->count() > 0;
     if (options.graphGiven && options.graph.empty()) return usage("--graph wants the name of the SVG file to write");

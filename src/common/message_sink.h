@@ -27,6 +27,11 @@ struct RecordedMessage {
     std::string title;
     std::string text;
     MessageIcon icon;
+    // Where a fault's message points, for a reader that shows it beside the text: the raw line
+    // and column, from 1; 0 where it names no place. The sink does not know it; the caller that
+    // checked the text puts it in.
+    int line = 0;
+    int column = 0;
 };
 
 class RecordingMessageSink final : public MessageSink {

@@ -147,6 +147,15 @@ std::u32string decodeUtf8(std::string_view text) {
     return out;
 }
 
+std::string validUtf8(std::string_view text) {
+    if (isAscii(text)) return std::string(text);
+    std::u32string codePoints = decodeUtf8(text);
+    for (char32_t& c : codePoints) {
+        if (c == kInvalidCodePoint) c = 0xFFFD;
+    }
+    return encodeUtf8(codePoints);
+}
+
 std::string encodeUtf8(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -58,6 +58,11 @@ inline constexpr char32_t kInvalidCodePoint = 0xFFFFFFFFu;
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);
 
+// The text with each byte that starts no valid UTF-8 sequence written as U+FFFD, the
+// replacement character: what every writer of a UTF-8 output (text, Markdown) puts where a
+// user's text held such a byte. The text itself when it is valid.
+std::string validUtf8(std::string_view text);
+
 // Number of code points (characters) of a UTF-8 text, invalid bytes counting one each.
 std::size_t characterCount(std::string_view text);
 

@@ -182,11 +182,29 @@ void setStandardForm(RunRecord& r, const exact::ExactStandardForm& form, const E
     }
 }
 
+// What is wrong with an added line, in the words of the line itself: the checker reads it as line 3
+// of a model of its own, whose numbers mean nothing to the user. `offset` is the characters of the
+// change before the line; `variables` the model's.
+std::string rowFaultWords(const std::optional<CheckFailure>& failure, int offset, int variables) {
+    if (!failure) return {};
+    switch (failure->id) {
+        case CheckMessage::E2:
+        case CheckMessage::E17: return "（第" + integerText(offset + failure->column) + "个字符不能用在约束中）";
+        case CheckMessage::E18: return "（应有一个<=、>=或=，两边都不能空）";
+        case CheckMessage::E19: return "（每一项应是一个数乘一个变量，如3x1）";
+        case CheckMessage::E20: return "（同一个变量写了两次）";
+        case CheckMessage::E21: return "（变量只能是x1到x" + integerText(variables) + "，右边只写一个数）";
+        default: return {};
+    }
+}
+
 }  // namespace
 
-std::optional<Change> parseChange(const std::string& text, const std::string& modelText, std::string& error) {
+std::optional<Change> parseChange(const std::string& text, const std::string& modelText, std::string& error,
+                                  bool* modelRejected) {
     SilentMessageSink sink;
     const auto model = readModel(modelText, sink);
+    if (modelRejected) *modelRejected = !model;
     if (!model) {
         error = "模型有错误，不能做参数变化分析";
         return std::nullopt;
@@ -222,7 +240,8 @@ std::optional<Change> parseChange(const std::string& text, const std::string& mo
         checker.setString_in(firstLine(modelText) + "\r\nwhen\r\n" + line + "\r\nbut\r\n");
         checker.check();
         if (checker.String_out().empty()) {
-            error = "新约束写法有误" + (messages.messages.empty() ? std::string() : "（" + messages.messages[0].text + "）");
+            const int offset = static_cast<int>(characterCount(std::string_view(text).substr(0, text.find(':') + 1)));
+            error = "新约束写法有误" + rowFaultWords(checker.failure(), offset, variables);
             return std::nullopt;
         }
         const auto pieces = splitKeepEmpty(checker.String_out(), "/");
@@ -274,7 +293,8 @@ WhatIfResult reoptimise(const exact::ExactResult& base, const Change& change, co
     out.change = change;
     const RunRecord& start = base.record;
     if (base.rejected || !atOptimum(start.outcome)) {
-        out.problem = "原问题没有得到最优解（" + exact::outcomeWords(start) + "），不能从最终表做参数变化后的再优化";
+        const std::string why = start.outcome == Outcome::Error && !start.error.empty() ? start.error : exact::outcomeWords(start);
+        out.problem = "原问题没有得到最优解（" + why + "），不能从最终表做参数变化后的再优化";
         return out;
     }
     const exact::ExactStandardForm& form = base.form;
@@ -436,10 +456,9 @@ WhatIfResult whatIf(const std::string& modelText, const std::string& changeText,
     exact::ExactResult base = exact::solveExact(modelText, sink, solving);
     const bool artificialLeft = std::any_of(base.finalBasis.begin(), base.finalBasis.end(),
                                             [&](int j) { return j >= base.form.firstArtificial; });
-    // The dual simplex method refuses a start that is not dual feasible: the model may still have
-    // an optimum, which the two-phase method finds.
-    const bool dualRefused = solving.method == Method::Dual && base.record.outcome == Outcome::Error;
-    if (!base.rejected && (artificialLeft || dualRefused)) {
+    // A dual simplex start that is refused has no final tableau to change, as any other run
+    // without an optimum: the change is not made from a run that was never shown.
+    if (!base.rejected && artificialLeft) {
         solving.method = Method::TwoPhase;
         base = exact::solveExact(modelText, sink, solving);
     }

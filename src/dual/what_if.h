@@ -46,7 +46,10 @@ std::span<const ChangeForm> changeForms();
 // parts are ignored and letters may be upper case; an added line is written as a constraint line
 // of the model language. Nothing, with the reason in `error`, when the text is no change of these
 // kinds or names a line or variable the model does not have.
-std::optional<Change> parseChange(const std::string& text, const std::string& modelText, std::string& error);
+// `modelRejected`, where given, tells that the model text itself is rejected (the change was not
+// read at all).
+std::optional<Change> parseChange(const std::string& text, const std::string& modelText, std::string& error,
+                                  bool* modelRejected = nullptr);
 
 struct WhatIfResult {
     // Empty when the change could be made; else why not (no optimum to start from, ...).
@@ -64,8 +67,8 @@ struct WhatIfResult {
 WhatIfResult reoptimise(const exact::ExactResult& base, const Change& change, const exact::ExactOptions& options);
 
 // Solves the model text by an exact method (the two-phase method when `method` is not one of
-// them, when a Big-M optimum keeps an artificial at zero in its basis, or when the dual simplex
-// method cannot start) and re-optimises.
+// them, or when a Big-M optimum keeps an artificial at zero in its basis) and re-optimises; a run
+// without an optimum (a dual simplex start that is refused among them) gives the problem.
 WhatIfResult whatIf(const std::string& modelText, const std::string& changeText, const exact::ExactOptions& options);
 
 }  // namespace orv::dual

@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "goal/goal_model.h"
 
 namespace orv::integer {
 namespace {
@@ -244,6 +245,22 @@ IntegerCheck checkIntegerModel(const std::string& text, MessageSink& sink) {
         model.relaxationText = joinedLines(lines);
     } else {
         model.relaxationText = text;
+    }
+
+    // A goal model with a section: the goal-programming method finds no integer solutions, and
+    // the linear checker would only call its first priority factor an illegal character.
+    if (raw.firstSection >= 0 && goal::isGoalText(model.relaxationText)) {
+        const std::string_view line = raw.lines[relaxationEnd];
+        int number = 0;
+        for (std::size_t r = 0; r <= relaxationEnd; ++r) number += trimBlanksView(raw.lines[r]).empty() ? 0 : 1;
+        const int column = static_cast<int>(line.find_first_not_of(' ')) + 1;
+        const std::string word = lowerTrimmed(line);
+        result.failure = CheckFailure{CheckMessage::Section, static_cast<int>(relaxationEnd) + 1, column};
+        sink.showMessage(kTitle,
+                         "第" + integerText(number) + "行：目标规划模型不能有" + word + "段，目标规划单纯形法不求整数解，请删去" +
+                             word + "段",
+                         MessageIcon::Error);
+        return result;
     }
 
     // The checker's boxes are held back until it is known which fault comes first: an illegal

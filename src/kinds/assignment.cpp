@@ -8,9 +8,11 @@
 namespace orv::kinds {
 
 Checked checkAssignment(const std::string& text, MessageSink& sink) {
-    assignment::AssignmentFault fault;
-    std::optional<assignment::AssignmentModel> model = assignment::parseAssignment(text, fault);
     Checked checked;
+    if ((checked.fault = tooLargeText(text, sink))) return checked;
+    assignment::AssignmentFault fault;
+    std::string storage;
+    std::optional<assignment::AssignmentModel> model = assignment::parseAssignment(asReadByEveryKind(text, storage), fault);
     if (model) {
         checked.model = std::move(*model);
     } else {

@@ -9,8 +9,10 @@
 namespace orv::kinds {
 
 Checked checkGoal(const std::string& text, MessageSink& sink) {
-    goal::GoalParse parse = goal::parseGoalModel(text);
     Checked checked;
+    if ((checked.fault = tooLargeText(text, sink))) return checked;
+    std::string storage;
+    goal::GoalParse parse = goal::parseGoalModel(asReadByEveryKind(text, storage));
     if (parse.fault) {
         sink.showMessage(goal::kGoalFaultTitle, parse.fault->message, MessageIcon::Error);
         checked.fault = FaultPlace{parse.fault->line, parse.fault->column};

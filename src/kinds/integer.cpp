@@ -12,8 +12,9 @@
 namespace orv::kinds {
 
 Checked checkInteger(const std::string& text, MessageSink& sink) {
-    integer::IntegerCheck check = integer::checkIntegerModel(text, sink);
     Checked checked;
+    if ((checked.fault = tooLargeText(text, sink))) return checked;
+    integer::IntegerCheck check = integer::checkIntegerModel(text, sink);
     if (check.model) {
         checked.model = std::move(*check.model);
     } else if (check.failure) {

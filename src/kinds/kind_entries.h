@@ -2,12 +2,24 @@
 // kind, beside the table (model_kinds.cpp).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/message_sink.h"
 #include "kinds/model_kinds.h"
 
 namespace orv::kinds {
+
+// Every kind reads a text by one rule, the linear checker's: its lines end with CR LF, so a lone
+// CR or LF is a character of its line, which every language refuses as illegal where it stands;
+// and no text beyond the bounds of every model text (beyondTextBounds) is read at all. The text
+// as the kinds' own readers, which also take a lone LF as a line end, must read it: each lone CR
+// or LF made a control character that they refuse at the same place; the text itself when it
+// has none (then `storage` is not used).
+const std::string& asReadByEveryKind(const std::string& text, std::string& storage);
+// Nothing when the text is within the bounds; else the checker's "模型太大，超出处理范围！" shown
+// to the sink and the place (the raw line that is too long, or none) returned.
+std::optional<FaultPlace> tooLargeText(const std::string& text, MessageSink& sink);
 
 // Linear models (linear.cpp): the linear checker; the two-decimal method or an exact one.
 Checked checkLinear(const std::string& text, MessageSink& sink);

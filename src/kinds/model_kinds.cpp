@@ -7,6 +7,7 @@
 #include "goal/goal_model.h"
 #include "integer/integer_model.h"
 #include "kinds/kind_entries.h"
+#include "model/lp_check.h"
 #include "transport/transport_model.h"
 
 namespace orv::kinds {
@@ -117,6 +118,44 @@ const Choice kHungarian{.key = "method",
 // The options every kind takes.
 constexpr std::string_view kEveryKindOptions[] = {"--format", "--json", "--verbatim", "--explain"};
 
+constexpr std::string_view kDualInstead = "--dual prints the dual model instead of solving";
+constexpr std::string_view kGradingInstead = "--check-pivots grades the pivots instead of solving";
+
+// What a linear model's run cannot honour together: the modes that replace the solve (the dual
+// model, grading) with the options of a solve, the picture with a changed model, and a time limit
+// with the two-decimal method, which stops at 51 pivots by itself.
+const std::vector<OptionClash> kLinearClashes{
+    {.option = "--dual", .other = "--method", .why = kDualInstead},
+    {.option = "--dual", .other = "--bland", .why = kDualInstead},
+    {.option = "--dual", .other = "--explain", .why = kDualInstead},
+    {.option = "--dual", .other = "--time-limit", .why = kDualInstead},
+    {.option = "--dual", .other = "--check-pivots", .why = kDualInstead},
+    {.option = "--dual", .other = "--what-if", .why = kDualInstead},
+    {.option = "--dual", .other = "--graph", .why = kDualInstead},
+    {.option = "--check-pivots", .other = "--what-if", .why = kGradingInstead},
+    {.option = "--check-pivots", .other = "--explain", .why = kGradingInstead},
+    {.option = "--graph", .other = "--what-if", .why = "the picture shows the model's own run, not the changed model"},
+    {.option = "--time-limit",
+     .other = "--method",
+     .otherWord = "hundredths",
+     .unless = "--check-pivots",
+     .why = "the two-decimal method (the default) stops at 51 pivots by itself; the limit is for the exact methods "
+            "and --check-pivots"}};
+
+// What an integer model's run cannot honour together: implicit enumeration solves no relaxation
+// and keeps no waiting nodes, Gomory's cuts none either, and a relaxation method named twice.
+const std::vector<OptionClash> kIntegerClashes{
+    {.option = "--best-bound", .other = "--method", .otherWord = "enumeration",
+     .why = "implicit enumeration has no waiting nodes to order"},
+    {.option = "--best-bound", .other = "--method", .otherWord = "gomory", .why = "Gomory's cuts have no nodes to order"},
+    {.option = "--relaxation", .other = "--method", .otherWord = "enumeration",
+     .why = "implicit enumeration solves no relaxation"},
+    {.option = "--bland", .other = "--method", .otherWord = "enumeration", .why = "implicit enumeration makes no pivots"},
+    {.option = "--relaxation", .word = "twophase", .other = "--method", .otherWord = "bigm",
+     .why = "--method bigm solves every relaxation by Big-M"},
+    {.option = "--relaxation", .word = "bigm", .other = "--method", .otherWord = "twophase",
+     .why = "--method twophase solves every relaxation by two-phase"}};
+
 }  // namespace
 
 const std::string& SolveChoices::word(std::string_view key) const {
@@ -144,6 +183,7 @@ const std::vector<Kind>& modelKinds() {
          .methodWords = {"branchbound", "gomory", "enumeration", "bigm", "twophase"},
          .methodMisfit =
              "does not apply to an integer model: use branchbound, gomory or enumeration (bigm or twophase for its relaxations)",
+         .clashes = kIntegerClashes,
          .check = checkInteger,
          .solve = solveInteger},
         // Before the linear kind, whose checker would call its P an illegal character: a first
@@ -195,6 +235,7 @@ const std::vector<Kind>& modelKinds() {
          .cliOptions = {"--method", "--bland", "--time-limit", "--check-pivots", "--graph", "--dual", "--what-if"},
          .methodWords = {"hundredths", "bigm", "twophase", "dual"},
          .methodMisfit = "needs an integer model (an int or bin section after the constraints)",
+         .clashes = kLinearClashes,
          .check = checkLinear,
          .solve = solveLinear},
     };
@@ -207,10 +248,41 @@ const Kind& kindNamed(KindId id) {
 }
 
 const Kind& kindOf(const std::string& text) {
+    std::string storage;
+    const std::string& read = asReadByEveryKind(text, storage);
     for (const Kind& kind : modelKinds()) {
-        if (kind.claims(text)) return kind;
+        if (kind.claims(read)) return kind;
     }
     return modelKinds().back();
+}
+
+namespace {
+
+// A character that no model language takes, of one byte as the line end it stands for.
+constexpr char kLoneLineEnd = '\x1a';
+
+}  // namespace
+
+const std::string& asReadByEveryKind(const std::string& text, std::string& storage) {
+    const auto lone = [&text](std::size_t i) {
+        return (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) ||
+               (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'));
+    };
+    std::size_t first = 0;
+    while (first < text.size() && !lone(first)) ++first;
+    if (first == text.size()) return text;
+    storage = text;
+    for (std::size_t i = first; i < text.size(); ++i) {
+        if (lone(i)) storage[i] = kLoneLineEnd;
+    }
+    return storage;
+}
+
+std::optional<FaultPlace> tooLargeText(const std::string& text, MessageSink& sink) {
+    const std::optional<int> line = beyondTextBounds(text);
+    if (!line) return std::nullopt;
+    showTooLarge(sink);
+    return FaultPlace{*line, 0};
 }
 
 SolveChoices choicesFor(const Kind& kind, const std::string& text, const SolveChoices& chosen) {
@@ -414,6 +486,24 @@ std::optional<std::string> refusedOption(const Kind& kind, const std::vector<std
                 return "--method " + method + " " + std::string(kind.methodMisfit);
             }
         }
+    }
+    const auto isGiven = [&given](std::string_view option) { return std::find(given.begin(), given.end(), option) != given.end(); };
+    // The word of the choice an option sets.
+    const auto wordOf = [&chosen](std::string_view option) -> std::string {
+        for (const Choice* choice : allChoices()) {
+            if (choice->cliOption == option) return chosen.word(choice->key);
+        }
+        return {};
+    };
+    const auto named = [](std::string_view option, std::string_view word) {
+        return std::string(option) + (word.empty() ? "" : " " + std::string(word));
+    };
+    for (const OptionClash& clash : kind.clashes) {
+        if (!isGiven(clash.option) || (!clash.word.empty() && wordOf(clash.option) != clash.word)) continue;
+        if (clash.otherWord.empty() ? !isGiven(clash.other) : wordOf(clash.other) != clash.otherWord) continue;
+        if (!clash.unless.empty() && isGiven(clash.unless)) continue;
+        return named(clash.option, clash.word) + " does not go with " + named(clash.other, clash.otherWord) + ": " +
+               std::string(clash.why);
     }
     return std::nullopt;
 }

@@ -124,6 +124,19 @@ struct Checked {
     bool rejected() const { return !model.has_value(); }
 };
 
+// Two of orvessa-cli's options that a run of the kind cannot both honour: it would drop one. The
+// first is an option given (with `word`, given with that word); the other an option given, or
+// with `otherWord` the choice it sets having that word, its default included. `unless` names an
+// option that, given too, lets the run honour both.
+struct OptionClash {
+    std::string_view option{};
+    std::string_view word{};
+    std::string_view other{};
+    std::string_view otherWord{};
+    std::string_view unless{};
+    std::string_view why{};
+};
+
 struct Kind {
     KindId id{};
     std::string_view name{};    // "线性规划"
@@ -146,6 +159,8 @@ struct Kind {
     std::vector<std::string_view> cliOptions{};
     std::vector<std::string_view> methodWords{};
     std::string_view methodMisfit{};
+    // The pairs of its options that are refused together, before anything is solved.
+    std::vector<OptionClash> clashes{};
     // Reads the text; a fault goes to the sink (and its place into the result). Quick: callers
     // run it on their own thread.
     Checked (*check)(const std::string& text, MessageSink& sink) = nullptr;
@@ -218,8 +233,9 @@ int fileTypeForText(const std::string& text, int current);
 std::string kindsNote(std::string_view option);
 
 // The message for the first given option (names as "--method") that does not apply to `kind`, or
-// for a --method word that does not fit it or a choice whose condition `chosen` breaks; nothing
-// when every option applies.
+// for a --method word that does not fit it or a choice whose condition `chosen` breaks, or for a
+// pair of options that its run cannot both honour (Kind::clashes); nothing when every option
+// applies.
 std::optional<std::string> refusedOption(const Kind& kind, const std::vector<std::string>& given,
                                          const SolveChoices& chosen);
 

@@ -9,8 +9,10 @@
 namespace orv::kinds {
 
 Checked checkTransport(const std::string& text, MessageSink& sink) {
-    transport::TransportParse parse = transport::parseTransport(text);
     Checked checked;
+    if ((checked.fault = tooLargeText(text, sink))) return checked;
+    std::string storage;
+    transport::TransportParse parse = transport::parseTransport(asReadByEveryKind(text, storage));
     if (parse.model) {
         checked.model = std::move(*parse.model);
     } else {

@@ -197,6 +197,29 @@ std::string messageText(CheckMessage id, int number, int position) {
 
 }  // namespace
 
+// A line never has more characters than bytes, so only a line of many bytes needs its
+// characters counted.
+std::optional<int> beyondTextBounds(std::string_view text) {
+    if (text.size() > kLargestModelText) return 0;
+    constexpr std::string_view kLineEnd = "\r\n";
+    int rawLines = 0;
+    int firstLongLine = 0;
+    for (std::size_t start = 0;;) {
+        ++rawLines;
+        if (rawLines > kCounterLimit) return 0;
+        const std::size_t end = text.find(kLineEnd, start);
+        const std::string_view raw = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+        if (firstLongLine == 0 && raw.size() > static_cast<std::size_t>(kCounterLimit) &&
+            characterCount(raw) > static_cast<std::size_t>(kCounterLimit)) {
+            firstLongLine = rawLines;
+        }
+        if (end == std::string_view::npos) break;
+        start = end + kLineEnd.size();
+    }
+    if (firstLongLine != 0) return firstLongLine;
+    return std::nullopt;
+}
+
 void showTooLarge(MessageSink& sink) {
     sink.showMessage(kTitle, messageText(CheckMessage::TooLarge, 0, 0), MessageIcon::Error);
 }
@@ -321,30 +344,10 @@ bool Class_LP_Check::readLines() {
     return true;
 }
 
-// Refuses a text beyond the counters before anything is built from it: the raw lines are counted
-// while scanning, and the scan stops at the first line past the limit, so a text of nothing but
-// line ends costs neither a piece per line nor a pass to its end. The line count is tested
-// before any line's length. A line never has more characters than bytes, so only a line of many
-// bytes needs its characters counted.
+// Refuses a text beyond the counters before anything is built from it. The line count is tested
+// before any line's length.
 bool Class_LP_Check::scanRawLines() {
-    if (stringIn_.size() > kLargestModelText) return fail(CheckMessage::TooLarge, 0, 0, 0, 0);
-    const std::string_view text = stringIn_;
-    constexpr std::string_view kLineEnd = "\r\n";
-    int rawLines = 0;
-    int firstLongLine = 0;
-    for (std::size_t start = 0;;) {
-        ++rawLines;
-        if (rawLines > kCounterLimit) return fail(CheckMessage::TooLarge, 0, 0, 0, 0);
-        const std::size_t end = text.find(kLineEnd, start);
-        const std::string_view raw = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
-        if (firstLongLine == 0 && raw.size() > static_cast<std::size_t>(kCounterLimit) &&
-            characterCount(raw) > static_cast<std::size_t>(kCounterLimit)) {
-            firstLongLine = rawLines;
-        }
-        if (end == std::string_view::npos) break;
-        start = end + kLineEnd.size();
-    }
-    if (firstLongLine != 0) return fail(CheckMessage::TooLarge, 0, 0, firstLongLine, 0);
+    if (const std::optional<int> line = beyondTextBounds(stringIn_)) return fail(CheckMessage::TooLarge, 0, 0, *line, 0);
     return true;
 }
 

@@ -63,6 +63,13 @@ inline constexpr long long kLargestTableau = 250'000;
 // that finds a checked model too large for what it builds.
 void showTooLarge(MessageSink& sink);
 
+// The bounds of every model text, whatever its kind: at most kLargestModelText bytes, and as
+// many raw lines (split at CR LF) and characters a line as the checker's 16-bit counters hold.
+// Nothing when the text fits; else the raw line that is too long, or 0 when the text as a whole
+// is too large. The scan stops at the first line past the limit, so a text of nothing but line
+// ends costs no pass to its end.
+std::optional<int> beyondTextBounds(std::string_view text);
+
 // Where the broken rule was found, for putting the editor's cursor on it. `line` is the raw line
 // number (blank lines counted) and `column` the character position within that raw line
 // (leading blanks counted), both from 1; 0 where the message names no line or no character.

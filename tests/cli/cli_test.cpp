@@ -116,7 +116,8 @@ TEST(CliJson, SingleRowRunEveryField) {
 TEST(CliJson, RejectedModelHasItsMessageAndNoSummary) {
     const auto json = jsonOf("max z = x1 + x2\r\nwhen\r\nx1 <= 4\r\n");
     ASSERT_EQ(json["messages"].size(), 1u);
-    EXPECT_EQ(json["messages"][0], (nlohmann::json{{"title", "KAVEL"}, {"text", "数据太少呀！"}, {"icon", "error"}}));
+    EXPECT_EQ(json["messages"][0],
+              (nlohmann::json{{"title", "KAVEL"}, {"text", "数据太少呀！"}, {"icon", "error"}, {"line", 0}, {"column", 0}}));
     EXPECT_EQ(json["checked"], "");
     EXPECT_EQ(json["counts"]["Num_x_new"], 0);
     EXPECT_EQ(json["loop_times"], "0");
@@ -130,6 +131,7 @@ TEST(CliJson, RejectedModelHasItsMessageAndNoSummary) {
 TEST(CliJson, VerbatimKeepsLoneLineFeedsAsIllegalCharacters) {
     const std::string lf = "max z = x1 + x2\nwhen\nx1 <= 4\nx2 <= 3\n";
     EXPECT_EQ(jsonOf(lf, true)["messages"][0]["text"], "第1行第16列含有非法字符！");
+    EXPECT_EQ(jsonOf(lf, true)["messages"][0]["column"], 16);
     EXPECT_TRUE(jsonOf(lf, false)["messages"].empty());
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli.h"
+#include "common/text.h"
 #include "run_on_stdin.h"
 
 namespace {
@@ -84,33 +85,50 @@ TEST(CliWhatIf, EachKindOfChange) {
     }
     const auto values = nlohmann::json::parse(runOn(kProduction, {"--json", "--method", "bigm", "--what-if", "var: 4, 1, 2, 1"}).out);
     EXPECT_EQ(values["what_if"]["values_exact"], (nlohmann::json{"0", "0", "8"}));
-    // The dual simplex method cannot start on this model; the change is still made from the
-    // two-phase method's optimum.
-    const auto dual = nlohmann::json::parse(runOn(kProduction, {"--json", "--method", "dual", "--what-if", "b3=4"}).out);
+    // The dual simplex method cannot start on this model: there is no final tableau to change,
+    // and the run ends as it does without the change.
+    const auto refused = runOn(kProduction, {"--json", "--method", "dual", "--what-if", "b3=4"});
+    EXPECT_EQ(refused.status, orv::cli::kRunError);
+    const auto dual = nlohmann::json::parse(refused.out);
     EXPECT_EQ(dual["outcome"], "error");
-    EXPECT_EQ(dual["what_if"]["z_exact"], "11");
+    EXPECT_EQ(dual["what_if"]["outcome"], "error");
+    EXPECT_EQ(dual["what_if"]["problem"],
+              "原问题没有得到最优解（初始单纯形表中X1、X2的检验数大于0，不是对偶可行的基，不能用对偶单纯形法求解；"
+              "请改用大M法（精确分数）或两阶段法（精确分数）求解），不能从最终表做参数变化后的再优化");
 }
 
+// A change that is no change of the model is refused before anything is solved; one that the
+// final tableau cannot take is told after the run.
 TEST(CliWhatIf, ChangesThatCannotBeMade) {
     const struct {
-        std::string model;
         const char* change;
-        const char* problem;
-    } cases[] = {
-        {kProduction, "b4=1", "约束的序号应在1到3之间"},
-        {kProduction, "c0=1", "变量的序号应在1到2之间"},
-        {kProduction, "b2=ten", "写法应为b序号=新值，例如b2=10"},
-        {kProduction, "var: 4, 1", "新变量应写出价值系数和每个约束中的系数，共4个数，例如var: 4, 1, 2"},
-        {kProduction, "row: x1 + x5 <= 3", "新约束写法有误（约束方程表达式3中X序号错误！）"},
-        {"max z = x1 + x2\r\nwhen\r\nx1 - x2 <= 1\r\nx1 <= 3\r\n", "b1=2", "原问题没有得到最优解（无界解），不能从最终表做参数变化后的再优化"},
+        const char* reason;
+    } malformed[] = {
+        {"b4=1", "约束的序号应在1到3之间"},
+        {"c0=1", "变量的序号应在1到2之间"},
+        {"b2=ten", "写法应为b序号=新值，例如b2=10"},
+        {"b2=1e5", "写法应为b序号=新值，例如b2=10"},
+        {"x=1", "参数变化的写法：b2=10"},
+        {"", "参数变化的写法：b2=10"},
+        {"b2=\xff", "写法应为b序号=新值"},
+        {"var: 4, 1", "新变量应写出价值系数和每个约束中的系数，共4个数，例如var: 4, 1, 2"},
+        {"row: x1 + x5 <= 3", "新约束写法有误（变量只能是x1到x2，右边只写一个数）"},
+        {"row: x1 + x2 < 3", "新约束写法有误（应有一个<=、>=或=，两边都不能空）"},
+        {"row:  x1 + y2 <= 3", "新约束写法有误（第12个字符不能用在约束中）"},
+        {"row: x1 + x1 <= 3", "新约束写法有误（同一个变量写了两次）"},
     };
-    for (const auto& c : cases) {
-        const auto r = runOn(c.model, {"--json", "--method", "twophase", "--what-if", c.change});
-        EXPECT_EQ(r.status, orv::cli::kRunError) << c.change;
-        const auto w = nlohmann::json::parse(r.out)["what_if"];
-        EXPECT_EQ(w["outcome"], "error") << c.change;
-        EXPECT_EQ(w["problem"], c.problem) << c.change;
+    for (const auto& c : malformed) {
+        const auto r = runOn(kProduction, {"--json", "--method", "twophase", "--what-if", c.change});
+        EXPECT_EQ(r.status, orv::cli::kUsageOrFile) << c.change;
+        EXPECT_EQ(r.out, "") << c.change;
+        EXPECT_NE(r.err.find("is no change of this model: " + std::string(c.reason)), std::string::npos) << r.err;
+        EXPECT_EQ(orv::validUtf8(r.err), r.err) << c.change;
     }
+    const auto r = runOn("max z = x1 + x2\r\nwhen\r\nx1 - x2 <= 1\r\nx1 <= 3\r\n", {"--json", "--method", "twophase", "--what-if", "b1=2"});
+    EXPECT_EQ(r.status, orv::cli::kRunError);
+    const auto w = nlohmann::json::parse(r.out)["what_if"];
+    EXPECT_EQ(w["outcome"], "error");
+    EXPECT_EQ(w["problem"], "原问题没有得到最优解（无界解），不能从最终表做参数变化后的再优化");
     EXPECT_EQ(runOn(kProduction, {"--what-if", "b1=3"}).status, orv::cli::kUsageOrFile);
 }
 

@@ -60,7 +60,7 @@ TEST(CliOptionKinds, EachOptionIsRefusedForTheKindsItDoesNotApplyTo) {
         {{"--check", "loops"}, "T"},
         {{"--best-bound"}, "I"},
         {{"--relaxation", "bigm"}, "I"},
-        {{"--time-limit", "5"}, "LI"},
+        {{"--method", "twophase", "--time-limit", "5"}, "LI"},
         {{"--method", "twophase", "--what-if", "b1=3"}, "L"},
         {{"--dual"}, "L"},
         {{"--explain"}, "LIATG"},
@@ -86,6 +86,51 @@ TEST(CliOptionKinds, ARejectedModelExitsAlikeForEveryKind) {
         EXPECT_EQ(runOn(kind.bad, {}).status, orv::cli::kRejected) << kind.name;
         EXPECT_EQ(runOn(kind.bad, {"--json"}).status, orv::cli::kRejected) << kind.name;
         EXPECT_EQ(runOn(kind.text, {}).status, orv::cli::kOptimum) << kind.name;
+    }
+}
+
+// A pair of options that one run cannot both honour is refused before anything is solved, with a
+// line naming both; the pairs beside them that do go together are honoured.
+TEST(CliOptionKinds, PairsThatCannotBothBeHonouredAreRefused) {
+    const std::string& linear = kKinds[0].text;
+    const std::string binary = "max z = 3x1 + 2x2\r\nwhen\r\nx1 + x2 <= 1\r\nbin\r\nx1\r\nx2\r\n";
+    const std::string& integer = kKinds[1].text;
+    const struct {
+        const std::string& model;
+        std::vector<std::string> args;
+        const char* refusal;  // nullptr: honoured
+    } cases[] = {
+        {linear, {"--graph", "g.svg", "--method", "twophase", "--what-if", "b1=3"}, "--graph does not go with --what-if"},
+        {linear, {"--graph", "g.svg", "--dual"}, "--dual does not go with --graph"},
+        {linear, {"--dual", "--method", "bigm"}, "--dual does not go with --method"},
+        {linear, {"--dual", "--explain"}, "--dual does not go with --explain"},
+        {linear, {"--dual", "--format", "latex"}, "--dual prints the dual model as text or JSON, not latex"},
+        {linear, {"--dual", "--json"}, nullptr},
+        {linear, {"--check-pivots", "1,1", "--explain"}, "--check-pivots does not go with --explain"},
+        {linear, {"--check-pivots", "1,1", "--method", "bigm", "--what-if", "b1=2"}, "--check-pivots does not go with --what-if"},
+        {linear, {"--time-limit", "5"}, "--time-limit does not go with --method hundredths"},
+        {linear, {"--time-limit", "5", "--check-pivots", "2,1"}, nullptr},
+        {linear, {"--time-limit", "5", "--method", "dual"}, nullptr},
+        {binary, {"--method", "enumeration", "--best-bound"}, "--best-bound does not go with --method enumeration"},
+        {binary, {"--method", "enumeration", "--relaxation", "bigm"}, "--relaxation does not go with --method enumeration"},
+        {binary, {"--method", "enumeration", "--bland"}, "--bland does not go with --method enumeration"},
+        {binary, {"--method", "enumeration", "--time-limit", "5", "--explain"}, nullptr},
+        {integer, {"--method", "gomory", "--best-bound"}, "--best-bound does not go with --method gomory"},
+        {integer, {"--method", "gomory", "--relaxation", "bigm", "--bland"}, nullptr},
+        {integer, {"--method", "bigm", "--relaxation", "twophase"}, "--relaxation twophase does not go with --method bigm"},
+        {integer, {"--method", "twophase", "--relaxation", "bigm"}, "--relaxation bigm does not go with --method twophase"},
+        {integer, {"--method", "bigm", "--relaxation", "bigm", "--best-bound"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string label;
+        for (const auto& a : c.args) label += a + " ";
+        const Result r = runOn(c.model, c.args);
+        if (c.refusal) {
+            EXPECT_EQ(r.status, orv::cli::kUsageOrFile) << label;
+            EXPECT_NE(r.err.find(std::string("orvessa-cli: ") + c.refusal), std::string::npos) << label << ": " << r.err;
+        } else {
+            EXPECT_EQ(r.err, "") << label;
+        }
     }
 }
 
