@@ -217,7 +217,7 @@ int writeAssignment(const std::string& text, const AssignmentRun* solved, const 
         out << runJson(solved, shown, explain).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     } else if (format == "latex" || format == "markdown") {
         const Handout handout = handoutOf(solved, messages, title, text);
-        out << (format == "latex" ? latexHandout(handout) : markdownHandout(handout));
+        writeHandout(handout, format, out);
     } else {
         for (const auto& m : messages) out << assignment::kFaultTitle << "：" << m << '\n';
         if (solved) {

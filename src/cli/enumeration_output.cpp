@@ -226,7 +226,7 @@ int writeEnumeration(const IntegerCliOptions& options, const std::string& text, 
             return outputTimeUp(err);
     } else if (options.format == "latex" || options.format == "markdown") {
         const Handout handout = handoutOf(run, messages, options, text, accepted);
-        out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
+        writeHandout(handout, options.format, out);
     } else {
         for (const auto& m : messages) out << m.title << "：" << m.text << '\n';
         if (accepted && !writeText(run, options.explain, out, deadline)) return outputTimeUp(err);

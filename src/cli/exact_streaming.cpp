@@ -90,7 +90,7 @@ int writeExact(const Options& options, const std::string& text, const kinds::Exa
 
     if (options.format == "latex" || options.format == "markdown") {
         const Handout handout = linearHandoutOf(record, !rejected, messages, options.path, text);
-        out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
+        writeHandout(handout, options.format, out);
     } else if (options.format == "json") {
         nlohmann::ordered_json json;
         json["messages"] = messagesJson(messages);

@@ -11,6 +11,7 @@
 #include "cli/cli.h"
 #include "cli/exact_output.h"
 #include "cli/handout_formats.h"
+#include "cli/json_writing.h"
 #include "cli/terminal_width.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -25,7 +26,6 @@ namespace {
 
 using goal::GoalRun;
 using goal::GoalTableau;
-using Json = nlohmann::ordered_json;
 using Grid = std::vector<std::vector<std::string>>;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
@@ -122,25 +122,26 @@ Json jsonOf(const GoalRun& run, bool explain) {
                         {"rows", run.matrix},
                         {"relations", run.relations},
                         {"rhs", run.rhs}};
-    Json tableaux = Json::array();
-    for (const auto& t : run.tableaux) {
-        tableaux.push_back({{"rows", tableauCells(t.table).rows()},
-                            {"checks", t.checks},
-                            {"level_values", t.levelValues},
-                            {"level", t.level >= 0 ? Json(run.levelNames[at(t.level)]) : Json(nullptr)},
-                            {"pivot", t.table.pivot},
-                            {"theta", t.table.theta},
-                            {"entering", t.table.entering},
-                            {"leaving", t.table.leaving},
-                            {"degenerate", t.table.degenerate}});
-    }
-    json["tableaux"] = tableaux;
+    json["tableaux"] = nullptr;  // written one by one: see tableauJson
     json["summary"] = run.summary;
     if (explain) {
         json["explain_form"] = goal::narrateGoalForm(run);
-        json["explain"] = goal::narrateGoal(run);
+        json["explain"] = nullptr;
     }
     return json;
+}
+
+Json tableauJson(const GoalRun& run, std::size_t index) {
+    const GoalTableau& t = run.tableaux[index];
+    return {{"rows", tableauCells(t.table).rows()},
+            {"checks", t.checks},
+            {"level_values", t.levelValues},
+            {"level", t.level >= 0 ? Json(run.levelNames[at(t.level)]) : Json(nullptr)},
+            {"pivot", t.table.pivot},
+            {"theta", t.table.theta},
+            {"entering", t.table.entering},
+            {"leaving", t.table.leaving},
+            {"degenerate", t.table.degenerate}};
 }
 
 // The graphical method's steps: the region after the hard lines, then after each priority, as
@@ -184,28 +185,52 @@ HandoutTable tableauTable(const GoalRun& run, std::size_t tableau) {
     return table;
 }
 
-Handout handoutOf(const std::string& model, const GoalOutputOptions& options, const GoalRun* run, const std::string& message) {
+// The handout's sections in order, each made when it is written: the model, the message of a
+// rejected model, the standard form, every tableau with its note, the result.
+void writeHandoutOf(const std::string& model, const GoalOutputOptions& options, const GoalRun* run, const std::string& message,
+                    std::ostream& out) {
     using Markdown = HandoutLines::Markdown;
-    Handout handout;
-    handout.heading = kHeading;
-    handout.title = options.title;
-    handout.headingText = kLineText;
-    addSection(handout, "模型").blocks.emplace_back(
-        HandoutLines{.lines = linesOf(model), .text = kLineText, .typewriter = true, .markdown = Markdown::Code});
-    if (!message.empty()) addSection(handout, "消息").blocks.emplace_back(HandoutLines{.lines = {message}, .text = kLineText});
-    if (!run) return handout;
-    addSection(handout, "标准化方程").blocks.emplace_back(
-        HandoutLines{.lines = goal::standardFormLines(*run), .text = kValueText, .markdown = Markdown::Code});
-    for (std::size_t p = 0; p < run->tableaux.size(); ++p) {
-        HandoutSection& tableau = addSection(handout, tableauHeading(p), 3);
-        tableau.blocks.emplace_back(tableauTable(*run, p));
-        if (const std::string note = goal::pivotNote(*run, p); !note.empty()) {
-            tableau.blocks.emplace_back(HandoutLines{.lines = {note}, .text = kLineText, .latex = HandoutLines::Latex::Paragraphs,
-                                                     .markdown = Markdown::AsWritten});
+    Handout head;
+    head.heading = kHeading;
+    head.title = options.title;
+    head.headingText = kLineText;
+    const std::size_t tableaux = run ? run->tableaux.size() : 0;
+    const auto sectionAt = [&](std::size_t at, HandoutSection& section) {
+        if (at == 0) {
+            section.heading = "模型";
+            section.blocks.emplace_back(
+                HandoutLines{.lines = linesOf(model), .text = kLineText, .typewriter = true, .markdown = Markdown::Code});
+            return true;
         }
-    }
-    addSection(handout, "结果").blocks.emplace_back(HandoutLines{.lines = linesOf(run->summary), .text = kLineText});
-    return handout;
+        if (!message.empty() && at == 1) {
+            section.heading = "消息";
+            section.blocks.emplace_back(HandoutLines{.lines = {message}, .text = kLineText});
+            return true;
+        }
+        if (!run) return false;
+        at -= message.empty() ? 1 : 2;
+        if (at == 0) {
+            section.heading = "标准化方程";
+            section.blocks.emplace_back(
+                HandoutLines{.lines = goal::standardFormLines(*run), .text = kValueText, .markdown = Markdown::Code});
+        } else if (at <= tableaux) {
+            const std::size_t p = at - 1;
+            section.heading = tableauHeading(p);
+            section.level = 3;
+            section.blocks.emplace_back(tableauTable(*run, p));
+            if (const std::string note = goal::pivotNote(*run, p); !note.empty()) {
+                section.blocks.emplace_back(HandoutLines{.lines = {note}, .text = kLineText, .latex = HandoutLines::Latex::Paragraphs,
+                                                         .markdown = Markdown::AsWritten});
+            }
+        } else if (at == tableaux + 1) {
+            section.heading = "结果";
+            section.blocks.emplace_back(HandoutLines{.lines = linesOf(run->summary), .text = kLineText});
+        } else {
+            return false;
+        }
+        return true;
+    };
+    writeHandout(head, options.format == "latex", sectionAt, out);
 }
 
 }  // namespace
@@ -231,10 +256,15 @@ int writeGoal(const std::string& text, const GoalRun* run, const std::vector<Rec
         } else {
             json["outcome"] = nullptr;
         }
-        out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+        // The tableaux and their words are made and written one at a time: a long run's tableaux
+        // are most of its output.
+        const std::vector<std::string> narration = run && options.explain ? goal::narrateGoal(*run) : std::vector<std::string>();
+        const std::size_t tableaux = run ? run->tableaux.size() : 0;
+        writeObject(out, json,
+                    {{"tableaux", tableaux, [run](std::size_t n) { return tableauJson(*run, n); }},
+                     {"explain", narration.size(), [&narration](std::size_t n) { return Json(narration[n]); }}});
     } else if (options.format == "latex" || options.format == "markdown") {
-        const Handout handout = handoutOf(text, options, run, message);
-        out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
+        writeHandoutOf(text, options, run, message, out);
     } else {
         if (!run) out << message << '\n';
         if (run) printText(*run, options.explain, out);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <iterator>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -598,90 +599,130 @@ bool inLatinFont(char32_t c) {
     return std::binary_search(std::begin(kSymbols), std::end(kSymbols), c);
 }
 
-// Declares, before \begin{document}, every character of the document's body that the Latin font
-// lacks and the handout has not declared already as one of the Chinese font's, so that xelatex
-// sets each of them in WenQuanYi Micro Hei instead of dropping it.
-std::string withChineseFontForSymbols(std::string document, const Handout& handout) {
-    static const std::string kBegin = "\\begin{document}\n";
-    const std::size_t begin = document.find(kBegin);
-    if (begin == std::string::npos) return document;
-    std::vector<char32_t> missing;
-    for (const char32_t c : decodeUtf8(std::string_view(document).substr(begin))) {
-        if (inLatinFont(c)) continue;
-        // The Chinese script and its punctuation are xeCJK's own already.
-        if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFFEF)) continue;
-        if (std::find(handout.chineseFontCharacters.begin(), handout.chineseFontCharacters.end(), c) !=
-            handout.chineseFontCharacters.end())
-            continue;
-        if (std::find(missing.begin(), missing.end(), c) == missing.end()) missing.push_back(c);
+const std::string kBeginDocument = "\\begin{document}\n";
+
+// The characters of a document's body that the Latin font lacks and the handout has not declared
+// already as one of the Chinese font's, gathered from the bytes written to it as they come, so
+// that a handout written as it is made can declare them all.
+class MissingSymbols final : public std::streambuf {
+public:
+    explicit MissingSymbols(const Handout& handout) : handout_(handout) {}
+
+    // The declaration that makes xelatex set each of them in WenQuanYi Micro Hei instead of
+    // dropping it; empty when none is missing.
+    std::string declaration() {
+        take(pending_.size());
+        if (missing_.empty()) return {};
+        std::sort(missing_.begin(), missing_.end());
+        std::string out = "\\xeCJKDeclareCharClass{CJK}{";
+        for (std::size_t i = 0; i < missing_.size(); ++i) {
+            char code[16];
+            std::snprintf(code, sizeof code, "\"%04X", static_cast<unsigned>(missing_[i]));
+            out += (i ? ", " : "") + std::string(code);
+        }
+        return out + "}\n";
     }
-    if (missing.empty()) return document;
-    std::sort(missing.begin(), missing.end());
-    std::string declaration = "\\xeCJKDeclareCharClass{CJK}{";
-    for (std::size_t i = 0; i < missing.size(); ++i) {
-        char code[16];
-        std::snprintf(code, sizeof code, "\"%04X", static_cast<unsigned>(missing[i]));
-        declaration += (i ? ", " : "") + std::string(code);
+
+private:
+    static constexpr std::size_t kChunk = 1 << 16;
+
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) pending_ += traits_type::to_char_type(c);
+        if (pending_.size() > kChunk) takeWholeCharacters();
+        return traits_type::not_eof(c);
     }
-    document.insert(begin, declaration + "}\n");
-    return document;
-}
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        pending_.append(text, static_cast<std::size_t>(count));
+        if (pending_.size() > kChunk) takeWholeCharacters();
+        return count;
+    }
+    // Up to the last byte that starts a character: no character is cut in two.
+    void takeWholeCharacters() {
+        std::size_t cut = pending_.size();
+        while (cut > 0 && (static_cast<unsigned char>(pending_[cut - 1]) & 0xC0) == 0x80) --cut;
+        if (cut > 0) --cut;
+        take(cut);
+    }
+    void take(std::size_t bytes) {
+        for (const char32_t c : decodeUtf8(std::string_view(pending_).substr(0, bytes))) {
+            if (inLatinFont(c)) continue;
+            // The Chinese script and its punctuation are xeCJK's own already.
+            if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFFEF)) continue;
+            if (std::find(handout_.chineseFontCharacters.begin(), handout_.chineseFontCharacters.end(), c) !=
+                handout_.chineseFontCharacters.end())
+                continue;
+            if (std::find(missing_.begin(), missing_.end(), c) == missing_.end()) missing_.push_back(c);
+        }
+        pending_.erase(0, bytes);
+    }
 
-}  // namespace
+    const Handout& handout_;
+    std::string pending_;
+    std::vector<char32_t> missing_;
+};
 
-namespace {
-
-std::string latexDocument(const Handout& handout) {
-    std::string out = latexStart(handout);
+// The document after latexStart: a handout's own sections, or the record's model, messages,
+// standard form, tableaux and result. Each tableau is written as it is made.
+void latexBodyTo(const Handout& handout, std::ostream& out) {
     if (!handout.sections.empty()) {
-        for (const HandoutSection& section : handout.sections) out += latexSection(section, handout.headingText);
-        return out + "\n\\end{document}\n";
+        for (const HandoutSection& section : handout.sections) out << latexSection(section, handout.headingText);
+        out << "\n\\end{document}\n";
+        return;
     }
-    out += latexSection(modelSection(handout), kLineText);
-    if (!handout.messages.empty()) out += latexSection(linesSection(kMessagesHeading, handout.messages), kLineText);
+    out << latexSection(modelSection(handout), kLineText);
+    if (!handout.messages.empty()) out << latexSection(linesSection(kMessagesHeading, handout.messages), kLineText);
 
     if (handout.accepted) {
         const RunRecord& record = handout.record;
         const auto run = [&out](const RunRecord& record, bool standardForm, std::size_t from, std::size_t to) {
             if (standardForm) {
-                out += "\n\\subsection*{" + kStandardFormHeading + "}\n";
+                out << "\n\\subsection*{" + kStandardFormHeading + "}\n";
                 std::vector<std::string> equations;
                 const auto rows = equationsOf(record);
                 for (std::size_t r = 0; r < rows.size(); ++r) equations.push_back(latexEquation(rows[r], r == 0));
                 if (const std::string note = artificialsNote(record); !note.empty()) equations.push_back(latexLine(note));
-                out += latexLines(equations);
+                out << latexLines(equations);
             }
             for (const Page& page : pagesOf(record)) {
                 const auto t = static_cast<std::size_t>(page.tableau);
-                if (isTableauPage(page.kind) && t >= from && t <= to) out += '\n' + latexTableau(tableauOf(record, t));
+                if (out && isTableauPage(page.kind) && t >= from && t <= to) out << '\n' << latexTableau(tableauOf(record, t));
             }
         };
         if (handout.parts.empty()) run(record, true, 0, record.tableaux.size());
         for (const HandoutPart& part : handout.parts) {
-            out += latexSection({part.heading, 2, {HandoutLines{.lines = part.lines, .text = kLineText}}}, kLineText);
+            out << latexSection({part.heading, 2, {HandoutLines{.lines = part.lines, .text = kLineText}}}, kLineText);
             if (part.run) run(*part.run, part.standardForm, part.from, part.to);
         }
-        out += latexDualSection(handout);
-        out += latexSection(linesSection(kResultHeading, {resultText(handout)}), kLineText);
+        out << latexDualSection(handout);
+        out << latexSection(linesSection(kResultHeading, {resultText(handout)}), kLineText);
     }
-    out += "\n\\end{document}\n";
-    return out;
+    out << "\n\\end{document}\n";
 }
 
-}  // namespace
-
-std::string latexHandout(const Handout& handout) {
-    return withChineseFontForSymbols(latexDocument(handout), handout);
+// A LaTeX document whose body `body` writes: written once to find the characters the Latin font
+// lacks, which must be declared before \begin{document}, then once more for the reader; so the
+// document is never held whole.
+void writeLatexDocument(const Handout& head, const std::function<void(std::ostream&)>& body, std::ostream& out) {
+    std::string start = latexStart(head);
+    const std::size_t begin = start.find(kBeginDocument);
+    MissingSymbols missing(head);
+    {
+        std::ostream scan(&missing);
+        scan << std::string_view(start).substr(begin);
+        body(scan);
+    }
+    start.insert(begin, missing.declaration());
+    out << start;
+    body(out);
 }
 
-std::string markdownHandout(const Handout& handout) {
-    std::string out = markdownStart(handout);
+void markdownBodyTo(const Handout& handout, std::ostream& out) {
     if (!handout.sections.empty()) {
-        for (std::size_t i = 0; i < handout.sections.size(); ++i) out += markdownSection(handout.sections[i], i == 0);
-        return out;
+        for (std::size_t i = 0; i < handout.sections.size(); ++i) out << markdownSection(handout.sections[i], i == 0);
+        return;
     }
-    out += markdownSection(modelSection(handout), true);
-    if (!handout.messages.empty()) out += markdownSection(linesSection(kMessagesHeading, handout.messages), false);
+    out << markdownSection(modelSection(handout), true);
+    if (!handout.messages.empty()) out << markdownSection(linesSection(kMessagesHeading, handout.messages), false);
 
     if (handout.accepted) {
         const RunRecord& record = handout.record;
@@ -691,22 +732,65 @@ std::string markdownHandout(const Handout& handout) {
                 const auto rows = equationsOf(record);
                 for (std::size_t r = 0; r < rows.size(); ++r) equations.push_back(markdownEquation(rows[r], r == 0));
                 if (const std::string note = artificialsNote(record); !note.empty()) equations.push_back(note);
-                out += "\n## " + kStandardFormHeading + "\n\n" + codeBlock(equations, "text");
+                out << "\n## " + kStandardFormHeading + "\n\n" + codeBlock(equations, "text");
             }
             for (const Page& page : pagesOf(record)) {
                 const auto t = static_cast<std::size_t>(page.tableau);
-                if (isTableauPage(page.kind) && t >= from && t <= to) out += '\n' + markdownTableau(tableauOf(record, t));
+                if (out && isTableauPage(page.kind) && t >= from && t <= to) out << '\n' << markdownTableau(tableauOf(record, t));
             }
         };
         if (handout.parts.empty()) run(record, true, 0, record.tableaux.size());
         for (const HandoutPart& part : handout.parts) {
-            out += markdownSection({part.heading, 2, {HandoutLines{.lines = part.lines, .text = kLineText}}}, false);
+            out << markdownSection({part.heading, 2, {HandoutLines{.lines = part.lines, .text = kLineText}}}, false);
             if (part.run) run(*part.run, part.standardForm, part.from, part.to);
         }
-        out += markdownDualSection(handout);
-        out += markdownSection(linesSection(kResultHeading, {resultText(handout)}), false);
+        out << markdownDualSection(handout);
+        out << markdownSection(linesSection(kResultHeading, {resultText(handout)}), false);
     }
-    return out;
+}
+
+}  // namespace
+
+std::string latexHandout(const Handout& handout) {
+    std::ostringstream out;
+    writeHandout(handout, "latex", out);
+    return std::move(out).str();
+}
+
+std::string markdownHandout(const Handout& handout) {
+    std::ostringstream out;
+    writeHandout(handout, "markdown", out);
+    return std::move(out).str();
+}
+
+void writeHandout(const Handout& handout, const std::string& format, std::ostream& out) {
+    if (format == "latex") {
+        writeLatexDocument(handout, [&handout](std::ostream& to) { latexBodyTo(handout, to); }, out);
+    } else {
+        out << markdownStart(handout);
+        markdownBodyTo(handout, out);
+    }
+}
+
+void writeHandout(const Handout& head, bool latex, const std::function<bool(std::size_t, HandoutSection&)>& section,
+                  std::ostream& out) {
+    // Every section in turn, each made, written and let go before the next.
+    const auto sections = [&](std::ostream& to, bool markdown) {
+        HandoutSection made;
+        for (std::size_t n = 0; to && section(n, made); ++n) {
+            to << (markdown ? markdownSection(made, n == 0) : latexSection(made, head.headingText));
+            made = HandoutSection();
+        }
+    };
+    if (latex) {
+        writeLatexDocument(head, [&](std::ostream& to) {
+            sections(to, false);
+            to << "\n\\end{document}\n";
+        }, out);
+    } else {
+        out << markdownStart(head);
+        sections(out, true);
+    }
 }
 
 }  // namespace orv::cli

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <variant>
@@ -126,6 +128,18 @@ std::string latexHandout(const Handout& handout);
 
 // The same in Markdown: pipe tables, the pivot in bold brackets.
 std::string markdownHandout(const Handout& handout);
+
+// The handout written as latexHandout ("latex") or markdownHandout (else) makes it, each tableau
+// as it is made: a long run's handout is never held whole.
+void writeHandout(const Handout& handout, const std::string& format, std::ostream& out);
+
+// A handout of sections written as they are made: `head` gives the heading, the title and how
+// they are set, and `section` makes section n into its (empty) argument, false past the last;
+// there is at least one, and LaTeX asks for each of them twice (the characters it declares come
+// before them). The same bytes as latexHandout (`latex`) or markdownHandout of the handout with
+// every section, but a long run's handout is never held whole.
+void writeHandout(const Handout& head, bool latex, const std::function<bool(std::size_t, HandoutSection&)>& section,
+                  std::ostream& out);
 
 // The preamble every LaTeX handout starts with: the page, the Chinese fonts, and the box that
 // scales a table down to the page.

@@ -237,7 +237,7 @@ int writeInteger(const IntegerCliOptions& options, const std::string& text, cons
         out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     } else if (options.format == "latex" || options.format == "markdown") {
         const Handout handout = handoutOf(run, messages, options, text, accepted);
-        out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
+        writeHandout(handout, options.format, out);
     } else {
         for (const auto& m : messages) out << m.title << "：" << m.text << '\n';
         if (accepted) writeText(run, options.explain, out);

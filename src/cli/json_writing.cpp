@@ -94,4 +94,34 @@ void writeTextList(std::ostream& out, const char* key, const std::vector<std::st
     out << "  ],\n";
 }
 
+void writeListMember(std::ostream& out, const char* key, std::size_t count, const std::function<Json(std::size_t)>& element,
+                     bool last) {
+    out << "  " << dumped(Json(key)) << ": [";
+    std::string text;
+    for (std::size_t n = 0; n < count && out; ++n) {
+        text = n == 0 ? "\n    " : ",\n    ";
+        for (const char c : dumped(element(n))) {
+            text += c;
+            if (c == '\n') text += "    ";
+        }
+        out << text;
+    }
+    out << (count == 0 ? "]" : "\n  ]") << (last ? "\n" : ",\n");
+}
+
+void writeObject(std::ostream& out, const Json& object, const std::vector<ListMember>& lists) {
+    out << "{\n";
+    std::size_t left = object.size();
+    for (const auto& [key, value] : object.items()) {
+        const bool last = --left == 0;
+        const auto list = std::find_if(lists.begin(), lists.end(), [&](const ListMember& m) { return m.key == key; });
+        if (value.is_null() && list != lists.end()) {
+            writeListMember(out, key.c_str(), list->count, list->element, last);
+        } else {
+            writeMember(out, key.c_str(), value, last);
+        }
+    }
+    out << "}\n";
+}
+
 }  // namespace orv::cli

@@ -3,6 +3,7 @@
 // the run itself.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -32,5 +33,20 @@ void appendCellsJson(std::string& text, const PackedCells& cells);
 void writeMember(std::ostream& out, const char* key, const Json& value, bool last = false);
 // A list of texts written element by element, never copied into a JSON tree.
 void writeTextList(std::ostream& out, const char* key, const std::vector<std::string>& items);
+
+// A list member of the top-level object written element by element, each made by `element` when
+// it is written and indented as the two-space dump of the whole object would indent it: a long
+// run's steps are most of its output, and a tree of them all would take many times its bytes.
+void writeListMember(std::ostream& out, const char* key, std::size_t count, const std::function<Json(std::size_t)>& element,
+                     bool last = false);
+
+// The object member by member as its two-space dump, each null member named in `lists` written
+// by writeListMember with the count and maker given there instead.
+struct ListMember {
+    std::string key;
+    std::size_t count = 0;
+    std::function<Json(std::size_t)> element;
+};
+void writeObject(std::ostream& out, const Json& object, const std::vector<ListMember>& lists);
 
 }  // namespace orv::cli

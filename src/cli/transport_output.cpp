@@ -8,6 +8,7 @@
 #include "cli/cli.h"
 #include "cli/exact_output.h"
 #include "cli/handout_formats.h"
+#include "cli/json_writing.h"
 #include "cli/terminal_width.h"
 #include "common/text.h"
 #include "exact/exact_simplex.h"
@@ -18,7 +19,6 @@ namespace orv::cli {
 namespace {
 
 using namespace orv::transport;
-using Json = nlohmann::ordered_json;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
@@ -112,8 +112,19 @@ Json stepJson(const TransportRun& run, std::size_t index) {
 
 bool optimum(const TransportRun& run) { return run.outcome == Outcome::Optimal || run.outcome == Outcome::Multiple; }
 
-void writeJson(const std::optional<TransportRun>& run, const std::optional<TransportFault>& fault, bool explain,
-               std::ostream& out) {
+Json shipmentsJson(const TransportRun& run, const Plan& plan) {
+    Json shipments = Json::array();
+    for (int i = 0; i < run.rows; ++i) {
+        for (int j = 0; j < run.cols; ++j) {
+            const auto& amount = plan[at(i)][at(j)];
+            if (amount && sgn(*amount) > 0 && !run.isDummy({i, j})) shipments.push_back(Json::array({i + 1, j + 1, amountText(*amount)}));
+        }
+    }
+    return shipments;
+}
+
+// The steps and their narrations are made and written one at a time.
+void writeJson(const TransportRun* run, const std::optional<TransportFault>& fault, bool explain, std::ostream& out) {
     Json json;
     json["kind"] = "transport";
     Json messages = Json::array();
@@ -124,36 +135,23 @@ void writeJson(const std::optional<TransportRun>& run, const std::optional<Trans
     json["messages"] = messages;
     json["outcome"] = run ? Json(exact::outcomeName(run->outcome)) : Json(nullptr);
     json["z_exact"] = run && optimum(*run) ? Json(amountText(run->total)) : Json(nullptr);
-    Json shipments = Json::array();
-    Json steps = Json::array();
-    if (run) {
-        const Plan& plan = run->steps.back().plan;
-        if (optimum(*run)) {
-            for (int i = 0; i < run->rows; ++i) {
-                for (int j = 0; j < run->cols; ++j) {
-                    const auto& amount = plan[at(i)][at(j)];
-                    if (amount && sgn(*amount) > 0 && !run->isDummy({i, j})) {
-                        shipments.push_back(Json::array({i + 1, j + 1, amountText(*amount)}));
-                    }
-                }
-            }
-        }
-        for (std::size_t s = 0; s < run->steps.size(); ++s) steps.push_back(stepJson(*run, s));
-    }
-    json["shipments"] = shipments;
-    json["steps"] = steps;
-    if (run && explain) json["explain"] = narrateTransport(*run);
-    out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    json["shipments"] = run && optimum(*run) ? shipmentsJson(*run, run->steps.back().plan) : Json::array();
+    if (run && run->otherPlan) json["other_optimum"] = shipmentsJson(*run, *run->otherPlan);
+    json["steps"] = nullptr;
+    if (run && explain) json["explain"] = nullptr;
+    const std::size_t steps = run ? run->steps.size() : 0;
+    writeObject(out, json,
+                {{"steps", steps, [run](std::size_t s) { return stepJson(*run, s); }},
+                 {"explain", steps, [run](std::size_t s) { return Json(narrateTransportStep(*run, s)); }}});
 }
 
 void writeText(const TransportRun& run, bool explain, std::ostream& out) {
     std::string summary = transportSummary(run);
     summary.erase(std::remove(summary.begin(), summary.end(), '\r'), summary.end());
     out << summary << "\n运价表\n" << alignedColumns(costGrid(run), true, false);
-    const auto narration = explain ? narrateTransport(run) : std::vector<std::string>();
     for (std::size_t s = 0; s < run.steps.size() && out; ++s) {
         out << '\n' << stepTitle(run, s) << '\n' << transportStepText(run, s);
-        if (s < narration.size()) out << explanationText(narration[s]);
+        if (explain) out << explanationText(narrateTransportStep(run, s));
     }
 }
 
@@ -191,26 +189,48 @@ HandoutLines proseLines(std::vector<std::string> lines, HandoutLines::Markdown m
     return HandoutLines{.lines = std::move(lines), .text = kProseText, .markdown = markdown, .blockWhenEmpty = true};
 }
 
-Handout handoutOf(const TransportCliOptions& options, const std::string& text, const std::optional<TransportRun>& run,
-                  const std::optional<TransportFault>& fault) {
-    Handout handout;
-    handout.heading = kHeading;
-    handout.title = options.title;
-    handout.headingText = {};
-    addSection(handout, "模型").blocks.emplace_back(HandoutLines{.lines = linesOfText(text), .typewriter = true,
-                                                                .markdown = HandoutLines::Markdown::Code,
-                                                                .blockWhenEmpty = true, .codeInfo = "text"});
-    if (fault) addSection(handout, "消息").blocks.emplace_back(proseLines({std::string(kFaultTitle) + "：" + fault->message}));
-    if (!run) return handout;
-    addSection(handout, "运价表").blocks.emplace_back(handoutTable(costGrid(*run)));
-    const auto narration = narrateTransport(*run);
-    for (std::size_t s = 0; s < run->steps.size(); ++s) {
-        HandoutSection& step = addSection(handout, stepTitle(*run, s), 3);
-        step.blocks.emplace_back(handoutTable(framedStep(*run, s)));
-        step.blocks.emplace_back(proseLines(linesOfText(narration[s]), HandoutLines::Markdown::LineBreaks));
-    }
-    addSection(handout, "结果").blocks.emplace_back(proseLines(linesOfText(transportSummary(*run))));
-    return handout;
+// The handout's sections in order, each made when it is written: the model, the message of a
+// rejected table, the cost table, every step with its words, the result.
+void writeHandoutOf(const TransportCliOptions& options, const std::string& text, const TransportRun* run,
+                    const std::optional<TransportFault>& fault, std::ostream& out) {
+    Handout head;
+    head.heading = kHeading;
+    head.title = options.title;
+    head.headingText = {};
+    const std::size_t steps = run ? run->steps.size() : 0;
+    const auto sectionAt = [&](std::size_t at, HandoutSection& section) {
+        if (at == 0) {
+            section.heading = "模型";
+            section.blocks.emplace_back(HandoutLines{.lines = linesOfText(text), .typewriter = true,
+                                                     .markdown = HandoutLines::Markdown::Code, .blockWhenEmpty = true,
+                                                     .codeInfo = "text"});
+            return true;
+        }
+        if (fault && at == 1) {
+            section.heading = "消息";
+            section.blocks.emplace_back(proseLines({std::string(kFaultTitle) + "：" + fault->message}));
+            return true;
+        }
+        if (!run) return false;
+        at -= fault ? 2 : 1;
+        if (at == 0) {
+            section.heading = "运价表";
+            section.blocks.emplace_back(handoutTable(costGrid(*run)));
+        } else if (at <= steps) {
+            const std::size_t s = at - 1;
+            section.heading = stepTitle(*run, s);
+            section.level = 3;
+            section.blocks.emplace_back(handoutTable(framedStep(*run, s)));
+            section.blocks.emplace_back(proseLines(linesOfText(narrateTransportStep(*run, s)), HandoutLines::Markdown::LineBreaks));
+        } else if (at == steps + 1) {
+            section.heading = "结果";
+            section.blocks.emplace_back(proseLines(linesOfText(transportSummary(*run))));
+        } else {
+            return false;
+        }
+        return true;
+    };
+    writeHandout(head, options.format == "latex", sectionAt, out);
 }
 
 }  // namespace
@@ -242,15 +262,13 @@ std::string transportStepText(const TransportRun& run, std::size_t step) { retur
 
 int writeTransport(const TransportCliOptions& options, const std::string& text, const TransportRun* solved,
                    const std::vector<RecordedMessage>& messages, const kinds::FaultPlace& place, std::ostream& out) {
-    std::optional<TransportRun> run;
-    if (solved) run = *solved;
+    const TransportRun* run = solved;
     std::optional<TransportFault> fault;
     if (!solved) fault = TransportFault{FaultId::Empty, place.line, place.column, messages.front().text};
     if (options.format == "json") {
         writeJson(run, fault, options.explain, out);
     } else if (options.format == "latex" || options.format == "markdown") {
-        const Handout handout = handoutOf(options, text, run, fault);
-        out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
+        writeHandoutOf(options, text, run, fault, out);
     } else if (run) {
         writeText(*run, options.explain, out);
     } else {

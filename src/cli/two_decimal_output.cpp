@@ -284,7 +284,7 @@ int writeHundredths(const Options& options, const std::string& text, const kinds
         RunRecord record = *run.record;
         if (summarised(results)) record.summary = results.summary;
         const Handout handout = linearHandoutOf(std::move(record), summarised(results), messages, options.path, text);
-        out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
+        writeHandout(handout, options.format, out);
     } else {
         printText(run, messages, options.explain, out);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -35,6 +36,24 @@ struct Form {
 };
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// The cells a run records before it stops with the outcome limit, so that a large model's run
+// stays within a bounded memory: far more than a classroom model's whole run.
+constexpr std::size_t kRecordedCellBudget = 6'000'000;
+
+// The run's tableaux as packed texts, one buffer each: kept as a string a cell, a long run's
+// tableaux would take many times their characters.
+class PackedTableaux final : public TableauSource {
+public:
+    std::shared_ptr<const PackedCells> packedCells(std::size_t position) const override { return tableaux_[position]; }
+    std::size_t add(PackedCells cells) {
+        tableaux_.push_back(std::make_shared<const PackedCells>(std::move(cells)));
+        return tableaux_.size() - 1;
+    }
+
+private:
+    std::vector<std::shared_ptr<const PackedCells>> tableaux_;
+};
 
 Form standardForm(const GoalModel& model, GoalRun& run) {
     Form form;
@@ -193,6 +212,11 @@ public:
             pivot(row, k);
             ++run_.pivots;
             snapshot();
+            if (recorded_ > kRecordedCellBudget) {
+                run_.outcome = Outcome::Limit;
+                run_.recordFull = true;
+                return;
+            }
             if (!seen_.insert(sorted(basis_)).second) {
                 run_.outcome = Outcome::Cycling;
                 return;
@@ -315,11 +339,17 @@ private:
         t.table.rows = static_cast<int>(a_.size());
         t.table.columns = columns_;
         t.table.costs = run_.columnCosts;
+        PackedCells cells;
         for (std::size_t i = 0; i < a_.size(); ++i) {
-            std::vector<std::string> row{run_.columnCosts[at(basis_[i])], integerText(basis_[i] + 1), fractionText(b_[i])};
-            for (const auto& v : a_[i]) row.push_back(fractionText(v));
-            t.table.writtenCells.push_back(std::move(row));
+            cells.add(run_.columnCosts[at(basis_[i])]);
+            cells.add(integerText(basis_[i] + 1));
+            cells.add(fractionText(b_[i]));
+            for (const auto& v : a_[i]) cells.add(fractionText(v));
+            cells.endRow();
         }
+        recorded_ += cells.cells() + at(levels_ * columns_);
+        t.table.source = tableaux_;
+        t.table.sourcePosition = tableaux_->add(std::move(cells));
         for (int l = 0; l < levels_; ++l) {
             std::vector<std::string> row;
             for (const auto& v : checks_[at(l)]) row.push_back(fractionText(v));
@@ -407,6 +437,8 @@ private:
     std::set<std::vector<int>> seen_;
     int levels_ = 0;
     int columns_ = 0;
+    std::shared_ptr<PackedTableaux> tableaux_ = std::make_shared<PackedTableaux>();
+    std::size_t recorded_ = 0;
 };
 
 }  // namespace
@@ -532,7 +564,7 @@ std::string goalSummary(const GoalRun& run) {
             why = "（基重复出现，单纯形法陷入循环；使用Bland规则可以避免循环）";
             break;
         case Outcome::Limit:
-            why = "（迭代次数达到上限，计算停止）";
+            why = run.recordFull ? "（记下的单纯形表已达上限，计算停止）" : "（迭代次数达到上限，计算停止）";
             break;
         case Outcome::Error:
             break;

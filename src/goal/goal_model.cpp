@@ -8,6 +8,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "model/lp_check.h"
 
 namespace orv::goal {
 namespace {
@@ -386,8 +387,29 @@ GoalParse parseGoalModel(const std::string& text) {
         parse.model = readModel(text);
     } catch (const Fault& f) {
         parse.fault = f.fault_;
+        return parse;
+    }
+    // The run's tableau, like a linear model's, within the cells every run may hold.
+    if (standardCells(*parse.model) > kLargestTableau) {
+        parse.model.reset();
+        parse.fault = GoalFault{0, 0, "模型太大，超出处理范围！"};
     }
     return parse;
+}
+
+long long standardCells(const GoalModel& model) {
+    long long columns = 0;
+    for (const Sign sign : model.signs) columns += sign == Sign::Free ? 2 : 1;
+    for (const ModelRow& row : model.rows) {
+        if (row.goal > 0) {
+            columns += 2;
+            continue;
+        }
+        const bool flipped = sgn(row.rhs) < 0 && row.relation != "=";
+        const std::string relation = flipped ? (row.relation == "<=" ? ">=" : "<=") : row.relation;
+        columns += (relation != "=" ? 1 : 0) + (relation != "<=" ? 1 : 0);
+    }
+    return columns * static_cast<long long>(model.rows.size());
 }
 
 bool isGoalText(const std::string& text) {

@@ -61,6 +61,11 @@ struct GoalParse {
     std::optional<GoalFault> fault;
 };
 
+// The cells of the goal method's tableau for the model: its rows times its standard form's
+// columns (each x, a free one twice; each goal line's pair; each hard line's slack or surplus and
+// artificial). A model above kLargestTableau of them is refused as too large.
+long long standardCells(const GoalModel& model);
+
 // The title of the box that shows a fault.
 inline constexpr const char* kGoalFaultTitle = "KAVEL";
 

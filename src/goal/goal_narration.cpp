@@ -121,7 +121,8 @@ std::vector<std::string> narrateGoal(const GoalRun& run) {
                     text += "\nP0行已不能再改进，但P0的值" + t.levelValues.front() + "大于0：人工变量不能全部为0，硬约束互相矛盾，无可行解。";
                     break;
                 default:
-                    text += "\n" + exact::outcomeWords(run.outcome) + "。";
+                    text += "\n" + (run.recordFull ? std::string("记下的单纯形表已达上限，计算停止")
+                                                    : exact::outcomeWords(run.outcome)) + "。";
                     break;
             }
         }

@@ -300,7 +300,7 @@ void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s,
 }  // namespace
 
 std::string transportNarration(const TransportRun& run, int page) {
-    if (page >= 0 && page < static_cast<int>(run.steps.size())) return (narrateTransport(run)[static_cast<std::size_t>(page)]);
+    if (page >= 0 && page < static_cast<int>(run.steps.size())) return narrateTransportStep(run, static_cast<std::size_t>(page));
     const std::string balance = balanceSentence(run);
     return ((balance.empty() ? "产销平衡：总产量等于总销量，都是" + amountText(run.totalSupply) + "。" : balance) + "\n" +
              "用" + startMethodWords(run.options.start) + "求初始方案，用" + checkMethodWords(run.options.check) +

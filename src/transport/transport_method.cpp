@@ -260,10 +260,7 @@ TransportStep checkStep(const TransportRun& run, const Plan& plan, CheckMethod m
         potentials(run, plan, step.u, step.v);
     }
     std::vector<std::vector<int>> tree;
-    if (method == CheckMethod::Loops) {
-        step.checkLoops.assign(at(run.rows), std::vector<std::vector<Cell>>(at(run.cols)));
-        tree = basisTree(plan);
-    }
+    if (method == CheckMethod::Loops) tree = basisTree(plan);
     for (int i = 0; i < run.rows; ++i) {
         for (int j = 0; j < run.cols; ++j) {
             if (plan[at(i)][at(j)]) continue;
@@ -273,9 +270,7 @@ TransportStep checkStep(const TransportRun& run, const Plan& plan, CheckMethod m
                 sigma -= step.v[at(j)];
                 step.checks[at(i)][at(j)] = sigma;
             } else {
-                auto loop = loopInTree(tree, run.rows, {i, j});
-                step.checks[at(i)][at(j)] = loopCheck(run, loop);
-                step.checkLoops[at(i)][at(j)] = std::move(loop);
+                step.checks[at(i)][at(j)] = loopCheck(run, loopInTree(tree, run.rows, {i, j}));
             }
         }
     }
@@ -349,6 +344,13 @@ int basicCount(const Plan& plan) {
 std::vector<Cell> closedLoop(const Plan& plan, Cell cell) {
     if (plan.empty() || plan[at(cell.row)][at(cell.col)]) return {};
     return loopInTree(basisTree(plan), static_cast<int>(plan.size()), cell);
+}
+
+PlanLoops::PlanLoops(const Plan& plan) : plan_(plan), tree_(basisTree(plan)) {}
+
+std::vector<Cell> PlanLoops::of(Cell cell) const {
+    if (plan_.empty() || plan_[at(cell.row)][at(cell.col)]) return {};
+    return loopInTree(tree_, static_cast<int>(plan_.size()), cell);
 }
 
 const char* startMethodWords(StartMethod method) {

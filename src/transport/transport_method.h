@@ -55,12 +55,12 @@ struct TransportStep {
     Plan plan;
     std::vector<Allocation> allocations;  // Start: how the plan was filled
     // Check and Done: the potentials (empty when the check numbers come from closed loops), and
-    // the check number of every non-basic cell (nullopt at the basic cells).
+    // the check number of every non-basic cell (nullopt at the basic cells). By closed loops, each
+    // cell's loop is closedLoop(plan, cell), made when a reader needs it: kept for every cell of
+    // every step, the loops would be most of a large table's record.
     std::vector<MValue> u;
     std::vector<MValue> v;
     std::vector<std::vector<std::optional<MValue>>> checks;
-    // Check by closed loops: the loop of each non-basic cell, its own cell first (empty elsewhere).
-    std::vector<std::vector<std::vector<Cell>>> checkLoops;
     // Loop: the entering cell's closed loop, the entering cell first and the signs alternating
     // + - + - ...; the amount moved (the smallest amount at the "-" corners) and the cell that
     // leaves the basis.
@@ -106,6 +106,17 @@ TransportRun solveTransport(const TransportModel& model, const TransportOptions&
 // The closed loop through `cell` and basic cells of the plan, `cell` first, its first step along
 // the cell's row; empty when the cell is basic.
 std::vector<Cell> closedLoop(const Plan& plan, Cell cell);
+
+// The closed loops of many cells of one plan, its basis read once.
+class PlanLoops {
+public:
+    explicit PlanLoops(const Plan& plan);
+    std::vector<Cell> of(Cell cell) const;  // as closedLoop(plan, cell)
+
+private:
+    const Plan& plan_;
+    std::vector<std::vector<int>> tree_;
+};
 
 // The basic cells of a plan.
 int basicCount(const Plan& plan);

@@ -125,11 +125,12 @@ std::string checkNarration(const TransportRun& run, const TransportStep& step) {
         text += list + "。";
     } else {
         text = "对每个非基格作闭回路，检验数是闭回路上各顶点运价的交替和（+号顶点加，−号顶点减）：";
+        const PlanLoops loops(step.plan);
         for (int i = 0; i < run.rows; ++i) {
             for (int j = 0; j < run.cols; ++j) {
                 const auto& s = step.checks[at(i)][at(j)];
                 if (!s) continue;
-                const auto& loop = step.checkLoops[at(i)][at(j)];
+                const auto loop = loops.of({i, j});
                 std::string sum;
                 for (std::size_t k = 0; k < loop.size(); ++k) {
                     const std::string term = signedTerm(run.cost[at(loop[k].row)][at(loop[k].col)], k % 2 == 0);
@@ -254,15 +255,19 @@ std::string transportSummary(const TransportRun& run) {
 
 std::vector<std::string> narrateTransport(const TransportRun& run) {
     std::vector<std::string> pages;
-    for (const TransportStep& step : run.steps) {
-        switch (step.kind) {
-            case TransportStep::Kind::Start: pages.push_back(startNarration(run, step)); break;
-            case TransportStep::Kind::Check: pages.push_back(checkNarration(run, step)); break;
-            case TransportStep::Kind::Loop: pages.push_back(loopNarration(run, step)); break;
-            case TransportStep::Kind::Done: pages.push_back(doneNarration(run)); break;
-        }
-    }
+    for (std::size_t s = 0; s < run.steps.size(); ++s) pages.push_back(narrateTransportStep(run, s));
     return pages;
+}
+
+std::string narrateTransportStep(const TransportRun& run, std::size_t index) {
+    const TransportStep& step = run.steps[index];
+    switch (step.kind) {
+        case TransportStep::Kind::Start: return startNarration(run, step);
+        case TransportStep::Kind::Check: return checkNarration(run, step);
+        case TransportStep::Kind::Loop: return loopNarration(run, step);
+        case TransportStep::Kind::Done: return doneNarration(run);
+    }
+    return {};
 }
 
 std::string stepTitle(const TransportRun& run, std::size_t index) {

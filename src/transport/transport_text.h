@@ -36,6 +36,9 @@ std::string transportSummary(const TransportRun& run);
 
 // One narration per step of the run, its sentences separated by "\n".
 std::vector<std::string> narrateTransport(const TransportRun& run);
+// The narration of one step, made alone: a large table's narrations together would take more
+// room than its whole run.
+std::string narrateTransportStep(const TransportRun& run, std::size_t step);
 
 // The step's title on its page and in the text output: "初始方案（伏格尔法）", "检验数（位势法）",
 // "闭回路调整 1", "最优方案".

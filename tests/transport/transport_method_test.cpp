@@ -135,11 +135,13 @@ TEST(TransportMethod, VogelRecordsItsPenalties) {
     EXPECT_EQ(fills[5].line, -1);
 }
 
-TEST(TransportMethod, CheckByLoopsRecordsEachCellsLoop) {
+TEST(TransportMethod, CheckByLoopsTakesEachCellsLoop) {
     const TransportRun run = solveTransport(modelOf(kExample), {StartMethod::LeastCost, CheckMethod::Loops});
-    const auto& loop = run.steps[1].checkLoops[1][3];  // σ24 = 8 - 2 + 3 - 10
+    const auto loop = closedLoop(run.steps[1].plan, {1, 3});
     EXPECT_EQ(loop, (std::vector<Cell>{{1, 3}, {1, 2}, {0, 2}, {0, 3}}));
-    EXPECT_TRUE(run.steps[1].checkLoops[0][2].empty());  // a basic cell has none
+    EXPECT_EQ(mText(*run.steps[1].checks[1][3]), "-1");  // σ24 = 8 - 2 + 3 - 10
+    EXPECT_NE(narrateTransport(run)[1].find("σ24：(A2,B4)+→(A2,B3)-→(A1,B3)+→(A1,B4)-→(A2,B4)，8-2+3-10=-1。"), std::string::npos);
+    EXPECT_TRUE(closedLoop(run.steps[1].plan, {0, 2}).empty());  // a basic cell has none
 }
 
 // Small tables, each showing one rule of the method.
