@@ -88,7 +88,8 @@ std::string dumped(const Json& json) { return json.dump(2, ' ', false, Json::err
 
 // The object with its "points" last, written a point at a time: a table of 2^20 rows would
 // otherwise be held whole as a JSON tree, many times the size of its text.
-// False when `deadline` passed before every point was written.
+// False when `deadline` passed before every point was written: the object then ends with the
+// points written so far and "stopped".
 bool writeJson(Json json, const EnumerationRun* run, bool explain, std::ostream& out, const Deadline& deadline) {
     json.erase("points");
     std::string head = dumped(json);
@@ -97,7 +98,11 @@ bool writeJson(Json json, const EnumerationRun* run, bool explain, std::ostream&
     out << head << (json.empty() ? "\n" : ",\n") << "  \"points\": [";
     const std::size_t count = run ? run->points.size() : 0;
     for (std::size_t k = 0; k < count; ++k) {
-        if (k % kRowsBetweenClockReads == 0 && passed(deadline)) return false;
+        if (k % kRowsBetweenClockReads == 0 && passed(deadline)) {
+            // What was written stays a document a tool can read: the list closed, the stop said.
+            out << (k ? "\n  ]" : "]") << ",\n  \"stopped\": \"time_limit\"\n}\n";
+            return false;
+        }
         std::string item = dumped(pointJson(*run, k, explain));
         std::string indented = "    ";
         for (const char c : item) {

@@ -18,10 +18,14 @@
 namespace orv::cli {
 namespace {
 
+// The last member of a JSON object whose writing the time limit stopped.
+constexpr const char* kStoppedMember = "  \"stopped\": \"time_limit\"\n";
+
 // An exact run's JSON object, member by member as a two-space dump of the whole object would
 // write it, but with the tables written from the record's cells: a large run holds millions of
 // them, and a JSON tree of them would cost more than the run itself.
-// False when `deadline` passed before the tables were all written.
+// False when `deadline` passed before the tables were all written: the object then ends with
+// the tables written so far and "stopped".
 bool writeObject(const Json& json, const RunRecord& record, bool rejected, std::ostream& out, const Deadline& deadline) {
     out << "{\n";
     std::size_t left = json.size();
@@ -57,6 +61,8 @@ bool writeObject(const Json& json, const RunRecord& record, bool rejected, std::
             };
             if (!writeTableauTexts(record, cellsJson, [&out](const std::string& text) { out << text; },
                                    [&deadline] { return passed(deadline); })) {
+                // What was written stays a document a tool can read: the list closed, the stop said.
+                out << "\n  ],\n" << kStoppedMember << "}\n";
                 return false;
             }
             out << "\n  ";

@@ -19,7 +19,9 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                                   "text for people (the default), json for tools, latex or markdown for handouts")
                        ->check(CLI::IsMember({"text", "json", "latex", "markdown"}));
     app.add_flag("--json", options.json, "the same as --format json")->excludes(format);
-    app.add_flag("--verbatim", options.verbatim, "take the file's bytes as the model text exactly as they stand");
+    app.add_flag("--verbatim", options.verbatim,
+                 "take the file's bytes as the model text exactly as they stand: its lines end at CR LF, so a lone CR or LF "
+                 "is an illegal character");
     app.add_option("--method", options.method,
                    "hundredths (the two-decimal method, default), bigm (Big-M), twophase (two-phase) or dual (the dual simplex method), the last three in exact fractions; "
                    "for an integer model branchbound (default) or gomory; for a 0-1 model also enumeration (implicit enumeration)")
@@ -50,7 +52,9 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         const std::string name = option->get_name();
         if (name.rfind("--", 0) == 0 && name != "--help") option->description(option->get_description() + " " + kinds::kindsNote(name));
     }
-    app.footer("exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error;\n"
+    app.footer("every kind reads its file one way: at most 16 MiB, 32 767 lines and 32 767 characters a line; a line ends\n"
+               "at CR LF, CR or LF (with --verbatim at CR LF only); two options that one run cannot both honour are refused\n"
+               "exit status: 0 optimum, 1 model rejected, 2 usage or file error, 3 run ended with an error;\n"
                "with --check-pivots: 0 every pivot right, 4 a pivot wrong");
     // CLI11 consumes its arguments from the back.
     std::vector<std::string> reversed(args.rbegin(), args.rend());

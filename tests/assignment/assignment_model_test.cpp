@@ -16,6 +16,8 @@ TEST(AssignmentDetect, TellsTheKindFromTheFirstLines) {
         {"max\nM 2\n3 4\n", true},
         {"min\n-1.5 2\n3 4\n", true},
         {"min\n4 x\n", true},  // broken later on: still this kind, so its fault is told in its words
+        {"min\nq 2\n3 4\n", true},  // its first cell mistyped, the others numbers
+        {"min\nq r\n", false},
         {"max z = 2x1 + 3x2\nwhen\nx1 + x2 <= 4\n", false},
         {"min\nwhen\n", false},
         {"min\n", false},
@@ -56,6 +58,9 @@ TEST(AssignmentParse, FaultsNameTheLineAndColumn) {
         {"min\n4 8\n7 9 10\n", 3, 5, "第3行有3个数，与第2行的2个数不一样多！"},
         {"min\n\n4 8 7\n\n", 3, 0, "数据太少呀！第3行之后没有数据了：min 或 max 之后至少要有两行数（矩阵的两行）。"},
         {"max\n", 1, 0, "数据太少呀！第1行之后没有数据了：min 或 max 之后至少要有两行数（矩阵的两行）。"},
+        {"min\nq 2\n3 4\n", 2, 1, "第2行第1列的“q”不是数字，也不是表示不能指派的 M！"},
+        {"min\n1 2\n3 \x01\n", 3, 3, "第3行第3列含有非法字符！"},
+        {"min\n1 2\n\xff 4\n", 3, 1, "第3行第1列的“\xEF\xBF\xBD”不是数字，也不是表示不能指派的 M！"},
         // A column counts characters, not bytes: the cursor must land on the right one.
         {"min\n1 2\n3 ４\n", 3, 3, "第3行第3列的“４”不是数字，也不是表示不能指派的 M！"},
     };

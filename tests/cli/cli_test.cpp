@@ -18,6 +18,8 @@
 #include "cli/model_input.h"
 #include "cli/two_decimal_output.h"
 #include "run_on_stdin.h"
+#include "shell_case.h"
+#include "dense_models.h"
 #include "simplex/run_record.h"
 #include "model/lp_check.h"
 
@@ -235,105 +237,12 @@ TEST(CliErrors, AFailedWriteIsAnError) {
     }
 }
 
-// Dense rows of 99 variables (99 + R standard-form columns) whose coefficients come from a fixed
-// linear congruential sequence; with this seed the run goes on to the 51-pivot limit.
-// A dense model of 99 variables with coefficients 1 to 9: each row's relation and right side
-// (from the row's value at x = (1, ..., 1)) as `relation(i, sum)` writes them.
-std::string denseModel(std::uint32_t seed, const char* sense, int rows,
-                       const std::function<std::string(int row, int sum)>& relation) {
-    std::uint32_t state = seed;
-    const auto coefficient = [&state] {
-        state = state * 1103515245u + 12345u;
-        return static_cast<int>((state >> 16) % 0x8000 % 9 + 1);
-    };
-    std::string text = std::string(sense) + " z =";
-    for (int j = 1; j <= 99; ++j) text += (j > 1 ? " + " : " ") + std::to_string(coefficient()) + "x" + std::to_string(j);
-    text += "\nwhen\n";
-    for (int i = 0; i < rows; ++i) {
-        int sum = 0;
-        for (int j = 1; j <= 99; ++j) {
-            const int a = coefficient();
-            sum += a;
-            text += (j > 1 ? " + " : "") + std::to_string(a) + "x" + std::to_string(j);
-        }
-        text += relation(i, sum) + "\n";
-    }
-    return text;
-}
-
-// Rows of "<=", ">=" and "<=" in turn around x = (1, ..., 1), and one equation through it: a
-// mixed model that takes an exact run hundreds of pivots.
-std::string mixedModel(int rows) {
-    std::string text = denseModel(5, "max", rows, [](int i, int sum) {
-        return i % 3 == 1 ? " >= " + std::to_string(sum / 2) : " <= " + std::to_string(sum * (i % 3 == 0 ? 2 : 3));
-    });
-    for (int j = 1; j <= 99; ++j) text += (j > 1 ? " + " : "") + std::string("x") + std::to_string(j);
-    return text + " = 99\n";
-}
-
-// min z with rows of ">=": dual feasible from the start, so that the dual simplex method runs on
-// it; 329 rows make the largest such tableau the checker takes.
-std::string coverModel(int rows) {
-    return denseModel(3, "min", rows, [](int, int sum) { return " >= " + std::to_string(sum / 2); });
-}
-
-std::string wideModel(int rows) {
-    std::uint32_t state = 2;
-    const auto terms = [&state] {
-        std::string text;
-        for (int j = 1; j <= 99; ++j) {
-            state = state * 1103515245u + 12345u;
-            text += (j > 1 ? " + " : "") + std::to_string((state >> 16) % 0x8000 % 9 + 1) + "x" + std::to_string(j);
-        }
-        return text;
-    };
-    std::string text = "max z = " + terms() + "\nwhen\n";
-    for (int i = 1; i <= rows; ++i) {
-        text += terms();
-        state = state * 1103515245u + 12345u;
-        text += " <= " + std::to_string((state >> 16) % 0x8000 % 90 + 10) + "\n";
-    }
-    return text;
-}
-
-// AddressSanitizer reserves far more address space than a memory limit leaves, so under it a
-// limited program cannot start at all.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
-struct ShellCase {
-    const char* name;
-    std::string setup;     // shell text run before the program, in the case's folder
-    std::string command;   // what follows the program's name: arguments and redirections
-    int status;
-    const char* errText;   // part of standard error ("" for none expected)
-    const char* outText;   // part of standard output
-    bool noOutput = false; // nothing at all on standard output: refused before solving
-};
-
-// 30 x 30 coefficients of a thousand digits each: a tableau entry could grow to tens of thousands.
-std::string longDigitsModel() {
-    std::uint32_t state = 7;
-    const auto number = [&state] {
-        std::string digits = "1.";
-        for (int d = 0; d < 999; ++d) {
-            state = state * 1103515245u + 12345u;
-            digits += static_cast<char>('0' + (state >> 16) % 10);
-        }
-        return digits;
-    };
-    const auto terms = [&] {
-        std::string text;
-        for (int j = 1; j <= 30; ++j) text += (j > 1 ? " + " : "") + number() + "x" + std::to_string(j);
-        return text;
-    };
-    std::string text = "max z = " + terms() + "\nwhen\n";
-    for (int i = 0; i < 30; ++i) text += terms() + " <= " + number() + "\n";
-    return text;
-}
+using orv::test::coverModel;
+using orv::test::kSanitized;
+using orv::test::longDigitsModel;
+using orv::test::mixedModel;
+using orv::test::ShellCase;
+using orv::test::wideModel;
 
 // The crafted hard inputs, run as a user runs them: each ends with its message and exit status.
 TEST(CliHardInputs, MessagesAndExitStatus) {
@@ -438,33 +347,8 @@ TEST(CliHardInputs, MessagesAndExitStatus) {
     // A machine whose /dev/full was replaced by a plain file cannot show a full device.
     const bool fullDevice = fs::is_character_file("/dev/full");
     for (const ShellCase& c : cases) {
-        SCOPED_TRACE(c.name);
         if (!fullDevice && c.command.find("/dev/full") != std::string::npos) continue;
-        if (kSanitized && c.setup.find("ulimit -v") != std::string::npos) continue;
-        const std::string script = "cd '" + folder.string() + "' && CLI='" ORVESSA_CLI_PATH "' && " +
-                                   (c.setup.empty() ? std::string() : c.setup + " && ") + "{ \"$CLI\" " +
-                                   c.command + "; } > stdout.txt 2> stderr.txt";
-        const int raw = std::system(("/bin/sh -c \"" + [&] {
-            std::string escaped;
-            for (const char ch : script) {
-                if (ch == '"' || ch == '\\' || ch == '$' || ch == '`') escaped += '\\';
-                escaped += ch;
-            }
-            return escaped;
-        }() + "\"").c_str());
-        ASSERT_TRUE(WIFEXITED(raw));
-        std::ifstream outFile(folder / "stdout.txt"), errFile(folder / "stderr.txt");
-        const std::string out((std::istreambuf_iterator<char>(outFile)), std::istreambuf_iterator<char>());
-        const std::string err((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(WEXITSTATUS(raw), c.status) << err;
-        EXPECT_NE(err.find(c.errText), std::string::npos) << err;
-        if (*c.errText == '\0') {
-            EXPECT_EQ(err, "");
-        }
-        EXPECT_NE(out.find(c.outText), std::string::npos) << out.substr(0, 200);
-        if (c.noOutput) {
-            EXPECT_EQ(out, "");
-        }
+        orv::test::runShellCase(folder, c);
     }
     // A picture that could not be written whole leaves no file behind, not even a temporary one.
     for (const auto& entry : fs::directory_iterator(folder)) {

@@ -50,6 +50,18 @@ TEST(DualMethod, TextbookExampleFromTheModel) {
               "变量值：  11/5,2/5,0,\r\n目标函数值：28/5\r\n解的情况：唯一最优解\r\n");
 }
 
+// A zero Cj-Zj whose pivot is degenerate proves nothing: the optimal face holds other points, as the
+// primal methods find on the same model.
+TEST(DualMethod, TheOptimalFaceDecidesUniqueness) {
+    const std::string model = modelText({"min z = 0x1 + 0x2 + x3", "when", "19x1 - 20x2 + 9x3 <= 0", "-20x1 + 9x2 <= 0"});
+    for (const bool bland : {false, true}) {
+        const auto r = run(model, Method::Dual, bland);
+        EXPECT_EQ(r.outcome, Outcome::Multiple) << bland;
+        EXPECT_EQ(r.otherOptimum, (Texts{"20/19", "1", "0"})) << bland;
+        EXPECT_EQ(run(model, Method::TwoPhase, bland).outcome, Outcome::Multiple);
+    }
+}
+
 TEST(DualMethod, SameOptimumAndSensitivityAsTheTwoPhaseMethod) {
     // Mixed rows, negative right sides, a non-positive variable.
     const std::string models[] = {

@@ -146,6 +146,27 @@ TEST(GoalMethod, SmallCases) {
     }
 }
 
+// Another satisfying solution exists exactly when the face of the last level's achievement holds
+// another x: the run's last tableau alone decides neither a degenerate zero column nor a deviation
+// that only grows with its partner, whatever rule chose the pivots.
+TEST(GoalMethod, TheFaceOfTheAchievementDecidesUniqueness) {
+    const std::string anything =
+        lines({"min z = 2P2d1- + P1(d2+ + 3d2-)", "when", "7x1 + 4x2 + d1- - d1+ = 0", "x1 + 7x3 + d2- - d2+ = 0"});
+    const std::string unpenalised = lines({"min z = P1(d1- + d1+) + P2(d2- + d2+)", "when", "x1 + x2 + d1- - d1+ = 10",
+                                           "x1 - x2 + d2- - d2+ = 2", "x1 + 2x2 + d3- - d3+ = 30"});
+    for (const bool bland : {false, true}) {
+        const GoalRun many = solved(anything, {.bland = bland});
+        EXPECT_EQ(many.outcome, Outcome::Multiple) << bland << many.summary;
+        EXPECT_EQ(many.otherValues, (std::vector<std::string>{"0", "1/4", "0"})) << bland;
+        const GoalRun one = solved(unpenalised, {.bland = bland});
+        EXPECT_EQ(one.outcome, Outcome::Optimal) << bland << one.summary;
+        EXPECT_EQ(one.values, (std::vector<std::string>{"6", "4"}));
+        ASSERT_GT(one.idleZeroColumn, 0);
+        EXPECT_EQ(one.columnNames[static_cast<std::size_t>(one.idleZeroColumn - 1)], "d3+");
+        EXPECT_TRUE(one.otherValues.empty());
+    }
+}
+
 // The hard lines' artificials stand on a level of their own above P1.
 TEST(GoalMethod, HardLinesThatNeedArtificialsGetTheTopLevel) {
     const GoalRun run = solved(lines({"min z = P1d1+", "when", "x1 + x2 = 6", "x1 + d1- - d1+ = 2"}));

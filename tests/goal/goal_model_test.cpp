@@ -81,6 +81,13 @@ TEST(GoalModel, FaultsNameTheirLineAndColumn) {
          "第3行第20列：关系符号右边只能是一个常数！"},
         {"a strict relation", lines({"min z = P1d1-", "when", "x1 + d1- - d1+ < 4"}), 3, 16,
          "第3行第16列：关系符号只能是<=、>=或=！"},
+        {"a tableau beyond the cells every run may hold", [] {
+             std::string text = "min z = P1d1-\nwhen\nx1 + d1- - d1+ = 4\n";
+             std::string row;
+             for (int j = 1; j <= 99; ++j) row += (j > 1 ? " + x" : "x") + std::to_string(j);
+             for (int h = 0; h < 500; ++h) text += row + " <= 9\n";
+             return text;
+         }(), 0, 0, "模型太大，超出处理范围！"},
     };
     for (const Case& c : cases) {
         const auto parse = parseGoalModel(c.text);

@@ -197,8 +197,22 @@ TEST(TransportMethod, ZeroCheckWithoutAMoveIsNoAlternative) {
     const TransportRun run = solveTransport(modelOf("min\r\n2 1 | 4\r\n1 3 | 0\r\n3 2 | 4\r\n8 0"), {StartMethod::NorthWest});
     EXPECT_EQ(run.outcome, Outcome::Optimal);
     EXPECT_FALSE(run.alternative);
+    EXPECT_FALSE(run.otherPlan);
     EXPECT_EQ(run.degenerateZeros, (std::vector<Cell>{{0, 1}}));
     EXPECT_EQ(planText(run.steps.front().plan), "4 . / 0 . / 4 0");
+}
+
+// Zero check numbers whose loops each move nothing may still move together: the optimal face holds
+// another plan of the same profit, found whatever start the plan came from.
+TEST(TransportMethod, ZeroChecksThatMoveTogetherGiveAnotherPlan) {
+    const TransportRun run = solveTransport(modelOf("max\r\n2 2 0 | 5\r\n2 0 2 | 5\r\n2 0 2 | 10\r\n5 5 10"), {StartMethod::NorthWest});
+    EXPECT_EQ(run.outcome, Outcome::Multiple);
+    EXPECT_FALSE(run.alternative);
+    EXPECT_EQ(run.degenerateZeros.front(), (Cell{1, 2}));
+    ASSERT_TRUE(run.otherPlan);
+    EXPECT_EQ(planText(*run.otherPlan), ". 5 . / . . 5 / 5 . 5");
+    EXPECT_NE(narrateTransport(run).back().find("但检验数为0的非基格一起调整，总利润不变的方案还有别的，例如：A1→B2 5，A2→B3 5，A3→B1 5，A3→B3 5。"),
+              std::string::npos);
 }
 
 TEST(TransportMethod, AdjustmentLimitEndsTheRunWithoutAnOptimum) {
