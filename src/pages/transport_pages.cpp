@@ -102,7 +102,12 @@ std::string sourceHeading(const TransportRun& run, int row) {
 
 // The frame of the table: the headings, the supplies and demands, the grid lines; the
 // potentials' column and row when the step has them. Returns the bottom of what it drew.
-double drawFrame(const TransportRun& run, const Layout& l, bool potentials, const TransportStep* step, DrawingSurface& s) {
+double drawFrame(const TransportRun& run, const Layout& l, bool potentials, const TransportStep* step, DrawingSurface& s,
+                 const CheckShown* shown = nullptr) {
+    // A potential the student practising has not found yet.
+    const auto potential = [shown](const std::vector<MValue>& values, const std::vector<bool>* found, int k) {
+        return shown && !(*found)[at(k)] ? std::string("?") : mText(values[at(k)]);
+    };
     const double right = l.x(run.cols);
     const double marginRight = right + l.marginWidth * (potentials ? 2 : 1);
     const double bottom = l.y(run.rows);
@@ -115,7 +120,7 @@ double drawFrame(const TransportRun& run, const Layout& l, bool potentials, cons
         const double y = l.y(i) + (kCellHeight - kLineHeight) / 2;
         printAt(s, kLeft + kPad, y, (sourceHeading(run, i)));
         printCentred(s, right, l.marginWidth, y, (amountText(run.supply[at(i)])));
-        if (potentials) printCentred(s, right + l.marginWidth, l.marginWidth, y, (mText(step->u[at(i)])));
+        if (potentials) printCentred(s, right + l.marginWidth, l.marginWidth, y, potential(step->u, shown ? &shown->u : nullptr, i));
     }
     const double demandY = bottom + (kCellHeight * 0.6 - kLineHeight) / 2;
     printAt(s, kLeft + kPad, demandY, std::string("销量"));
@@ -123,7 +128,7 @@ double drawFrame(const TransportRun& run, const Layout& l, bool potentials, cons
     if (potentials) {
         const double vY = bottom + kCellHeight * 0.6 + (kCellHeight * 0.6 - kLineHeight) / 2;
         printAt(s, kLeft + kPad, vY, std::string("v"));
-        for (int j = 0; j < run.cols; ++j) printCentred(s, l.x(j), l.cellWidth, vY, (mText(step->v[at(j)])));
+        for (int j = 0; j < run.cols; ++j) printCentred(s, l.x(j), l.cellWidth, vY, potential(step->v, shown ? &shown->v : nullptr, j));
     }
     // Grid: every cell's edges, and the lines that close off the margins.
     s.line(kLeft, kTableTop, marginRight, kTableTop);
@@ -206,16 +211,17 @@ void drawCostPage(const TransportRun& run, DrawingSurface& s) {
     drawLines(s, bottom + 14, notes);
 }
 
-void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s, const TransportPageMarks& marks) {
+void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s, const CheckShown* shown) {
     const TransportStep& step = run.steps[index];
     s.setStateLabel((shortTitle(run, index)));
     const Layout l = layoutOf(run, s);
     printAt(s, kLeft, kTitleTop, (stepTitle(run, index)));
     const bool potentials = !step.u.empty() && step.kind == TransportStep::Kind::Check;
-    const double bottom = drawFrame(run, l, potentials, &step, s);
+    if (step.kind != TransportStep::Kind::Check) shown = nullptr;
+    const double bottom = drawFrame(run, l, potentials, &step, s, shown);
     const bool minimum = !run.model.maximize;
     std::optional<Cell> entering;
-    if (!marks.hideAnswer && index + 1 < run.steps.size() && run.steps[index + 1].kind == TransportStep::Kind::Loop) {
+    if ((!shown || shown->entering) && index + 1 < run.steps.size() && run.steps[index + 1].kind == TransportStep::Kind::Loop) {
         entering = run.steps[index + 1].loop.front();
     }
     for (int i = 0; i < run.rows; ++i) {
@@ -228,10 +234,11 @@ void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s,
                 const auto& sigma = step.checks[at(i)][at(j)];
                 if (!sigma) continue;
                 const bool improving = sigma->sign() * (minimum ? 1 : -1) < 0;
+                const bool found = !shown || shown->checks[at(i)][at(j)];
                 if (entering && *entering == Cell{i, j}) color(s, kRed);
-                else if (improving && !marks.hideAnswer) color(s, kRed);
+                else if (improving && !shown) color(s, kRed);
                 else color(s, kBlue);
-                printAt(s, l.x(j) + kPad, textY, ("(" + mText(*sigma) + ")"));
+                printAt(s, l.x(j) + kPad, textY, ("(" + (found ? mText(*sigma) : std::string("?")) + ")"));
                 black(s);
             }
         }
@@ -239,7 +246,7 @@ void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s,
     // The student's cells: a green frame inside each.
     s.setDrawingColor(0, 140, 60);
     s.setLineStyle(LineStyle::Solid, 2);
-    for (const Cell& c : marks.marked) {
+    for (const Cell& c : shown ? shown->marked : std::vector<Cell>{}) {
         const double x0 = l.x(c.col) + 3;
         const double y0 = l.y(c.row) + 3;
         const double x1 = l.x(c.col + 1) - 3;
@@ -284,7 +291,7 @@ void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s,
         notes.push_back("θ = min{" + minus + "} = " + amountText(step.theta) + "，" + cellName(step.leaving) + "出基。");
     } else if (step.kind == TransportStep::Kind::Check) {
         notes.push_back(potentials ? "括号内为非基格的检验数σij=cij−(ui+vj)，u1=0。" : "括号内为非基格的检验数，由各自的闭回路求出。");
-        if (marks.hideAnswer) notes.push_back("练习：点击应进基的格，再逐个点击它的闭回路的顶点。");
+        if (shown) notes.push_back(std::string("练习：") + (potentials ? "先求位势，再求" : "求出") + "每个非基格的检验数，选进基的格，标出它的闭回路的顶点，求θ。");
         else if (entering) notes.push_back((minimum ? "最小的负检验数在" : "最大的正检验数在") + cellName(*entering) + "，它进基。");
         else notes.push_back(minimum ? "检验数都≥0，方案最优。" : "检验数都≤0，方案最优。");
     } else if (step.kind == TransportStep::Kind::Done) {
@@ -307,9 +314,9 @@ std::string transportNarration(const TransportRun& run, int page) {
              "求检验数，沿闭回路调整到最优。向后翻页看每一步。");
 }
 
-void drawTransportPage(const TransportRun& run, int page, DrawingSurface& surface, const TransportPageMarks& marks) {
+void drawTransportPage(const TransportRun& run, int page, DrawingSurface& surface, const CheckShown* shown) {
     if (page < 0 || page >= static_cast<int>(run.steps.size())) drawCostPage(run, surface);
-    else drawStepPage(run, static_cast<std::size_t>(page), surface, marks);
+    else drawStepPage(run, static_cast<std::size_t>(page), surface, shown);
 }
 
 std::optional<Cell> TransportCells::cellAt(PagePoint point) const {

@@ -12,16 +12,12 @@
 
 namespace orv {
 
-// What practice changes on a page: the answer left out (no check number picked out, no entering
-// cell named) and the student's cells framed.
-struct TransportPageMarks {
-    bool hideAnswer = false;
-    std::vector<transport::Cell> marked;
-};
-
-// Page -1 is the cost table, page k (from 0) step k of the run. Draws page `page` of the run and sets the state label to its title.
+// Page -1 is the cost table, page k (from 0) step k of the run. Draws page `page` of the run and
+// sets the state label to its title. While a student practises on a page of check numbers
+// (`shown`), the potentials and check numbers not yet found are "?", the entering cell is red
+// only once named, no check number is picked out, and the student's cells are framed.
 void drawTransportPage(const transport::TransportRun& run, int page, DrawingSurface& surface,
-                       const TransportPageMarks& marks = {});
+                       const transport::CheckShown* shown = nullptr);
 
 // Where the table's cells stand on a step page, as drawTransportPage lays it out: for placing a
 // click on a cell.

@@ -103,6 +103,18 @@ struct TransportRun {
 
 TransportRun solveTransport(const TransportModel& model, const TransportOptions& options = {});
 
+// What a page of check numbers shows while a student practises on it (see
+// practice/transport_practice.h): the potentials and check numbers found so far, whether the
+// entering cell has been named, and the cells the student has marked (the entering cell and the
+// loop's corners so far).
+struct CheckShown {
+    std::vector<bool> u;                   // per row
+    std::vector<bool> v;                   // per column
+    std::vector<std::vector<bool>> checks;  // per cell
+    bool entering = false;
+    std::vector<Cell> marked;
+};
+
 // The closed loop through `cell` and basic cells of the plan, `cell` first, its first step along
 // the cell's row; empty when the cell is basic.
 std::vector<Cell> closedLoop(const Plan& plan, Cell cell);

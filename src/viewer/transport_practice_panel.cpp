@@ -1,24 +1,27 @@
 #include "viewer/transport_practice_panel.h"
 
-#include <algorithm>
-
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
-#include "transport/transport_practice.h"
-#include "transport/transport_text.h"
-#include "viewer/image_surface.h"
 #include "pages/transport_pages.h"
+#include "viewer/image_surface.h"
 #include "viewer/page_qt.h"
+#include "viewer/practice_strip.h"
 
 namespace orv {
-
 namespace {
 
-constexpr int kPanelHeight = 64;
+using Question = practice::TransportPractice::Question;
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+constexpr int kPanelHeight = 84;
+
+std::shared_ptr<const transport::TransportRun> runOf(const WorkbenchState& state) {
+    const auto* held = std::get_if<kinds::TransportRunPtr>(&state.Solved_Run.alternatives());
+    return held ? *held : nullptr;
+}
 
 }  // namespace
 
@@ -35,110 +38,135 @@ TransportPracticePanel::TransportPracticePanel(const WorkbenchState& state, QWid
     toggle_->setGeometry(togglePlace);
     connect(toggle_, &QPushButton::toggled, this, &TransportPracticePanel::start);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 2, 6, 2);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    prompt_ = new QLabel(this);
+    prompt_->setObjectName(QStringLiteral("transportPrompt"));
+    number_ = new QLineEdit(this);
+    number_->setObjectName(QStringLiteral("transportNumber"));
+    number_->setPlaceholderText(QStringLiteral("如 3、-1/2、M-3"));
+    enter_ = new QPushButton(QStringLiteral("确定"), this);
+    enter_->setObjectName(QStringLiteral("transportEnter"));
+    optimal_ = new QPushButton(QStringLiteral("方案已最优"), this);
+    optimal_->setObjectName(QStringLiteral("transportOptimal"));
+    hint_ = new QPushButton(QStringLiteral("提示"), this);
+    hint_->setObjectName(QStringLiteral("transportHint"));
+    undo_ = new QPushButton(QStringLiteral("撤销"), this);
+    undo_->setObjectName(QStringLiteral("transportUndo"));
+    for (QPushButton* button : {enter_, optimal_, hint_, undo_}) button->setAutoDefault(false);
+    row->addWidget(prompt_, 1);
+    row->addWidget(number_);
+    row->addWidget(enter_);
+    row->addWidget(optimal_);
+    row->addWidget(hint_);
+    row->addWidget(undo_);
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("transportVerdict"));
     verdict_->setWordWrap(true);
-    judge_ = new QPushButton(QStringLiteral("判定闭回路"), this);
-    judge_->setObjectName(QStringLiteral("transportJudgeLoop"));
-    judge_->setAutoDefault(false);
-    clear_ = new QPushButton(QStringLiteral("清除"), this);
-    clear_->setObjectName(QStringLiteral("transportClearLoop"));
-    clear_->setAutoDefault(false);
-    connect(judge_, &QPushButton::clicked, this, &TransportPracticePanel::judgeLoop);
-    connect(clear_, &QPushButton::clicked, this, &TransportPracticePanel::clearLoop);
-    layout->addWidget(verdict_, 1);
-    layout->addWidget(judge_);
-    layout->addWidget(clear_);
+    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(verdict_);
+    connect(number_, &QLineEdit::returnPressed, this, &TransportPracticePanel::enterNumber);
+    connect(enter_, &QPushButton::clicked, this, &TransportPracticePanel::enterNumber);
+    connect(optimal_, &QPushButton::clicked, this, [this] {
+        if (practice::TransportPractice* p = current()) answered(p->chooseEntering(std::nullopt));
+    });
+    connect(hint_, &QPushButton::clicked, this, [this] {
+        if (practice::TransportPractice* p = current()) showNote(*verdict_, QStringLiteral("提示：") + QString::fromStdString(p->hint()));
+    });
+    connect(undo_, &QPushButton::clicked, this, [this] {
+        practice::TransportPractice* p = current();
+        if (!p || !p->undo()) return;
+        showNote(*verdict_, kUndoneText);
+        showQuestion();
+        emit pageChanged();
+    });
     hide();
 }
 
 QString TransportPracticePanel::verdict() const { return verdict_->text(); }
 
 bool TransportPracticePanel::onCheckPage() const {
-    const auto& run = *state_.Solved_Run.get<transport::TransportRun>();
-    return state_.StepIndex >= 0 && state_.StepIndex < static_cast<int>(run.steps.size()) &&
-           run.steps[step()].kind == transport::TransportStep::Kind::Check;
+    const auto run = runOf(state_);
+    return run && state_.StepIndex >= 0 && state_.StepIndex < static_cast<int>(run->steps.size()) &&
+           run->steps[static_cast<std::size_t>(state_.StepIndex)].kind == transport::TransportStep::Kind::Check;
+}
+
+practice::TransportPractice* TransportPracticePanel::current() {
+    if (!active_ || !onCheckPage()) return nullptr;
+    const auto step = static_cast<std::size_t>(state_.StepIndex);
+    auto found = pages_.find(step);
+    if (found == pages_.end()) found = pages_.emplace(step, practice::TransportPractice(runOf(state_), step)).first;
+    return &found->second;
+}
+
+const practice::TransportPractice* TransportPracticePanel::practice() const {
+    return const_cast<TransportPracticePanel*>(this)->current();
 }
 
 void TransportPracticePanel::start(bool on) {
     active_ = on;
+    pages_.clear();
+    page_ = state_.StepIndex;
     setVisible(on);
-    page_ = -2;
-    pageShown();
+    verdict_->clear();
+    showQuestion();
     emit pageChanged();
 }
 
 void TransportPracticePanel::pageShown() {
     if (!active_ || page_ == state_.StepIndex) return;
     page_ = state_.StepIndex;
-    phase_ = Phase::Entering;
-    marked_.clear();
-    showInstruction();
+    verdict_->clear();
+    showQuestion();
 }
 
-void TransportPracticePanel::updateButtons() {
-    judge_->setEnabled(phase_ == Phase::Loop);
-    clear_->setEnabled(phase_ == Phase::Loop);
+void TransportPracticePanel::showQuestion() {
+    practice::TransportPractice* p = current();
+    const Question question = p ? p->question() : Question::Done;
+    const bool typing = question == Question::Potential || question == Question::Check || question == Question::Theta;
+    number_->setEnabled(typing);
+    enter_->setEnabled(typing);
+    optimal_->setEnabled(question == Question::Entering);
+    hint_->setEnabled(p && !p->finished());
+    undo_->setEnabled(p && p->rightAnswers() > 0);
+    if (!p) prompt_->setText(QStringLiteral("翻到检验数页练习：求位势和检验数，选进基的格，标出闭回路，求θ。"));
+    else prompt_->setText(QString::fromStdString(p->prompt()));
+    if (typing) number_->setFocus();
 }
 
-void TransportPracticePanel::showInstruction() {
-    updateButtons();
-    if (!onCheckPage()) {
-        verdict_->setText(QStringLiteral("翻到检验数页练习：先点击应进基的格，再标出它的闭回路。"));
-        return;
-    }
-    if (phase_ == Phase::Entering) verdict_->setText(QStringLiteral("点击应进基的格（方案已最优时，点任一格看判定）。"));
+void TransportPracticePanel::answered(const practice::Judgement& judgement) {
+    showJudgement(*verdict_, judgement);
+    if (judgement.right) number_->clear();
+    showQuestion();
+    emit pageChanged();
+}
+
+void TransportPracticePanel::enterNumber() {
+    practice::TransportPractice* p = current();
+    if (!p || number_->text().trimmed().isEmpty()) return;
+    answered(p->enter(number_->text().toStdString()));
 }
 
 void TransportPracticePanel::drawPage(DrawingSurface& surface) {
     surface.clear();
     surface.setDrawingColor(0, 0, 0);
-    TransportPageMarks marks;
-    marks.hideAnswer = onCheckPage() && phase_ != Phase::Done;
-    marks.marked = marked_;
-    drawTransportPage(*state_.Solved_Run.get<transport::TransportRun>(), state_.StepIndex, surface, marks);
+    const auto run = runOf(state_);
+    if (!run) return;
+    const practice::TransportPractice* p = current();
+    const transport::CheckShown shown = p ? p->shown() : transport::CheckShown{};
+    drawTransportPage(*run, state_.StepIndex, surface, p ? &shown : nullptr);
 }
 
 void TransportPracticePanel::clickAt(QPointF point) {
-    if (!active_ || !onCheckPage() || phase_ == Phase::Done) return;
-    const auto& run = *state_.Solved_Run.get<transport::TransportRun>();
+    practice::TransportPractice* p = current();
+    if (!p) return;
     ImageSurface measure;
-    const auto cell = transportCells(run, measure).cellAt(pagePoint(point));
+    const auto cell = transportCells(*runOf(state_), measure).cellAt(pagePoint(point));
     if (!cell) return;
-    if (phase_ == Phase::Entering) {
-        const auto verdict = transport::judgeEntering(run, step(), *cell);
-        if (verdict.right) {
-            phase_ = Phase::Loop;
-            marked_ = {run.steps[step() + 1].loop.front()};
-            verdict_->setText(q(verdict.reason) + QStringLiteral("\n再点击闭回路的其他顶点，选好后按“判定闭回路”。"));
-        } else {
-            verdict_->setText(QStringLiteral("不对。") + q(verdict.reason));
-            if (!transport::hasEntering(run, step())) phase_ = Phase::Done;
-        }
-    } else {
-        const auto at = std::find(marked_.begin(), marked_.end(), *cell);
-        if (at == marked_.begin()) return;  // the entering cell stays
-        if (at != marked_.end()) marked_.erase(at);
-        else marked_.push_back(*cell);
-    }
-    updateButtons();
-    emit pageChanged();
-}
-
-void TransportPracticePanel::judgeLoop() {
-    if (phase_ != Phase::Loop) return;
-    const auto verdict = transport::judgeLoop(*state_.Solved_Run.get<transport::TransportRun>(), step(), marked_);
-    verdict_->setText(verdict.right ? q(verdict.reason) + QStringLiteral("\n向后翻页看调整。") : QStringLiteral("不对。") + q(verdict.reason));
-    if (verdict.right) phase_ = Phase::Done;
-    updateButtons();
-    emit pageChanged();
-}
-
-void TransportPracticePanel::clearLoop() {
-    if (phase_ != Phase::Loop) return;
-    marked_.resize(1);
-    emit pageChanged();
+    if (p->question() == Question::Entering) answered(p->chooseEntering(*cell));
+    else if (p->question() == Question::Corner) answered(p->markCorner(*cell));
 }
 
 }  // namespace orv

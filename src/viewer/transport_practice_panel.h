@@ -1,18 +1,21 @@
 // Practice on a transportation run in the step viewer: on a page of check numbers the student
-// clicks the cell that should enter, then the corners of its closed loop, and 判定 judges them
-// with the reason. The page hides its answer meanwhile, and 说明 is closed.
+// finds the potentials and the check numbers one at a time (typed into the field), then clicks
+// the cell that enters, the corners of its closed loop, and types θ; 提示 and 撤销 help. The page
+// shows each number once it is found, and 说明 is closed meanwhile. Each check page keeps its own
+// progress while the student pages elsewhere.
 #pragma once
 
-#include <vector>
+#include <map>
 
 #include <QPointF>
 #include <QWidget>
 
-#include "transport/transport_method.h"
 #include "pages/drawing_surface.h"
+#include "practice/transport_practice.h"
 #include "workbench/workbench_state.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace orv {
@@ -26,33 +29,36 @@ public:
     bool active() const { return active_; }
     void drawPage(DrawingSurface& surface);
     void clickAt(QPointF point);
-    // The viewer moved to another page: the answers given so far belong to the old one.
+    // The viewer moved to another page.
     void pageShown();
 
     QString verdict() const;
+    // The practice of the page shown, when it is a page of check numbers.
+    const practice::TransportPractice* practice() const;
 
 signals:
     void pageChanged();
 
 private:
-    enum class Phase { Entering, Loop, Done };
     void start(bool on);
-    void judgeLoop();
-    void clearLoop();
-    void showInstruction();
-    void updateButtons();
-    std::size_t step() const { return static_cast<std::size_t>(state_.StepIndex); }
+    void enterNumber();
+    void answered(const practice::Judgement& judgement);
+    void showQuestion();
+    practice::TransportPractice* current();
     bool onCheckPage() const;
 
     const WorkbenchState& state_;
     QPushButton* toggle_ = nullptr;
+    QLabel* prompt_ = nullptr;
+    QLineEdit* number_ = nullptr;
+    QPushButton* enter_ = nullptr;
+    QPushButton* optimal_ = nullptr;
+    QPushButton* hint_ = nullptr;
+    QPushButton* undo_ = nullptr;
     QLabel* verdict_ = nullptr;
-    QPushButton* judge_ = nullptr;
-    QPushButton* clear_ = nullptr;
     bool active_ = false;
-    Phase phase_ = Phase::Entering;
-    int page_ = -2;
-    std::vector<transport::Cell> marked_;
+    int page_ = -2;  // the page the verdict belongs to
+    std::map<std::size_t, practice::TransportPractice> pages_;  // by step
 };
 
 }  // namespace orv

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -155,8 +156,9 @@ private slots:
         }
     }
 
-    // Practice on the first page of check numbers: a wrong cell, the right one, then the loop.
-    void practiceJudgesEnteringCellAndLoop() {
+    // Practice on the first page of check numbers, one answer at a time: the potentials and the
+    // check numbers typed, a wrong cell and the right one clicked, the loop's corners, θ.
+    void practiceWorksACheckPage() {
         Workbench bench;
         bench.type(kExample);
         bench.trigger("mnuStartLeastCost");
@@ -170,6 +172,12 @@ private slots:
         toggle->click();
         auto* canvas = viewer.findChild<QWidget*>(QStringLiteral("pageCanvas"));
         auto* verdict = viewer.findChild<QLabel*>(QStringLiteral("transportVerdict"));
+        auto* prompt = viewer.findChild<QLabel*>(QStringLiteral("transportPrompt"));
+        auto* number = viewer.findChild<QLineEdit*>(QStringLiteral("transportNumber"));
+        const auto type = [&](const QString& text) {
+            number->setText(text);
+            QTest::keyClick(number, Qt::Key_Return);
+        };
         ImageSurface measure;
         const TransportCells cells = transportCells(*bench.state.Solved_Run.get<orv::transport::TransportRun>(), measure);
         const auto click = [&](int row, int col) {
@@ -177,19 +185,35 @@ private slots:
                                 static_cast<int>(cells.top + (row + 0.5) * cells.height));
             QTest::mouseClick(canvas, Qt::LeftButton, {}, centre);
         };
+        // u1 = 0; the basic cells give v3, v4, u2, u3, v1, v2 in turn; then each non-basic cell.
+        QCOMPARE(prompt->text(), QStringLiteral("求位势：v3 = ?"));
+        type(QStringLiteral("4"));
+        QCOMPARE(verdict->text(), QStringLiteral("v3不对：在B3列中找一个行位势已知的基格，由 u + v = 运价 求出v3。"));
+        for (const char* value : {"3", "10", "-1", "-5", "2", "9"}) type(QString::fromLatin1(value));
+        QCOMPARE(prompt->text(), QStringLiteral("求检验数：σ11 = ?"));
+        type(QStringLiteral("2"));
+        QCOMPARE(verdict->text(), QStringLiteral("σ11不对：σ11 = c11 − (u1 + v1)。"));
+        for (const char* value : {"1", "2", "1", "-1", "10", "12"}) type(QString::fromLatin1(value));
+        QCOMPARE(prompt->text(), QStringLiteral("点击进基的格；检验数都≥0时按“方案已最优”。"));
+        viewer.findChild<QPushButton*>(QStringLiteral("transportOptimal"))->click();
+        QCOMPARE(verdict->text(), QStringLiteral("还有负的检验数：方案还不是最优。"));
         click(0, 0);
-        QCOMPARE(verdict->text(), QStringLiteral("不对。σ11=1不是负数，它进基不会降低总运费。应选σ24=-1。"));
+        QCOMPARE(verdict->text(), QStringLiteral("σ11=1不是负数，它进基不会降低总运费。"));
         click(1, 3);
-        QVERIFY(verdict->text().startsWith(QStringLiteral("对。σ24=-1是最小的负检验数，(A2,B4)进基。")));
+        QVERIFY2(verdict->text().startsWith(QStringLiteral("对：σ24=-1是最小的负检验数，(A2,B4)进基。")), qPrintable(verdict->text()));
+        click(2, 2);
+        QCOMPARE(verdict->text(), QStringLiteral("(A3,B3)不是基格：除进基格外，闭回路的顶点都是基格。"));
+        click(1, 0);
+        QVERIFY(verdict->text().startsWith(QStringLiteral("(A2,B1)不在这条闭回路上")));
         click(1, 2);
         click(0, 2);
-        click(2, 2);  // a wrong corner, taken back by a second click
-        click(2, 2);
-        viewer.findChild<QPushButton*>(QStringLiteral("transportJudgeLoop"))->click();
-        QCOMPARE(verdict->text(), QStringLiteral("不对。A1行上有1个顶点：闭回路在每行、每列上的顶点都恰好是两个。"));
         click(0, 3);
-        viewer.findChild<QPushButton*>(QStringLiteral("transportJudgeLoop"))->click();
-        QCOMPARE(verdict->text(), QStringLiteral("对。−号顶点上的调运量为1，3，θ=1，(A2,B3)出基。\n向后翻页看调整。"));
+        QCOMPARE(prompt->text(), QStringLiteral("求调整量：θ = ?"));
+        viewer.findChild<QPushButton*>(QStringLiteral("transportUndo"))->click();
+        QCOMPARE(prompt->text(), QStringLiteral("逐个点击进基格(A2,B4)的闭回路的其他顶点。"));
+        click(0, 3);
+        type(QStringLiteral("1"));
+        QCOMPARE(verdict->text(), QStringLiteral("对：θ = 1，(A2,B3)出基。向后翻页看调整后的方案。"));
     }
 
     void exportWritesEveryPage() {
