@@ -2,18 +2,21 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "viewer/page_qt.h"
+#include "viewer/practice_strip.h"
 
 namespace orv {
 namespace {
 
+using Stage = practice::AssignmentPractice::Stage;
+
 // Where the simplex practice's toggle stands: only one of the two is shown.
 constexpr QRect kTogglePlace{440, 0, 70, 19};
-constexpr int kPanelHeight = 64;
-const QString kRightStyle = QStringLiteral("color: #006000;");
-const QString kWrongStyle = QStringLiteral("color: #c00000;");
+constexpr int kPanelHeight = 84;
 
 }  // namespace
 
@@ -30,17 +33,36 @@ AssignmentPracticePanel::AssignmentPracticePanel(WorkbenchState& state, QWidget*
     toggle_->setEnabled(state_.Solved_Run.get<assignment::AssignmentRun>() != nullptr);
     connect(toggle_, &QPushButton::toggled, this, &AssignmentPracticePanel::start);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 2, 6, 2);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    prompt_ = new QLabel(this);
+    prompt_->setObjectName(QStringLiteral("assignmentPracticePrompt"));
+    number_ = new QLineEdit(this);
+    number_->setObjectName(QStringLiteral("assignmentPracticeNumber"));
+    number_->setPlaceholderText(QStringLiteral("如 3、-1/2"));
+    enter_ = new QPushButton(QStringLiteral("确定"), this);
+    enter_->setObjectName(QStringLiteral("assignmentPracticeEnter"));
+    hint_ = new QPushButton(QStringLiteral("提示"), this);
+    hint_->setObjectName(QStringLiteral("assignmentPracticeHint"));
+    undo_ = new QPushButton(QStringLiteral("撤销"), this);
+    undo_->setObjectName(QStringLiteral("assignmentPracticeUndo"));
+    for (QPushButton* button : {enter_, hint_, undo_}) button->setAutoDefault(false);
+    row->addWidget(prompt_, 1);
+    row->addWidget(number_);
+    row->addWidget(enter_);
+    row->addWidget(hint_);
+    row->addWidget(undo_);
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("assignmentPracticeVerdict"));
     verdict_->setWordWrap(true);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    hint_ = new QPushButton(QStringLiteral("提示"), this);
-    hint_->setObjectName(QStringLiteral("assignmentPracticeHint"));
-    hint_->setAutoDefault(false);
-    layout->addWidget(verdict_, 1);
-    layout->addWidget(hint_);
+    column->addWidget(verdict_);
+    connect(number_, &QLineEdit::returnPressed, this, &AssignmentPracticePanel::enterNumber);
+    connect(enter_, &QPushButton::clicked, this, &AssignmentPracticePanel::enterNumber);
     connect(hint_, &QPushButton::clicked, this, &AssignmentPracticePanel::hint);
+    connect(undo_, &QPushButton::clicked, this, &AssignmentPracticePanel::undo);
     hide();
 }
 
@@ -51,11 +73,11 @@ int AssignmentPracticePanel::lastPage() const {
 void AssignmentPracticePanel::start(bool on) {
     if (on && state_.Solved_Run.get<assignment::AssignmentRun>()) {
         practice_.emplace(*state_.Solved_Run.get<assignment::AssignmentRun>());
-        verdict_->setStyleSheet(QString());
-        verdict_->setText(practice_->stage() == assignment::AssignmentPractice::Stage::Infeasible
-                              ? QStringLiteral("有一行（列）全是 M，这个问题没有可行的指派，无可练习。")
-                              : QStringLiteral("圈0：点矩阵中的0。先圈只有一个0的行或列中的0，圈了之后同行同列的其他0自动划去。"));
+        showNote(*verdict_, practice_->stage() == Stage::Infeasible
+                                ? QStringLiteral("有一行（列）全是 M，这个问题没有可行的指派，无可练习。")
+                                : QStringLiteral("先圈只有一个0的行或列中的0，圈了之后同行同列的其他0自动划去。"));
         state_.StepIndex = static_cast<std::int16_t>(lastPage());
+        showQuestion();
         QWidget::show();
     } else {
         practice_.reset();
@@ -63,6 +85,16 @@ void AssignmentPracticePanel::start(bool on) {
         hide();
     }
     emit pageChanged();
+}
+
+void AssignmentPracticePanel::showQuestion() {
+    const bool typing = practice_ && practice_->stage() == Stage::Adjust;
+    number_->setEnabled(typing);
+    enter_->setEnabled(typing);
+    hint_->setEnabled(practice_ && !practice_->finished());
+    undo_->setEnabled(practice_ && practice_->rightAnswers() > 0);
+    prompt_->setText(practice_ ? QString::fromStdString(practice_->prompt()) : QString());
+    if (typing) number_->setFocus();
 }
 
 void AssignmentPracticePanel::drawPage(DrawingSurface& surface) {
@@ -75,7 +107,6 @@ void AssignmentPracticePanel::drawPage(DrawingSurface& surface) {
 
 void AssignmentPracticePanel::clickAt(QPointF point) {
     if (!practice_ || state_.StepIndex != lastPage()) return;
-    using Stage = assignment::AssignmentPractice::Stage;
     const PagePoint at = pagePoint(point);
     if (practice_->stage() == Stage::Circle) {
         if (const auto cell = layout_.cellAt(at)) show(practice_->circle(*cell));
@@ -84,10 +115,17 @@ void AssignmentPracticePanel::clickAt(QPointF point) {
     }
 }
 
-void AssignmentPracticePanel::show(const assignment::AssignmentPractice::Verdict& verdict) {
-    verdict_->setStyleSheet(verdict.right ? kRightStyle : kWrongStyle);
-    verdict_->setText(QString::fromStdString(verdict.text));
-    if (verdict.right) {
+void AssignmentPracticePanel::enterNumber() {
+    if (!practice_ || number_->text().trimmed().isEmpty()) return;
+    const practice::Judgement judgement = practice_->enter(number_->text().toStdString());
+    if (judgement.right) number_->clear();
+    show(judgement);
+}
+
+void AssignmentPracticePanel::show(const practice::Judgement& judgement) {
+    showJudgement(*verdict_, judgement);
+    showQuestion();
+    if (judgement.right) {
         state_.StepIndex = static_cast<std::int16_t>(lastPage());
         emit pageChanged();
     }
@@ -95,9 +133,15 @@ void AssignmentPracticePanel::show(const assignment::AssignmentPractice::Verdict
 
 void AssignmentPracticePanel::hint() {
     if (!practice_) return;
-    verdict_->setStyleSheet(QString());
-    const std::string text = practice_->hint();
-    verdict_->setText(text.empty() ? QStringLiteral("练习已经结束。") : QStringLiteral("提示：") + QString::fromStdString(text));
+    showNote(*verdict_, QStringLiteral("提示：") + QString::fromStdString(practice_->hint()));
+}
+
+void AssignmentPracticePanel::undo() {
+    if (!practice_ || !practice_->undo()) return;
+    showNote(*verdict_, kUndoneText);
+    showQuestion();
+    state_.StepIndex = static_cast<std::int16_t>(lastPage());
+    emit pageChanged();
 }
 
 }  // namespace orv

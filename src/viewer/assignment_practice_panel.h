@@ -1,6 +1,7 @@
 // The step viewer's practice on an assignment run: the student clicks the zeros to circle on the
-// matrix and the row and column numbers to draw the covering lines; every click is judged beside
-// the page with its reason, and 提示 says what to do next.
+// matrix and the row and column numbers to draw the covering lines, then types δ and each
+// adjusted number; every answer is judged beside the page, 提示 gives the rule and then the
+// answer, and 撤销 takes the last right answer back.
 #pragma once
 
 #include <optional>
@@ -8,12 +9,13 @@
 #include <QPointF>
 #include <QWidget>
 
-#include "assignment/assignment_practice.h"
+#include "practice/assignment_practice.h"
 #include "pages/assignment_pages.h"
 #include "pages/drawing_surface.h"
 #include "workbench/workbench_state.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace orv {
@@ -32,7 +34,7 @@ public:
     void drawPage(DrawingSurface& surface);
     // A click on the page: a cell circles its zero, a row or column number draws its line.
     void clickAt(QPointF point);
-    const assignment::AssignmentPractice* practice() const { return practice_ ? &*practice_ : nullptr; }
+    const practice::AssignmentPractice* practice() const { return practice_ ? &*practice_ : nullptr; }
 
 signals:
     void pageChanged();
@@ -40,14 +42,21 @@ signals:
 private:
     void start(bool on);
     void hint();
-    void show(const assignment::AssignmentPractice::Verdict& verdict);
+    void undo();
+    void enterNumber();
+    void show(const practice::Judgement& judgement);
+    void showQuestion();
 
     WorkbenchState& state_;
-    std::optional<assignment::AssignmentPractice> practice_;
+    std::optional<practice::AssignmentPractice> practice_;
     AssignmentLayout layout_;
     QPushButton* toggle_ = nullptr;
+    QLabel* prompt_ = nullptr;
     QLabel* verdict_ = nullptr;
+    QLineEdit* number_ = nullptr;
+    QPushButton* enter_ = nullptr;
     QPushButton* hint_ = nullptr;
+    QPushButton* undo_ = nullptr;
 };
 
 }  // namespace orv

@@ -1,5 +1,7 @@
 // The assignment run's pages: every ◎ circled, every Ø struck, the √ and the covering lines where
 // the marking rule put them, and the layout that a click is placed by.
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include "assignment/hungarian.h"
@@ -61,14 +63,30 @@ private slots:
         panel.clickAt(centre(layout.cellRect(0, 1)));
         QVERIFY(panel.verdict()->text().startsWith(QStringLiteral("第1行第2列是3，不是0")));
         for (const auto& [r, c] : {std::pair{1, 0}, {0, 2}, {3, 1}, {4, 4}}) panel.clickAt(centre(layout.cellRect(r, c)));
-        QCOMPARE(panel.practice()->stage(), assignment::AssignmentPractice::Stage::DrawLines);
+        QCOMPARE(panel.practice()->stage(), practice::AssignmentPractice::Stage::DrawLines);
         QCOMPARE(state.StepIndex, 3);
         panel.drawPage(s);
         panel.clickAt(QPointF(layout.left - 10, centre(layout.cellRect(2, 0)).y()));  // row 3's number
-        QVERIFY(panel.verdict()->text().startsWith(QStringLiteral("第3行要打√")));
+        QVERIFY(panel.verdict()->text().startsWith(QStringLiteral("第3行不画横线")));
         panel.clickAt(QPointF(centre(layout.cellRect(0, 0)).x(), layout.top - 5));  // column 1's number
         QVERIFY(panel.verdict()->text().startsWith(QStringLiteral("对：第1列打了√")));
         QVERIFY(changes >= 6);
+        for (const int r : {0, 3, 4}) panel.clickAt(QPointF(layout.left - 10, centre(layout.cellRect(r, 0)).y()));
+        // The adjusted matrix is the student's to find: δ first, then each number it changes.
+        QCOMPARE(panel.practice()->stage(), practice::AssignmentPractice::Stage::Adjust);
+        QCOMPARE(state.StepIndex, 4);
+        panel.drawPage(s);
+        QVERIFY(QString::fromStdString(s.textsAsString()).contains(QStringLiteral("未覆盖的数减 ?，交叉处加 ?")));
+        auto* number = panel.findChild<QLineEdit*>(QStringLiteral("assignmentPracticeNumber"));
+        number->setText(QStringLiteral("2"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QCOMPARE(panel.verdict()->text(), QStringLiteral("δ不对：δ是没有被直线覆盖的数中最小的一个。"));
+        number->setText(QStringLiteral("1"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QVERIFY2(panel.verdict()->text().startsWith(QStringLiteral("对：δ = 1。调整后第1行第1列是多少？")), qPrintable(panel.verdict()->text()));
+        QVERIFY(number->text().isEmpty());
+        panel.findChild<QPushButton*>(QStringLiteral("assignmentPracticeUndo"))->click();
+        QCOMPARE(panel.practice()->prompt(), std::string("求δ：未被直线覆盖的数中最小的是多少？"));
 
         panel.toggle()->setChecked(false);
         QVERIFY(!panel.active());
