@@ -208,10 +208,10 @@ Judgement BranchBoundPractice::nameVariable(int position) {
     const Rational part = fractionalPart(value);
     if (sgn(part) == 0) return wrong(name + "=" + value + "已经是整数，不需要对它分支。");
     const Rational best = fractionalPart(n.values[static_cast<std::size_t>(n.branchVariable - 1)]);
-    if (part == best) {
-        return wrong(name + "的小数部分" + exact::fractionText(part) + "与一个下标更小的变量相同：小数部分相同时取下标小的。");
-    }
-    return wrong(name + "的小数部分" + exact::fractionText(part) + "不是最大的：按小数部分最大的整数变量分支。");
+    // The fractional parts are the student's to compare: the verdict says which rule the choice
+    // breaks, not the numbers.
+    if (part == best) return wrong(name + "的小数部分与一个下标更小的变量相同：小数部分相同时取下标小的。");
+    return wrong(name + "的小数部分不是最大的：按小数部分最大的整数变量分支。");
 }
 
 std::string BranchBoundPractice::hint() {

@@ -299,18 +299,23 @@ Verdict judgedPivot(const RunRecord& record, std::size_t index, int column, int 
 
     if (drivesOut(view, tableau)) {
         const std::string artificial = view.name(view.basic(L));
+        // Without the answer: the artificial's row is the student's to find on the tableau.
+        const std::string outRule = "第一阶段已得到最优，但还有人工变量在基中（取值为0），这一步要把它换出基：主元应在它所在的行";
         if (row != L) {
             return faultVerdict(verdict, Fault::DriveOutRow,
                                 "第一阶段已得到最优，但人工变量" + artificial + "仍在基中（" + rowName(L) +
-                                    "，取值为0），这一步要把它换出基：主元应在" + rowName(L) + "。");
+                                    "，取值为0），这一步要把它换出基：主元应在" + rowName(L) + "。",
+                                outRule + "。");
         }
         if (isArtificial(record, column)) {
             return faultVerdict(verdict, Fault::DriveOutEntry,
-                                view.name(column) + "是人工变量，不能进基：主元应是" + rowName(L) + "中非人工变量列的非零元素。");
+                                view.name(column) + "是人工变量，不能进基：主元应是" + rowName(L) + "中非人工变量列的非零元素。",
+                                view.name(column) + "是人工变量，不能进基：主元应是这一行中非人工变量列的非零元素。");
         }
         if (sgn(view.entry(row, column)) == 0) {
             return faultVerdict(verdict, Fault::DriveOutEntry,
-                                cell + "为0，不能作主元：主元应是" + rowName(L) + "中非人工变量列的非零元素。");
+                                cell + "为0，不能作主元：主元应是" + rowName(L) + "中非人工变量列的非零元素。",
+                                cell + "为0，不能作主元：主元应是这一行中非人工变量列的非零元素。");
         }
         verdict.fault = Fault::TieOtherWay;
         verdict.text = "可以：" + cell + "也不为0，规则取最左边的" + view.name(k) + "，你选" + view.name(column) +

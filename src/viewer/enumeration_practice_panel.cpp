@@ -9,12 +9,10 @@
 
 #include "integer/integer_run.h"
 #include "pages/enumeration_pages.h"
+#include "viewer/practice_strip.h"
 
 namespace orv {
 namespace {
-
-const QString kRightStyle = QStringLiteral("color: #006000;");
-const QString kWrongStyle = QStringLiteral("color: #c00000;");
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -35,15 +33,10 @@ EnumerationPracticePanel::EnumerationPracticePanel(WorkbenchState& state, QWidge
     toggle_->setObjectName(QStringLiteral("enumerationPracticeToggle"));
     rows_ = new QSpinBox(this);
     rows_->setObjectName(QStringLiteral("enumerationPracticeRow"));
-    pass_ = new QPushButton(QStringLiteral("√"), this);
-    pass_->setObjectName(QStringLiteral("enumerationPracticePass"));
-    fail_ = new QPushButton(QStringLiteral("×"), this);
-    fail_->setObjectName(QStringLiteral("enumerationPracticeFail"));
-    hint_ = new QPushButton(QStringLiteral("提示"), this);
-    hint_->setObjectName(QStringLiteral("enumerationPracticeHint"));
-    undo_ = new QPushButton(QStringLiteral("撤销"), this);
-    undo_->setObjectName(QStringLiteral("enumerationPracticeUndo"));
-    for (QPushButton* button : {pass_, fail_, hint_, undo_}) button->setAutoDefault(false);
+    pass_ = practiceButton(QStringLiteral("√"), "enumerationPracticePass", this);
+    fail_ = practiceButton(QStringLiteral("×"), "enumerationPracticeFail", this);
+    hint_ = practiceButton(QStringLiteral("提示"), "enumerationPracticeHint", this);
+    undo_ = practiceButton(QStringLiteral("撤销"), "enumerationPracticeUndo", this);
     row->addWidget(toggle_);
     row->addWidget(new QLabel(QStringLiteral("从第"), this));
     row->addWidget(rows_);
@@ -56,10 +49,7 @@ EnumerationPracticePanel::EnumerationPracticePanel(WorkbenchState& state, QWidge
     prompt_ = new QLabel(this);
     prompt_->setObjectName(QStringLiteral("enumerationPracticePrompt"));
     column->addWidget(prompt_);
-    verdict_ = new QLabel(this);
-    verdict_->setObjectName(QStringLiteral("enumerationPracticeVerdict"));
-    verdict_->setWordWrap(true);
-    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    verdict_ = verdictLabel("enumerationPracticeVerdict", this);
     column->addWidget(verdict_);
 
     const auto run = tableOf(state_);
@@ -118,21 +108,17 @@ void EnumerationPracticePanel::mark(bool passes) {
 }
 
 void EnumerationPracticePanel::answered(const practice::Judgement& judgement) {
-    verdict_->setStyleSheet(judgement.right ? kRightStyle : kWrongStyle);
-    verdict_->setText(q(judgement.text));
+    showJudgement(*verdict_, judgement);
     showQuestion();
 }
 
 void EnumerationPracticePanel::hint() {
-    if (!practice_) return;
-    verdict_->setStyleSheet(QString());
-    verdict_->setText(QStringLiteral("提示：") + q(practice_->hint()));
+    if (practice_) showNote(*verdict_, QStringLiteral("提示：") + q(practice_->hint()));
 }
 
 void EnumerationPracticePanel::undo() {
     if (!practice_ || !practice_->undo()) return;
-    verdict_->setStyleSheet(QString());
-    verdict_->setText(QStringLiteral("已撤销上一个回答。"));
+    showNote(*verdict_, kUndoneText);
     showQuestion();
 }
 

@@ -11,15 +11,13 @@
 #include "pages/integer_pages.h"
 #include "pages/page_list.h"
 #include "viewer/page_qt.h"
+#include "viewer/practice_strip.h"
 #include "viewer/run_pages.h"
 
 namespace orv {
 namespace {
 
 using Question = practice::BranchBoundPractice::Question;
-
-const QString kRightStyle = QStringLiteral("color: #006000;");
-const QString kWrongStyle = QStringLiteral("color: #c00000;");
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -35,9 +33,8 @@ TreePractice::TreePractice(WorkbenchState& state, QWidget* parent) : QWidget(par
     toggle_->setObjectName(QStringLiteral("treePracticeToggle"));
     row->addWidget(toggle_);
     for (const integer::NodeFate fate : practice::kNodeFates) {
-        auto* button = new QPushButton(q(practice::fateCaption(fate)), this);
-        button->setObjectName(QStringLiteral("treePracticeFate%1").arg(static_cast<int>(fate)));
-        button->setAutoDefault(false);
+        const std::string name = "treePracticeFate" + std::to_string(static_cast<int>(fate));
+        auto* button = practiceButton(q(practice::fateCaption(fate)), name.c_str(), this);
         connect(button, &QPushButton::clicked, this, [this, fate] {
             if (practice_) answered(practice_->nameFate(fate));
         });
@@ -46,13 +43,9 @@ TreePractice::TreePractice(WorkbenchState& state, QWidget* parent) : QWidget(par
     }
     variables_ = new QComboBox(this);
     variables_->setObjectName(QStringLiteral("treePracticeVariable"));
-    variableCheck_ = new QPushButton(QStringLiteral("分支变量"), this);
-    variableCheck_->setObjectName(QStringLiteral("treePracticeVariableCheck"));
-    hint_ = new QPushButton(QStringLiteral("提示"), this);
-    hint_->setObjectName(QStringLiteral("treePracticeHint"));
-    undo_ = new QPushButton(QStringLiteral("撤销"), this);
-    undo_->setObjectName(QStringLiteral("treePracticeUndo"));
-    for (QPushButton* button : {variableCheck_, hint_, undo_}) button->setAutoDefault(false);
+    variableCheck_ = practiceButton(QStringLiteral("分支变量"), "treePracticeVariableCheck", this);
+    hint_ = practiceButton(QStringLiteral("提示"), "treePracticeHint", this);
+    undo_ = practiceButton(QStringLiteral("撤销"), "treePracticeUndo", this);
     row->addWidget(variables_);
     row->addWidget(variableCheck_);
     row->addWidget(hint_);
@@ -61,10 +54,7 @@ TreePractice::TreePractice(WorkbenchState& state, QWidget* parent) : QWidget(par
     prompt_ = new QLabel(this);
     prompt_->setObjectName(QStringLiteral("treePracticePrompt"));
     column->addWidget(prompt_);
-    verdict_ = new QLabel(this);
-    verdict_->setObjectName(QStringLiteral("treePracticeVerdict"));
-    verdict_->setWordWrap(true);
-    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    verdict_ = verdictLabel("treePracticeVerdict", this);
     column->addWidget(verdict_);
 
     if (const integer::IntegerRun* run = state_.Solved_Run.get<integer::IntegerRun>()) {
@@ -108,8 +98,7 @@ void TreePractice::showQuestion() {
 }
 
 void TreePractice::answered(const practice::Judgement& judgement) {
-    verdict_->setStyleSheet(judgement.right ? kRightStyle : kWrongStyle);
-    verdict_->setText(q(judgement.text));
+    showJudgement(*verdict_, judgement);
     showQuestion();
     if (judgement.right) emit treeChanged();
 }
@@ -131,15 +120,12 @@ void TreePractice::nameVariable() {
 }
 
 void TreePractice::hint() {
-    if (!practice_) return;
-    verdict_->setStyleSheet(QString());
-    verdict_->setText(QStringLiteral("提示：") + q(practice_->hint()));
+    if (practice_) showNote(*verdict_, QStringLiteral("提示：") + q(practice_->hint()));
 }
 
 void TreePractice::undo() {
     if (!practice_ || !practice_->undo()) return;
-    verdict_->setStyleSheet(QString());
-    verdict_->setText(QStringLiteral("已撤销上一个回答。"));
+    showNote(*verdict_, kUndoneText);
     showQuestion();
     emit treeChanged();
 }

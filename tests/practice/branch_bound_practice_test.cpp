@@ -88,7 +88,7 @@ TEST(BranchBoundPractice, WrongAnswersSayWhatIsWrong) {
          "还没有找到整数解，没有可以比较的界，不能剪去结点0。"},
         {"an integer root", 0, [](auto& p) { return p.nameFate(NodeFate::Integer); }, "结点0的解中x1=630/131不是整数。"},
         {"the smaller fractional part", 1, [](auto& p) { return p.nameVariable(1); },
-         "x1的小数部分106/131不是最大的：按小数部分最大的整数变量分支。"},
+         "x1的小数部分不是最大的：按小数部分最大的整数变量分支。"},
         {"the >= child first", 2, [](auto& p) { return p.pickNode(4); },
          "结点4现在还不解。深度优先：先解最近一次分支得到的“≤”子结点；一支走到底后，再回到最近分出而还没有解的结点。"},
         {"a node already solved", 2, [](auto& p) { return p.pickNode(0); }, "结点0已经解过了。"},

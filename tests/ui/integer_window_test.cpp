@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(prompt->text(), QStringLiteral("结点0对哪个变量分支？"));
         viewer.findChild<QComboBox*>(QStringLiteral("treePracticeVariable"))->setCurrentIndex(0);
         viewer.findChild<QPushButton*>(QStringLiteral("treePracticeVariableCheck"))->click();
-        QCOMPARE(verdict->text(), QStringLiteral("x1的小数部分106/131不是最大的：按小数部分最大的整数变量分支。"));
+        QCOMPARE(verdict->text(), QStringLiteral("x1的小数部分不是最大的：按小数部分最大的整数变量分支。"));
         viewer.findChild<QComboBox*>(QStringLiteral("treePracticeVariable"))->setCurrentIndex(1);
         viewer.findChild<QPushButton*>(QStringLiteral("treePracticeVariableCheck"))->click();
         QCOMPARE(prompt->text(), QStringLiteral("选下一个要解的结点：点击它的方框。"));
