@@ -34,6 +34,7 @@ std::string linearModelGuideHtml(Front front) {
         "<p><b>整数变量（int 和 bin 段，可选）：</b>在约束和 but 段之后写一行 <code>int</code>，"
         "再每行写一个整数变量；或写一行 <code>bin</code>，再每行写一个 0-1 变量（只取 0 或 1）。"
         "两段可以都写，每个变量只能列一次；0-1 变量不能同时在 but 段中是自由变量或非正变量。"
+        "有 int 或 bin 段的模型只要有一个约束就可以（如一行约束的背包问题）。"
         "有 <code>int</code> 段的模型存为整数规划（*.IP），只有 <code>bin</code> 段的存为 0－1 整数规划（*.01）；"
         "去掉这两段就是它的线性松弛问题。</p>"
         "<pre>max z = 40x1 + 90x2\nwhen\n9x1 + 7x2 &lt;= 56\n7x1 + 20x2 &lt;= 70\nint\nx1\nx2</pre>"

@@ -27,33 +27,41 @@ TreePractice::TreePractice(WorkbenchState& state, QWidget* parent) : QWidget(par
     setObjectName(QStringLiteral("treePractice"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 2, 6, 2);
+    // The toggle, what is asked and the help on one row; the answers on the next, shown while
+    // practising, so that the strip fits the viewer's width.
     auto* row = new QHBoxLayout;
     column->addLayout(row);
     toggle_ = new QCheckBox(QStringLiteral("练习分支定界"), this);
     toggle_->setObjectName(QStringLiteral("treePracticeToggle"));
+    prompt_ = new QLabel(this);
+    prompt_->setObjectName(QStringLiteral("treePracticePrompt"));
+    hint_ = practiceButton(QStringLiteral("提示"), "treePracticeHint", this);
+    undo_ = practiceButton(QStringLiteral("撤销"), "treePracticeUndo", this);
     row->addWidget(toggle_);
+    row->addWidget(prompt_, 1);
+    row->addWidget(hint_);
+    row->addWidget(undo_);
+    answers_ = new QWidget(this);
+    auto* answers = new QHBoxLayout(answers_);
+    answers->setContentsMargins(0, 0, 0, 0);
+    answers->addWidget(new QLabel(QStringLiteral("结局："), answers_));
     for (const integer::NodeFate fate : practice::kNodeFates) {
         const std::string name = "treePracticeFate" + std::to_string(static_cast<int>(fate));
-        auto* button = practiceButton(q(practice::fateCaption(fate)), name.c_str(), this);
+        auto* button = practiceButton(q(practice::fateCaption(fate)), name.c_str(), answers_);
         connect(button, &QPushButton::clicked, this, [this, fate] {
             if (practice_) answered(practice_->nameFate(fate));
         });
-        row->addWidget(button);
+        answers->addWidget(button);
         fates_.push_back(button);
     }
-    variables_ = new QComboBox(this);
+    variables_ = new QComboBox(answers_);
     variables_->setObjectName(QStringLiteral("treePracticeVariable"));
-    variableCheck_ = practiceButton(QStringLiteral("分支变量"), "treePracticeVariableCheck", this);
-    hint_ = practiceButton(QStringLiteral("提示"), "treePracticeHint", this);
-    undo_ = practiceButton(QStringLiteral("撤销"), "treePracticeUndo", this);
-    row->addWidget(variables_);
-    row->addWidget(variableCheck_);
-    row->addWidget(hint_);
-    row->addWidget(undo_);
-    row->addStretch(1);
-    prompt_ = new QLabel(this);
-    prompt_->setObjectName(QStringLiteral("treePracticePrompt"));
-    column->addWidget(prompt_);
+    variableCheck_ = practiceButton(QStringLiteral("分支变量"), "treePracticeVariableCheck", answers_);
+    answers->addSpacing(12);
+    answers->addWidget(variables_);
+    answers->addWidget(variableCheck_);
+    answers->addStretch(1);
+    column->addWidget(answers_);
     verdict_ = verdictLabel("treePracticeVerdict", this);
     column->addWidget(verdict_);
 
@@ -94,7 +102,7 @@ void TreePractice::showQuestion() {
     hint_->setEnabled(practice_ && !practice_->finished());
     undo_->setEnabled(practice_ && practice_->rightAnswers() > 0);
     prompt_->setText(practice_ ? q(practice_->prompt()) : QString());
-    prompt_->setVisible(practice_.has_value());
+    for (QWidget* w : std::initializer_list<QWidget*>{prompt_, hint_, undo_, answers_, verdict_}) w->setVisible(practice_.has_value());
 }
 
 void TreePractice::answered(const practice::Judgement& judgement) {

@@ -54,6 +54,7 @@ private:
     std::optional<practice::BranchBoundPractice> practice_;
     QCheckBox* toggle_ = nullptr;
     QLabel* prompt_ = nullptr;
+    QWidget* answers_ = nullptr;  // the fate buttons and the variable
     std::vector<QPushButton*> fates_;
     QComboBox* variables_ = nullptr;
     QPushButton* variableCheck_ = nullptr;
