@@ -23,18 +23,14 @@ TYPES = {
     ".woff2": "font/woff2",
     ".svg": "image/svg+xml",
     ".png": "image/png",
-    # The example models are plain text.
-    ".lp": "text/plain; charset=utf-8",
-    ".ip": "text/plain; charset=utf-8",
-    ".01": "text/plain; charset=utf-8",
-    ".asg": "text/plain; charset=utf-8",
-    ".op": "text/plain; charset=utf-8",
-    ".tp": "text/plain; charset=utf-8",
 }
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def guess_type(self, path):
+        # The example models, of every kind's ending, are plain text.
+        if os.sep + "examples" + os.sep in path:
+            return "text/plain; charset=utf-8"
         return TYPES.get(os.path.splitext(path)[1].lower(), "application/octet-stream")
 
     def send_head(self):

@@ -27,7 +27,6 @@ from PIL import Image
 import subset_font
 
 MODULE_FILES = ("orvessa_web.js", "orvessa_web.wasm")
-MODEL_ENDINGS = {".lp", ".ip", ".01", ".asg", ".op", ".tp"}
 
 ICON_SIZES = (192, 512)
 COMPRESSED_ENDINGS = {".html", ".js", ".css", ".json", ".wasm", ".webmanifest", ".svg"}
@@ -82,7 +81,8 @@ def compress(site):
 def copy_examples(site, examples):
     target = os.path.join(site, "examples")
     os.makedirs(target)
-    names = sorted(n for n in os.listdir(examples) if os.path.splitext(n)[1].lower() in MODEL_ENDINGS)
+    # Every file there is a model, of whatever kind the table of kinds has.
+    names = sorted(n for n in os.listdir(examples) if not n.startswith(".") and os.path.isfile(os.path.join(examples, n)))
     for name in names:
         shutil.copyfile(os.path.join(examples, name), os.path.join(target, name))
     with open(os.path.join(target, "index.json"), "w", encoding="utf-8") as f:

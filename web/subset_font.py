@@ -15,7 +15,8 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTCollection, TTFont
 
-TEXT_ENDINGS = {".cpp", ".h", ".js", ".html", ".css", ".md", ".txt", ".lp", ".ip", ".01", ".asg", ".op", ".tp"}
+# Source and text files; the example models (any ending) are read whole, as they are all text.
+TEXT_ENDINGS = {".cpp", ".h", ".js", ".html", ".css", ".md", ".txt", ".json"}
 ESCAPE = re.compile(r"\\u([0-9a-fA-F]{4})")
 
 
@@ -25,7 +26,9 @@ def characters_in(paths):
         files = [root] if os.path.isfile(root) else [
             os.path.join(folder, name) for folder, _, names in os.walk(root) for name in names]
         for path in sorted(files):
-            if os.path.splitext(path)[1].lower() not in TEXT_ENDINGS:
+            if os.path.basename(path).startswith(".") or (
+                    os.path.isdir(root) and os.path.basename(root) != "examples" and
+                    os.path.splitext(path)[1].lower() not in TEXT_ENDINGS):
                 continue
             with open(path, encoding="utf-8", errors="ignore") as source:
                 text = source.read()

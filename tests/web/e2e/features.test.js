@@ -44,6 +44,17 @@ test('Ctrl+Enter solves, from the editor too', async () => {
   assert.match(await page.textContent('#summary'), /目标函数值：14/);
 });
 
+test('对偶单纯形法 solves the diet model from its slack basis to z = 9', async () => {
+  await h.openExample(page, 'diet_min.lp');
+  await page.selectOption('#method', 'dual');
+  await page.click('#solve');
+  await h.waitForState(page, '标准化方程');
+  assert.match(await page.textContent('#summary'), /目标函数值：min z = 9/);
+  assert.match(await page.textContent('#summary'), /对偶单纯形法/);
+  await page.keyboard.press('End');
+  await h.waitForState(page, '对偶问题');
+});
+
 test('写出对偶问题 puts the dual of the model in the editor, after asking', async () => {
   await h.openExample(page, 'diet_min.lp');
   await page.click('#write-dual');

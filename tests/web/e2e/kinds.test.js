@@ -7,8 +7,9 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const h = require('./helpers');
 
-const MODEL_ENDINGS = /\.(lp|ip|01|asg|op|tp)$/i;
-const examples = fs.readdirSync(h.EXAMPLES).filter((name) => MODEL_ENDINGS.test(name)).sort();
+// Every file there is a model, whatever its kind: a chapter that adds its example is tested too.
+const examples = fs.readdirSync(h.EXAMPLES, { withFileTypes: true }).filter((e) => e.isFile() && !e.name.startsWith('.'))
+  .map((e) => e.name).sort();
 
 let session;
 let page;
