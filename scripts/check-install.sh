@@ -13,7 +13,8 @@ expected=(
   usr/share/icons/hicolor/64x64/apps/orvessa.png
 )
 for example in "$(dirname "$0")"/../examples/*.lp "$(dirname "$0")"/../examples/*.asg "$(dirname "$0")"/../examples/*.tp \
-  "$(dirname "$0")"/../examples/*.OP "$(dirname "$0")"/../examples/*.IP "$(dirname "$0")"/../examples/*.01; do
+  "$(dirname "$0")"/../examples/*.OP "$(dirname "$0")"/../examples/*.IP "$(dirname "$0")"/../examples/*.01 \
+  "$(dirname "$0")"/../examples/*.cpm; do
   expected+=("usr/share/orvessa/examples/$(basename "$example")")
 done
 

@@ -24,6 +24,7 @@
 #include "cli/messages_json.h"
 #include "cli/model_input.h"
 #include "cli/options.h"
+#include "cli/project_output.h"
 #include "cli/run_limits.h"
 #include "cli/transport_output.h"
 #include "cli/two_decimal_output.h"
@@ -33,6 +34,7 @@
 #include "goal/goal_method.h"
 #include "integer/implicit_enumeration.h"
 #include "integer/integer_run.h"
+#include "project/project_method.h"
 #include "kinds/model_kinds.h"
 #include "simplex/run_record.h"
 #include "transport/transport_method.h"
@@ -127,6 +129,10 @@ int write(const Options& options, const std::string& text, const kinds::Solved& 
         [&](const kinds::TransportRunPtr& run) {
             const TransportCliOptions transportOptions{options.format, options.explain, fileName(options)};
             return checked(writeTransport(transportOptions, text, run.get(), messages, fault, out));
+        },
+        [&](const kinds::ProjectRunPtr& run) {
+            const ProjectCliOptions projectOptions{options.format, options.explain, fileName(options)};
+            return checked(writeProject(projectOptions, text, run.get(), messages, fault, out));
         },
     });
 }

@@ -581,6 +581,28 @@ HandoutSection& addSection(Handout& handout, const std::string& heading, int lev
     return handout.sections.emplace_back(HandoutSection{heading, level, {}});
 }
 
+HandoutTable ruledTable(const std::vector<std::vector<std::string>>& grid, LatexText text) {
+    HandoutTable table;
+    table.text = text;
+    for (const auto& row : grid) {
+        std::vector<HandoutCell> cells;
+        for (const auto& cell : row) cells.push_back({cell});
+        table.rows.push_back(std::move(cells));
+    }
+    table.rulesAfter = {0, grid.size() - 1};
+    return table;
+}
+
+std::vector<std::string> handoutLinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (auto line : splitKeepEmpty(text, "\n")) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
 namespace {
 
 // Whether the Latin font (Latin Modern Roman) has `c`: the Latin letters and signs, the capital

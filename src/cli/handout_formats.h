@@ -121,6 +121,12 @@ struct Handout {
 // A new section at the end of the handout's sections, for its blocks.
 HandoutSection& addSection(Handout& handout, const std::string& heading, int level = 2);
 
+// A grid of texts as a table: the headings' row and column ruled off, and a rule under it.
+HandoutTable ruledTable(const std::vector<std::vector<std::string>>& grid, LatexText text);
+
+// The lines of a text (ended by LF or CR LF), without the empty lines at its end.
+std::vector<std::string> handoutLinesOf(const std::string& text);
+
 // A LaTeX document that compiles unchanged with xelatex: the model, the standard form, every
 // tableau as a tabular with its pivot boxed, and the summary; or the handout's own sections.
 // Every text is escaped.

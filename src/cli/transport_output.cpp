@@ -155,16 +155,6 @@ void writeText(const TransportRun& run, bool explain, std::ostream& out) {
     }
 }
 
-std::vector<std::string> linesOfText(const std::string& text) {
-    std::vector<std::string> lines;
-    for (auto line : splitKeepEmpty(text, "\n")) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
-}
-
 const char* const kHeading = "运输问题（表上作业法）解题步骤";
 
 // The transportation handout sets θ and σ in mathematics and the minus signs of its tables; its
@@ -173,17 +163,7 @@ constexpr LatexText kProseText{.symbols = true};
 constexpr LatexText kValueText{.symbols = true, .minusSigns = true};
 
 // A table with the headings' row and column ruled off, and a rule under it.
-HandoutTable handoutTable(const std::vector<std::vector<std::string>>& grid) {
-    HandoutTable table;
-    table.text = kValueText;
-    for (const auto& row : grid) {
-        std::vector<HandoutCell> cells;
-        for (const auto& text : row) cells.push_back({text});
-        table.rows.push_back(std::move(cells));
-    }
-    table.rulesAfter = {0, grid.size() - 1};
-    return table;
-}
+HandoutTable handoutTable(const std::vector<std::vector<std::string>>& grid) { return ruledTable(grid, kValueText); }
 
 HandoutLines proseLines(std::vector<std::string> lines, HandoutLines::Markdown markdown = HandoutLines::Markdown::List) {
     return HandoutLines{.lines = std::move(lines), .text = kProseText, .markdown = markdown, .blockWhenEmpty = true};
@@ -201,7 +181,7 @@ void writeHandoutOf(const TransportCliOptions& options, const std::string& text,
     const auto sectionAt = [&](std::size_t at, HandoutSection& section) {
         if (at == 0) {
             section.heading = "模型";
-            section.blocks.emplace_back(HandoutLines{.lines = linesOfText(text), .typewriter = true,
+            section.blocks.emplace_back(HandoutLines{.lines = handoutLinesOf(text), .typewriter = true,
                                                      .markdown = HandoutLines::Markdown::Code, .blockWhenEmpty = true,
                                                      .codeInfo = "text"});
             return true;
@@ -221,10 +201,10 @@ void writeHandoutOf(const TransportCliOptions& options, const std::string& text,
             section.heading = stepTitle(*run, s);
             section.level = 3;
             section.blocks.emplace_back(handoutTable(framedStep(*run, s)));
-            section.blocks.emplace_back(proseLines(linesOfText(narrateTransportStep(*run, s)), HandoutLines::Markdown::LineBreaks));
+            section.blocks.emplace_back(proseLines(handoutLinesOf(narrateTransportStep(*run, s)), HandoutLines::Markdown::LineBreaks));
         } else if (at == steps + 1) {
             section.heading = "结果";
-            section.blocks.emplace_back(proseLines(linesOfText(transportSummary(*run))));
+            section.blocks.emplace_back(proseLines(handoutLinesOf(transportSummary(*run))));
         } else {
             return false;
         }

@@ -26,6 +26,8 @@ constexpr std::array kTitles{
     ExampleTitle{"integer_cuts", "整数规划：割平面法例题"},
     ExampleTitle{"mixed_min", "混合整数规划（求最小）"},
     ExampleTitle{"binary_choice", "0-1规划：三个0-1变量"},
+    ExampleTitle{"project_cpm", "网络计划：9项工作的工程（关键路线法）"},
+    ExampleTitle{"project_pert", "网络计划：三时估计与完工概率（PERT）"},
 };
 
 }  // namespace

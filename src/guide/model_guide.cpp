@@ -90,6 +90,30 @@ std::string goalModelGuideHtml() {
         "在上面各行检验数都为 0 的列中选最小的负检验数进基。出错时提示会指出行和列，光标停在那里。</p>";
 }
 
-std::string modelGuideHtml(Front front) { return linearModelGuideHtml(front) + transportGuideHtml() + goalModelGuideHtml(); }
+std::string projectGuideHtml() {
+    return
+        "<h3>网络计划（关键路线法、PERT，*.cpm）</h3>"
+        "<p>第一行写 <code>cpm</code>（关键路线法），或 <code>cpm T</code>（T 是计划工期，总时差按它计算）；"
+        "三时估计写 <code>pert</code>，或 <code>pert T</code>（求在 T 之前完工的概率）。"
+        "其后每行一项工作：工作名（字母开头，后面是字母或数字）、工期、紧前工作（用逗号隔开，没有时写 <code>-</code>）。</p>"
+        "<pre>cpm\nA 3 -\nB 2 -\nC 4 A\nD 5 A\nE 6 B, C\nF 4 D\nG 3 D, E</pre>"
+        "<p><code>pert</code> 的每项工作写三个时间：最乐观时间 a、最可能时间 m、最悲观时间 b（a ≤ m ≤ b），"
+        "期望工期 te = (a+4m+b)/6，方差 σ² = ((b−a)/6)²：</p>"
+        "<pre>pert 26\nA 2 4 6 -\nB 3 5 13 -\nC 4 5 6 A</pre>"
+        "<p>也可以直接写双代号网络图的箭线：<code>1 -&gt; 2 A 3</code>（箭尾事件、箭头事件、工作名、工期），"
+        "虚工作写 <code>2 -&gt; 3 dummy</code>。两种写法不能混用；网络图只能有一个开始事件和一个结束事件。</p>"
+        "<p>程序由工作表画出双代号网络图：紧前工作相同的工作从同一事件出发，只在紧前工作集合交叉、"
+        "或两项工作的开始事件和结束事件会相同时才加虚工作（虚线）；事件从左到右编号，箭线都从小号指向大号。"
+        "<b>过程</b> 逐页显示网络图、事件最早时间（顺推）与最迟时间（逆推）及决定它们的箭线、工作时间参数表"
+        "（ES、EF、LS、LF、总时差、单时差）、关键路线（红色）、横道图，PERT 还有三时估计表和完工概率；"
+        "<b>练习模式</b> 中由你依次填出各事件的 tE、tL，再选出关键工作。</p>"
+        "<p><b>会被拒绝的写法：</b>紧前工作没有定义、工作名重复、紧前关系构成回路（提示会写出回路上的工作）、"
+        "工期为负或缺少、a &gt; m 或 m &gt; b、箭线写法中不止一个开始或结束事件、超过 200 项工作。"
+        "提示会指出所在的行和列，光标也会停在那里。</p>";
+}
+
+std::string modelGuideHtml(Front front) {
+    return linearModelGuideHtml(front) + transportGuideHtml() + goalModelGuideHtml() + projectGuideHtml();
+}
 
 }  // namespace orv::guide

@@ -11,11 +11,12 @@ namespace orv::guide {
 enum class Front { Desktop, Web };
 
 // The linear model (with its int and bin sections and the assignment matrix), then the
-// transportation table, then the goal model.
+// transportation table, the goal model and the project network.
 std::string modelGuideHtml(Front front);
 
 std::string linearModelGuideHtml(Front front);
 std::string transportGuideHtml();
 std::string goalModelGuideHtml();
+std::string projectGuideHtml();
 
 }  // namespace orv::guide

@@ -36,5 +36,8 @@ Run solveTransport(const std::string& text, const Checked& checked, const SolveR
 // Assignment matrices (assignment.cpp): the Hungarian method.
 Checked checkAssignment(const std::string& text, MessageSink& sink);
 Run solveAssignment(const std::string& text, const Checked& checked, const SolveRequest& request);
+// Project networks (project.cpp): the activity network, its times, the critical path and PERT.
+Checked checkProject(const std::string& text, MessageSink& sink);
+Run solveProject(const std::string& text, const Checked& checked, const SolveRequest& request);
 
 }  // namespace orv::kinds

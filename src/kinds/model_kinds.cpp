@@ -8,6 +8,7 @@
 #include "integer/integer_model.h"
 #include "kinds/kind_entries.h"
 #include "model/lp_check.h"
+#include "project/project_model.h"
 #include "transport/transport_model.h"
 
 namespace orv::kinds {
@@ -115,6 +116,14 @@ const Choice kHungarian{.key = "method",
                         .defaultWord = "hungarian",
                         .separator = "mnuAssignmentMethods"};
 
+// The activity network's one method: its line 1 says CPM or PERT.
+const Choice kProjectMethod{.key = "method",
+                            .id = "project-method",
+                            .shape = ChoiceShape::Only,
+                            .items = {{.word = "project", .text = "网络计划（关键路线法、PERT）", .name = "mnuMethodProject"}},
+                            .defaultWord = "project",
+                            .separator = "mnuProjectMethods"};
+
 // The options every kind takes.
 constexpr std::string_view kEveryKindOptions[] = {"--format", "--json", "--verbatim", "--explain"};
 
@@ -167,8 +176,20 @@ const std::string& SolveChoices::word(std::string_view key) const {
 // The table. Its order is the order in which the kinds are asked for a text; each place says why.
 const std::vector<Kind>& modelKinds() {
     static const std::vector<Kind> kinds{
-        // First: an int or bin section follows a model of the linear language (or even of the
-        // goal language), whatever its first line says; the section alone decides.
+        // First: line 1 starting with cpm or pert is this language's alone, whatever lines
+        // follow (an activity may be named int or bin).
+        {.id = KindId::Project,
+         .name = "网络计划",
+         .word = "project",
+         .phrase = "a project network",
+         .fileTypes = {{.number = 7, .name = "网络计划", .ending = ".cpm"}},
+         .claims = project::isProjectText,
+         .certain = true,
+         .choices = {&kProjectMethod},
+         .check = checkProject,
+         .solve = solveProject},
+        // Then: an int or bin section follows a model of the linear language (or even of the
+        // goal language), whatever else its first line says; the section alone decides.
         {.id = KindId::Integer,
          .name = "整数规划",
          .word = "integer",

@@ -5,6 +5,8 @@
 #include "exact/readable.h"
 #include "goal/goal_method.h"
 #include "integer/integer_run.h"
+#include "project/project_method.h"
+#include "project/project_text.h"
 #include "simplex/run_record.h"
 #include "transport/transport_method.h"
 #include "transport/transport_text.h"
@@ -30,6 +32,7 @@ std::string summaryOf(const Run& run) {
                           [](const GoalRunPtr& r) { return r ? r->summary : std::string(); },
                           [](const AssignmentRunPtr& r) { return r ? assignment::assignmentSummary(*r) : std::string(); },
                           [](const TransportRunPtr& r) { return r ? transport::transportSummary(*r) : std::string(); },
+                          [](const ProjectRunPtr& r) { return r ? project::projectSummary(*r) : std::string(); },
                       });
 }
 
@@ -44,6 +47,8 @@ int lastStepOf(const Run& run) {
                           [&](const GoalRunPtr& r) { return r ? lastOf(r->tableaux.size()) : 0; },
                           [](const AssignmentRunPtr&) { return 0; },
                           [&](const TransportRunPtr& r) { return r ? lastOf(r->steps.size()) : 0; },
+                          // Its pages are listed by pagesOf, not counted as steps.
+                          [](const ProjectRunPtr&) { return 0; },
                       });
 }
 

@@ -10,8 +10,6 @@
 namespace orv {
 namespace {
 
-// Room kept between a label and what it must not touch.
-constexpr double kLabelClearance = 2.0;
 // Filled shapes no larger than this each way are points and arrow heads, which labels keep clear
 // of; larger ones are shading, which a label may stand on.
 constexpr double kSmallShape = 30.0;
@@ -73,7 +71,10 @@ void LabelObstacles::fillPolygon(const std::vector<PagePoint>& corners) {
 }
 
 int LabelObstacles::conflicts(double x, double y, const std::string& text) const {
-    const PageRect b{x, y, x + textWidth(text), y + kLabelTextHeight};
+    return conflicts(PageRect{x, y, x + textWidth(text), y + kLabelTextHeight});
+}
+
+int LabelObstacles::conflicts(const PageRect& b) const {
     int count = 0;
     for (const Segment& s : segments_) count += segmentMeetsBox(s.p, s.q, s.halfWidth, b) ? 1 : 0;
     for (const PageRect& other : boxes_) count += boxesMeet(b, other) ? 1 : 0;

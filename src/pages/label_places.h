@@ -13,6 +13,8 @@ namespace orv {
 
 // What a line of the surface's font takes, near enough, for a label's box.
 inline constexpr double kLabelTextHeight = 16.0;
+// Room kept between a label and what it must not touch.
+inline constexpr double kLabelClearance = 2.0;
 
 // Passes everything on to the picture's surface and notes what a label must keep clear of. What
 // was drawn before it watches (a grid) is no obstacle: a label may stand on it.
@@ -26,8 +28,9 @@ public:
     void setLineStyle(LineStyle style, double width) override;
     void fillPolygon(const std::vector<PagePoint>& corners) override;
 
-    // How many things the text's box at (x, y) would meet.
+    // How many things the text's box at (x, y) would meet; how many a box would (a framed label).
     int conflicts(double x, double y, const std::string& text) const;
+    int conflicts(const PageRect& box) const;
     // A box that labels keep clear of, though nothing is drawn there (yet).
     void keepClear(const PageRect& box) { boxes_.push_back(box); }
 

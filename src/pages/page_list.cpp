@@ -14,6 +14,7 @@
 #include "pages/goal_pages.h"
 #include "pages/standard_form_page.h"
 #include "pages/tableau_page.h"
+#include "pages/project_pages.h"
 #include "pages/transport_pages.h"
 #include "transport/transport_method.h"
 
@@ -99,10 +100,23 @@ std::vector<Page> goalPagesOf(const goal::GoalRun& run) {
     return pages;
 }
 
+constexpr PageKind kProjectPageKinds[] = {PageKind::ProjectEstimates, PageKind::ProjectNetwork, PageKind::ProjectForward,
+                                          PageKind::ProjectBackward,  PageKind::ProjectTable,   PageKind::ProjectCritical,
+                                          PageKind::ProjectGantt,     PageKind::ProjectProbability};
+
+PageKind pageKindOf(ProjectPage page) { return kProjectPageKinds[static_cast<int>(page)]; }
+
 // The tableau strings follow an empty element 0.
 constexpr int kTableauElementOffset = 2;
 
 }  // namespace
+
+std::optional<ProjectPage> projectPageOf(PageKind kind) {
+    for (int p = 0; p < static_cast<int>(std::size(kProjectPageKinds)); ++p) {
+        if (kProjectPageKinds[p] == kind) return static_cast<ProjectPage>(p);
+    }
+    return std::nullopt;
+}
 
 bool isTableauPage(PageKind kind) {
     return kind == PageKind::Tableau || kind == PageKind::ExactTableau || kind == PageKind::GoalTableau;
@@ -148,6 +162,13 @@ std::vector<Page> pagesOf(const PageSource& source) {
             return pages;
         },
         [](const kinds::TransportRunPtr& run) { return run ? transportPagesOf(*run) : std::vector<Page>(); },
+        [](const kinds::ProjectRunPtr& run) {
+            std::vector<Page> pages;
+            if (run) {
+                for (const ProjectPage page : projectPagesOf(*run)) pages.push_back({pageKindOf(page)});
+            }
+            return pages;
+        },
     });
 }
 
@@ -252,6 +273,9 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
             if (run && (page.kind == PageKind::TransportCosts || page.kind == PageKind::TransportStep)) {
                 drawTransportPage(*run, page.tableau, surface);
             }
+        },
+        [&](const kinds::ProjectRunPtr& run) {
+            if (const std::optional<ProjectPage> shown = projectPageOf(page.kind); run && shown) drawProjectPage(*run, *shown, surface);
         },
     });
 }

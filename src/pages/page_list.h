@@ -12,6 +12,7 @@
 // next 0, and so on, so that the standard form and the tableaux keep the numbers they always had.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ enum class PageKind {
     EnumerationOrder,   // implicit enumeration: the variables' order and the first feasible point
     EnumerationTable,   // a page of rows of the enumeration table (`tableau`: the page, from 0)
     EnumerationResult,  // implicit enumeration's optimum, or no feasible point
+    ProjectEstimates,   // PERT: each activity's a, m, b, te and σ²
+    ProjectNetwork,     // the activity-on-arrow network as drawn from the table
+    ProjectForward,     // the events' earliest times, each with its deciding arcs
+    ProjectBackward,    // the events' latest times, each with its deciding arcs
+    ProjectTable,       // the activity table: ES, EF, LS, LF, the floats
+    ProjectCritical,    // the network with its times and the critical path in red
+    ProjectGantt,       // the 横道图 with the floats as thin bars
+    ProjectProbability, // PERT: the probability of finishing by the date T
 };
 
 struct Page {
@@ -82,5 +91,9 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
 
 // The title the page gives the state label as it is drawn ("单纯形表：2").
 std::string pageTitle(const PageSource& source, const Page& page);
+
+// The project-planning page a page kind shows; none for the other kinds.
+enum class ProjectPage;
+std::optional<ProjectPage> projectPageOf(PageKind kind);
 
 }  // namespace orv

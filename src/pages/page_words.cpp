@@ -9,6 +9,7 @@
 #include "explain/sensitivity_words.h"
 #include "pages/goal_pages.h"
 #include "pages/integer_pages.h"
+#include "pages/project_pages.h"
 #include "pages/transport_pages.h"
 
 namespace orv {
@@ -73,6 +74,10 @@ std::string pageWords(const PageSource& source, const Page& page) {
         },
         // A table's pages are numbered as the viewer numbers them: the costs -1, the steps from 0.
         [&](const kinds::TransportRunPtr& run) { return run ? transportNarration(*run, page.tableau) : std::string(); },
+        [&](const kinds::ProjectRunPtr& run) {
+            const std::optional<ProjectPage> shown = projectPageOf(page.kind);
+            return run && shown ? projectPageWords(*run, *shown) : std::string();
+        },
     });
 }
 

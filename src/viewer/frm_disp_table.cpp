@@ -34,6 +34,7 @@
 #include "viewer/goal_view.h"
 #include "viewer/page_export.h"
 #include "viewer/practice_mode.h"
+#include "viewer/project_practice_panel.h"
 #include "viewer/run_pages.h"
 #include "viewer/transport_practice_panel.h"
 #include "viewer/viewer_art.h"
@@ -210,6 +211,14 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
         canvas_->onClick = [this](QPointF point) { assignmentPractice_->clickAt(point); };
         layout->addWidget(assignmentPractice_);
     }
+    if (state_.Solved_Run.get<project::ProjectRun>()) {
+        // A network too: the events' times to type and the critical activities to pick.
+        projectPractice_ = new ProjectPracticePanel(state_, Picture1, practice_->toggle()->geometry(), this);
+        practice_->toggle()->hide();
+        connect(projectPractice_, &ProjectPracticePanel::pageChanged, this, &FrmDispTable::Display_table);
+        canvas_->onClick = [this](QPointF point) { projectPractice_->clickAt(point); };
+        layout->addWidget(projectPractice_);
+    }
     layout->addWidget(Picture1);
     createZoomBar();
     createKeyPreview();
@@ -334,6 +343,7 @@ void FrmDispTable::showEvent(QShowEvent* event) {
 
 int FrmDispTable::lastPage() const {
     if (practisingAssignment()) return assignmentPractice_->lastPage();
+    if (practisingProject()) return projectPractice_->practicePage();
     if (practice_ && practice_->active()) return practice_->lastPage();
     return lastPageNumber(pagesOf(state_));
 }
@@ -343,6 +353,7 @@ void FrmDispTable::Display_table() {
     MarkedAreaSurface page(surface_);
     if (transportPractice_) transportPractice_->pageShown();
     if (practisingAssignment()) assignmentPractice_->drawPage(page);
+    else if (practisingProject() && state_.StepIndex == projectPractice_->practicePage()) projectPractice_->drawPage(page);
     else if (practice_ && practice_->active()) practice_->drawPage(page);
     else if (transportPractice_ && transportPractice_->active()) transportPractice_->drawPage(page);
     else drawViewerPage(state_, page);
@@ -359,11 +370,13 @@ void FrmDispTable::Display_table() {
     }
     updateButtons();
     narration_->showPage((practice_ && practice_->active()) || (transportPractice_ && transportPractice_->active()) ||
-                         practisingAssignment());
+                         practisingAssignment() || practisingProject());
     emit pageShown(state_.StepIndex);
 }
 
 bool FrmDispTable::practisingAssignment() const { return assignmentPractice_ && assignmentPractice_->active(); }
+
+bool FrmDispTable::practisingProject() const { return projectPractice_ && projectPractice_->active(); }
 
 void FrmDispTable::showGraph() {
     // A goal run's graph is among its own pages.

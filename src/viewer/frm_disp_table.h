@@ -19,6 +19,7 @@ class ExportButton;
 class NarrationPanel;
 class PageCanvas;
 class PracticeMode;
+class ProjectPracticePanel;
 class FrozenColumns;
 class TransportPracticePanel;
 class TreePractice;
@@ -104,8 +105,10 @@ private:
     TransportPracticePanel* transportPractice_ = nullptr;  // only for a transportation table
     AssignmentPracticePanel* assignmentPractice_ = nullptr;  // only for an assignment run
     TreePractice* treePractice_ = nullptr;  // only for a branch-and-bound run
+    ProjectPracticePanel* projectPractice_ = nullptr;  // only for a project network
     // Practice on an assignment run is on.
     bool practisingAssignment() const;
+    bool practisingProject() const;
     NarrationPanel* narration_ = nullptr;
     QPushButton* btnGraph = nullptr;
     QPushButton* btnTree = nullptr;

@@ -139,7 +139,7 @@ void NarrationPanel::showPage(bool practising) {
     QString words;
     QString placeholder;
     if (hidden) {
-        placeholder = run.get<transport::TransportRun>() || run.get<assignment::AssignmentRun>()
+        placeholder = run.get<transport::TransportRun>() || run.get<assignment::AssignmentRun>() || run.get<project::ProjectRun>()
                           ? QStringLiteral("练习模式中不显示说明，以免提前看到答案。")
                           : QStringLiteral("练习模式中不显示说明，以免提前看到主元。");
     } else {

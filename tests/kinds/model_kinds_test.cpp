@@ -55,6 +55,15 @@ TEST(ModelKinds, NearMissTextsGoToTheKindWhoseLanguageReadsThem) {
         {"a matrix with forbidden pairs", "max\r\n12 M\r\n10 8\r\n", K::Assignment},
         {"a matrix with a faulty number", "min\r\n4 8a\r\n7 9\r\n", K::Assignment},
         {"a matrix with a slip of <", "min\r\n4 <8\r\n7 9\r\n", K::Assignment},
+        {"an activity table", "cpm\r\nA 3 -\r\nB 4 A\r\n", K::Project},
+        {"a PERT network of arcs with a date", "  PERT 20\r\n1 -> 2 A 1 2 3\r\n", K::Project},
+        {"a planned time glued to cpm", "cpm20\r\nA 3 -\r\n", K::Project},
+        {"activities named int and bin", "cpm\r\nint 3 -\r\nbin 2 int\r\n", K::Project},
+        {"a misspelt first line over an activity", "cmp\r\n\r\nA 3 -\r\n", K::Project},
+        {"a misspelt first line over an arc", "prt\r\n1->2 A 1 2 3\r\n", K::Project},
+        {"an arrow slipped into a linear constraint", "max z = 2x1 + 3x2\r\nwhen\r\nx1 ->2x2 <= 8\r\n4x1 <= 16\r\n", K::Linear},
+        {"a lone word over a linear constraint", "maxi\r\nx1 + x2 <= 4\r\n", K::Linear},
+        {"a lone min over an activity", "min\r\nA 3 -\r\n", K::Linear},
     };
     for (const Case& c : cases) EXPECT_EQ(wordOf(kindOf(c.text).id), wordOf(c.kind)) << c.what;
 }
@@ -83,14 +92,14 @@ TEST(ModelKinds, FileTypesKeepTheirNumbersAndEndings) {
         types.push_back(std::to_string(type.number) + " " + std::string(type.name) + " " + std::string(type.ending));
     }
     EXPECT_EQ(types, (std::vector<std::string>{"1 线性规划 .lp", "2 整数规划 .IP", "3 0－1整数规划 .01", "4 指派问题 .asg",
-                                                "5 目标规划 .OP", "6 运输问题 .tp"}));
+                                                "5 目标规划 .OP", "6 运输问题 .tp", "7 网络计划 .cpm"}));
     EXPECT_EQ(defaultFileType(), 1);
     struct Path {
         const char* path;
         int type;
     };
     for (const Path& p : std::vector<Path>{{"/a/model.IP", 2}, {"model.ip", 2}, {"x.01", 3}, {"x.ASG", 4}, {"dir.tp/x.op", 5},
-                                           {"x.tp", 6}, {"x.lp", 1}, {"x.txt", 1}, {"noending", 1}, {"a.b/c", 1}}) {
+                                           {"x.tp", 6}, {"plan.CPM", 7}, {"x.lp", 1}, {"x.txt", 1}, {"noending", 1}, {"a.b/c", 1}}) {
         EXPECT_EQ(fileTypeOfPath(p.path), p.type) << p.path;
     }
 }
@@ -116,6 +125,9 @@ TEST(ModelKinds, SaveAsProposesTheTypeOfTheTextsKind) {
         // Without its section a text is certainly no integer model.
         {"a linear text from an integer file", linear, 2, 1},
         {"a linear text from a 0-1 file", linear, 3, 1},
+        {"a project network", "pert\r\nA 1 2 3 -\r\n", 1, 7},
+        // Without cpm or pert in line 1 a text is certainly no project network.
+        {"a linear text from a project file", linear, 7, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(fileTypeForText(c.text, c.current), c.type) << c.what;
 }

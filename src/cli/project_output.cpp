@@ -1,0 +1,276 @@
+#include "cli/project_output.h"
+
+#include <charconv>
+#include <optional>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/cli.h"
+#include "cli/exact_output.h"
+#include "cli/handout_formats.h"
+#include "cli/terminal_width.h"
+#include "common/text.h"
+#include "pages/project_pages.h"
+#include "project/project_text.h"
+
+namespace orv::cli {
+namespace {
+
+using namespace orv::project;
+using Json = nlohmann::ordered_json;
+using Grid = std::vector<std::vector<std::string>>;
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// A number rounded to four decimals, as JSON numbers.
+double fourDecimals(double value) {
+    const std::string text = fixedText(value, 4);
+    double rounded = 0;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    return rounded;
+}
+
+Grid estimatesGrid(const ProjectRun& run) {
+    Grid grid{{"工作", "紧前工作", "a", "m", "b", "te", "σ²"}};
+    for (std::size_t a = 0; a < run.model.activities.size(); ++a) {
+        const Activity& activity = run.model.activities[a];
+        grid.push_back({activity.name, predecessorsText(run, static_cast<int>(a)), numberText(activity.estimate->a),
+                        numberText(activity.estimate->m), numberText(activity.estimate->b), numberText(activity.duration),
+                        numberText(run.variances[a])});
+    }
+    return grid;
+}
+
+// Every arc of the network with what it stands for.
+Grid arcsGrid(const ProjectRun& run) {
+    Grid grid{{"箭线", "工作", run.pert() ? "te" : "t"}};
+    for (std::size_t k = 0; k < run.network.arcs.size(); ++k) {
+        const Arc& arc = run.network.arcs[k];
+        grid.push_back({arcEvents(run.network, static_cast<int>(k)), arc.dummy() ? "虚工作" : arcName(run, static_cast<int>(k)),
+                        numberText(arcDuration(run, static_cast<int>(k)))});
+    }
+    return grid;
+}
+
+// Each event's times and the arcs that gave them.
+Grid eventsGrid(const ProjectRun& run) {
+    const auto names = [&](const std::vector<int>& arcs) {
+        std::string out;
+        for (const int arc : arcs) out += (out.empty() ? "" : ", ") + arcName(run, arc);
+        return out.empty() ? std::string("-") : out;
+    };
+    Grid grid{{"事件", "tE", "由", "tL", "由"}};
+    for (int e = 0; e < run.network.events(); ++e) {
+        const EventTime& time = run.events[at(e)];
+        grid.push_back({eventText(run.network, e), numberText(time.early), names(time.earlyArcs), numberText(time.late),
+                        names(time.lateArcs)});
+    }
+    return grid;
+}
+
+std::vector<std::string> probabilityLines(const ProjectRun& run) {
+    std::vector<std::string> lines;
+    for (auto line : splitKeepEmpty(probabilityWords(run), "\n")) lines.push_back(line);
+    return lines;
+}
+
+Json activityJson(const ProjectRun& run, std::size_t k) {
+    const Arc& arc = run.network.arcs[k];
+    const Activity& activity = run.model.activities[at(arc.activity)];
+    const ActivityTime& t = run.times[at(arc.activity)];
+    Json json;
+    json["name"] = activity.name;
+    json["from"] = run.network.numbers[at(arc.tail)];
+    json["to"] = run.network.numbers[at(arc.head)];
+    Json predecessors = Json::array();
+    for (const int p : run.network.predecessors[at(arc.activity)]) predecessors.push_back(run.model.activities[at(p)].name);
+    json["predecessors"] = predecessors;
+    json["duration_exact"] = numberText(activity.duration);
+    json["es"] = numberText(t.es);
+    json["ef"] = numberText(t.ef);
+    json["ls"] = numberText(t.ls);
+    json["lf"] = numberText(t.lf);
+    json["total_float"] = numberText(t.totalFloat);
+    json["free_float"] = numberText(t.freeFloat);
+    json["critical"] = t.critical;
+    if (run.pert()) {
+        json["a"] = numberText(activity.estimate->a);
+        json["m"] = numberText(activity.estimate->m);
+        json["b"] = numberText(activity.estimate->b);
+        json["mean"] = numberText(activity.duration);
+        json["variance"] = numberText(run.variances[at(arc.activity)]);
+    }
+    return json;
+}
+
+Json pathJson(const ProjectRun& run, const std::vector<int>& path) {
+    Json names = Json::array();
+    for (const int a : path) names.push_back(run.model.activities[at(a)].name);
+    return names;
+}
+
+Json runJson(const ProjectRun& run, bool explain) {
+    Json json;
+    json["problem"] = run.pert() ? "pert" : "cpm";
+    json["outcome"] = "optimal";
+    json["date"] = run.model.date ? Json(numberText(*run.model.date)) : Json(nullptr);
+    json["duration_exact"] = numberText(run.duration);
+    Json events = Json::array();
+    for (int e = 0; e < run.network.events(); ++e) {
+        events.push_back({{"id", run.network.numbers[at(e)]},
+                          {"te", numberText(run.events[at(e)].early)},
+                          {"tl", numberText(run.events[at(e)].late)}});
+    }
+    json["events"] = events;
+    Json activities = Json::array();
+    Json dummies = Json::array();
+    for (std::size_t k = 0; k < run.network.arcs.size(); ++k) {
+        const Arc& arc = run.network.arcs[k];
+        if (arc.dummy()) dummies.push_back(Json::array({run.network.numbers[at(arc.tail)], run.network.numbers[at(arc.head)]}));
+        else activities.push_back(activityJson(run, k));
+    }
+    json["activities"] = activities;
+    json["dummies"] = dummies;
+    Json paths = Json::array();
+    for (const auto& path : run.criticalPaths) paths.push_back(pathJson(run, path));
+    json["critical_paths"] = paths;
+    // Counted exactly; past what a JSON number holds for sure, as its decimal text.
+    if (run.criticalPathCount.fits_slong_p() && run.criticalPathCount <= mpz_class(1L << 53)) {
+        json["critical_path_count"] = run.criticalPathCount.get_si();
+    } else {
+        json["critical_path_count"] = run.criticalPathCount.get_str();
+    }
+    if (run.pert()) {
+        json["variance_exact"] = numberText(run.variance);
+        json["sigma"] = fourDecimals(run.sigma);
+        json["variance_path"] = pathJson(run, run.variancePath);
+        if (run.probability) {
+            const Probability& p = *run.probability;
+            json["probability"] = {{"t", numberText(p.date)},
+                                   {"z", p.z ? Json(fourDecimals(*p.z)) : Json(nullptr)},
+                                   {"p", fourDecimals(p.p)}};
+        } else {
+            json["probability"] = nullptr;
+        }
+    }
+    if (explain) {
+        Json words = Json::array();
+        for (const ProjectPage page : projectPagesOf(run)) {
+            words.push_back({{"page", projectPageTitle(page)}, {"words", projectPageWords(run, page)}});
+        }
+        json["explain"] = words;
+    }
+    return json;
+}
+
+void writeText(const ProjectRun& run, bool explain, std::ostream& out) {
+    out << crlfToLf(projectSummary(run));
+    for (const ProjectPage page : projectPagesOf(run)) {
+        out << '\n' << projectPageTitle(page) << '\n';
+        switch (page) {
+            case ProjectPage::Estimates: out << alignedColumns(estimatesGrid(run), true, false); break;
+            case ProjectPage::Network: out << alignedColumns(arcsGrid(run), true, false); break;
+            case ProjectPage::Forward:
+                for (int e = 0; e < run.network.events(); ++e) out << earlyFormula(run, e) << '\n';
+                break;
+            case ProjectPage::Backward:
+                for (int e = run.network.end(); e >= 0; --e) out << lateFormula(run, e) << '\n';
+                break;
+            case ProjectPage::Table: out << alignedColumns(projectActivityGrid(run), true, true); break;
+            case ProjectPage::Critical:
+                out << alignedColumns(eventsGrid(run), true, true);
+                for (const std::string& line : criticalPathLines(run)) out << line << '\n';
+                break;
+            case ProjectPage::Gantt: out << ganttWords(run).substr(ganttWords(run).find('\n') + 1) << '\n'; break;
+            case ProjectPage::Probability:
+                for (const std::string& line : probabilityLines(run)) out << line << '\n';
+                break;
+        }
+        if (explain && page != ProjectPage::Probability) out << explanationText(projectPageWords(run, page));
+    }
+}
+
+const char* const kHeading = "网络计划（关键路线法与PERT）解题步骤";
+
+constexpr LatexText kProseText{.symbols = true};
+constexpr LatexText kValueText{.symbols = true, .minusSigns = true};
+
+HandoutTable handoutTable(const Grid& grid) { return ruledTable(grid, kValueText); }
+
+HandoutLines proseLines(std::vector<std::string> lines, HandoutLines::Markdown markdown = HandoutLines::Markdown::List) {
+    return HandoutLines{.lines = std::move(lines), .text = kProseText, .markdown = markdown, .blockWhenEmpty = true};
+}
+
+Handout handoutOf(const ProjectCliOptions& options, const std::string& text, const ProjectRun* run,
+                  const std::optional<std::string>& message) {
+    Handout handout;
+    handout.heading = kHeading;
+    handout.title = options.title;
+    handout.headingText = {};
+    // The Latin font has none of these; the Chinese one draws them.
+    handout.chineseFontCharacters = {U'→', U'≈', U'²', U'√', U'Φ', U'×', U'□', U'△'};
+    addSection(handout, "模型").blocks.emplace_back(HandoutLines{.lines = handoutLinesOf(text), .typewriter = true,
+                                                                .markdown = HandoutLines::Markdown::Code,
+                                                                .blockWhenEmpty = true, .codeInfo = "text",
+                                                                .guardedCode = true});
+    if (message) addSection(handout, "消息").blocks.emplace_back(proseLines({std::string(kFaultTitle) + "：" + *message}));
+    if (!run) return handout;
+    for (const ProjectPage page : projectPagesOf(*run)) {
+        HandoutSection& section = addSection(handout, projectPageTitle(page), 3);
+        switch (page) {
+            case ProjectPage::Estimates: section.blocks.emplace_back(handoutTable(estimatesGrid(*run))); break;
+            case ProjectPage::Network: section.blocks.emplace_back(handoutTable(arcsGrid(*run))); break;
+            case ProjectPage::Table: section.blocks.emplace_back(handoutTable(projectActivityGrid(*run))); break;
+            case ProjectPage::Critical: section.blocks.emplace_back(handoutTable(eventsGrid(*run))); break;
+            default: break;
+        }
+        section.blocks.emplace_back(proseLines(handoutLinesOf(projectPageWords(*run, page)), HandoutLines::Markdown::LineBreaks));
+    }
+    addSection(handout, "结果").blocks.emplace_back(proseLines(handoutLinesOf(projectSummary(*run))));
+    return handout;
+}
+
+}  // namespace
+
+Grid projectActivityGrid(const ProjectRun& run) {
+    Grid grid{{"工作", "紧前工作", "(i,j)", run.pert() ? "te" : "t", "ES", "EF", "LS", "LF", "R", "r", "关键工作"}};
+    for (std::size_t k = 0; k < run.network.arcs.size(); ++k) {
+        const Arc& arc = run.network.arcs[k];
+        if (arc.dummy()) continue;
+        const ActivityTime& t = run.times[at(arc.activity)];
+        grid.push_back({arcName(run, static_cast<int>(k)), predecessorsText(run, arc.activity), arcEvents(run.network, static_cast<int>(k)),
+                        numberText(run.model.activities[at(arc.activity)].duration), numberText(t.es), numberText(t.ef),
+                        numberText(t.ls), numberText(t.lf), numberText(t.totalFloat), numberText(t.freeFloat),
+                        t.critical ? "是" : ""});
+    }
+    return grid;
+}
+
+int writeProject(const ProjectCliOptions& options, const std::string& text, const ProjectRun* run,
+                 const std::vector<RecordedMessage>& messages, const kinds::FaultPlace& fault, std::ostream& out) {
+    std::optional<std::string> message;
+    if (!run && !messages.empty()) message = messages.front().text;
+    if (options.format == "json") {
+        Json json;
+        json["kind"] = "project";
+        json["messages"] = Json::array();
+        if (message) {
+            json["messages"].push_back(
+                {{"title", kFaultTitle}, {"text", *message}, {"icon", "error"}, {"line", fault.line}, {"column", fault.column}});
+        }
+        if (run) json.update(runJson(*run, options.explain));
+        else json["outcome"] = nullptr;
+        out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    } else if (options.format == "latex" || options.format == "markdown") {
+        const Handout handout = handoutOf(options, text, run, message);
+        out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));
+    } else if (run) {
+        writeText(*run, options.explain, out);
+    } else if (message) {
+        out << kFaultTitle << "：" << *message << '\n';
+    }
+    return run ? kOptimum : kRejected;
+}
+
+}  // namespace orv::cli

@@ -1,0 +1,29 @@
+// The project-planning kind: an activity table or the arcs of a network, by the critical path
+// method and, for three time estimates, PERT.
+#include <memory>
+
+#include "kinds/kind_entries.h"
+#include "project/project_method.h"
+#include "project/project_model.h"
+
+namespace orv::kinds {
+
+Checked checkProject(const std::string& text, MessageSink& sink) {
+    project::ProjectParse parse = project::parseProject(text);
+    Checked checked;
+    if (parse.model) {
+        checked.model = std::move(*parse.model);
+    } else {
+        sink.showMessage(project::kFaultTitle, parse.fault->message, MessageIcon::Error);
+        checked.fault = FaultPlace{parse.fault->line, parse.fault->column};
+    }
+    return checked;
+}
+
+Run solveProject(const std::string&, const Checked& checked, const SolveRequest&) {
+    if (checked.rejected()) return ProjectRunPtr();
+    return std::make_shared<const project::ProjectRun>(
+        project::solveProject(std::any_cast<const project::ProjectModel&>(checked.model)));
+}
+
+}  // namespace orv::kinds
