@@ -1,6 +1,8 @@
 #include "cli/project_output.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <ostream>
 
@@ -164,6 +166,42 @@ Json runJson(const ProjectRun& run, bool explain) {
     return json;
 }
 
+// The 横道图 for a terminal: a row of characters an activity, the work from ES to EF ("#" for a
+// critical activity, "=" for another), its total float "-" up to LF; a time scale above.
+std::string ganttText(const ProjectRun& run) {
+    constexpr int kColumns = 60;
+    double earliest = 0, latest = std::max(run.duration.get_d(), run.endLate.get_d());
+    for (const ActivityTime& t : run.times) earliest = std::min(earliest, t.ls.get_d()), latest = std::max(latest, t.lf.get_d());
+    const double span = std::max(latest - earliest, 1.0);
+    const auto column = [&](const Rational& t) {
+        return static_cast<std::size_t>(std::lround((t.get_d() - earliest) / span * kColumns));
+    };
+    std::size_t nameWidth = 0;
+    for (const Activity& a : run.model.activities) nameWidth = std::max(nameWidth, a.name.size());
+    std::string scale(nameWidth + 1 + kColumns + 8, ' ');
+    // Whole numbers along the scale, as many as fit with a blank between them.
+    std::size_t free = 0;
+    for (long long t = static_cast<long long>(std::ceil(earliest)); t <= static_cast<long long>(std::floor(latest)); ++t) {
+        const std::string label = std::to_string(t);
+        const std::size_t at = nameWidth + 1 + column(Rational(static_cast<long>(t)));
+        if (at < free) continue;
+        scale.replace(at, label.size(), label);
+        free = at + label.size() + 1;
+    }
+    std::string out = scale.substr(0, scale.find_last_not_of(' ') + 1) + '\n';
+    for (std::size_t a = 0; a < run.times.size(); ++a) {
+        const ActivityTime& t = run.times[a];
+        std::string row(kColumns + 1, ' ');
+        const std::size_t start = column(t.es), finish = std::max(column(t.ef), start + (sgn(t.ef - t.es) > 0 ? 1 : 0));
+        for (std::size_t c = start; c < finish && c < row.size(); ++c) row[c] = t.critical ? '#' : '=';
+        for (std::size_t c = finish; c < column(t.lf) && c < row.size(); ++c) row[c] = '-';
+        const std::string& name = run.model.activities[a].name;
+        std::string line = name + std::string(nameWidth + 1 - name.size(), ' ') + row;
+        out += line.substr(0, line.find_last_not_of(' ') + 1) + '\n';
+    }
+    return out + "（#：关键工作，=：非关键工作，-：总时差）\n";
+}
+
 void writeText(const ProjectRun& run, bool explain, std::ostream& out) {
     out << crlfToLf(projectSummary(run));
     for (const ProjectPage page : projectPagesOf(run)) {
@@ -182,7 +220,7 @@ void writeText(const ProjectRun& run, bool explain, std::ostream& out) {
                 out << alignedColumns(eventsGrid(run), true, true);
                 for (const std::string& line : criticalPathLines(run)) out << line << '\n';
                 break;
-            case ProjectPage::Gantt: out << ganttWords(run).substr(ganttWords(run).find('\n') + 1) << '\n'; break;
+            case ProjectPage::Gantt: out << ganttText(run); break;
             case ProjectPage::Probability:
                 for (const std::string& line : probabilityLines(run)) out << line << '\n';
                 break;

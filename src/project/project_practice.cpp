@@ -89,7 +89,9 @@ ProjectPractice::Verdict ProjectPractice::answer(const std::string& typed) {
     return answer(*value);
 }
 
-ProjectPractice::Verdict ProjectPractice::answer(const Rational& value) {
+ProjectPractice::Verdict ProjectPractice::answer(const Rational& given) {
+    Rational value = given;
+    value.canonicalize();
     if (stage_ == Stage::Early) return judgeEarly(value);
     if (stage_ == Stage::Late) return judgeLate(value);
     return {false, stage_ == Stage::Critical ? "现在要选关键工作：点击网络图中的箭线，或输入工作名。" : "练习已经完成。"};
@@ -100,7 +102,7 @@ ProjectPractice::Verdict ProjectPractice::judgeEarly(const Rational& value) {
     const int j = event_;
     const std::string name = tE(network, j);
     if (j == network.start()) {
-        if (sgn(value) != 0) return {false, "不对。开始事件" + eventText(network, j) + "的最早时间取0。"};
+        if (sgn(value) != 0) return {false, "不对。开始事件" + eventText(network, j) + "是计时的起点，它的最早时间就是起点的时刻。"};
         early_[at(j)] = value;
         history_.push_back({stage_, j});
         advance();
@@ -125,7 +127,7 @@ ProjectPractice::Verdict ProjectPractice::judgeEarly(const Rational& value) {
     if (value == run_.events[at(j)].late && j != network.end()) {
         return {false, "不对。最早时间从开始事件起顺着箭线推算，取进入事件" + eventText(network, j) + "的各箭线的tE(i)+t(i,j)中最大的一个。"};
     }
-    return {false, "不对。" + name + "应等于某条进入事件" + eventText(network, j) + "的箭线的tE(i)+t(i,j)（虚工作t=0）；进入它的箭线有：" +
+    return {false, "不对。" + name + "应等于某条进入事件" + eventText(network, j) + "的箭线的tE(i)+t(i,j)（虚工作不占时间）；进入它的箭线有：" +
                        arcList(run_, into) + "。"};
 }
 
@@ -165,7 +167,7 @@ ProjectPractice::Verdict ProjectPractice::judgeLate(const Rational& value) {
         return {false, "不对。" + numberText(value) + "是事件" + eventText(network, i) +
                            "的最早时间；最迟时间从结束事件起逆着箭线推算，取各出发箭线的tL(j)-t(i,j)中最小的一个。"};
     }
-    return {false, "不对。" + name + "应等于某条从事件" + eventText(network, i) + "出发的箭线的tL(j)-t(i,j)（虚工作t=0）；从它出发的箭线有：" +
+    return {false, "不对。" + name + "应等于某条从事件" + eventText(network, i) + "出发的箭线的tL(j)-t(i,j)（虚工作不占时间）；从它出发的箭线有：" +
                        arcList(run_, out) + "。"};
 }
 

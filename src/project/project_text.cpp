@@ -182,8 +182,12 @@ std::string projectSummary(const ProjectRun& run) {
         out += lineEnded("计划工期T", numberText(*run.model.date) + "，关键工作的总时差为" + numberText(run.leastFloat));
     }
     out += lineEnded("关键工作", namesText(run, critical));
-    if (run.criticalPaths.size() == 1) {
-        out += lineEnded("关键路线", pathText(run, run.criticalPaths.front()));
+    // A few paths are all named; more are counted.
+    constexpr unsigned long kNamedInSummary = 3;
+    if (run.criticalPathCount <= kNamedInSummary) {
+        std::string paths;
+        for (const auto& path : run.criticalPaths) paths += (paths.empty() ? "" : "；") + pathText(run, path);
+        out += lineEnded("关键路线", paths);
     } else {
         out += lineEnded("关键路线", run.criticalPathCount.get_str() + "条，" + pathText(run, run.criticalPaths.front()) + "等");
     }

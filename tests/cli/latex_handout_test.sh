@@ -95,4 +95,19 @@ expectText "$(pdfText transport)" "初始方案（西北角法）" "闭回路调
 compile goal
 expectText "$(pdfText goal)" "目标规划单纯形法解题步骤" "单纯形表：2" "x2进基（P2行），d2-出基" "θ列是d3+进基时的比值" "各优先级达成值：P1：0，P2：0，P3：0"
 
+# Project networks: the activity table and the probability's Φ, →, ≈ and ² all printed, none
+# of them missing from the fonts.
+"$cli" --format latex --explain "$examples/project_pert.cpm" > project.tex
+compile project
+if grep -q "Missing character" project.log; then
+  echo "the project handout has characters its fonts lack:"
+  grep "Missing character" project.log | sort -u
+  exit 1
+fi
+expectText "$(pdfText project)" "网络计划（关键路线法与PERT）解题步骤" "三时估计（PERT）" "工作时间参数表" \
+  "关键路线：A→C→E→G→H" "σ²=4/9+1/9+25/9+4/9+1/9=35/9" "P=Φ(1.0142)=0.8448"
+"$cli" --format latex "$examples/project_cpm.cpm" > cpm.tex
+compile cpm
+! grep -q "Missing character" cpm.log || { echo "the CPM handout has characters its fonts lack"; exit 1; }
+
 echo "LaTeX handouts compile and read back."
