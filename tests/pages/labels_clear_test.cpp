@@ -174,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Model{"product_mix.lp"}, Model{"integer_branch.IP"}, Model{"integer_cuts.IP"}, Model{"mixed_min.IP"},
                       Model{"binary_choice.01"}, Model{"hungarian_5x5.asg"}, Model{"hungarian_max_3x4.asg"},
                       Model{"transport.tp"}, Model{"transport_profit.tp"}, Model{"goal_three_priorities.OP"},
+                      Model{"project_cpm.cpm"}, Model{"project_pert.cpm"},
+                      // A network typed as arcs, renumbered, with a long name and a fraction.
+                      Model{"project_arcs", "cpm 20\r\n1 -> 3 Alpha 12.5\r\n3 -> 2 B 4\r\n3 -> 4 C 2\r\n4 -> 5 D 5\r\n2 -> 5 E 6\r\n2 -> 4 dummy\r\n"},
                       // A cut through a two-variable relaxation, labelled on the picture.
                       Model{"cut_picture", "max z = 3x1 + 2x2\r\nwhen\r\n2x1 + 3x2 <= 14\r\n2x1 - 2x2 <= 9\r\nint\r\nx1\r\nx2\r\n"},
                       // Costs as wide as fractions make them, whose boxes take most of a cell.

@@ -160,7 +160,9 @@ TEST(ProjectPages, AClickNearAnArcPicksItsActivity) {
         const project::Arc& arc = run.network.arcs[k];
         const auto& points = g.arcs[k];
         const PagePoint middle{(points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2 + 3};
-        if (!arc.dummy()) EXPECT_EQ(g.activityAt(run, middle), arc.activity) << k;
+        if (!arc.dummy()) {
+            EXPECT_EQ(g.activityAt(run, middle), arc.activity) << k;
+        }
     }
     EXPECT_FALSE(g.activityAt(run, {0, 0}));
 }
