@@ -1,8 +1,8 @@
 #include "cli/project_output.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 
@@ -25,12 +25,17 @@ using Grid = std::vector<std::vector<std::string>>;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-// A number rounded to four decimals, as JSON numbers.
+// A number rounded to four decimals, as JSON numbers: the double nearest the decimal the text
+// shows. Past what fits in a whole number of ten-thousandths, as it is.
 double fourDecimals(double value) {
+    constexpr double kLargest = 1e14;
+    if (!(std::abs(value) < kLargest)) return value;
     const std::string text = fixedText(value, 4);
-    double rounded = 0;
-    std::from_chars(text.data(), text.data() + text.size(), rounded);
-    return rounded;
+    long long tenThousandths = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') tenThousandths = tenThousandths * 10 + (c - '0');
+    }
+    return (text.front() == '-' ? -1.0 : 1.0) * static_cast<double>(tenThousandths) / 10000.0;
 }
 
 Grid estimatesGrid(const ProjectRun& run) {
@@ -138,8 +143,9 @@ Json runJson(const ProjectRun& run, bool explain) {
     for (const auto& path : run.criticalPaths) paths.push_back(pathJson(run, path));
     json["critical_paths"] = paths;
     // Counted exactly; past what a JSON number holds for sure, as its decimal text.
-    if (run.criticalPathCount.fits_slong_p() && run.criticalPathCount <= mpz_class(1L << 53)) {
-        json["critical_path_count"] = run.criticalPathCount.get_si();
+    constexpr std::size_t kExactDoubleBits = 53;
+    if (mpz_sizeinbase(run.criticalPathCount.get_mpz_t(), 2) <= kExactDoubleBits) {
+        json["critical_path_count"] = static_cast<std::uint64_t>(run.criticalPathCount.get_d());
     } else {
         json["critical_path_count"] = run.criticalPathCount.get_str();
     }
@@ -179,12 +185,19 @@ std::string ganttText(const ProjectRun& run) {
     std::size_t nameWidth = 0;
     for (const Activity& a : run.model.activities) nameWidth = std::max(nameWidth, a.name.size());
     std::string scale(nameWidth + 1 + kColumns + 8, ' ');
-    // Whole numbers along the scale, as many as fit with a blank between them.
+    // Round numbers along the scale, 1, 2 or 5 times a power of ten apart, as many as fit with a
+    // blank between them.
+    constexpr double kLabels = 12;
+    const double power = std::pow(10.0, std::floor(std::log10(span / kLabels)));
+    double step = 10 * power;
+    for (const double m : {5.0, 2.0, 1.0}) {
+        if (m * power >= std::max(1.0, span / kLabels)) step = m * power;
+    }
     std::size_t free = 0;
-    for (long long t = static_cast<long long>(std::ceil(earliest)); t <= static_cast<long long>(std::floor(latest)); ++t) {
-        const std::string label = std::to_string(t);
-        const std::size_t at = nameWidth + 1 + column(Rational(static_cast<long>(t)));
-        if (at < free) continue;
+    for (double t = std::ceil(earliest / step) * step; t <= latest + step / 1e9; t += step) {
+        const std::string label = fixedText(t, 0);
+        const std::size_t at = nameWidth + 1 + static_cast<std::size_t>(std::lround((t - earliest) / span * kColumns));
+        if (at < free || at + label.size() > scale.size()) continue;
         scale.replace(at, label.size(), label);
         free = at + label.size() + 1;
     }

@@ -29,7 +29,16 @@ bool readDouble(const std::string& clean, double& value) {
     (void)ptr;
     return ec != std::errc::result_out_of_range;
 }
+
+char* writeFixed(char* at, char* limit, double value, int fractionDigits) {
+    return std::to_chars(at, limit, value, std::chars_format::fixed, fractionDigits).ptr;
+}
 #else
+char* writeFixed(char* at, char* limit, double value, int fractionDigits) {
+    const int length = std::snprintf(at, static_cast<std::size_t>(limit - at), "%.*f", fractionDigits, value);
+    return at + std::clamp(length, 0, static_cast<int>(limit - at) - 1);
+}
+
 char* writeScientific(char* at, char* limit, double value, int fractionDigits) {
     const int length = std::snprintf(at, static_cast<std::size_t>(limit - at), "%.*e", fractionDigits, value);
     return at + std::clamp(length, 0, static_cast<int>(limit - at) - 1);
@@ -212,6 +221,14 @@ std::string compactNumberText(float value) {
 }
 
 std::string integerText(long long value) { return std::to_string(value); }
+
+std::string fixedText(double value, int places) {
+    // Room for the largest double's digits and the places.
+    char buffer[400];
+    std::string text(buffer, writeFixed(buffer, buffer + sizeof buffer, value, places));
+    if (!text.empty() && text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text;
+}
 
 namespace {
 

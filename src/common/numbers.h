@@ -31,6 +31,11 @@ std::string compactNumberText(float value);
 char* writeCompactNumberText(char* at, float value);
 void appendCompactNumberText(std::string& out, float value);
 
+// A value with exactly `places` digits after the point, rounded correctly, "." whatever the
+// locale, no exponent ("0.8321", "12.0000", "-0.5000"); a value that rounds to zero has no sign.
+// For the probabilities and z values of PERT, which are shown to a fixed number of decimals.
+std::string fixedText(double value, int places);
+
 // Decimal integer text of a count, line number or variable number.
 std::string integerText(long long value);
 

@@ -143,8 +143,9 @@ Triangle triangleFor(double width, PagePoint bottomLeft) {
 void drawMarks(LabelObstacles& s, PagePoint centre, double radius, const std::optional<std::string>& early,
                const std::optional<std::string>& late) {
     if (!early && !late) return;
-    const double earlyWidth = early ? std::max(s.textWidth(*early), s.textWidth(std::string("0"))) : 0;
-    const double lateWidth = late ? std::max(s.textWidth(*late), s.textWidth(std::string("0"))) : 0;
+    // An empty mark, which a student is to fill, is as wide as two digits.
+    const double earlyWidth = early ? std::max(s.textWidth(*early), s.textWidth(std::string("00"))) : 0;
+    const double lateWidth = late ? std::max(s.textWidth(*late), s.textWidth(std::string("00"))) : 0;
     const PageRect box0 = boxFor(earlyWidth, {0, 0});
     const Triangle triangle0 = triangleFor(lateWidth, {0, 0});
     const double boxWidth = early ? box0.right - box0.left : 0;

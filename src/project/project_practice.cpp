@@ -79,7 +79,6 @@ void ProjectPractice::advance() {
         stage_ = Stage::Critical;
     }
     event_ = -1;
-    if (stage_ == Stage::Critical && criticalLeft() == 0) stage_ = Stage::Finished;
 }
 
 ProjectPractice::Verdict ProjectPractice::answer(const std::string& typed) {
@@ -200,21 +199,29 @@ ProjectPractice::Verdict ProjectPractice::pick(int activity) {
     }
     picked_[at(activity)] = true;
     history_.push_back({Stage::Critical, activity});
-    const bool last = criticalLeft() == 0;
-    advance();
-    std::string text = "对。工作" + name + arcEvents(network, arc) + "的总时差" + floatText +
-                       (sgn(run_.leastFloat) == 0 ? "，是关键工作。" : "，是最小的总时差，是关键工作。");
-    if (last) {
-        text += "关键工作都已选出；关键路线：";
-        for (std::size_t k = 0; k < run_.criticalPaths.size(); ++k) text += (k ? "；" : "") + pathText(run_, run_.criticalPaths[k]);
-        if (run_.criticalPathCount > static_cast<unsigned long>(run_.criticalPaths.size())) text += "等";
-        text += "，总" + std::string(run_.pert() ? "期望工期" : "工期") + numberText(run_.duration) + "。";
+    return {true, "对。工作" + name + arcEvents(network, arc) + "的总时差" + floatText +
+                      (sgn(run_.leastFloat) == 0 ? "，是关键工作。" : "，是最小的总时差，是关键工作。")};
+}
+
+ProjectPractice::Verdict ProjectPractice::finish() {
+    if (stage_ == Stage::Finished) return {false, "练习已经完成。"};
+    if (stage_ != Stage::Critical) return {false, "先算出每个事件的最早时间和最迟时间，再选关键工作。"};
+    if (criticalLeft() > 0) {
+        return {false, "不对。还有关键工作没有选出：关键工作连成从开始事件到结束事件的关键路线，沿着它们找一找。"};
     }
-    return {true, text};
+    stage_ = Stage::Finished;
+    std::string text = "对。关键工作都已选出；关键路线：";
+    for (std::size_t k = 0; k < run_.criticalPaths.size(); ++k) text += (k ? "；" : "") + pathText(run_, run_.criticalPaths[k]);
+    if (run_.criticalPathCount > static_cast<unsigned long>(run_.criticalPaths.size())) text += "等";
+    return {true, text + "，总" + std::string(run_.pert() ? "期望工期" : "工期") + numberText(run_.duration) + "。"};
 }
 
 bool ProjectPractice::undo() {
     if (history_.empty()) return false;
+    if (stage_ == Stage::Finished) {
+        stage_ = Stage::Critical;
+        return true;
+    }
     const Step step = history_.back();
     history_.pop_back();
     stage_ = step.stage;
@@ -236,8 +243,7 @@ std::string ProjectPractice::prompt() const {
     switch (stage_) {
         case Stage::Early: return "输入事件" + eventText(network, event_) + "的最早时间" + tE(network, event_) + "：";
         case Stage::Late: return "输入事件" + eventText(network, event_) + "的最迟时间" + tL(network, event_) + "：";
-        case Stage::Critical:
-            return "点击关键工作的箭线（或输入工作名），还有" + std::to_string(criticalLeft()) + "项关键工作没有选出。";
+        case Stage::Critical: return "点击关键工作的箭线（或输入工作名），都选出后按“选完了”。";
         case Stage::Finished: return "练习已经完成。";
     }
     return {};

@@ -1,6 +1,7 @@
 // Practice on a project network, as the textbook has the student work it: type the earliest time
 // tE of every event in the order of their numbers, then the latest time tL of every event from the
-// end event back, then pick the critical activities one by one. Every answer is judged with its
+// end event back, then pick the critical activities one by one and say when they are all picked
+// (how many there are is not told). Every answer is judged with its
 // reason, read from the same run the pages draw; a verdict names no number the student has not
 // yet given (a wrong tE is told which arcs enter the event, never their largest sum). Undo takes
 // back the last answer that was right. The front ends (the step viewer's panel, the web page)
@@ -21,7 +22,7 @@ public:
         Early,     // typing tE of event `event()`
         Late,      // typing tL of event `event()`
         Critical,  // picking the critical activities
-        Finished,  // every critical activity picked
+        Finished,  // every critical activity picked, and the student said so
     };
 
     struct Verdict {
@@ -49,6 +50,8 @@ public:
     // An activity picked as critical, by index or by name as typed.
     Verdict pick(int activity);
     Verdict pick(const std::string& name);
+    // The student has picked every critical activity, or says so: right when none is left.
+    Verdict finish();
 
     // Takes back the last right answer; false when there is none.
     bool undo();

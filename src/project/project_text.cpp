@@ -1,6 +1,5 @@
 #include "project/project_text.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "common/text.h"
@@ -62,15 +61,6 @@ std::string timeWord(const ProjectRun& run) { return run.pert() ? "期望工期"
 }  // namespace
 
 std::string numberText(const Rational& value) { return exact::fractionText(value); }
-
-std::string fixedText(double value, int places) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);
-    std::string text(buffer, result.ptr);
-    // A negative value that rounds to zero is written as zero.
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-    return text;
-}
 
 std::string probabilityText(double p) { return fixedText(p, 4); }
 

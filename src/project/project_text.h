@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "common/numbers.h"
 #include "project/project_method.h"
 
 namespace orv::project {
 
 // An exact number: "7/2", "-3", "0".
 std::string numberText(const Rational& value);
-// A decimal with `places` digits after the point, "." whatever the locale: "0.8321", "-1.2500".
-std::string fixedText(double value, int places);
 // Φ to four decimals; z to four decimals.
 std::string probabilityText(double p);
 // σ: exact where the variance is the square of a fraction ("5/3"), else "≈1.2472".

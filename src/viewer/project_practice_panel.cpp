@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "pages/page_list.h"
 #include "pages/project_pages.h"
@@ -44,6 +47,9 @@ ProjectPracticePanel::ProjectPracticePanel(WorkbenchState& state, QWidget* strip
     submit_ = new QPushButton(QStringLiteral("确定"), this);
     submit_->setObjectName(QStringLiteral("projectPracticeSubmit"));
     submit_->setAutoDefault(false);
+    done_ = new QPushButton(QStringLiteral("选完了"), this);
+    done_->setObjectName(QStringLiteral("projectPracticeDone"));
+    done_->setAutoDefault(false);
     undo_ = new QPushButton(QStringLiteral("撤销"), this);
     undo_->setObjectName(QStringLiteral("projectPracticeUndo"));
     undo_->setAutoDefault(false);
@@ -57,11 +63,13 @@ ProjectPracticePanel::ProjectPracticePanel(WorkbenchState& state, QWidget* strip
     layout->addWidget(prompt_, 0, 0);
     layout->addWidget(field_, 0, 1);
     layout->addWidget(submit_, 0, 2);
-    layout->addWidget(undo_, 0, 3);
-    layout->addWidget(hint_, 0, 4);
-    layout->addWidget(verdict_, 1, 0, 1, 5);
+    layout->addWidget(done_, 0, 3);
+    layout->addWidget(undo_, 0, 4);
+    layout->addWidget(hint_, 0, 5);
+    layout->addWidget(verdict_, 1, 0, 1, 6);
     layout->setColumnStretch(0, 1);
     connect(submit_, &QPushButton::clicked, this, &ProjectPracticePanel::submit);
+    connect(done_, &QPushButton::clicked, this, &ProjectPracticePanel::done);
     connect(field_, &QLineEdit::returnPressed, this, &ProjectPracticePanel::submit);
     connect(undo_, &QPushButton::clicked, this, &ProjectPracticePanel::undo);
     connect(hint_, &QPushButton::clicked, this, &ProjectPracticePanel::hint);
@@ -84,6 +92,7 @@ void ProjectPracticePanel::start(bool on) {
         verdict_->setText(QStringLiteral("先顺着箭线算出每个事件的最早时间，再逆着箭线算出最迟时间，最后选出关键工作。"));
         state_.StepIndex = static_cast<std::int16_t>(practicePage());
         QWidget::show();
+        growWindow();
         field_->setFocus();
     } else {
         practice_.reset();
@@ -99,6 +108,7 @@ void ProjectPracticePanel::updateControls() {
     const bool typing = practice_->stage() != project::ProjectPractice::Stage::Finished;
     field_->setEnabled(typing);
     submit_->setEnabled(typing);
+    done_->setEnabled(practice_->stage() == project::ProjectPractice::Stage::Critical);
     hint_->setEnabled(typing);
     undo_->setEnabled(practice_->canUndo());
 }
@@ -139,6 +149,23 @@ void ProjectPracticePanel::submit() {
     const std::string typed = field_->text().toStdString();
     if (typed.find_first_not_of(" \t") == std::string::npos) return;
     show(practice_->answer(typed));
+}
+
+void ProjectPracticePanel::done() {
+    if (practice_) show(practice_->finish());
+}
+
+// The panel takes its room from the window, not from the page: the window grows by its height
+// once, as far as the screen allows.
+void ProjectPracticePanel::growWindow() {
+    QWidget* window = this->window();
+    if (roomGiven_ || !window || !window->isVisible()) return;
+    roomGiven_ = true;
+    int height = window->height() + sizeHint().height();
+    if (const QScreen* screen = window->screen()) {
+        height = std::min(height, screen->availableGeometry().height() - (window->frameGeometry().height() - window->height()));
+    }
+    if (height > window->height()) window->resize(window->width(), height);
 }
 
 void ProjectPracticePanel::show(const project::ProjectPractice::Verdict& verdict) {

@@ -1,8 +1,8 @@
 // Practice on a project network in the step viewer: on the network page the student types each
 // event's tE, then each tL from the end back, into the field under the page, then clicks the
-// critical activities' arcs (or types their names). Each answer is judged beside the page with its
-// reason; 撤销 takes back the last right answer, 提示 says how to find the next one. The page
-// shows only what the student has found, and 说明 is closed meanwhile.
+// critical activities' arcs (or types their names) and says 选完了. Each answer is judged beside
+// the page with its reason; 撤销 takes back the last right answer, 提示 says how to find the next
+// one. The page shows only what the student has found, and 说明 is closed meanwhile.
 #pragma once
 
 #include <optional>
@@ -44,10 +44,12 @@ signals:
 private:
     void start(bool on);
     void submit();
+    void done();
     void undo();
     void hint();
     void show(const project::ProjectPractice::Verdict& verdict);
     void updateControls();
+    void growWindow();
 
     WorkbenchState& state_;
     std::optional<project::ProjectPractice> practice_;
@@ -55,9 +57,11 @@ private:
     QLabel* prompt_ = nullptr;
     QLineEdit* field_ = nullptr;
     QPushButton* submit_ = nullptr;
+    QPushButton* done_ = nullptr;
     QLabel* verdict_ = nullptr;
     QPushButton* undo_ = nullptr;
     QPushButton* hint_ = nullptr;
+    bool roomGiven_ = false;  // the window has grown once for the panel
 };
 
 }  // namespace orv

@@ -156,3 +156,17 @@ TEST(Rounding, SixteenBitCountsClampAndReportRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FixedText, RoundsToThePlacesWithoutExponentOrNegativeZero) {
+    const struct {
+        double value;
+        int places;
+        const char* text;
+    } cases[] = {{0.5, 4, "0.5000"}, {1.23456, 4, "1.2346"}, {-1.25, 2, "-1.25"}, {12.0, 4, "12.0000"},
+                 {-0.00001, 4, "0.0000"}, {123456789.0, 1, "123456789.0"}, {0.25, 0, "0"}};
+    for (const auto& c : cases) EXPECT_EQ(orv::fixedText(c.value, c.places), c.text) << c.value;
+}
+
+}  // namespace

@@ -68,15 +68,18 @@ TEST(ProjectPractice, VerdictsGiveTheirReason) {
     EXPECT_TRUE(practice.answer("0").right);
 
     EXPECT_EQ(practice.stage(), Stage::Critical);
-    EXPECT_EQ(practice.prompt(), "点击关键工作的箭线（或输入工作名），还有3项关键工作没有选出。");
+    EXPECT_EQ(practice.prompt(), "点击关键工作的箭线（或输入工作名），都选出后按“选完了”。");
     EXPECT_EQ(practice.pick("C").text, "不对。工作C(2,4)的总时差R = tL(4)-tE(2)-t = 8-3-2 = 3，不为0：它可以推迟而不影响总工期，不是关键工作。");
     EXPECT_EQ(practice.pick("Z").text, "没有名为“Z”的工作。");
     EXPECT_TRUE(practice.pick("A").right);
     EXPECT_EQ(practice.pick(0).text, "工作A已经选过了。");
     EXPECT_TRUE(practice.pick("E").right);
+    // How many are left is not told, only that some are.
+    EXPECT_EQ(practice.finish().text, "不对。还有关键工作没有选出：关键工作连成从开始事件到结束事件的关键路线，沿着它们找一找。");
     const auto last = practice.answer("B");  // a name typed into the field picks too
-    EXPECT_TRUE(last.right);
-    EXPECT_EQ(last.text, "对。工作B(2,3)的总时差R = tL(3)-tE(2)-t = 7-3-4 = 0，是关键工作。关键工作都已选出；关键路线：A→B→E，总工期13。");
+    EXPECT_EQ(last.text, "对。工作B(2,3)的总时差R = tL(3)-tE(2)-t = 7-3-4 = 0，是关键工作。");
+    EXPECT_EQ(practice.stage(), Stage::Critical);
+    EXPECT_EQ(practice.finish().text, "对。关键工作都已选出；关键路线：A→B→E，总工期13。");
     EXPECT_EQ(practice.stage(), Stage::Finished);
 }
 

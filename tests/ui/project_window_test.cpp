@@ -135,7 +135,8 @@ private slots:
             QTest::mouseClick(canvas, Qt::LeftButton, {}, middle);
             QVERIFY2(verdict->text().startsWith(QStringLiteral("对。")), qPrintable(verdict->text()));
         }
-        QVERIFY(verdict->text().endsWith(QStringLiteral("关键工作都已选出；关键路线：A→B→E，总工期13。")));
+        viewer.findChild<QPushButton*>(QStringLiteral("projectPracticeDone"))->click();
+        QCOMPARE(verdict->text(), QStringLiteral("对。关键工作都已选出；关键路线：A→B→E，总工期13。"));
         QVERIFY(!field->isEnabled());
         toggle->click();
         QVERIFY(!text->toPlainText().isEmpty());

@@ -14,8 +14,11 @@ trap 'rm -rf "$work"' EXIT
 # that the checker rejects (no pages).
 printf 'max z = 3x1 - 2.5x2 + x3\r\nwhen\r\nx1 + 3x2 - x3 <= 7.25\r\n2x1 - x2 >= -4\r\nx1 + x2 + x3 = 5\r\nbut\r\nx2\r\nx3 <= 0\r\n' >"$work/mixed.lp"
 printf 'max z = 2x1 +\r\nwhen\r\nx1 <= 4\r\n' >"$work/rejected.lp"
-models=("$examples"/*.lp "$examples"/*.asg "$examples"/*.tp "$examples"/*.OP "$examples"/*.IP "$examples"/*.01 "$work/mixed.lp"
-        "$work/rejected.lp")
+# A network typed as arcs, renumbered, with fractions, and a PERT date past four σ.
+printf 'cpm 20\r\n1 -> 3 A 2.5\r\n3 -> 2 B 4\r\n3 -> 4 C 1.25\r\n4 -> 5 D 5\r\n2 -> 5 E 6\r\n2 -> 4 dummy\r\n' >"$work/arcs.cpm"
+printf 'pert 40\r\nA 1 2 4 -\r\nB 2 3 3.5 A\r\n' >"$work/far.cpm"
+models=("$examples"/*.lp "$examples"/*.asg "$examples"/*.tp "$examples"/*.OP "$examples"/*.IP "$examples"/*.01 "$examples"/*.cpm
+        "$work/mixed.lp" "$work/rejected.lp" "$work/arcs.cpm" "$work/far.cpm")
 
 "$native" "${models[@]}" >"$work/native.txt"
 node --no-experimental-fetch "$wasm" "${models[@]}" >"$work/wasm.txt"

@@ -110,6 +110,23 @@ test('a transportation table, an assignment model and a goal model, opened from 
   assert.ok((await page.evaluate(() => window.orvessa.result.pages.length)) > 2);
 });
 
+test('a PERT network, opened from its file: its pages, their words, its probability', async () => {
+  await page.setInputFiles('#open', path.join(EXAMPLES, 'project_pert.cpm'));
+  await page.waitForSelector('#project-method', { state: 'visible' });
+  assert.equal(await page.isHidden('#method'), true);
+  await page.click('#solve');
+  await page.waitForFunction(() => /期望总工期：24/.test(document.getElementById('summary').textContent));
+  assert.match(await page.textContent('#summary'), /在T=26前完工的概率：Φ\(1\.0142\)=0\.8448/);
+  assert.equal(await state(), '三时估计（PERT）');
+  await page.keyboard.press('ArrowRight');
+  await waitForState('双代号网络图');
+  const names = (await printed()).map((t) => t.text);
+  for (const name of ['A', 'E', 'H']) assert.ok(names.includes(name), name);
+  await page.keyboard.press('End');
+  await waitForState('完工概率（PERT）');
+  assert.match(await page.textContent('#words-text'), /P = Φ\(1\.0142\) = 0\.8448/);
+});
+
 test('the last model is kept over a reload', async () => {
   await page.fill('#model', 'max z = x1\nwhen\nx1 <= 3');
   await page.reload();
@@ -232,7 +249,7 @@ test('every kind is opened and saved with its own ending', async () => {
   await page.reload();
   await h.started(page);
   const accept = (await page.getAttribute('#open', 'accept')).split(',');
-  for (const ending of ['.lp', '.IP', '.01', '.asg', '.OP', '.tp']) assert.ok(accept.includes(ending), ending);
+  for (const ending of ['.lp', '.IP', '.01', '.asg', '.OP', '.tp', '.cpm']) assert.ok(accept.includes(ending), ending);
   const models = [
     ['max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16', 'linear', 1, 'model.lp'],
     ['max z = x1 + x2\nwhen\n-x1 + x2 <= 1\nint\nx1\nx2', 'integer', 2, 'model.IP'],
@@ -240,6 +257,7 @@ test('every kind is opened and saved with its own ending', async () => {
     ['min\n4 8 7\n7 9 17\n6 9 12', 'assignment', 4, 'model.asg'],
     ['min z = P1d1+\nwhen\nx1 + x2 + d1- - d1+ = 4', 'goal', 5, 'model.OP'],
     ['min\n3 11 | 7\n1 9 | 4\n5 6', 'transportation', 6, 'model.tp'],
+    ['cpm\nA 3 -\nB 2 A', 'project', 7, 'model.cpm'],
   ];
   for (const [model, kind, type, name] of models) {
     await page.evaluate(() => { window.orvessa.fileName = ''; });
