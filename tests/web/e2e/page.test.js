@@ -111,19 +111,19 @@ test('a transportation table, an assignment model and a goal model, opened from 
 });
 
 test('a PERT network, opened from its file: its pages, their words, its probability', async () => {
-  await page.setInputFiles('#open', path.join(EXAMPLES, 'project_pert.cpm'));
+  await h.openExample(page, 'project_pert.cpm');
   await page.waitForSelector('#project-method', { state: 'visible' });
   assert.equal(await page.isHidden('#method'), true);
   await page.click('#solve');
   await page.waitForFunction(() => /期望总工期：24/.test(document.getElementById('summary').textContent));
   assert.match(await page.textContent('#summary'), /在T=26前完工的概率：Φ\(1\.0142\)=0\.8448/);
-  assert.equal(await state(), '三时估计（PERT）');
+  await h.waitForState(page, '三时估计（PERT）');
   await page.keyboard.press('ArrowRight');
-  await waitForState('双代号网络图');
-  const names = (await printed()).map((t) => t.text);
+  await h.waitForState(page, '双代号网络图');
+  const names = (await h.printed(page)).map((t) => t.text);
   for (const name of ['A', 'E', 'H']) assert.ok(names.includes(name), name);
   await page.keyboard.press('End');
-  await waitForState('完工概率（PERT）');
+  await h.waitForState(page, '完工概率（PERT）');
   assert.match(await page.textContent('#words-text'), /P = Φ\(1\.0142\) = 0\.8448/);
 });
 
