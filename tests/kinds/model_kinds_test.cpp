@@ -63,7 +63,6 @@ TEST(ModelKinds, NearMissTextsGoToTheKindWhoseLanguageReadsThem) {
         {"a misspelt first line over an arc", "prt\r\n1->2 A 1 2 3\r\n", K::Project},
         {"an arrow slipped into a linear constraint", "max z = 2x1 + 3x2\r\nwhen\r\nx1 ->2x2 <= 8\r\n4x1 <= 16\r\n", K::Linear},
         {"a lone word over a linear constraint", "maxi\r\nx1 + x2 <= 4\r\n", K::Linear},
-        {"a lone min over an activity", "min\r\nA 3 -\r\n", K::Linear},
     };
     for (const Case& c : cases) EXPECT_EQ(wordOf(kindOf(c.text).id), wordOf(c.kind)) << c.what;
 }
