@@ -43,6 +43,13 @@ foreach(reader practice kinds pages cli viewer ui app)
   list(APPEND allowed_${reader} project)
 endforeach()
 list(APPEND qt_free project)
+# Dynamic programming: its own core beside the exact numbers, reading the student's numbers as
+# practice reads them; what reads runs may read it.
+set(allowed_dp common exact practice dp)
+foreach(reader kinds pages cli viewer ui app)
+  list(APPEND allowed_${reader} dp)
+endforeach()
+list(APPEND qt_free dp)
 
 if(NOT SRC)
   message(FATAL_ERROR "Pass -DSRC=<the src folder>")

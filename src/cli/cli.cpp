@@ -15,6 +15,7 @@
 #include "assignment/hungarian.h"
 #include "cli/assignment_output.h"
 #include "cli/check_pivots.h"
+#include "cli/dp_output.h"
 #include "cli/dual_output.h"
 #include "cli/enumeration_output.h"
 #include "cli/exact_streaming.h"
@@ -31,6 +32,7 @@
 #include "common/message_sink.h"
 #include "common/text.h"
 #include "dual/what_if.h"
+#include "dp/dp_method.h"
 #include "goal/goal_method.h"
 #include "integer/implicit_enumeration.h"
 #include "integer/integer_run.h"
@@ -133,6 +135,9 @@ int write(const Options& options, const std::string& text, const kinds::Solved& 
         [&](const kinds::ProjectRunPtr& run) {
             const ProjectCliOptions projectOptions{options.format, options.explain, fileName(options)};
             return checked(writeProject(projectOptions, text, run.get(), messages, fault, out));
+        [&](const kinds::DpRunPtr& run) {
+            const DpCliOptions dpOptions{options.format, options.explain, fileName(options)};
+            return checked(writeDp(dpOptions, text, run.get(), messages, fault, out));
         },
     });
 }

@@ -39,5 +39,8 @@ Run solveAssignment(const std::string& text, const Checked& checked, const Solve
 // Project networks (project.cpp): the activity network, its times, the critical path and PERT.
 Checked checkProject(const std::string& text, MessageSink& sink);
 Run solveProject(const std::string& text, const Checked& checked, const SolveRequest& request);
+// Dynamic-programming problems (dp.cpp): the backward method, a table a stage.
+Checked checkDp(const std::string& text, MessageSink& sink);
+Run solveDp(const std::string& text, const Checked& checked, const SolveRequest& request);
 
 }  // namespace orv::kinds

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "assignment/assignment_model.h"
+#include "dp/dp_model.h"
 #include "goal/goal_model.h"
 #include "integer/integer_model.h"
 #include "kinds/kind_entries.h"
@@ -123,6 +124,12 @@ const Choice kProjectMethod{.key = "method",
                             .items = {{.word = "project", .text = "网络计划（关键路线法、PERT）", .name = "mnuMethodProject"}},
                             .defaultWord = "project",
                             .separator = "mnuProjectMethods"};
+const Choice kBackward{.key = "method",
+                       .id = "dp-method",
+                       .shape = ChoiceShape::Only,
+                       .items = {{.word = "backward", .text = "逆序解法（动态规划）", .name = "mnuMethodDp"}},
+                       .defaultWord = "backward",
+                       .separator = "mnuDpMethods"};
 
 // The options every kind takes.
 constexpr std::string_view kEveryKindOptions[] = {"--format", "--json", "--verbatim", "--explain"};
@@ -188,6 +195,17 @@ const std::vector<Kind>& modelKinds() {
          .choices = {&kProjectMethod},
          .check = checkProject,
          .solve = solveProject},
+        // Then: a first word route, allocate, knapsack or production starts no text of another
+        // language, whatever the lines under it hold.
+        {.id = KindId::Dp,
+         .name = "动态规划",
+         .word = "dp",
+         .phrase = "a dynamic-programming problem",
+         .fileTypes = {{.number = 8, .name = "动态规划", .ending = ".dp"}},
+         .claims = dp::isDpText,
+         .choices = {&kBackward},
+         .check = checkDp,
+         .solve = solveDp},
         // Then: an int or bin section follows a model of the linear language (or even of the
         // goal language), whatever else its first line says; the section alone decides.
         {.id = KindId::Integer,

@@ -2,6 +2,8 @@
 
 #include "assignment/assignment_narration.h"
 #include "assignment/hungarian.h"
+#include "dp/dp_method.h"
+#include "dp/dp_text.h"
 #include "exact/readable.h"
 #include "goal/goal_method.h"
 #include "integer/integer_run.h"
@@ -33,6 +35,7 @@ std::string summaryOf(const Run& run) {
                           [](const AssignmentRunPtr& r) { return r ? assignment::assignmentSummary(*r) : std::string(); },
                           [](const TransportRunPtr& r) { return r ? transport::transportSummary(*r) : std::string(); },
                           [](const ProjectRunPtr& r) { return r ? project::projectSummary(*r) : std::string(); },
+                          [](const DpRunPtr& r) { return r ? dp::dpSummary(*r) : std::string(); },
                       });
 }
 
@@ -49,6 +52,8 @@ int lastStepOf(const Run& run) {
                           [&](const TransportRunPtr& r) { return r ? lastOf(r->steps.size()) : 0; },
                           // Its pages are listed by pagesOf, not counted as steps.
                           [](const ProjectRunPtr&) { return 0; },
+                          // Its stages' tables are numbered from 0, the trace after them.
+                          [](const DpRunPtr& r) { return r ? static_cast<int>(r->stages.size()) : 0; },
                       });
 }
 

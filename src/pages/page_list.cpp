@@ -5,6 +5,8 @@
 #include "integer/integer_run.h"
 #include "pages/enumeration_pages.h"
 #include "assignment/assignment_narration.h"
+#include "dp/dp_method.h"
+#include "pages/dp_pages.h"
 #include "pages/assignment_pages.h"
 #include "pages/dual_page.h"
 #include "pages/exact_pages.h"
@@ -169,6 +171,7 @@ std::vector<Page> pagesOf(const PageSource& source) {
             }
             return pages;
         },
+        [](const kinds::DpRunPtr& run) { return run ? dpPagesOf(*run) : std::vector<Page>(); },
     });
 }
 
@@ -277,6 +280,7 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
         [&](const kinds::ProjectRunPtr& run) {
             if (const std::optional<ProjectPage> shown = projectPageOf(page.kind); run && shown) drawProjectPage(*run, *shown, surface);
         },
+        [&](const kinds::DpRunPtr& run) { if (run) drawDpPage(*run, page, surface); },
     });
 }
 

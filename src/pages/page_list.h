@@ -52,6 +52,9 @@ enum class PageKind {
     ProjectCritical,    // the network with its times and the critical path in red
     ProjectGantt,       // the 横道图 with the floats as thin bars
     ProjectProbability, // PERT: the probability of finishing by the date T
+    DpProblem,          // a dynamic-programming problem, its definitions and its data or network
+    DpStage,            // the backward method's table of a stage (`tableau`: the stage k)
+    DpTrace,            // the forward trace and every optimal policy
 };
 
 struct Page {

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "assignment/assignment_narration.h"
+#include "pages/dp_pages.h"
 #include "explain/dual_narration.h"
 #include "explain/narration.h"
 #include "explain/sensitivity_words.h"
@@ -78,6 +79,7 @@ std::string pageWords(const PageSource& source, const Page& page) {
             const std::optional<ProjectPage> shown = projectPageOf(page.kind);
             return run && shown ? projectPageWords(*run, *shown) : std::string();
         },
+        [&](const kinds::DpRunPtr& run) { return run ? dpPageWords(*run, page) : std::string(); },
     });
 }
 

@@ -1,0 +1,30 @@
+// orvessa-cli's output of a dynamic-programming problem solved by the backward method: text for
+// people, JSON for tools, LaTeX and Markdown handouts with each stage table as a table.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "common/message_sink.h"
+#include "dp/dp_method.h"
+#include "kinds/model_kinds.h"
+
+namespace orv::cli {
+
+struct DpCliOptions {
+    std::string format = "text";  // text, json, latex or markdown
+    bool explain = false;
+    std::string title;            // the handout's title: the file's name, may be empty
+};
+
+// Writes the run, or for a rejected text (`run` null) its message and the fault's place; the exit
+// status: 0 at an optimum, 1 for a rejected text, 3 when no policy meets the end condition.
+int writeDp(const DpCliOptions& options, const std::string& text, const dp::DpRun* run,
+            const std::vector<RecordedMessage>& messages, const kinds::FaultPlace& fault, std::ostream& out);
+
+// Stage k's table as rows of texts: the heading row (s_k \ x_k, the decisions, f_k(s_k), x_k*),
+// then a row a state; a decision not allowed in a state leaves its cell empty.
+std::vector<std::vector<std::string>> dpStageGrid(const dp::DpRun& run, int k);
+
+}  // namespace orv::cli

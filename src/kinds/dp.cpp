@@ -1,0 +1,28 @@
+// The dynamic-programming kind: a route, an allocation, a knapsack or a production plan, by the
+// backward method with a table a stage.
+#include <memory>
+
+#include "dp/dp_method.h"
+#include "dp/dp_model.h"
+#include "kinds/kind_entries.h"
+
+namespace orv::kinds {
+
+Checked checkDp(const std::string& text, MessageSink& sink) {
+    dp::DpParse parse = dp::parseDp(text);
+    Checked checked;
+    if (parse.fault) {
+        sink.showMessage(dp::kFaultTitle, parse.fault->message, MessageIcon::Error);
+        checked.fault = FaultPlace{parse.fault->line, parse.fault->column};
+    } else {
+        checked.model = std::move(*parse.model);
+    }
+    return checked;
+}
+
+Run solveDp(const std::string&, const Checked& checked, const SolveRequest&) {
+    if (checked.rejected()) return DpRunPtr();
+    return std::make_shared<const dp::DpRun>(dp::solveDp(std::any_cast<const dp::DpModel&>(checked.model)));
+}
+
+}  // namespace orv::kinds
