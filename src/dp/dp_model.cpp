@@ -97,6 +97,11 @@ int wholeValue(std::string_view word, int cap) {
 
 std::string number(long long n) { return integerText(n); }
 
+std::string problemWord(Problem problem) {
+    static const char* const kWords[] = {"route", "allocate", "knapsack", "production"};
+    return kWords[static_cast<int>(problem)];
+}
+
 class Fault {
 public:
     Fault(int line, int column, const std::string& message) {
@@ -124,10 +129,9 @@ Rational numberAt(const RawLine& line, const Word& word, const std::string& what
 // A whole number from `least` to `most`; `what` names it in the message.
 int wholeAt(const RawLine& line, const Word& word, const std::string& what, int least, int most) {
     if (!isWhole(word.text)) {
-        const bool numeric = isNumber(word.text);
-        fail(line.number, word.column,
-             numeric ? what + "应当是整数，不能是“" + std::string(word.text) + "”"
-                     : "“" + std::string(word.text) + "”不是数，这里应写" + what);
+        if (!isNumber(word.text)) fail(line.number, word.column, "“" + std::string(word.text) + "”不是数，这里应写" + what);
+        if (word.text.front() == '-' && isWhole(word.text.substr(1))) fail(line.number, word.column, what + "不能是负数");
+        fail(line.number, word.column, what + "应当是整数，不能是“" + std::string(word.text) + "”");
     }
     const int value = wholeValue(word.text, most);
     if (value < least || value > most) {
@@ -164,7 +168,7 @@ FirstLine readFirstLine(const RawLine& line) {
     const std::string name = lowered(words.front().text);
     std::size_t next = 1;
     const auto tooMany = [&](std::size_t at) {
-        if (at < words.size()) fail(line.number, words[at].column, "第1行写完了问题，“" + std::string(words[at].text) + "”是多余的");
+        if (at < words.size()) fail(line.number, words[at].column, "问题的类型已经写完，“" + std::string(words[at].text) + "”是多余的");
     };
     if (name == "route") {
         first.problem = Problem::Route;
@@ -185,7 +189,7 @@ FirstLine readFirstLine(const RawLine& line) {
         if (next < words.size()) directionAt(line, words[next++], first.maximise, false, true, "生产与存储问题");
     } else {
         fail(line.number, words.front().column,
-             "第1行应当写问题的类型：route、allocate N、knapsack W或production");
+             "应当写问题的类型：route、allocate N、knapsack W或production");
     }
     tooMany(next);
     return first;
@@ -511,7 +515,7 @@ DpParse parseDp(const std::string& text) {
         if (filled.size() < 2) {
             static const char* const kWhat[] = {"弧，如 A -> B1 2", "各活动的收益，如 1: 0 3 7", "各种物品的重量和价值，如 2 3",
                                                 "各期的需求量等，如 demand 2 3 2 4"};
-            fail(firstLine, 0, std::string("第1行之后没有数据：要写") + kWhat[static_cast<int>(first.problem)]);
+            fail(firstLine, 0, problemWord(first.problem) + "下面没有数据：要写" + kWhat[static_cast<int>(first.problem)]);
         }
         RouteReader route(model);
         ProductionData production;

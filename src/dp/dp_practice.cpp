@@ -181,16 +181,17 @@ DpPractice::Verdict DpPractice::judgeBest(const DpStage& stage, const DpRow& row
     const std::string typedText = valueText(*value);
     for (const DpCell& cell : row.cells) {
         if (cell.value == *value) {
-            return {false, "不对：" + typedText + " 是" + cellValueWords(run_, k, cell) + "的值，但不是这一行中" + best + "的。"};
+            return {false, "不对：" + typedText + " 是 " + cellValueWords(run_, k, cell) + "的值，但不是这一行中" + best + "的。"};
         }
     }
     const bool last = k == run_.stageCount();
     for (const DpCell& cell : row.cells) {
         if (!last && cell.stageReturn == *value) {
-            return {false, "不对：" + typedText + " 只是" + cellValueWords(run_, k, cell) + "的阶段指标，还要加上 " +
+            return {false, "不对：" + typedText + " 只是 " + cellValueWords(run_, k, cell) + "的阶段指标，还要加上 " +
                                bestSymbol(k + 1) + "(" + stateText(run_.model, cell.next) + ")。"};
         }
     }
+    if (last) return {false, "不对：这一行没有一格的值是 " + typedText + "；最后一个阶段每格就是阶段指标，取其中" + best + "的。"};
     return {false, "不对：这一行没有一格的值是 " + typedText + "；每格是阶段指标加 " + bestSymbol(k + 1) + "，算出各格再取" + best +
                        "的。"};
 }

@@ -28,6 +28,10 @@ constexpr std::array kTitles{
     ExampleTitle{"binary_choice", "0-1规划：三个0-1变量"},
     ExampleTitle{"project_cpm", "网络计划：9项工作的工程（关键路线法）"},
     ExampleTitle{"project_pert", "网络计划：三时估计与完工概率（PERT）"},
+    ExampleTitle{"route_shortest", "动态规划：最短路线问题（6个阶段）"},
+    ExampleTitle{"allocate_factories", "动态规划：资源分配问题（5台设备分给3个工厂）"},
+    ExampleTitle{"knapsack_three_items", "动态规划：背包问题（3种物品，每种可装多件）"},
+    ExampleTitle{"production_four_periods", "动态规划：生产与存储问题（4个时期）"},
 };
 
 }  // namespace

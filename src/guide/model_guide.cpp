@@ -112,8 +112,39 @@ std::string projectGuideHtml() {
         "提示会指出所在的行和列，光标也会停在那里。</p>";
 }
 
+std::string dpGuideHtml(Front front) {
+    return
+        "<h3>动态规划（*.dp）</h3>"
+        "<p>第 1 行写问题的类型，其后各行写数据；不分大小写，空行被忽略。程序用逆序解法求解："
+        "从最后一个阶段起每个阶段列一张表（行为状态 s<sub>k</sub>，列为决策 x<sub>k</sub>，"
+        "格中为阶段指标加 f<sub>k+1</sub>），求出 f<sub>k</sub>(s<sub>k</sub>) 和最优决策 x<sub>k</sub>*"
+        "（并列时写成“1或2”），再由 s<sub>1</sub> 顺序追踪出全部最优策略。</p>"
+        "<p><b>最短路线 <code>route</code>：</b>每行一条弧“起点 -&gt; 终点 长度”。网络只能有一个起点和一个终点，"
+        "每条弧都要从一个阶段通到下一个阶段（程序按弧读出各点所在的阶段）。求最长路线写 <code>route max</code>。</p>"
+        "<pre>route\nA -&gt; B1 5\nA -&gt; B2 3\nB1 -&gt; C1 1\nB2 -&gt; C1 4\nC1 -&gt; D 2</pre>"
+        "<p><b>资源分配 <code>allocate N</code>：</b>把 N 个单位全部分给各活动；每个活动一行，"
+        "<code>1: 0 3 7 9</code> 是活动1分得 0、1、2、3 个单位时的收益。数少于 N+1 个时，活动最多分得那么多；"
+        "各活动合起来分不完 N 个单位时，问题无可行策略。费用最小写 <code>allocate N min</code>。</p>"
+        "<pre>allocate 5\n1: 0 3 7 9 12 13\n2: 0 5 10 11 11 11\n3: 0 4 6 11 12 12</pre>"
+        "<p><b>背包 <code>knapsack W</code>：</b>W 为背包能装的重量；每种物品一行“重量 价值 [件数]”，"
+        "件数是最多可装几件，不写为 1。求价值最大。</p>"
+        "<pre>knapsack 10\n3 4 3\n4 5 2\n5 6 2</pre>"
+        "<p><b>生产与存储 <code>production</code>：</b><code>demand</code> 写各期需求量（期数由它定），"
+        "<code>capacity</code> 每期生产能力（不写为不限），<code>setup</code> 生产准备费（该期生产时才有），"
+        "<code>unit</code> 单位生产费，<code>holding</code> 每期末每单位库存的存储费（最后一期也算），"
+        "<code>start</code>、<code>end</code> 期初和期末库存（不写为 0）。这些行可写一个数（各期相同）或每期一个数；"
+        "库存不能为负，求总费用最小。</p>"
+        "<pre>production\ndemand 2 3 2 4\ncapacity 6\nsetup 3\nunit 1\nholding 0.5\nstart 0\nend 0</pre>"
+        "<p>状态和决策是整数（单位数、重量、库存）；收益、长度和费用可以是小数，程序按分数精确计算。"
+        "规模：至多 20 个阶段；路线每个阶段至多 12 个点；N 至多 30；W 至多 100，每种物品至多 30 件；"
+        "各期需求之和加期末库存至多 100，每期生产能力至多 30。出错时提示会指出行和列，光标停在那里。"
+        "<b>过程</b> 第一页写出阶段、状态、决策、状态转移和阶段指标，其后每个阶段一页表，最优的格为红色，"
+        "最后一页是顺序追踪" + std::string(front == Front::Desktop ? "；<b>练习模式</b> 中由你逐行填 f 和 x*，再顺序追踪。" : "。") + "</p>";
+}
+
 std::string modelGuideHtml(Front front) {
-    return linearModelGuideHtml(front) + transportGuideHtml() + goalModelGuideHtml() + projectGuideHtml();
+    return linearModelGuideHtml(front) + transportGuideHtml() + goalModelGuideHtml() + projectGuideHtml() +
+           dpGuideHtml(front);
 }
 
 }  // namespace orv::guide

@@ -11,12 +11,13 @@ namespace orv::guide {
 enum class Front { Desktop, Web };
 
 // The linear model (with its int and bin sections and the assignment matrix), then the
-// transportation table, the goal model and the project network.
+// transportation table, the goal model, the project network and the dynamic-programming problems.
 std::string modelGuideHtml(Front front);
 
 std::string linearModelGuideHtml(Front front);
 std::string transportGuideHtml();
 std::string goalModelGuideHtml();
 std::string projectGuideHtml();
+std::string dpGuideHtml(Front front);
 
 }  // namespace orv::guide

@@ -177,7 +177,7 @@ double drawNetwork(const DpModel& m, double top, const ArcSet& red, DrawingSurfa
             labels.push_back({valueText(arc.length), p, q, isRed});
         }
     }
-    constexpr int kCircleSegments = 28;
+    constexpr int kCircleSegments = 48;
     for (std::size_t v = 0; v < m.vertices.size(); ++v) {
         const PagePoint c = layout.centre[v];
         for (int i = 0; i < kCircleSegments; ++i) {
@@ -197,6 +197,8 @@ double drawNetwork(const DpModel& m, double top, const ArcSet& red, DrawingSurfa
         printAt(s, (from + to - s.textWidth(caption)) / 2, captionY, caption);
     }
     const PageRect within{layout.box.left - 10, layout.box.top - 10, layout.box.right + 10, captionY - 4};
+    // The red route's lengths first: they take the places nearest their arcs.
+    std::stable_partition(labels.begin(), labels.end(), [](const Label& label) { return label.red; });
     for (const Label& label : labels) {
         if (label.red) color(s, kRed);
         placeLabel(s, placesAlong(label.p, label.q, s.textWidth(label.text)), label.text, within);
@@ -346,10 +348,12 @@ void drawTracePage(const DpRun& run, DrawingSurface& s, const DpPractice* practi
     y = drawGrid(s, kLeft, y, grid) + kGapAfterBlock;
     if (practice && !practice->finished()) return;
     std::vector<std::string> lines;
+    const bool route = m.problem == Problem::Route;
     if (run.policyCount == 1) {
-        lines.push_back("最优策略：" + policyText(run, run.policies.front()));
+        lines.push_back((route ? std::string(m.maximise ? "最长路线：" : "最短路线：") : std::string("最优策略：")) +
+                        policyText(run, run.policies.front()));
     } else {
-        lines.push_back("共有" + run.policyCount.get_str() + "个最优策略" +
+        lines.push_back("共有" + run.policyCount.get_str() + (route ? "条最优路线" : "个最优策略") +
                         (run.policies.size() < run.policyCount ? "（列出前" + number(static_cast<long long>(run.policies.size())) + "个）"
                                                                : std::string()) +
                         "：");
@@ -357,7 +361,7 @@ void drawTracePage(const DpRun& run, DrawingSurface& s, const DpPractice* practi
             lines.push_back("（" + number(static_cast<long long>(p + 1)) + "）" + policyText(run, run.policies[p]));
         }
     }
-    lines.push_back("最优值 " + optimumText(run) + "。");
+    lines.push_back((route ? std::string(m.maximise ? "最长路长 " : "最短路长 ") : std::string("最优值 ")) + optimumText(run) + "。");
     printLines(s, y, lines);
 }
 

@@ -23,6 +23,7 @@
 
 #include "integer/integer_run.h"
 #include "viewer/assignment_practice_panel.h"
+#include "viewer/dp_practice_panel.h"
 #include "viewer/export_button.h"
 #include "viewer/enumeration_practice_panel.h"
 #include "viewer/marked_area.h"
@@ -219,6 +220,15 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
         canvas_->onClick = [this](QPointF point) { projectPractice_->clickAt(point); };
         layout->addWidget(projectPractice_);
     }
+    if (state_.Solved_Run.get<dp::DpRun>()) {
+        // A dynamic-programming run: the stage tables filled row by row, then the trace.
+        auto* linearToggle = Picture1->findChild<QPushButton*>(QStringLiteral("practiceToggle"));
+        dpPractice_ = new DpPracticePanel(state_, Picture1, linearToggle->geometry(), this);
+        linearToggle->hide();
+        connect(dpPractice_, &DpPracticePanel::pageChanged, this, &FrmDispTable::Display_table);
+        canvas_->onClick = [this](QPointF point) { dpPractice_->clickAt(point); };
+        layout->addWidget(dpPractice_);
+    }
     layout->addWidget(Picture1);
     createZoomBar();
     createKeyPreview();
@@ -344,6 +354,7 @@ void FrmDispTable::showEvent(QShowEvent* event) {
 int FrmDispTable::lastPage() const {
     if (practisingAssignment()) return assignmentPractice_->lastPage();
     if (practisingProject()) return projectPractice_->practicePage();
+    if (dpPractice_ && dpPractice_->active()) return dpPractice_->lastPage();
     if (practice_ && practice_->active()) return practice_->lastPage();
     return lastPageNumber(pagesOf(state_));
 }
@@ -354,6 +365,7 @@ void FrmDispTable::Display_table() {
     if (transportPractice_) transportPractice_->pageShown();
     if (practisingAssignment()) assignmentPractice_->drawPage(page);
     else if (practisingProject() && state_.StepIndex == projectPractice_->practicePage()) projectPractice_->drawPage(page);
+    else if (dpPractice_ && dpPractice_->active()) dpPractice_->drawPage(page);
     else if (practice_ && practice_->active()) practice_->drawPage(page);
     else if (transportPractice_ && transportPractice_->active()) transportPractice_->drawPage(page);
     else drawViewerPage(state_, page);
@@ -370,7 +382,7 @@ void FrmDispTable::Display_table() {
     }
     updateButtons();
     narration_->showPage((practice_ && practice_->active()) || (transportPractice_ && transportPractice_->active()) ||
-                         practisingAssignment() || practisingProject());
+                         practisingAssignment() || practisingProject() || (dpPractice_ && dpPractice_->active()));
     emit pageShown(state_.StepIndex);
 }
 

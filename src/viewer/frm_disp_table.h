@@ -15,6 +15,7 @@ class QWidget;
 namespace orv {
 
 class AssignmentPracticePanel;
+class DpPracticePanel;
 class ExportButton;
 class NarrationPanel;
 class PageCanvas;
@@ -106,6 +107,7 @@ private:
     AssignmentPracticePanel* assignmentPractice_ = nullptr;  // only for an assignment run
     TreePractice* treePractice_ = nullptr;  // only for a branch-and-bound run
     ProjectPracticePanel* projectPractice_ = nullptr;  // only for a project network
+    DpPracticePanel* dpPractice_ = nullptr;  // only for a dynamic-programming run
     // Practice on an assignment run is on.
     bool practisingAssignment() const;
     bool practisingProject() const;

@@ -63,6 +63,15 @@ TEST(ModelKinds, NearMissTextsGoToTheKindWhoseLanguageReadsThem) {
         {"a misspelt first line over an arc", "prt\r\n1->2 A 1 2 3\r\n", K::Project},
         {"an arrow slipped into a linear constraint", "max z = 2x1 + 3x2\r\nwhen\r\nx1 ->2x2 <= 8\r\n4x1 <= 16\r\n", K::Linear},
         {"a lone word over a linear constraint", "maxi\r\nx1 + x2 <= 4\r\n", K::Linear},
+        {"a route", "route\r\nA -> B 2\r\n", K::Dp},
+        {"a knapsack in capitals with a faulty item", "  KNAPSACK 10\r\n3 x\r\n", K::Dp},
+        {"a production plan under blank lines", "\r\n\r\nproduction\r\ndemand 2\r\n", K::Dp},
+        {"an allocation with a | in its returns", "allocate 3\r\n1: 0 1 | 2\r\n", K::Dp},
+        {"an allocation whose N touches the word", "allocate5\r\n1: 0 1\r\n", K::Linear},
+        {"route as a linear model's variable", "max z = route + x1\r\nwhen\r\nx1 <= 1\r\n", K::Linear},
+        {"a table whose first line names a route", "route |\r\n3 | 7\r\n7\r\n", K::Dp},
+        {"route under a lone min", "min\r\nroute 4 8\r\n7 9\r\n", K::Linear},
+        {"an int section under a production plan", "production\r\ndemand 2\r\nint\r\nx1\r\n", K::Dp},
     };
     for (const Case& c : cases) EXPECT_EQ(wordOf(kindOf(c.text).id), wordOf(c.kind)) << c.what;
 }
@@ -91,14 +100,15 @@ TEST(ModelKinds, FileTypesKeepTheirNumbersAndEndings) {
         types.push_back(std::to_string(type.number) + " " + std::string(type.name) + " " + std::string(type.ending));
     }
     EXPECT_EQ(types, (std::vector<std::string>{"1 线性规划 .lp", "2 整数规划 .IP", "3 0－1整数规划 .01", "4 指派问题 .asg",
-                                                "5 目标规划 .OP", "6 运输问题 .tp", "7 网络计划 .cpm"}));
+                                                "5 目标规划 .OP", "6 运输问题 .tp", "7 网络计划 .cpm",
+                                                "8 动态规划 .dp"}));
     EXPECT_EQ(defaultFileType(), 1);
     struct Path {
         const char* path;
         int type;
     };
     for (const Path& p : std::vector<Path>{{"/a/model.IP", 2}, {"model.ip", 2}, {"x.01", 3}, {"x.ASG", 4}, {"dir.tp/x.op", 5},
-                                           {"x.tp", 6}, {"plan.CPM", 7}, {"x.lp", 1}, {"x.txt", 1}, {"noending", 1}, {"a.b/c", 1}}) {
+                                           {"x.tp", 6}, {"plan.CPM", 7}, {"X.DP", 8}, {"x.lp", 1}, {"x.txt", 1}, {"noending", 1}, {"a.b/c", 1}}) {
         EXPECT_EQ(fileTypeOfPath(p.path), p.type) << p.path;
     }
 }
@@ -117,6 +127,8 @@ TEST(ModelKinds, SaveAsProposesTheTypeOfTheTextsKind) {
         {"an assignment model", "min\r\n4 8\r\n7 9\r\n", 1, 4},
         {"a goal model", "min z = P1d1+\r\nwhen\r\nx1 + d1- - d1+ = 4\r\n", 1, 5},
         {"a table", "min\r\n3 | 7\r\n7\r\n", 4, 6},
+        {"a dynamic-programming problem", "knapsack 5\r\n2 3\r\n", 1, 8},
+        {"a linear text from a dp file", linear, 8, 8},
         {"a linear model from a linear file", linear, 1, 1},
         // A text that no other kind claims may still be a faulty one of the file's kind.
         {"a linear text from a goal file", linear, 5, 5},
