@@ -47,11 +47,11 @@ Grid dataGrid(const DpModel& m) {
             }
             break;
         case Problem::Allocate: {
-            std::vector<std::string> head{"活动"};
-            for (int x = 0; x <= m.units; ++x) head.push_back("g(" + number(x) + ")");
+            std::vector<std::string> head{"活动 \\ x"};
+            for (int x = 0; x <= m.units; ++x) head.push_back(number(x));
             grid.push_back(head);
             for (int k = 1; k <= n; ++k) {
-                std::vector<std::string> row{"g" + number(k)};
+                std::vector<std::string> row{"g" + number(k) + "(x)"};
                 const auto& returns = m.returns[at(k - 1)];
                 for (int x = 0; x <= m.units; ++x) row.push_back(x < static_cast<int>(returns.size()) ? valueText(returns[at(x)]) : "");
                 grid.push_back(row);
@@ -114,9 +114,12 @@ Json runJson(const DpRun* run, const std::vector<RecordedMessage>& shown, const 
     json["messages"] = messages;
     if (!run) {
         json["problem"] = nullptr;
+        json["sense"] = nullptr;
         json["outcome"] = "rejected";
+        json["reason"] = nullptr;
         json["z_exact"] = nullptr;
         json["policies"] = Json::array();
+        json["policy_count"] = "0";
         json["stages"] = Json::array();
         return json;
     }
@@ -124,6 +127,7 @@ Json runJson(const DpRun* run, const std::vector<RecordedMessage>& shown, const 
     json["problem"] = problemWord(m.problem);
     json["sense"] = optWord(m);
     json["outcome"] = optimum(*run) ? "optimal" : "infeasible";
+    json["reason"] = optimum(*run) ? Json(nullptr) : Json(infeasibleReason(m));
     json["z_exact"] = optimum(*run) ? Json(valueText(run->z)) : Json(nullptr);
     Json policies = Json::array();
     for (const DpPolicy& policy : run->policies) {
@@ -213,7 +217,7 @@ Handout handoutOf(const DpCliOptions& options, const std::string& text, const Dp
     handout.title = options.title;
     handout.headingText = {};
     // Symbols of the definitions and the policies that the Latin font has no glyph for.
-    handout.chineseFontCharacters = {U'≤', U'≥', U'→', U'…'};
+    handout.chineseFontCharacters = {U'≤', U'≥', U'→', U'…', U'≈'};
     addSection(handout, "模型").blocks.emplace_back(HandoutLines{.lines = linesOf(text), .typewriter = true,
                                                                 .markdown = HandoutLines::Markdown::Code,
                                                                 .blockWhenEmpty = true, .codeInfo = "text"});
@@ -230,7 +234,7 @@ Handout handoutOf(const DpCliOptions& options, const std::string& text, const Dp
     if (!dataNotes(m).empty()) problem.blocks.emplace_back(proseLines(dataNotes(m)));
     for (int k = run->stageCount(); k >= 1 && !run->stages.empty(); --k) {
         HandoutSection& stage = addSection(handout, stageTitle(k), 3);
-        stage.blocks.emplace_back(proseLines({stageEquation(m, k), cellMeaning(m, k)}));
+        stage.blocks.emplace_back(proseLines({stageEquation(m, k), cellMeaning(m, k) + "方框中为各行的" + bestWord(m) + "者。"}));
         stage.blocks.emplace_back(handoutTable(dpStageGrid(*run, k), bestCells(*run, k)));
         stage.blocks.emplace_back(proseLines(linesOf(stageWords(*run, k))));
     }

@@ -242,9 +242,9 @@ std::string cellMeaning(const DpModel& m, int k) {
         case Problem::Knapsack: v = "v" + number(k), f = next + "(" + stateSymbol(k + 1) + ")"; break;
         case Problem::Production: v = "v" + number(k), f = next + "(" + stateSymbol(k + 1) + ")"; break;
     }
-    const std::string red = "，红色为各行" + bestWord(m) + "者，" + bestSymbol(k) + "(" + s + ")为其值，" + x + "*为取到它的决策";
-    if (last) return "格中为 " + v + "（" + next + " = 0）" + red + "。";
-    return "格中为 " + v + " + " + f + red + "。";
+    const std::string rows = "；各行的" + bestWord(m) + "者为 " + bestSymbol(k) + "(" + s + ")，取到它的决策为 " + x + "*";
+    if (last) return "格中为 " + v + "（" + next + " = 0）" + rows + "。";
+    return "格中为 " + v + " + " + f + rows + "。";
 }
 
 std::string stageTitle(int k) { return "第" + number(k) + "阶段"; }

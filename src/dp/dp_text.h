@@ -43,7 +43,7 @@ std::vector<std::string> definitions(const DpModel& model);
 
 // The stage's equation: "f3(s3) = max{ g3(x3) + f4(s3 - x3) }".
 std::string stageEquation(const DpModel& model, int k);
-// What a cell of stage k holds: "格中为 d(s3,x3) + f4(x3)".
+// What a cell of stage k holds and what a row gives: "格中为 d(s3,x3) + f4(x3)；各行的最小者为 f3(s3)，……".
 std::string cellMeaning(const DpModel& model, int k);
 // "第3阶段".
 std::string stageTitle(int k);

@@ -279,7 +279,7 @@ void drawStagePage(const DpRun& run, int k, DrawingSurface& s, const DpPractice*
         printAt(s, kLeft, kPageTop, "练习：先做完第" + number(practice->currentStage()) + "阶段的表，再做这一阶段。");
         return;
     }
-    double y = printLines(s, kPageTop, {stageEquation(m, k), cellMeaning(m, k)}) + kGapAfterBlock;
+    double y = printLines(s, kPageTop, {stageEquation(m, k), cellMeaning(m, k) + "红色为各行的" + bestWord(m) + "者。"}) + kGapAfterBlock;
     const DpStage& stage = run.stage(k);
     Grid grid;
     std::vector<GridCell> head{{cornerText(k)}};

@@ -110,4 +110,18 @@ expectText "$(pdfText project)" "网络计划（关键路线法与PERT）解题�
 compile cpm
 ! grep -q "Missing character" cpm.log || { echo "the CPM handout has characters its fonts lack"; exit 1; }
 
+# Dynamic programming: the definitions, every stage table, the trace; the symbols the text font
+# lacks (≤, →, ≈) come from the Chinese font, so the log names no missing character.
+for model in production_four_periods route_shortest; do
+  "$cli" --format latex "$examples/$model.dp" > "$model.tex"
+  compile "$model"
+  if grep -q "Missing character" "$model.log"; then
+    grep "Missing character" "$model.log" | head -5
+    exit 1
+  fi
+done
+expectText "$(pdfText production_four_periods)" "动态规划（逆序解法）解题步骤" "0≤x_k≤6（生产能力）" "第4阶段" \
+  "s1=0时，x1=5得19/2+11=41/2最小，f1(0)=41/2，x1*=5。" "最优值：f1(0)=41/2≈20.5"
+expectText "$(pdfText route_shortest)" "第6阶段" "最优路线：A→B1→C2→D1→E2→F2→G"
+
 echo "LaTeX handouts compile and read back."

@@ -37,7 +37,7 @@ TEST(DpText, CellsAndEquationsCarryTheData) {
     const DpRun production = solved(test::kProduction);
     EXPECT_EQ(stageEquation(production.model, 2),
               "f2(s2) = min{ c2(x2) + (1/2)s3 + f3(s3) }，s3 = s2 + x2 - 3，c2(x2) = 3 + x2（x2 > 0）");
-    EXPECT_EQ(cellMeaning(production.model, 4), "格中为 v4（f5 = 0），红色为各行最小者，f4(s4)为其值，x4*为取到它的决策。");
+    EXPECT_EQ(cellMeaning(production.model, 4), "格中为 v4（f5 = 0）；各行的最小者为 f4(s4)，取到它的决策为 x4*。");
     EXPECT_EQ(definitions(route.model).front(), "阶段：从起点A到终点D的路线分为2个阶段，k = 1, 2，每个阶段走一段弧。");
     EXPECT_EQ(definitions(production.model)[4],
               "阶段指标：v_k(s_k, x_k) = c(x_k) + h s_{k+1}，c(0) = 0，c(x) = 3 + x（x > 0，生产准备费加生产费），h = 1/2（单位存储费）。");
