@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -33,6 +34,25 @@ bool segmentMeetsBox(PagePoint p, PagePoint q, double halfWidth, const PageRect&
     return true;
 }
 
+// The grid's cell size: about a label's width, so that a label meets a few cells.
+constexpr double kCellSize = 64.0;
+
+std::int64_t cellOf(double x, double y) {
+    const auto cx = static_cast<std::int64_t>(std::floor(x / kCellSize));
+    const auto cy = static_cast<std::int64_t>(std::floor(y / kCellSize));
+    return (cx << 32) ^ (cy & 0xffffffff);
+}
+
+// The grid's cells a box reaches, widened by `pad`.
+template <class Visit>
+void forCells(const PageRect& box, double pad, Visit&& visit) {
+    const double x0 = std::floor((box.left - pad) / kCellSize), x1 = std::floor((box.right + pad) / kCellSize);
+    const double y0 = std::floor((box.top - pad) / kCellSize), y1 = std::floor((box.bottom + pad) / kCellSize);
+    for (double cx = x0; cx <= x1; ++cx) {
+        for (double cy = y0; cy <= y1; ++cy) visit(cellOf(cx * kCellSize, cy * kCellSize));
+    }
+}
+
 bool boxesMeet(const PageRect& a, const PageRect& b) {
     return a.left < b.right + kLabelClearance && b.left < a.right + kLabelClearance && a.top < b.bottom + kLabelClearance &&
            b.top < a.bottom + kLabelClearance;
@@ -44,13 +64,27 @@ void LabelObstacles::clear() {
     ForwardingSurface::clear();
     segments_.clear();
     boxes_.clear();
+    cells_.clear();
     width_ = 1.0;
 }
+
+void LabelObstacles::file(int index, PageRect reach, double pad) {
+    forCells(reach, pad, [&](std::int64_t cell) { cells_[cell].push_back(index); });
+}
+
+void LabelObstacles::addBox(const PageRect& box) {
+    boxes_.push_back(box);
+    file(-static_cast<int>(boxes_.size()), box, kLabelClearance);
+}
+
+void LabelObstacles::keepClear(const PageRect& box) { addBox(box); }
 
 void LabelObstacles::lineRelative(double dx, double dy) { line(CurrentX(), CurrentY(), CurrentX() + dx, CurrentY() + dy); }
 
 void LabelObstacles::line(double x1, double y1, double x2, double y2) {
     segments_.push_back({{x1, y1}, {x2, y2}, width_ / 2});
+    file(static_cast<int>(segments_.size()) - 1, {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)},
+         width_ / 2 + kLabelClearance);
     ForwardingSurface::line(x1, y1, x2, y2);
 }
 
@@ -67,7 +101,7 @@ void LabelObstacles::fillPolygon(const std::vector<PagePoint>& corners) {
         b.left = std::min(b.left, c.x), b.right = std::max(b.right, c.x);
         b.top = std::min(b.top, c.y), b.bottom = std::max(b.bottom, c.y);
     }
-    if (b.right - b.left <= kSmallShape && b.bottom - b.top <= kSmallShape) boxes_.push_back(b);
+    if (b.right - b.left <= kSmallShape && b.bottom - b.top <= kSmallShape) addBox(b);
 }
 
 int LabelObstacles::conflicts(double x, double y, const std::string& text) const {
@@ -75,16 +109,32 @@ int LabelObstacles::conflicts(double x, double y, const std::string& text) const
 }
 
 int LabelObstacles::conflicts(const PageRect& b) const {
+    // Each obstacle near the box once: the cells it is filed under may be several.
+    seen_.resize(segments_.size() + boxes_.size() + 1, 0);
+    ++query_;
     int count = 0;
-    for (const Segment& s : segments_) count += segmentMeetsBox(s.p, s.q, s.halfWidth, b) ? 1 : 0;
-    for (const PageRect& other : boxes_) count += boxesMeet(b, other) ? 1 : 0;
+    forCells(b, 0.0, [&](std::int64_t cell) {
+        const auto found = cells_.find(cell);
+        if (found == cells_.end()) return;
+        for (const int index : found->second) {
+            const std::size_t slot = index >= 0 ? static_cast<std::size_t>(index) : segments_.size() + static_cast<std::size_t>(-index - 1);
+            if (seen_[slot] == query_) continue;
+            seen_[slot] = query_;
+            if (index >= 0) {
+                const Segment& s = segments_[static_cast<std::size_t>(index)];
+                count += segmentMeetsBox(s.p, s.q, s.halfWidth, b) ? 1 : 0;
+            } else {
+                count += boxesMeet(b, boxes_[static_cast<std::size_t>(-index - 1)]) ? 1 : 0;
+            }
+        }
+    });
     return count;
 }
 
 void LabelObstacles::noteText(const std::string& text) {
     if (text.empty()) return;
     const double x = CurrentX(), y = CurrentY();
-    boxes_.push_back({x, y, x + textWidth(text), y + kLabelTextHeight});
+    addBox({x, y, x + textWidth(text), y + kLabelTextHeight});
 }
 
 PageRect placeLabel(LabelObstacles& s, const std::vector<PagePoint>& places, const std::string& text, const PageRect& within) {

@@ -4,7 +4,9 @@
 // pictures place their labels this way; both draw their lines first and their labels last.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "pages/drawing_surface.h"
@@ -32,10 +34,13 @@ public:
     int conflicts(double x, double y, const std::string& text) const;
     int conflicts(const PageRect& box) const;
     // A box that labels keep clear of, though nothing is drawn there (yet).
-    void keepClear(const PageRect& box) { boxes_.push_back(box); }
+    void keepClear(const PageRect& box);
 
 private:
     void noteText(const std::string& text) override;
+    void addBox(const PageRect& box);
+    // Files obstacle `index` under every cell of the grid that its box, widened by `pad`, reaches.
+    void file(int index, PageRect reach, double pad);
 
     struct Segment {
         PagePoint p, q;
@@ -44,6 +49,12 @@ private:
     std::vector<Segment> segments_;
     std::vector<PageRect> boxes_;
     double width_ = 1.0;
+    // A coarse grid over the page: each cell lists the obstacles that reach into it (segments by
+    // their index, boxes after them by -1 - index), so that a label is checked only against what
+    // is near it; a network of thousands of arcs is labelled in a blink.
+    std::unordered_map<std::int64_t, std::vector<int>> cells_;
+    mutable std::vector<unsigned> seen_;
+    mutable unsigned query_ = 0;
 };
 
 // Prints the text at the first of the places (tops-left of its box) inside `within` where it

@@ -217,10 +217,11 @@ void ImageSurface::line(double x1, double y1, double x2, double y2) {
     const QPoint from(nearestPixel(x1), nearestPixel(y1));
     const QPoint to(nearestPixel(x2), nearestPixel(y2));
     // The pages' rules are level or upright and stay crisp; slanted or wide lines (the graph's)
-    // are smoothed, and the smoothing reaches a pixel beyond the line's own width, which the next
-    // clear must whiten too.
+    // are smoothed, and the smoothing with the pen's square end reaches up to two pixels beyond
+    // the line's own width (a short slanted stroke of a circle shows it), which the next clear
+    // must whiten too.
     const bool smooth = lineWidth_ > 1.0 || (from.x() != to.x() && from.y() != to.y());
-    const int reach = (lineWidth_ > 1.0 ? static_cast<int>(std::ceil(lineWidth_ / 2)) : 0) + (smooth ? 1 : 0);
+    const int reach = (lineWidth_ > 1.0 ? static_cast<int>(std::ceil(lineWidth_ / 2)) : 0) + (smooth ? 2 : 0);
     noteInk(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                   QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
                 .adjusted(-reach, -reach, reach, reach));

@@ -127,6 +127,27 @@ test('a PERT network, opened from its file: its pages, their words, its probabil
   assert.match(await page.textContent('#words-text'), /P = Φ\(1\.0142\) = 0\.8448/);
 });
 
+test('a dynamic-programming route, opened from its file: a table a stage from the last, best cells in red, then the trace', async () => {
+  await h.openExample(page, 'route_shortest.dp');
+  await page.waitForSelector('#dp-method', { state: 'visible' });
+  await page.click('#solve');
+  await page.waitForFunction(() => /最短路线问题/.test(document.getElementById('summary').textContent));
+  assert.match(await page.textContent('#summary'), /最优路线：A→B1→C2→D1→E2→F2→G/);
+  await h.waitForState(page, '问题与定义');
+  if (await page.isHidden('#words')) await page.click('#words-toggle');
+  assert.match(await page.textContent('#words-text'), /状态转移：s_\{k\+1\} = x_k。/);
+  await page.click('#next');
+  await h.waitForState(page, '第6阶段');
+  await page.click('#next');
+  await h.waitForState(page, '第5阶段');
+  const red = (await h.printed(page)).filter((t) => t.color === '200,0,0').map((t) => t.text);
+  assert.deepEqual(red, ['3+4=7', '2+3=5', '6+3=9']);
+  assert.match(await page.textContent('#words-text'), /s5 = E1 时，x5 = F1 得 3 \+ 4 = 7 最小/);
+  await page.keyboard.press('End');
+  await h.waitForState(page, '顺序追踪');
+  assert.ok((await h.printed(page)).some((t) => t.text === '最短路线：A→B1→C2→D1→E2→F2→G'));
+});
+
 test('the last model is kept over a reload', async () => {
   await page.fill('#model', 'max z = x1\nwhen\nx1 <= 3');
   await page.reload();
@@ -249,7 +270,7 @@ test('every kind is opened and saved with its own ending', async () => {
   await page.reload();
   await h.started(page);
   const accept = (await page.getAttribute('#open', 'accept')).split(',');
-  for (const ending of ['.lp', '.IP', '.01', '.asg', '.OP', '.tp', '.cpm']) assert.ok(accept.includes(ending), ending);
+  for (const ending of ['.lp', '.IP', '.01', '.asg', '.OP', '.tp', '.cpm', '.dp']) assert.ok(accept.includes(ending), ending);
   const models = [
     ['max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16', 'linear', 1, 'model.lp'],
     ['max z = x1 + x2\nwhen\n-x1 + x2 <= 1\nint\nx1\nx2', 'integer', 2, 'model.IP'],
@@ -258,6 +279,7 @@ test('every kind is opened and saved with its own ending', async () => {
     ['min z = P1d1+\nwhen\nx1 + x2 + d1- - d1+ = 4', 'goal', 5, 'model.OP'],
     ['min\n3 11 | 7\n1 9 | 4\n5 6', 'transportation', 6, 'model.tp'],
     ['cpm\nA 3 -\nB 2 A', 'project', 7, 'model.cpm'],
+    ['route\nA -> B 2', 'dp', 8, 'model.dp'],
   ];
   for (const [model, kind, type, name] of models) {
     await page.evaluate(() => { window.orvessa.fileName = ''; });
