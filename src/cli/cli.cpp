@@ -137,7 +137,7 @@ int write(const Options& options, const std::string& text, const kinds::Solved& 
             return checked(writeProject(projectOptions, text, run.get(), messages, fault, out));
         [&](const kinds::DpRunPtr& run) {
             const DpCliOptions dpOptions{options.format, options.explain, fileName(options)};
-            return checked(writeDp(dpOptions, text, run.get(), messages, fault, out));
+            return checked(writeDp(dpOptions, text, run.get(), messages, out));
         },
     });
 }

@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "cli/exact_output.h"
 #include "cli/handout_formats.h"
+#include "cli/messages_json.h"
 #include "cli/terminal_width.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -103,15 +104,10 @@ Grid traceGrid(const DpRun& run) {
 
 bool optimum(const DpRun& run) { return run.outcome == DpOutcome::Optimal; }
 
-Json runJson(const DpRun* run, const std::vector<RecordedMessage>& shown, const kinds::FaultPlace& fault, bool explain) {
+Json runJson(const DpRun* run, const std::vector<RecordedMessage>& shown, bool explain) {
     Json json;
     json["kind"] = "dp";
-    Json messages = Json::array();
-    for (const RecordedMessage& m : shown) {
-        messages.push_back({{"title", m.title}, {"text", m.text}, {"icon", m.icon == MessageIcon::Error ? "error" : "none"},
-                            {"line", fault.line}, {"column", fault.column}});
-    }
-    json["messages"] = messages;
+    json["messages"] = messagesJson(shown);
     if (!run) {
         json["problem"] = nullptr;
         json["sense"] = nullptr;
@@ -270,9 +266,9 @@ Grid dpStageGrid(const DpRun& run, int k) {
 }
 
 int writeDp(const DpCliOptions& options, const std::string& text, const DpRun* run,
-            const std::vector<RecordedMessage>& messages, const kinds::FaultPlace& fault, std::ostream& out) {
+            const std::vector<RecordedMessage>& messages, std::ostream& out) {
     if (options.format == "json") {
-        out << runJson(run, messages, fault, options.explain).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+        out << runJson(run, messages, options.explain).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     } else if (options.format == "latex" || options.format == "markdown") {
         const Handout handout = handoutOf(options, text, run, messages);
         out << (options.format == "latex" ? latexHandout(handout) : markdownHandout(handout));

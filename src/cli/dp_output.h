@@ -8,7 +8,6 @@
 
 #include "common/message_sink.h"
 #include "dp/dp_method.h"
-#include "kinds/model_kinds.h"
 
 namespace orv::cli {
 
@@ -18,10 +17,10 @@ struct DpCliOptions {
     std::string title;            // the handout's title: the file's name, may be empty
 };
 
-// Writes the run, or for a rejected text (`run` null) its message and the fault's place; the exit
-// status: 0 at an optimum, 1 for a rejected text, 3 when no policy meets the end condition.
+// Writes the run, or for a rejected text (`run` null) its message, which holds the fault's place;
+// the exit status: 0 at an optimum, 1 for a rejected text, 3 when no policy meets the end condition.
 int writeDp(const DpCliOptions& options, const std::string& text, const dp::DpRun* run,
-            const std::vector<RecordedMessage>& messages, const kinds::FaultPlace& fault, std::ostream& out);
+            const std::vector<RecordedMessage>& messages, std::ostream& out);
 
 // Stage k's table as rows of texts: the heading row (s_k \ x_k, the decisions, f_k(s_k), x_k*),
 // then a row a state; a decision not allowed in a state leaves its cell empty.

@@ -13,7 +13,7 @@ namespace orv::cli {
 std::optional<int> parseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out,
                                 std::ostream& err) {
     CLI::App app("Solves the model in FILE (\"-\" reads standard input): a linear or integer model, an assignment matrix,\n"
-                 "a transportation table or a goal model, told apart by the text itself.",
+                 "a transportation table, a goal model or a dynamic-programming problem, told apart by the text itself.",
                  "orvessa-cli");
     auto* format = app.add_option("--format", options.format,
                                   "text for people (the default), json for tools, latex or markdown for handouts")

@@ -9,8 +9,10 @@
 namespace orv::kinds {
 
 Checked checkDp(const std::string& text, MessageSink& sink) {
-    dp::DpParse parse = dp::parseDp(text);
     Checked checked;
+    if ((checked.fault = tooLargeText(text, sink))) return checked;
+    std::string storage;
+    dp::DpParse parse = dp::parseDp(asReadByEveryKind(text, storage));
     if (parse.fault) {
         sink.showMessage(dp::kFaultTitle, parse.fault->message, MessageIcon::Error);
         checked.fault = FaultPlace{parse.fault->line, parse.fault->column};

@@ -70,7 +70,7 @@ TEST(ModelKinds, NearMissTextsGoToTheKindWhoseLanguageReadsThem) {
         {"an allocation whose N touches the word", "allocate5\r\n1: 0 1\r\n", K::Linear},
         {"route as a linear model's variable", "max z = route + x1\r\nwhen\r\nx1 <= 1\r\n", K::Linear},
         {"a table whose first line names a route", "route |\r\n3 | 7\r\n7\r\n", K::Dp},
-        {"route under a lone min", "min\r\nroute 4 8\r\n7 9\r\n", K::Linear},
+        {"route under a lone min", "min\r\nroute 4 8\r\n7 9\r\n", K::Assignment},
         {"an int section under a production plan", "production\r\ndemand 2\r\nint\r\nx1\r\n", K::Dp},
     };
     for (const Case& c : cases) EXPECT_EQ(wordOf(kindOf(c.text).id), wordOf(c.kind)) << c.what;
