@@ -22,8 +22,4 @@ struct DpCliOptions {
 int writeDp(const DpCliOptions& options, const std::string& text, const dp::DpRun* run,
             const std::vector<RecordedMessage>& messages, std::ostream& out);
 
-// Stage k's table as rows of texts: the heading row (s_k \ x_k, the decisions, f_k(s_k), x_k*),
-// then a row a state; a decision not allowed in a state leaves its cell empty.
-std::vector<std::vector<std::string>> dpStageGrid(const dp::DpRun& run, int k);
-
 }  // namespace orv::cli

@@ -122,6 +122,33 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
     return out;
 }
 
+std::vector<LineWord> lineWords(std::string_view line, std::size_t from, std::size_t to) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    to = std::min(to, line.size());
+    std::vector<LineWord> words;
+    std::size_t i = from;
+    while (i < to) {
+        while (i < to && blank(line[i])) ++i;
+        if (i >= to) break;
+        const std::size_t begin = i;
+        while (i < to && !blank(line[i])) ++i;
+        words.push_back({line.substr(begin, i - begin), static_cast<int>(begin) + 1});
+    }
+    return words;
+}
+
+bool isDecimalText(std::string_view word) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+    bool digits = false;
+    for (; i < word.size() && digit(word[i]); ++i) digits = true;
+    if (i < word.size() && word[i] == '.') {
+        for (++i; i < word.size() && digit(word[i]); ++i) digits = true;
+    }
+    return digits && i == word.size();
+}
+
 std::string trimBlanks(std::string_view text) { return std::string(trimBlanksView(text)); }
 
 std::string_view trimBlanksView(std::string_view text) {

@@ -44,6 +44,19 @@ std::string terminated(const std::vector<std::string>& pieces, std::string_view 
 // system's own line ends.
 std::string crlfToLf(std::string_view text);
 
+// A word of a line, between blanks and tabs, and the position of its first character (from 1):
+// how the languages of tables (transportation tables, dynamic-programming problems) read a line,
+// which is ASCII once they have checked it, so a byte is a character.
+struct LineWord {
+    std::string_view text;
+    int column = 0;
+};
+// The words of [from, to) of the line.
+std::vector<LineWord> lineWords(std::string_view line, std::size_t from = 0, std::size_t to = std::string_view::npos);
+
+// A signed decimal as those languages write a number: [+-] digits [. digits] or [+-] . digits.
+bool isDecimalText(std::string_view word);
+
 // Removes the ordinary blank (U+0020) from both ends; tabs and other white space stay.
 std::string trimBlanks(std::string_view text);
 // The same trimmed text as a view into `text`.

@@ -19,15 +19,10 @@ struct RawLine {
 
 std::vector<RawLine> rawLines(const std::string& text) {
     std::vector<RawLine> lines;
-    std::size_t start = 0;
     int number = 1;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        std::string_view line(text.data() + start, (end == std::string::npos ? text.size() : end) - start);
+    for (std::string_view line : splitViewsKeepEmpty(text, "\n")) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.push_back({number++, line});
-        if (end == std::string::npos) break;
-        start = end + 1;
     }
     return lines;
 }
@@ -44,41 +39,9 @@ std::string lowered(std::string_view text) {
     return out;
 }
 
-// A word of a line and its character position (from 1); the line is ASCII once checked, so a
-// byte is a character.
-struct Word {
-    std::string_view text;
-    int column = 0;
-};
-
-std::vector<Word> wordsOf(std::string_view line, std::size_t from = 0, std::size_t to = std::string_view::npos) {
-    to = std::min(to, line.size());
-    std::vector<Word> words;
-    std::size_t i = from;
-    while (i < to) {
-        while (i < to && blank(line[i])) ++i;
-        if (i >= to) break;
-        const std::size_t begin = i;
-        while (i < to && !blank(line[i])) ++i;
-        words.push_back({line.substr(begin, i - begin), static_cast<int>(begin) + 1});
-    }
-    return words;
-}
+using Word = LineWord;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// [+-] digits [. digits] or [+-] . digits.
-bool isNumber(std::string_view word) {
-    std::size_t i = 0;
-    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-    bool digits = false;
-    while (i < word.size() && isDigit(word[i])) ++i, digits = true;
-    if (i < word.size() && word[i] == '.') {
-        ++i;
-        while (i < word.size() && isDigit(word[i])) ++i, digits = true;
-    }
-    return digits && i == word.size();
-}
 
 bool isWhole(std::string_view word) {
     if (word.empty()) return false;
@@ -122,14 +85,14 @@ public:
 int endColumn(const RawLine& line) { return static_cast<int>(line.text.size()) + 1; }
 
 Rational numberAt(const RawLine& line, const Word& word, const std::string& what) {
-    if (!isNumber(word.text)) fail(line.number, word.column, "“" + std::string(word.text) + "”不是数，这里应写" + what);
+    if (!isDecimalText(word.text)) fail(line.number, word.column, "“" + std::string(word.text) + "”不是数，这里应写" + what);
     return exact::decimalValue(word.text);
 }
 
 // A whole number from `least` to `most`; `what` names it in the message.
 int wholeAt(const RawLine& line, const Word& word, const std::string& what, int least, int most) {
     if (!isWhole(word.text)) {
-        if (!isNumber(word.text)) fail(line.number, word.column, "“" + std::string(word.text) + "”不是数，这里应写" + what);
+        if (!isDecimalText(word.text)) fail(line.number, word.column, "“" + std::string(word.text) + "”不是数，这里应写" + what);
         if (word.text.front() == '-' && isWhole(word.text.substr(1))) fail(line.number, word.column, what + "不能是负数");
         fail(line.number, word.column, what + "应当是整数，不能是“" + std::string(word.text) + "”");
     }
@@ -163,7 +126,7 @@ bool directionAt(const RawLine& line, const Word& word, bool& maximise, bool max
 }
 
 FirstLine readFirstLine(const RawLine& line) {
-    const auto words = wordsOf(line.text);
+    const auto words = lineWords(line.text);
     FirstLine first;
     const std::string name = lowered(words.front().text);
     std::size_t next = 1;
@@ -206,11 +169,11 @@ public:
     void read(const RawLine& line) {
         const std::size_t arrow = line.text.find("->");
         if (arrow == std::string_view::npos) {
-            const auto words = wordsOf(line.text);
+            const auto words = lineWords(line.text);
             fail(line.number, words.front().column, "弧要写成“起点 -> 终点 长度”，如 A -> B1 2");
         }
-        const auto left = wordsOf(line.text, 0, arrow);
-        const auto right = wordsOf(line.text, arrow + 2);
+        const auto left = lineWords(line.text, 0, arrow);
+        const auto right = lineWords(line.text, arrow + 2);
         const int arrowColumn = static_cast<int>(arrow) + 1;
         if (left.empty()) fail(line.number, arrowColumn, "->前面没有起点");
         if (left.size() > 1) fail(line.number, left[1].column, "->前面只能有一个点的名字");
@@ -340,18 +303,18 @@ private:
 void readActivity(DpModel& model, const RawLine& line) {
     const int expected = static_cast<int>(model.returns.size()) + 1;
     const std::size_t colon = line.text.find(':');
-    const auto words = wordsOf(line.text);
+    const auto words = lineWords(line.text);
     const std::string label = "“" + number(expected) + ":”";
     if (colon == std::string_view::npos) {
         fail(line.number, words.front().column, "每个活动一行，以活动的编号和冒号开头，这里应写" + label + "，如 1: 0 3 7");
     }
-    const auto head = wordsOf(line.text, 0, colon);
+    const auto head = lineWords(line.text, 0, colon);
     if (head.size() != 1 || !isWhole(head[0].text) || wholeValue(head[0].text, kMostStages) != expected) {
         fail(line.number, head.empty() ? static_cast<int>(colon) + 1 : head[0].column,
              "这里应写" + label + "：活动按1、2、3……的次序一行一个");
     }
     if (expected > kMostStages) fail(line.number, head[0].column, "活动最多" + number(kMostStages) + "个");
-    const auto values = wordsOf(line.text, colon + 1);
+    const auto values = lineWords(line.text, colon + 1);
     if (values.empty()) fail(line.number, endColumn(line), "活动" + number(expected) + "没有收益：冒号后写分0、1、2……个单位时的收益");
     const int most = model.units + 1;
     if (static_cast<int>(values.size()) > most) {
@@ -367,7 +330,7 @@ void readActivity(DpModel& model, const RawLine& line) {
 // --- knapsack -------------------------------------------------------------------------------
 
 void readItem(DpModel& model, const RawLine& line) {
-    const auto words = wordsOf(line.text);
+    const auto words = lineWords(line.text);
     const int kind = static_cast<int>(model.items.size()) + 1;
     if (kind > kMostStages) fail(line.number, words.front().column, "物品最多" + number(kMostStages) + "种");
     if (words.size() < 2) fail(line.number, endColumn(line), "每种物品一行：重量 价值 [件数]，这里少了价值");
@@ -399,7 +362,7 @@ struct ProductionData {
 };
 
 void readProductionLine(ProductionData& data, const RawLine& line) {
-    const auto words = wordsOf(line.text);
+    const auto words = lineWords(line.text);
     const std::string key = lowered(words.front().text);
     const auto known = std::find_if(std::begin(kProductionLines), std::end(kProductionLines),
                                     [&](const ProductionLine& p) { return key == p.word; });
@@ -541,7 +504,7 @@ DpParse parseDp(const std::string& text) {
 bool isDpText(const std::string& text) {
     for (const RawLine& line : rawLines(text)) {
         if (isBlankLine(line.text)) continue;
-        const std::string word = lowered(wordsOf(line.text).front().text);
+        const std::string word = lowered(lineWords(line.text).front().text);
         return word == "route" || word == "allocate" || word == "knapsack" || word == "production";
     }
     return false;

@@ -207,6 +207,96 @@ std::vector<std::string> definitions(const DpModel& m) {
     return lines;
 }
 
+TextTable dataTable(const DpModel& m) {
+    TextTable table;
+    const int n = m.stages();
+    switch (m.problem) {
+        case Problem::Route:
+            table.push_back({"阶段", "弧与长度"});
+            for (int k = 1; k <= n; ++k) {
+                std::vector<std::string> arcs;
+                for (const RouteArc& arc : m.arcs) {
+                    if (m.level[at(arc.from)] == k - 1) arcs.push_back(vertexName(m, arc.from) + "->" + vertexName(m, arc.to) + " " + valueText(arc.length));
+                }
+                table.push_back({stageTitle(k), joined(arcs, "，")});
+            }
+            break;
+        case Problem::Allocate: {
+            std::vector<std::string> head{"活动 \\ x"};
+            for (int x = 0; x <= m.units; ++x) head.push_back(number(x));
+            table.push_back(head);
+            for (int k = 1; k <= n; ++k) {
+                std::vector<std::string> row{"g" + number(k) + "(x)"};
+                const auto& returns = m.returns[at(k - 1)];
+                for (int x = 0; x <= m.units; ++x) row.push_back(x < static_cast<int>(returns.size()) ? valueText(returns[at(x)]) : "");
+                table.push_back(row);
+            }
+            break;
+        }
+        case Problem::Knapsack:
+            table.push_back({"物品k", "重量 w_k", "价值 c_k", "件数上限"});
+            for (int k = 1; k <= n; ++k) {
+                const KnapsackItem& item = m.items[at(k - 1)];
+                table.push_back({number(k), number(item.weight), valueText(item.value), number(item.count)});
+            }
+            break;
+        case Problem::Production: {
+            std::vector<std::string> head{"时期k"};
+            for (int k = 1; k <= n; ++k) head.push_back(number(k));
+            table.push_back(head);
+            const auto addRow = [&](const std::string& label, auto&& text) {
+                std::vector<std::string> row{label};
+                for (int k = 1; k <= n; ++k) row.push_back(text(at(k - 1)));
+                table.push_back(row);
+            };
+            addRow("需求量 d_k", [&](std::size_t p) { return number(m.demand[p]); });
+            addRow("生产能力", [&](std::size_t p) { return m.limit[p] ? number(*m.limit[p]) : std::string("不限"); });
+            addRow("生产准备费", [&](std::size_t p) { return valueText(m.setup[p]); });
+            addRow("单位生产费", [&](std::size_t p) { return valueText(m.unitCost[p]); });
+            addRow("单位存储费", [&](std::size_t p) { return valueText(m.holding[p]); });
+            break;
+        }
+    }
+    return table;
+}
+
+std::string dataNote(const DpModel& m) {
+    if (m.problem != Problem::Production) return {};
+    return "期初库存 s1 = " + number(m.startStock) + "，期末库存 s" + number(m.stages() + 1) + " = " + number(m.endStock) + "。";
+}
+
+TextTable stageTable(const DpRun& run, int k) {
+    const DpModel& m = run.model;
+    const DpStage& stage = run.stage(k);
+    TextTable table;
+    std::vector<std::string> head{stateSymbol(k) + " \\ " + decisionSymbol(k)};
+    for (const int d : stage.decisions) head.push_back(decisionText(m, d));
+    head.push_back(bestSymbol(k) + "(" + stateSymbol(k) + ")");
+    head.push_back(decisionSymbol(k) + "*");
+    table.push_back(head);
+    for (const DpRow& row : stage.rows) {
+        std::vector<std::string> line{stateText(m, row.state)};
+        for (const int d : stage.decisions) {
+            const DpCell* cell = row.cellOf(d);
+            line.push_back(cell ? cellText(run, k, *cell) : std::string());
+        }
+        line.push_back(valueText(row.best));
+        line.push_back(decisionsText(m, row.bestDecisions));
+        table.push_back(line);
+    }
+    return table;
+}
+
+TextTable traceTable(const DpRun& run, const std::vector<DpStep>& steps) {
+    TextTable table{{"阶段k", "s_k", "x_k*", "s_{k+1}", "阶段指标"}};
+    for (const DpStep& step : steps) {
+        const DpCell* cell = run.stage(step.stage).rowOf(step.state)->cellOf(step.decision);
+        table.push_back({number(step.stage), stateText(run.model, step.state), decisionText(run.model, step.decision),
+                         stateText(run.model, cell->next), valueText(cell->stageReturn)});
+    }
+    return table;
+}
+
 std::string stageEquation(const DpModel& m, int k) {
     const std::string s = stateSymbol(k), x = decisionSymbol(k), f = bestSymbol(k) + "(" + s + ")";
     const std::string next = bestSymbol(k + 1);

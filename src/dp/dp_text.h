@@ -41,6 +41,21 @@ std::string cellSumText(const DpRun& run, int k, const DpCell& cell);
 // a term (阶段, 状态, 决策, 状态转移, 阶段指标, 最优值函数, 基本方程), as "阶段：……".
 std::vector<std::string> definitions(const DpModel& model);
 
+// The problem's data as a table of texts, its first row the headings: a route's arcs stage by
+// stage, each activity's returns for 0..N units, the kinds of item, the periods; and the line
+// under it (the production problem's stocks at either end; empty for the others).
+using TextTable = std::vector<std::vector<std::string>>;
+TextTable dataTable(const DpModel& model);
+std::string dataNote(const DpModel& model);
+
+// Stage k's table: the heading row (s_k \ x_k, the decisions, f_k(s_k), x_k*), then a row a
+// state, its cells as cellText writes them and empty where a decision is not allowed.
+TextTable stageTable(const DpRun& run, int k);
+
+// Steps of a policy traced stage by stage: the heading row (阶段k, s_k, x_k*, s_{k+1}, 阶段指标),
+// then a row a step.
+TextTable traceTable(const DpRun& run, const std::vector<DpStep>& steps);
+
 // The stage's equation: "f3(s3) = max{ g3(x3) + f4(s3 - x3) }".
 std::string stageEquation(const DpModel& model, int k);
 // What a cell of stage k holds and what a row gives: "格中为 d(s3,x3) + f4(x3)；各行的最小者为 f3(s3)，……".

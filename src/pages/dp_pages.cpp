@@ -209,48 +209,13 @@ double drawNetwork(const DpModel& m, double top, const ArcSet& red, DrawingSurfa
 
 // --- The pages --------------------------------------------------------------------------------
 
-std::string cornerText(int k) { return stateSymbol(k) + " \\ " + decisionSymbol(k); }
-
-Grid dataGrid(const DpModel& m) {
+// A table of texts as a grid, every cell black.
+Grid gridOf(const TextTable& table) {
     Grid grid;
-    const int n = m.stages();
-    switch (m.problem) {
-        case Problem::Route: break;
-        case Problem::Allocate: {
-            std::vector<GridCell> head{{"活动 \\ x"}};
-            for (int x = 0; x <= m.units; ++x) head.push_back({number(x)});
-            grid.push_back(head);
-            for (int k = 1; k <= n; ++k) {
-                std::vector<GridCell> row{{"g" + number(k) + "(x)"}};
-                const auto& returns = m.returns[at(k - 1)];
-                for (int x = 0; x <= m.units; ++x) row.push_back({x < static_cast<int>(returns.size()) ? valueText(returns[at(x)]) : ""});
-                grid.push_back(row);
-            }
-            break;
-        }
-        case Problem::Knapsack:
-            grid.push_back({{"物品k"}, {"重量 w_k"}, {"价值 c_k"}, {"件数上限"}});
-            for (int k = 1; k <= n; ++k) {
-                const KnapsackItem& item = m.items[at(k - 1)];
-                grid.push_back({{number(k)}, {number(item.weight)}, {valueText(item.value)}, {number(item.count)}});
-            }
-            break;
-        case Problem::Production: {
-            std::vector<GridCell> head{{"时期k"}};
-            for (int k = 1; k <= n; ++k) head.push_back({number(k)});
-            grid.push_back(head);
-            const auto addRow = [&](const std::string& label, auto&& text) {
-                std::vector<GridCell> row{{label}};
-                for (int k = 1; k <= n; ++k) row.push_back({text(at(k - 1))});
-                grid.push_back(row);
-            };
-            addRow("需求量 d_k", [&](std::size_t p) { return number(m.demand[p]); });
-            addRow("生产能力", [&](std::size_t p) { return m.limit[p] ? number(*m.limit[p]) : std::string("不限"); });
-            addRow("生产准备费", [&](std::size_t p) { return valueText(m.setup[p]); });
-            addRow("单位生产费", [&](std::size_t p) { return valueText(m.unitCost[p]); });
-            addRow("单位存储费", [&](std::size_t p) { return valueText(m.holding[p]); });
-            break;
-        }
+    for (const auto& row : table) {
+        std::vector<GridCell> cells;
+        for (const std::string& text : row) cells.push_back({text});
+        grid.push_back(std::move(cells));
     }
     return grid;
 }
@@ -264,11 +229,8 @@ void drawProblemPage(const DpRun& run, DrawingSurface& s) {
         drawNetwork(m, y, {}, s);
         return;
     }
-    y = drawGrid(s, kLeft, y, dataGrid(m)) + kGapAfterBlock;
-    if (m.problem == Problem::Production) {
-        printAt(s, kLeft, y,
-                "期初库存 s1 = " + number(m.startStock) + "，期末库存 s" + number(m.stages() + 1) + " = " + number(m.endStock) + "。");
-    }
+    y = drawGrid(s, kLeft, y, gridOf(dataTable(m))) + kGapAfterBlock;
+    if (!dataNote(m).empty()) printAt(s, kLeft, y, dataNote(m));
 }
 
 void drawStagePage(const DpRun& run, int k, DrawingSurface& s, const DpPractice* practice) {
@@ -280,27 +242,22 @@ void drawStagePage(const DpRun& run, int k, DrawingSurface& s, const DpPractice*
         return;
     }
     double y = printLines(s, kPageTop, {stageEquation(m, k), cellMeaning(m, k) + "红色为各行的" + bestWord(m) + "者。"}) + kGapAfterBlock;
+    // The table's texts; a row not yet reached in practice shows its cells' sums unmade and
+    // neither f nor x*, nor any red.
     const DpStage& stage = run.stage(k);
-    Grid grid;
-    std::vector<GridCell> head{{cornerText(k)}};
-    for (const int d : stage.decisions) head.push_back({decisionText(m, d)});
-    head.push_back({bestSymbol(k) + "(" + stateSymbol(k) + ")"});
-    head.push_back({decisionSymbol(k) + "*"});
-    grid.push_back(head);
+    Grid grid = gridOf(stageTable(run, k));
     for (std::size_t r = 0; r < stage.rows.size(); ++r) {
         const DpRow& row = stage.rows[r];
+        std::vector<GridCell>& line = grid[r + 1];
         const bool shown = !practice || practice->rowShown(k, r);
-        std::vector<GridCell> line{{stateText(m, row.state)}};
-        for (const int d : stage.decisions) {
-            const DpCell* cell = row.cellOf(d);
-            if (!cell) line.push_back({});
-            else if (shown) line.push_back({cellText(run, k, *cell), row.isBest(d)});
-            else line.push_back({cellSumText(run, k, *cell)});
+        for (std::size_t c = 0; c < stage.decisions.size(); ++c) {
+            const DpCell* cell = row.cellOf(stage.decisions[c]);
+            if (!cell) continue;
+            if (shown) line[c + 1].red = row.isBest(cell->decision);
+            else line[c + 1].text = cellSumText(run, k, *cell);
         }
-        const bool best = !practice || practice->bestShown(k, r);
-        line.push_back({best ? valueText(row.best) : ""});
-        line.push_back({shown ? decisionsText(m, row.bestDecisions) : ""});
-        grid.push_back(line);
+        if (practice && !practice->bestShown(k, r)) line[line.size() - 2].text.clear();
+        if (!shown) line.back().text.clear();
     }
     drawGrid(s, kLeft, y, grid);
 }
@@ -336,15 +293,8 @@ void drawTracePage(const DpRun& run, DrawingSurface& s, const DpPractice* practi
         }
         y = drawNetwork(m, kPictureTop, red, s) + kGapAfterBlock;
     }
-    Grid grid{{{"阶段k"}, {"s_k"}, {"x_k*"}, {"s_{k+1}"}, {"阶段指标"}}};
-    for (const DpStep& step : trace) {
-        const DpCell* cell = run.stage(step.stage).rowOf(step.state)->cellOf(step.decision);
-        grid.push_back({{number(step.stage)},
-                        {stateText(m, step.state)},
-                        {decisionText(m, step.decision), true},
-                        {stateText(m, cell->next)},
-                        {valueText(cell->stageReturn)}});
-    }
+    Grid grid = gridOf(traceTable(run, trace));
+    for (std::size_t r = 1; r < grid.size(); ++r) grid[r][2].red = true;
     y = drawGrid(s, kLeft, y, grid) + kGapAfterBlock;
     if (practice && !practice->finished()) return;
     std::vector<std::string> lines;

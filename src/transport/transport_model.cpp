@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/text.h"
+
 namespace orv::transport {
 namespace {
 
@@ -34,46 +36,7 @@ bool isBlankLine(std::string_view line) {
     return true;
 }
 
-// A word of a line: its text and its character position (from 1).
-struct Word {
-    std::string_view text;
-    int column = 0;
-};
-
-// The words of [from, to) of a line; the line is ASCII here, so a byte is a character.
-std::vector<Word> wordsOf(std::string_view line, std::size_t from, std::size_t to) {
-    std::vector<Word> words;
-    std::size_t i = from;
-    while (i < to) {
-        while (i < to && blank(line[i])) ++i;
-        if (i >= to) break;
-        const std::size_t begin = i;
-        while (i < to && !blank(line[i])) ++i;
-        words.push_back({line.substr(begin, i - begin), static_cast<int>(begin) + 1});
-    }
-    return words;
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A signed decimal: [+-] digits [. digits] or [+-] . digits.
-bool isNumber(std::string_view word) {
-    std::size_t i = 0;
-    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-    bool digits = false;
-    while (i < word.size() && isDigit(word[i])) {
-        ++i;
-        digits = true;
-    }
-    if (i < word.size() && word[i] == '.') {
-        ++i;
-        while (i < word.size() && isDigit(word[i])) {
-            ++i;
-            digits = true;
-        }
-    }
-    return digits && i == word.size();
-}
+using Word = LineWord;
 
 bool isM(std::string_view word) { return word == "M" || word == "m"; }
 
@@ -106,7 +69,7 @@ std::optional<TransportParse> amountFault(const Word& word, int line, const char
         return failed(FaultId::MNotAllowed, line, word.column,
                       placeText(line, word.column) + "：" + what + "不能是M，M只用来标出不能走的路线！");
     }
-    if (!isNumber(word.text)) {
+    if (!isDecimalText(word.text)) {
         return failed(FaultId::BadNumber, line, word.column,
                       placeText(line, word.column) + "的“" + std::string(word.text) + "”不是数！");
     }
@@ -168,8 +131,8 @@ TransportParse parseTransport(const std::string& text) {
             return failed(FaultId::TwoBars, line.number, static_cast<int>(second) + 1,
                           placeText(line.number, static_cast<int>(second) + 1) + "：一行只能有一个“|”！");
         }
-        const auto costWords = wordsOf(line.text, 0, bar);
-        const auto supplyWords = wordsOf(line.text, bar + 1, line.text.size());
+        const auto costWords = lineWords(line.text, 0, bar);
+        const auto supplyWords = lineWords(line.text, bar + 1, line.text.size());
         if (costWords.empty()) {
             return failed(FaultId::NoCosts, line.number, static_cast<int>(bar) + 1, lineText(line.number) + "“|”前面没有运价！");
         }
@@ -179,7 +142,7 @@ TransportParse parseTransport(const std::string& text) {
             if (isM(word.text)) {
                 costs.emplace_back(0);
                 forbidden.push_back(true);
-            } else if (isNumber(word.text)) {
+            } else if (isDecimalText(word.text)) {
                 costs.push_back(exact::decimalValue(word.text));
                 forbidden.push_back(false);
             } else {
@@ -218,7 +181,7 @@ TransportParse parseTransport(const std::string& text) {
         return failed(FaultId::BarInDemand, last.number, static_cast<int>(bar) + 1,
                       placeText(last.number, static_cast<int>(bar) + 1) + "：最后一行写各销地的销量，不能有“|”！");
     }
-    const auto demandWords = wordsOf(last.text, 0, last.text.size());
+    const auto demandWords = lineWords(last.text, 0, last.text.size());
     const std::size_t wanted = model.costs.front().size();
     for (std::size_t j = 0; j < demandWords.size() && j < wanted; ++j) {
         if (const auto fault = amountFault(demandWords[j], last.number, "销量")) return *fault;
