@@ -135,6 +135,7 @@ int write(const Options& options, const std::string& text, const kinds::Solved& 
         [&](const kinds::ProjectRunPtr& run) {
             const ProjectCliOptions projectOptions{options.format, options.explain, fileName(options)};
             return checked(writeProject(projectOptions, text, run.get(), messages, fault, out));
+        },
         [&](const kinds::DpRunPtr& run) {
             const DpCliOptions dpOptions{options.format, options.explain, fileName(options)};
             return checked(writeDp(dpOptions, text, run.get(), messages, out));

@@ -183,7 +183,19 @@ const std::string& SolveChoices::word(std::string_view key) const {
 // The table. Its order is the order in which the kinds are asked for a text; each place says why.
 const std::vector<Kind>& modelKinds() {
     static const std::vector<Kind> kinds{
-        // First: line 1 starting with cpm or pert is this language's alone, whatever lines
+        // First: a first word route, allocate, knapsack or production starts no text of another
+        // language, whatever the lines under it hold. Before the project kind, which takes a lone
+        // word over a line like an activity ("production" over "demand 2 3") for a misspelt cpm.
+        {.id = KindId::Dp,
+         .name = "动态规划",
+         .word = "dp",
+         .phrase = "a dynamic-programming problem",
+         .fileTypes = {{.number = 8, .name = "动态规划", .ending = ".dp"}},
+         .claims = dp::isDpText,
+         .choices = {&kBackward},
+         .check = checkDp,
+         .solve = solveDp},
+        // Then: line 1 starting with cpm or pert is this language's alone, whatever lines
         // follow (an activity may be named int or bin).
         {.id = KindId::Project,
          .name = "网络计划",
@@ -195,17 +207,6 @@ const std::vector<Kind>& modelKinds() {
          .choices = {&kProjectMethod},
          .check = checkProject,
          .solve = solveProject},
-        // Then: a first word route, allocate, knapsack or production starts no text of another
-        // language, whatever the lines under it hold.
-        {.id = KindId::Dp,
-         .name = "动态规划",
-         .word = "dp",
-         .phrase = "a dynamic-programming problem",
-         .fileTypes = {{.number = 8, .name = "动态规划", .ending = ".dp"}},
-         .claims = dp::isDpText,
-         .choices = {&kBackward},
-         .check = checkDp,
-         .solve = solveDp},
         // Then: an int or bin section follows a model of the linear language (or even of the
         // goal language), whatever else its first line says; the section alone decides.
         {.id = KindId::Integer,

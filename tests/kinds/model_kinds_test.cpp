@@ -64,6 +64,9 @@ TEST(ModelKinds, NearMissTextsGoToTheKindWhoseLanguageReadsThem) {
         {"an arrow slipped into a linear constraint", "max z = 2x1 + 3x2\r\nwhen\r\nx1 ->2x2 <= 8\r\n4x1 <= 16\r\n", K::Linear},
         {"a lone word over a linear constraint", "maxi\r\nx1 + x2 <= 4\r\n", K::Linear},
         {"a route", "route\r\nA -> B 2\r\n", K::Dp},
+        // A lone word over a line like an activity or an arc is a project's misspelt cpm, unless
+        // the word is a dynamic-programming problem's.
+        {"a route of numbered vertices", "route\r\n1 -> 2 5\r\n", K::Dp},
         {"a knapsack in capitals with a faulty item", "  KNAPSACK 10\r\n3 x\r\n", K::Dp},
         {"a production plan under blank lines", "\r\n\r\nproduction\r\ndemand 2\r\n", K::Dp},
         {"an allocation with a | in its returns", "allocate 3\r\n1: 0 1 | 2\r\n", K::Dp},

@@ -170,15 +170,15 @@ void FrmTextTest::menuItems_data() {
     // the model in the editor (Bland's rule, a linear and a goal model's both, before the next
     // choice of each).
     QTest::newRow("解算") << "mnuSolv" << "解算"
-                        << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng", "mnuProjectMethods", "mnuMethodProject",
-                                       "mnuDpMethods", "mnuMethodDp", "mnuIntegerMethods", "mnuMethodBranchBound",
+                        << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng", "mnuDpMethods", "mnuMethodDp",
+                                       "mnuProjectMethods", "mnuMethodProject", "mnuIntegerMethods", "mnuMethodBranchBound",
                                        "mnuMethodGomory", "mnuMethodEnumeration", "mnuBestBound", "mnuRelaxationBigM",
                                        "mnuGoalMethods", "mnuMethodGoal", "mnuLinearMethods", "mnuMethodHundredths",
                                        "mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodDual", "mnuBland", "mnuTransportStarts",
                                        "mnuStartNorthWest", "mnuStartLeastCost", "mnuStartVogel", "mnuTransportChecks",
                                        "mnuCheckPotentials", "mnuCheckLoops", "mnuAssignmentMethods", "mnuMethodHungarian",
                                        "mnuGraphAndDual", "MnuTuJie", "MnuDuiOu"}
-                        << QStringList{"解算", "-", "过程", "-", "网络计划（关键路线法、PERT）", "-", "逆序解法（动态规划）", "-", "分支定界法", "割平面法", "隐枚举法", "最好界优先（分支定界法）",
+                        << QStringList{"解算", "-", "过程", "-", "逆序解法（动态规划）", "-", "网络计划（关键路线法、PERT）", "-", "分支定界法", "割平面法", "隐枚举法", "最好界优先（分支定界法）",
                                        "松弛问题用大M法", "-", "目标规划单纯形法（精确分数）", "-", "两位小数单纯形法",
                                        "大M法（精确分数）", "两阶段法（精确分数）", "对偶单纯形法（精确分数）",
                                        "Bland规则（防止循环）", "-", "初始方案：西北角法", "初始方案：最小元素法",
