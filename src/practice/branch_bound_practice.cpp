@@ -163,7 +163,9 @@ Judgement BranchBoundPractice::nameFate(NodeFate fate) {
         case NodeFate::Branched:
             if (n.fate == NodeFate::Integer) return wrong(name + "的解中整数变量都已取整数值，不能再分支。");
             if (n.fate == NodeFate::Pruned) {
-                return wrong(name + "不必再分支：它的最优值z=" + n.z + "不比已找到的最好整数解z=" + incumbent + "更" + better +
+                // A node cut off by its parent's bound has no optimum of its own to compare.
+                const std::string value = solved ? "它的最优值z=" + n.z + "不比" : "它父结点的界不比";
+                return wrong(name + "不必再分支：" + value + "已找到的最好整数解z=" + incumbent + "更" + better +
                              "，这一支里不会有更好的整数解。");
             }
             return wrong(name + "的松弛问题没有最优解，没有可以分支的小数值。");
