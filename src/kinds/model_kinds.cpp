@@ -121,13 +121,13 @@ const Choice kHungarian{.key = "method",
 const Choice kProjectMethod{.key = "method",
                             .id = "project-method",
                             .shape = ChoiceShape::Only,
-                            .items = {{.word = "project", .text = "网络计划（关键路线法、PERT）", .name = "mnuMethodProject"}},
+                            .items = {{.word = "project", .text = "网络计划（关键路线法、PERT）", .title = "关键路线法·PERT", .name = "mnuMethodProject"}},
                             .defaultWord = "project",
                             .separator = "mnuProjectMethods"};
 const Choice kBackward{.key = "method",
                        .id = "dp-method",
                        .shape = ChoiceShape::Only,
-                       .items = {{.word = "backward", .text = "逆序解法（动态规划）", .name = "mnuMethodDp"}},
+                       .items = {{.word = "backward", .text = "逆序解法（动态规划）", .title = "逆序解法", .name = "mnuMethodDp"}},
                        .defaultWord = "backward",
                        .separator = "mnuDpMethods"};
 
