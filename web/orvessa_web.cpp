@@ -4,6 +4,7 @@
 // re-optimisation after a change and the handouts. The browser page reaches it through embind
 // from a worker (web/site/worker.js); every text comes from the same core code as the desktop's,
 // and the page builds its method controls from the same table.
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "simplex/run_record.h"
 #include "web_kinds.h"
 #include "web_pages.h"
+#include "web_practice.h"
 
 namespace orv::web {
 namespace {
@@ -117,6 +119,7 @@ public:
     std::string solve(const std::string& text, const std::string& optionsJson, val progress) {
         base_ = WebPages();
         changed_.reset();
+        practice_.reset();
         solved_ = kinds::Solved();
         messages_.clear();
         text_ = text;
@@ -166,6 +169,7 @@ public:
         const RunRecord* record = base_.run().get<RunRecord>();
         out["whatIf"] = record && record->change.empty() &&
                         (record->outcome == Outcome::Optimal || record->outcome == Outcome::Multiple);
+        out["practice"] = base_.run() && WebPractice::offered(base_.run(), text);
         return out.dump();
     }
 
@@ -175,6 +179,31 @@ public:
         tableauSpacing_ = tableaux;
         base_.setSpacings(equations, tableaux);
         if (changed_) changed_->setSpacings(equations, tableaux);
+        if (practice_) practice_->setSpacings(equations, tableaux);
+    }
+
+    // 练习模式 on the run (not on a changed one), an enumeration table from row `firstRow` (from
+    // 0): the practice's state as JSON (web_practice.h), or {} when the run has none.
+    std::string practiceStart(int firstRow) {
+        practice_.reset();
+        if (changed_ || !base_.run() || !WebPractice::offered(base_.run(), text_)) return "{}";
+        practice_.emplace(base_.run(), text_, equationSpacing_, tableauSpacing_, static_cast<std::size_t>(std::max(0, firstRow)));
+        return practice_->state();
+    }
+    void practiceStop() { practice_.reset(); }
+    // A click at (x, y) of page `page`, measured by `surface` as the page was drawn.
+    std::string practiceClick(int page, double x, double y, bool handRows, val surface) {
+        if (!practice_) return "{}";
+        JsSurface js(std::move(surface));
+        return practice_->click(page, {x, y}, js, handRows);
+    }
+    std::string practiceAnswer(const std::string& answerJson) { return practice_ ? practice_->answer(answerJson) : "{}"; }
+    std::string practiceHint() { return practice_ ? practice_->hint() : "{}"; }
+    std::string practiceUndo() { return practice_ ? practice_->undo() : "{}"; }
+    std::string practicePage(int page) {
+        if (!practice_) return "{}";
+        practice_->setPage(page);
+        return practice_->state();
     }
 
     // Re-optimises the last run after the change `changeText` ("b2=10", "row: x1 + x2 <= 5"), from
@@ -192,6 +221,7 @@ public:
         options.method = record->method;
         options.bland = record->bland;
         dual::WhatIfResult result = dual::whatIf(text_, changeText, options);
+        practice_.reset();
         if (!result.problem.empty()) {
             out["problem"] = result.problem;
             return out.dump();
@@ -222,7 +252,8 @@ public:
     // Draws page `page` (0 = the first, as listed in the solve's "pages") on `surface`.
     void drawPage(int page, val surface) const {
         JsSurface js(std::move(surface));
-        shown().draw(page, js);
+        if (practice_) practice_->draw(page, js);
+        else shown().draw(page, js);
     }
 
     // Draws page `page` with its title at its head, as it goes on paper or into a picture.
@@ -253,6 +284,7 @@ private:
     std::vector<RecordedMessage> messages_;
     WebPages base_;
     std::optional<WebPages> changed_;
+    std::optional<WebPractice> practice_;
     int equationSpacing_ = kStartSpacing;
     int tableauSpacing_ = kStartSpacing;
 };
@@ -320,6 +352,13 @@ EMSCRIPTEN_BINDINGS(orvessa_web) {
         .function("whatIf", &orv::web::WebRun::whatIf)
         .function("showBase", &orv::web::WebRun::showBase)
         .function("handout", &orv::web::WebRun::handout)
+        .function("practiceStart", &orv::web::WebRun::practiceStart)
+        .function("practiceStop", &orv::web::WebRun::practiceStop)
+        .function("practiceClick", &orv::web::WebRun::practiceClick)
+        .function("practiceAnswer", &orv::web::WebRun::practiceAnswer)
+        .function("practiceHint", &orv::web::WebRun::practiceHint)
+        .function("practiceUndo", &orv::web::WebRun::practiceUndo)
+        .function("practicePage", &orv::web::WebRun::practicePage)
         .function("drawPage", &orv::web::WebRun::drawPage)
         .function("drawHeadedPage", &orv::web::WebRun::drawHeadedPage)
         .function("drawGraph", &orv::web::WebRun::drawGraph)

@@ -1,5 +1,6 @@
 #include "pages/tableau_page.h"
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -143,6 +144,32 @@ void drawTableauPage(const PageSource& source, int p, DrawingSurface& surface) {
 
     const double ruleX = page.centre(kVerticalRuleColumn);
     surface.line(ruleX, kPageTop, ruleX, surface.CurrentY());
+}
+
+namespace {
+
+// The layout the cells of the two-decimal tableau stand in: the left edge, the constraint rows'
+// top and their height (a rule's gap above each text and the room below it), and the centre of
+// variable column j at (j + 3) column spacings from the left edge.
+constexpr double kCellsLeftEdge = 50.0;
+constexpr double kFirstRowTop = 120.0;
+constexpr double kRowHeight = 35.0;
+constexpr double kFirstVariableCentre = 3.0;
+
+}  // namespace
+
+std::optional<std::pair<int, int>> tableauCellAt(int spacing, int columns, int rows, PagePoint point) {
+    if (spacing <= 0) return std::nullopt;
+    const int column = static_cast<int>(std::floor((point.x - kCellsLeftEdge) / spacing - kFirstVariableCentre + 0.5));
+    const int row = static_cast<int>(std::floor((point.y - kFirstRowTop) / kRowHeight)) + 1;
+    if (column < 1 || column > columns || row < 1 || row > rows) return std::nullopt;
+    return std::make_pair(column, row);
+}
+
+PageRect tableauCellRect(int spacing, int column, int row) {
+    const double left = kCellsLeftEdge + (column + kFirstVariableCentre - 0.5) * spacing;
+    const double top = kFirstRowTop + (row - 1) * kRowHeight;
+    return {left, top, left + spacing, top + kRowHeight};
 }
 
 }  // namespace orv

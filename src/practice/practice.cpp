@@ -535,4 +535,37 @@ std::string PracticeSession::endText() const {
     return "练习完成：" + counts + "。" + endReason(record_) + "。";
 }
 
+ShownRun shownRun(const RunRecord& record, std::size_t last, bool hideLast, bool outcomeShown) {
+    ShownRun shown;
+    if (!record.tableaux.empty()) last = std::min(last, record.tableaux.size() - 1);
+    else last = 0;
+    if (record.method != Method::Hundredths) {
+        auto run = std::make_shared<RunRecord>(record);
+        run->tableaux.resize(std::min(run->tableaux.size(), last + 1));
+        if (!outcomeShown) run->outcomeColumn = 0;
+        if (hideLast && !run->tableaux.empty()) {
+            RunTableau& t = run->tableaux.back();
+            t.pivot.clear();
+            t.entering = 0;
+            t.leaving = 0;
+            t.theta.clear();
+            t.degenerate = false;
+        }
+        shown.record = std::move(run);
+        shown.lastPage = static_cast<int>(last);
+        return shown;
+    }
+    shown.tableaux = {""};
+    for (std::size_t t = 0; t <= last && t < record.tableaux.size(); ++t) {
+        shown.tableaux.push_back(record.tableaux[t].table);
+        if (t < last || !hideLast) {
+            if (shown.pivots.empty()) shown.pivots.emplace_back();
+            shown.pivots.push_back(record.tableaux[t].pivot);
+        }
+    }
+    // The page marks the pivot of every tableau before its last.
+    shown.lastPage = static_cast<int>(last) + (hideLast ? 0 : 1);
+    return shown;
+}
+
 }  // namespace orv::practice

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,6 +88,20 @@ struct EntryCheck {
 // that follows tableau `tableau`. An exact method compares exactly; the two-decimal method
 // compares with its cut-to-hundredths value, so "1/3" is wrong where it shows 0.33.
 EntryCheck checkPivotRowEntry(const RunRecord& record, std::size_t tableau, int field, std::string_view typed);
+
+// The run as far as the student has made it, as the pages show it: tableaux 0 to `last`, each
+// with the pivot made on it, and, while the student is still to choose its pivot (`hideLast`),
+// the last without its pivot, its θ column and its entering mark; the column that shows the
+// outcome only with `outcomeShown`. An exact run's as a record; a two-decimal run's as its
+// tableau texts and "k,L" pivot entries (each list after an empty element 0, the pivots' empty
+// while none is made) and the number of its last tableau page.
+struct ShownRun {
+    std::shared_ptr<const RunRecord> record;  // the exact methods'; null for the two-decimal method
+    std::vector<std::string> tableaux;
+    std::vector<std::string> pivots;
+    int lastPage = 0;
+};
+ShownRun shownRun(const RunRecord& record, std::size_t last, bool hideLast, bool outcomeShown);
 
 // One student's practice on one model: the run as the student has made it so far and as the
 // method's rule goes on from there, the tableau being worked on, the counts.

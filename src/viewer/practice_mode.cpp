@@ -17,6 +17,7 @@
 #include "common/message_sink.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "pages/tableau_page.h"
 #include "viewer/page_export.h"
 #include "viewer/page_qt.h"
 #include "viewer/run_pages.h"
@@ -24,13 +25,6 @@
 namespace orv {
 namespace {
 
-// The two-decimal tableau page's layout: the left edge, the constraint rows' top and their height
-// (a rule's gap above each text and the room below it), and the centre of variable column j at
-// (j + 3) column spacings from the left edge.
-constexpr double kLeftEdge = 50.0;
-constexpr double kFirstRowTop = 120.0;
-constexpr double kRowHeight = 35.0;
-constexpr double kFirstVariableCentre = 3.0;
 constexpr QRect kTogglePlace{440, 0, 70, 19};
 constexpr int kPanelHeight = 64;
 constexpr int kMarkMargin = 3;
@@ -55,12 +49,8 @@ void markField(QLineEdit* field, const char* check) {
 }  // namespace
 
 std::optional<std::pair<int, int>> tableauCellAt(const WorkbenchState& state, QPointF point) {
-    const double spacing = state.DisplaySpacing[1];
-    if (state.StepIndex < 0 || spacing <= 0) return std::nullopt;
-    const int column = static_cast<int>(std::floor((point.x() - kLeftEdge) / spacing - kFirstVariableCentre + 0.5));
-    const int row = static_cast<int>(std::floor((point.y() - kFirstRowTop) / kRowHeight)) + 1;
-    if (column < 1 || column > state.Solved_Num_x_new || row < 1 || row > state.Solved_Num_FangCheng) return std::nullopt;
-    return std::make_pair(column, row);
+    if (state.StepIndex < 0) return std::nullopt;
+    return tableauCellAt(state.DisplaySpacing[1], state.Solved_Num_x_new, state.Solved_Num_FangCheng, pagePoint(point));
 }
 
 PracticeMode::PracticeMode(WorkbenchState& state, QWidget* strip, QWidget* parent) : QWidget(parent), state_(state) {
@@ -198,36 +188,15 @@ void PracticeMode::showTableauBeingWorkedOn() {
 // it, and the current one without its pivot, its θ column and its entering mark.
 WorkbenchState PracticeMode::shownState() const {
     WorkbenchState shown = state_;
-    const RunRecord& record = session_->record();
-    const std::size_t last = std::min(reached(), record.tableaux.empty() ? 0 : record.tableaux.size() - 1);
     const bool hideLast = !rowEntry_ && !session_->finished();
-    if (record.method != Method::Hundredths) {
-        auto run = std::make_shared<RunRecord>(record);
-        run->tableaux.resize(std::min(run->tableaux.size(), last + 1));
-        if (!session_->finished() || rowEntry_) run->outcomeColumn = 0;
-        if (hideLast && !run->tableaux.empty()) {
-            RunTableau& t = run->tableaux.back();
-            t.pivot.clear();
-            t.entering = 0;
-            t.leaving = 0;
-            t.theta.clear();
-            t.degenerate = false;
-        }
-        shown.Solved_Run = std::move(run);
-        shown.StepCount = static_cast<std::int16_t>(last);
+    practice::ShownRun run = practice::shownRun(session_->record(), reached(), hideLast, session_->finished() && !rowEntry_);
+    shown.StepCount = static_cast<std::int16_t>(run.lastPage);
+    if (run.record) {
+        shown.Solved_Run = std::move(run.record);
         return shown;
     }
-    shown.Solved_String_Tables = {""};
-    shown.Solved_kL.clear();
-    for (std::size_t t = 0; t <= last && t < record.tableaux.size(); ++t) {
-        shown.Solved_String_Tables.push_back(record.tableaux[t].table);
-        if (t < last || !hideLast) {
-            if (shown.Solved_kL.empty()) shown.Solved_kL.emplace_back();
-            shown.Solved_kL.push_back(record.tableaux[t].pivot);
-        }
-    }
-    // The page marks the pivot of every tableau before StepCount.
-    shown.StepCount = static_cast<std::int16_t>(last + (hideLast ? 0 : 1));
+    shown.Solved_String_Tables = std::move(run.tableaux);
+    shown.Solved_kL = std::move(run.pivots);
     return shown;
 }
 
@@ -245,9 +214,7 @@ void PracticeMode::drawPage(DrawingSurface& surface) {
     if (exactRun()) {
         cell = qtRect(cells_.cellRect(wrongCell_->first, wrongCell_->second));
     } else {
-        const double spacing = state_.DisplaySpacing[1];
-        cell = QRectF(kLeftEdge + (wrongCell_->first + kFirstVariableCentre - 0.5) * spacing,
-                      kFirstRowTop + (wrongCell_->second - 1) * kRowHeight, spacing, kRowHeight);
+        cell = qtRect(tableauCellRect(state_.DisplaySpacing[1], wrongCell_->first, wrongCell_->second));
     }
     if (cell.isEmpty()) return;
     cell.adjust(kMarkMargin, kMarkMargin, -kMarkMargin, -kMarkMargin);

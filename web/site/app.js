@@ -6,6 +6,7 @@ import { PageView } from './viewer.js';
 import { ask, askText, showHelp, showMessage } from './dialogs.js';
 import { sharedModel, shareHash } from './share.js';
 import { exportHandout, exportPagePng, printAllPages } from './exports.js';
+import { Practice } from './practice.js';
 
 const $ = (id) => document.getElementById(id);
 const STORAGE_KEY = 'orvessa.model';
@@ -163,6 +164,10 @@ function showRun(result, { changed = null } = {}) {
   $('graph-toggle').hidden = !result?.graph;
   $('tree').hidden = !result?.pages.includes('分支定界树');
   $('what-if').hidden = !result?.whatIf;
+  // A new run, or a changed one, ends the practice on the last.
+  app.practice.drop();
+  $('summary').hidden = false;
+  $('practice-toggle').hidden = !result?.practice || !!changed;
   if (!result?.graph) setGraphOpen(false);
   if (!result) {
     app.view.clear();
@@ -176,6 +181,20 @@ function showRun(result, { changed = null } = {}) {
 
 // --- The pages ------------------------------------------------------------------------------------
 
+// The pages on show: the run's, or while practising the run as far as the student has come.
+function pagesShown() {
+  return app.practice?.active ? app.practice.state : app.result;
+}
+
+// A practice's answer names the page to show; ended, the run's own pages come back.
+async function showPractice(state) {
+  if (state) app.page = state.page;
+  else app.page = Math.min(app.page, app.result.pages.length - 1);
+  // The summary gives the answers away while the student works them out.
+  $('summary').hidden = !!state;
+  await showPage();
+}
+
 // The canvas draws with the served font only once the document has loaded it; the worker measured
 // with it.
 const pageFontReady = document.fonts.load(PAGE_FONT, '基X').catch(() => []);
@@ -188,14 +207,15 @@ async function pageMetrics() {
 
 async function showPage() {
   if (!app.result) return;
-  const count = app.result.pages.length;
+  const shownPages = pagesShown();
+  const count = shownPages.pages.length;
   app.page = Math.max(0, Math.min(app.page, count - 1));
   const shown = app.page;
   const answer = await ask_({ type: 'page', page: shown });
   if (shown !== app.page) return;  // a later key press asked for another page
   app.ops = answer.ops;
   app.drawing = new PageDrawing(answer.ops, await pageMetrics());
-  app.view.show(app.drawing, { title: answer.label, tableau: !!app.result.tableauPages?.[shown] });
+  app.view.show(app.drawing, { title: answer.label, tableau: !!shownPages.tableauPages?.[shown] });
   $('state').textContent = answer.label;
   $('prev').disabled = shown <= 0;
   $('next').disabled = shown >= count - 1;
@@ -206,8 +226,8 @@ async function showPage() {
 function showWords() {
   const box = $('words-text');
   box.textContent = '';
-  const words = app.result?.words?.[app.page] || '';
-  if (!words && app.page === 0 && app.kind === 'linear' && !app.base) {
+  const words = pagesShown()?.words?.[app.page] || '';
+  if (!words && app.page === 0 && app.kind === 'linear' && !app.base && !app.practice.active) {
     const p = document.createElement('p');
     p.className = 'placeholder';
     p.textContent = '标准化方程没有说明。向后翻页，每张单纯形表旁都有这一步的说明。';
@@ -219,8 +239,8 @@ function showWords() {
     p.textContent = sentence;
     box.appendChild(p);
   }
-  // The sensitivity tables belong to the result page of an exact optimum.
-  const result = app.result.pages[app.page] === '结果';
+  // The sensitivity tables belong to the result page of an exact optimum; practice keeps them back.
+  const result = pagesShown().pages[app.page] === '结果' && !app.practice.active;
   $('sensitivity').hidden = !(result && (app.result.rows?.length || app.result.variables?.length));
 }
 
@@ -259,7 +279,7 @@ function showSensitivity() {
 
 // The tableau whose point the graph highlights: that of the page on show; none on the other pages.
 function tableauOfPage() {
-  const match = /^单纯形表：(\d+)/.exec(app.result.pages[app.page] || '');
+  const match = /^单纯形表：(\d+)/.exec(pagesShown().pages[app.page] || '');
   return match ? Number(match[1]) : -1;
 }
 
@@ -308,12 +328,20 @@ function go(step) {
   goTo(app.page + step);
 }
 
-function goTo(page) {
+async function goTo(page) {
   if (!app.result) return;
-  const next = Math.max(0, Math.min(page, app.result.pages.length - 1));
+  const next = Math.max(0, Math.min(page, pagesShown().pages.length - 1));
   if (next === app.page) return;
   app.page = next;
-  showPage();
+  await app.practice.turned();
+  await showPage();
+}
+
+// A click on the page: while practising, the student's answer; else a node's box opens its pages.
+function clickOnPage(event) {
+  if (!app.practice.active) return openNodeAt(event);
+  const box = app.view.sizer.getBoundingClientRect();
+  return app.practice.click(event.clientX - box.left, event.clientY - box.top);
 }
 
 // --- 参数变化 ------------------------------------------------------------------------------------
@@ -860,7 +888,7 @@ function onKey(event) {
     go(steps[event.key]);
     event.preventDefault();
   } else if (event.key === 'Home' || event.key === 'End') {
-    goTo(event.key === 'Home' ? 0 : app.result.pages.length - 1);
+    goTo(event.key === 'Home' ? 0 : pagesShown().pages.length - 1);
     event.preventDefault();
   }
 }
@@ -871,6 +899,7 @@ async function init() {
   restoreText();
   app.shown = new Solver();
   app.view = new PageView($('page-area'), { onSwipe: go });
+  app.practice = new Practice({ ask: (request) => ask_(request), show: showPractice, page: () => app.page });
   try {
     app.table = (await ask_({ type: 'table' })).table;
   } catch (e) {
@@ -894,8 +923,8 @@ async function init() {
   $('cancel').addEventListener('click', cancel);
   $('prev').addEventListener('click', () => go(-1));
   $('next').addEventListener('click', () => go(1));
-  $('tree').addEventListener('click', () => goTo(app.result.pages.indexOf('分支定界树')));
-  $('page-area').addEventListener('click', openNodeAt);
+  $('tree').addEventListener('click', () => goTo(pagesShown().pages.indexOf('分支定界树')));
+  $('page-area').addEventListener('click', clickOnPage);
   $('words-toggle').addEventListener('click', () => setWordsOpen(!app.wordsOpen));
   $('graph-toggle').addEventListener('click', async () => {
     setGraphOpen(!app.graphOpen);

@@ -53,6 +53,19 @@ const answers = {
     return {};
   },
   handout: (request, run) => JSON.parse(run.handout(request.format, request.fileName)),
+  // 练习模式: each answer returns the practice's state (web/web_practice.h).
+  practiceStart: (request, run) => ({ practice: JSON.parse(run.practiceStart(request.firstRow || 0)) }),
+  practiceStop: (request, run) => {
+    run.practiceStop();
+    return {};
+  },
+  practiceClick: (request, run) => ({
+    practice: JSON.parse(run.practiceClick(request.page, request.x, request.y, !!request.handRows, new RecordingSurface(measuring))),
+  }),
+  practiceAnswer: (request, run) => ({ practice: JSON.parse(run.practiceAnswer(JSON.stringify(request.answer))) }),
+  practiceHint: (request, run) => ({ practice: JSON.parse(run.practiceHint()) }),
+  practiceUndo: (request, run) => ({ practice: JSON.parse(run.practiceUndo()) }),
+  practicePage: (request, run) => ({ practice: JSON.parse(run.practicePage(request.page)) }),
   dual: (request) => JSON.parse(orvessa.dualText(request.text)),
   changeForms: () => ({ forms: JSON.parse(orvessa.changeFormsJson()) }),
   guide: () => ({ html: orvessa.modelGuideHtml() }),

@@ -279,3 +279,44 @@ test('two tabs keep their own texts over a reload', async () => {
   await first.close();
   await second.close();
 });
+
+test('练习模式 on the simplex method: a wrong pivot framed in red, the new pivot row typed by hand', async () => {
+  await h.openExample(page, 'production.lp');
+  await page.selectOption('#method', 'hundredths');
+  await page.click('#solve');
+  await h.waitForState(page, '标准化方程');
+  await page.click('#next');
+  await h.waitForState(page, '单纯形表：0');
+  const texts = await h.printed(page);
+  const pivot = texts.find((t) => t.color === '255,0,0');
+  await page.click('#practice-toggle');
+  await page.waitForFunction(() => window.orvessa.practice.active);
+  // No pivot shown: the page is the student's to work.
+  await page.waitForFunction(() => !window.orvessa.ops.some((op) => op[0] === 'color' && op[1] === 255));
+  const box = await page.evaluate(() => document.querySelector('.page-sizer').getBoundingClientRect().toJSON());
+  const settle = () => page.waitForFunction(() => window.orvessa.shown.pending.size === 0);
+  // X1's 1 in the first row: its Cj-Zj is not the largest.
+  const wrong = texts.find((t) => t.y === pivot.y - 70 && t.x < pivot.x - 20 && t.x > 200);
+  await page.mouse.click(box.x + wrong.x + wrong.width / 2, box.y + wrong.y + 8);
+  await settle();
+  const practised = () => page.evaluate(() => window.orvessa.practice.state);
+  assert.equal((await practised()).verdictKind, 'wrong');
+  assert.match(await page.textContent('#practice-verdict'), /^错误/);
+  await page.waitForFunction(() => window.orvessa.ops.some((op) => op[0] === 'color' && op[1] === 255));
+  await page.setChecked('#practice-hand-rows', true);
+  await page.mouse.click(box.x + pivot.x + pivot.width / 2, box.y + pivot.y + 8);
+  await settle();
+  await page.waitForSelector('#practice-row-check');
+  const fields = await page.$$('#practice-row input');
+  assert.ok(fields.length > 3);
+  for (const field of fields) await field.fill('7');
+  await page.click('#practice-row-check');
+  await settle();
+  assert.match(await page.textContent('#practice-verdict'), /个数不对（已标红）/);
+  await page.click('#practice-row-answer');
+  await settle();
+  assert.match(await page.textContent('#practice-verdict'), /红字是正确的值。/);
+  await h.waitForState(page, '单纯形表：1');
+  await page.click('#practice-toggle');
+  await page.waitForFunction(() => !window.orvessa.practice.active);
+});

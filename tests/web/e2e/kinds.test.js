@@ -1,6 +1,7 @@
 // Every shipped example, of every kind, through the page as a user takes it: solved by its kind's
-// default method, paged to its last page and back, its page exported as PNG, and shared by link
-// and reopened in another tab, where it solves to the same summary.
+// default method, paged to its last page and back, practised once where its kind has practice,
+// its page exported as PNG, and shared by link and reopened in another tab, where it solves to
+// the same summary.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -24,6 +25,68 @@ after(async () => {
   await session.close();
 });
 
+// One right answer in 练习模式, found as a student would: the run's own pivot, seen before practice
+// hides it; each fate or mark in turn; the number the second hint gives; each zero in turn.
+async function practiseOnce(page) {
+  const practised = () => page.evaluate(() => window.orvessa.practice.state);
+  const until = async (tries) => {
+    for (const tryOne of tries) {
+      await tryOne();
+      if ((await practised()).verdictKind === 'right') return true;
+    }
+    return false;
+  };
+  const clickAt = async (t) => {
+    const box = await page.evaluate(() => document.querySelector('.page-sizer').getBoundingClientRect().toJSON());
+    await page.mouse.click(box.x + t.x + t.width / 2, box.y + t.y + 8);
+  };
+  // Every answer has come back from the worker.
+  const settle = () => page.waitForFunction(() => window.orvessa.shown.pending.size === 0);
+  const pivot = (await page.evaluate(() => window.orvessa.result.tableauPages[1]))
+    ? await (async () => {
+      await page.keyboard.press('Home');
+      await page.click('#next');
+      await h.waitForState(page, '单纯形表：0');
+      return (await h.printed(page)).find((t) => t.color === '255,0,0');
+    })()
+    : null;
+  await page.click('#practice-toggle');
+  await page.waitForFunction(() => window.orvessa.practice.active);
+  const state = await practised();
+  assert.equal(await page.isHidden('#summary'), true, 'no summary while practising');
+  let right;
+  if (state.kind === 'pivot') {
+    if (!pivot) return assert.ok(state.finished);
+    await h.waitForState(page, '单纯形表：0');
+    right = await until([async () => { await clickAt(pivot); await settle(); }]);
+  } else if (state.kind === 'tree') {
+    right = await until(state.fates.map(({ fate }) => async () => { await page.click(`#practice-fate-${fate}`); await settle(); }));
+  } else if (state.kind === 'table') {
+    right = await until([true, false].map((pass) => async () => { await page.click(pass ? '#practice-pass' : '#practice-fail'); await settle(); }));
+  } else if (state.kind === 'transport') {
+    const check = state.pages.findIndex((title) => title.startsWith('检验数'));
+    for (let i = state.page; i < check; ++i) await page.click('#next');
+    await page.waitForFunction(() => window.orvessa.practice.state.onCheckPage);
+    await page.click('#practice-hint');
+    await settle();
+    await page.click('#practice-hint');
+    await settle();
+    const number = /=\s*(.+?)。$/.exec((await practised()).verdict)[1];
+    right = await until([async () => { await page.fill('#practice-number', number); await page.click('#practice-enter'); await settle(); }]);
+  } else if (state.kind === 'assignment') {
+    const zeros = (await h.printed(page)).filter((t) => t.text === '0');
+    right = await until(zeros.map((zero) => async () => { await clickAt(zero); await settle(); }));
+  }
+  assert.ok(right, `a right answer in ${state.kind} practice: ${(await practised()).verdict}`);
+  // 撤销 takes it back; leaving practice brings the whole run back.
+  await page.click('#practice-undo');
+  await settle();
+  assert.equal((await practised()).canUndo, false);
+  await page.click('#practice-toggle');
+  await page.waitForFunction(() => !window.orvessa.practice.active && !document.getElementById('summary').hidden);
+  return true;
+}
+
 async function solvedSummary(tab) {
   await tab.click('#solve');
   await tab.waitForFunction(() => window.orvessa.result && !document.getElementById('viewer').hidden && document.getElementById('state').textContent);
@@ -31,7 +94,7 @@ async function solvedSummary(tab) {
 }
 
 for (const name of examples) {
-  test(`${name}: solved, paged, exported as PNG, shared by link and reopened`, async () => {
+  test(`${name}: solved, paged, practised, exported as PNG, shared by link and reopened`, async () => {
     await h.openExample(page, name);
     await page.waitForFunction(() => window.orvessa.kind !== null);
     const summary = await solvedSummary(page);
@@ -45,6 +108,13 @@ for (const name of examples) {
       assert.ok(await page.evaluate(() => window.orvessa.ops.some((op) => op[0] === 'text')), pages[i]);
     }
     assert.equal(await page.isDisabled('#next'), true);
+    await page.keyboard.press('Home');
+    await h.waitForState(page, pages[0]);
+
+    // A kind with practice is practised once; the goal model and the cutting-plane method have none.
+    const offered = await page.evaluate(() => window.orvessa.result.practice);
+    assert.equal(await page.isVisible('#practice-toggle'), offered);
+    if (offered) await practiseOnce(page);
     await page.keyboard.press('Home');
     await h.waitForState(page, pages[0]);
 
