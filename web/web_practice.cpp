@@ -8,13 +8,17 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "integer/integer_run.h"
+#include "dp/dp_method.h"
 #include "pages/assignment_pages.h"
+#include "pages/dp_pages.h"
 #include "pages/enumeration_pages.h"
 #include "pages/exact_pages.h"
 #include "pages/integer_pages.h"
 #include "pages/page_words.h"
+#include "pages/project_pages.h"
 #include "pages/tableau_page.h"
 #include "pages/transport_pages.h"
+#include "project/project_method.h"
 #include "simplex/run_record.h"
 
 namespace orv::web {
@@ -68,7 +72,8 @@ bool WebPractice::offered(const kinds::Run& run, const std::string& modelText) {
     }
     if (run.get<kinds::HundredthsRun>()) return !modelText.empty();
     if (const integer::IntegerRun* integerRun = run.get<integer::IntegerRun>()) return treeRun(*integerRun) || tableRun(*integerRun);
-    return run.get<transport::TransportRun>() || run.get<assignment::AssignmentRun>();
+    if (const dp::DpRun* stages = run.get<dp::DpRun>()) return dp::DpPractice::available(*stages);
+    return run.get<transport::TransportRun>() || run.get<assignment::AssignmentRun>() || run.get<project::ProjectRun>();
 }
 
 WebPractice::WebPractice(const kinds::Run& run, std::string modelText, int equationSpacing, int tableauSpacing,
@@ -90,6 +95,13 @@ WebPractice::WebPractice(const kinds::Run& run, std::string modelText, int equat
     } else if (const auto table = heldAs<kinds::TransportRunPtr>(run_)) {
         session_.emplace<Transport>(Transport{table, {}, 0});
         verdict_ = kTransportElsewhere;
+    } else if (const project::ProjectRun* network = run_.get<project::ProjectRun>()) {
+        session_.emplace<Project>(*network);
+        verdict_ = "先顺着箭线算出每个事件的最早时间，再逆着箭线算出最迟时间，最后选出关键工作。";
+    } else if (const dp::DpRun* stages = run_.get<dp::DpRun>()) {
+        // The session reads the run that run_ holds, which lives as long as it.
+        session_.emplace<Dp>(*stages);
+        verdict_ = "从最后一个阶段做起：逐行填 f 和最优决策 x*，每填一项按“确定”。";
     } else if (const assignment::AssignmentRun* matrix = run_.get<assignment::AssignmentRun>()) {
         const Assignment& started = session_.emplace<Assignment>(*matrix);
         verdict_ = started.stage() == Assignment::Stage::Infeasible
@@ -138,6 +150,10 @@ void WebPractice::refresh() {
         assignmentRun_ = std::make_shared<const assignment::AssignmentRun>(matrix->run());
     }
     pages_ = pagesOf(source());
+    // A project is practised on its network alone.
+    if (std::holds_alternative<Project>(session_)) {
+        std::erase_if(pages_, [](const Page& p) { return p.kind != PageKind::ProjectNetwork; });
+    }
 }
 
 int WebPractice::pageToShow() const {
@@ -159,6 +175,12 @@ int WebPractice::pageToShow() const {
                         1 + static_cast<int>(row / static_cast<std::size_t>(enumerationRowsPerPage(run))));
     }
     if (const auto* table = std::get_if<Transport>(&session_)) return table->page;
+    if (const auto* stages = std::get_if<Dp>(&session_)) {
+        const int stage = stages->currentStage();
+        const int number = stage == 0 ? dpTraceViewerPage(stages->run()) : dpStageViewerPage(stages->run(), stage);
+        return std::clamp(number - kFirstPageNumber, 0, static_cast<int>(pages_.size()) - 1);
+    }
+    if (std::holds_alternative<Project>(session_)) return 0;
     return static_cast<int>(pages_.size()) - 1;
 }
 
@@ -180,6 +202,7 @@ void WebPractice::setPage(int page) {
 
 std::string WebPractice::title(int page) const {
     if (pages_.empty()) return {};
+    if (std::holds_alternative<Project>(session_)) return "练习：" + projectPageTitle(ProjectPage::Network);
     return pageTitle(source(), pages_[static_cast<std::size_t>(std::clamp(page, 0, static_cast<int>(pages_.size()) - 1))]);
 }
 
@@ -194,6 +217,17 @@ void WebPractice::draw(int page, DrawingSurface& surface) const {
             drawTransportPage(*table->run, shown.tableau, surface, &cells);
             return;
         }
+    }
+    if (const auto* network = std::get_if<Project>(&session_)) {
+        surface.setDrawingColor(0, 0, 0);
+        drawNetwork(network->run(), practiceNetworkMarks(*network), surface);
+        surface.setStateLabel(title(page));
+        return;
+    }
+    if (const auto* stages = std::get_if<Dp>(&session_)) {
+        surface.setDrawingColor(0, 0, 0);
+        drawDpPage(stages->run(), shown, surface, stages);
+        return;
     }
     drawPage(source(), shown, surface);
     const auto* pivot = std::get_if<Pivot>(&session_);
@@ -212,9 +246,11 @@ void WebPractice::draw(int page, DrawingSurface& surface) const {
     surface.setDrawingColor(0, 0, 0);
 }
 
-std::string WebPractice::judged(const practice::Judgement& judgement) {
-    verdict_ = judgement.text;
-    verdictKind_ = judgement.right ? "right" : "wrong";
+std::string WebPractice::judged(const practice::Judgement& judgement) { return judged(judgement.right, judgement.text); }
+
+std::string WebPractice::judged(bool right, const std::string& text) {
+    verdict_ = text;
+    verdictKind_ = right ? "right" : "wrong";
     refresh();
     return state();
 }
@@ -301,6 +337,23 @@ std::string WebPractice::click(int page, PagePoint point, const DrawingSurface& 
         if (check->question() == practice::TransportPractice::Question::Corner) return judged(check->markCorner(*cell));
         return state();
     }
+    if (auto* network = std::get_if<Project>(&session_)) {
+        if (network->stage() != Project::Stage::Critical) return state();
+        const auto activity = networkGeometry(network->run(), surface).activityAt(network->run(), point);
+        if (!activity) return state();
+        const Project::Verdict verdict = network->pick(*activity);
+        return judged(verdict.right, verdict.text);
+    }
+    if (auto* stages = std::get_if<Dp>(&session_)) {
+        if (stages->question().ask != Dp::Ask::Trace || page < 0 || page >= static_cast<int>(pages_.size()) ||
+            pages_[static_cast<std::size_t>(page)].kind != PageKind::DpTrace) {
+            return state();
+        }
+        const auto vertex = dpVertexAt(stages->run(), point, surface);
+        if (!vertex) return state();
+        const Dp::Verdict verdict = stages->answer(stages->run().model.vertices[static_cast<std::size_t>(*vertex)]);
+        return judged(verdict.right, verdict.reason);
+    }
     if (auto* matrix = std::get_if<Assignment>(&session_)) {
         if (page != static_cast<int>(pages_.size()) - 1) return state();
         const AssignmentLayout layout = assignmentLayout(*assignmentRun_, surface);
@@ -337,6 +390,22 @@ std::string WebPractice::answer(const std::string& answerJson) {
     }
     if (auto* matrix = std::get_if<Assignment>(&session_)) {
         if (!trimBlanks(typed).empty()) return judged(matrix->enter(typed));
+    }
+    if (auto* network = std::get_if<Project>(&session_)) {
+        if (given.contains("done")) {
+            const Project::Verdict verdict = network->finish();
+            return judged(verdict.right, verdict.text);
+        }
+        if (!trimBlanks(typed).empty()) {
+            const Project::Verdict verdict = network->answer(typed);
+            return judged(verdict.right, verdict.text);
+        }
+    }
+    if (auto* stages = std::get_if<Dp>(&session_)) {
+        if (!trimBlanks(typed).empty() && !stages->finished()) {
+            const Dp::Verdict verdict = stages->answer(typed);
+            return judged(verdict.right, verdict.reason);
+        }
     }
     auto* pivot = std::get_if<Pivot>(&session_);
     if (!pivot || !rowEntry_ || !(given.contains("row") || given.contains("showRow"))) return state();
@@ -390,6 +459,10 @@ std::string WebPractice::hint() {
                    [this](Transport& table) {
                        if (practice::TransportPractice* check = table.current()) verdict_ = "提示：" + check->hint();
                    },
+                   [this](Dp& stages) {
+                       const std::string text = stages.hint();
+                       verdict_ = text.empty() ? "练习已经完成。" : "提示：" + text;
+                   },
                    [this](auto& session) { verdict_ = "提示：" + session.hint(); },
                },
                session_);
@@ -414,7 +487,11 @@ std::string WebPractice::undo() {
                                    },
                                    session_);
     if (undone) {
-        verdict_ = std::holds_alternative<Pivot>(session_) ? "已退回上一张表，请重新选择主元。" : kUndone;
+        // Each kind's panel on the desktop says it in its own words.
+        verdict_ = std::holds_alternative<Pivot>(session_)     ? "已退回上一张表，请重新选择主元。"
+                   : std::holds_alternative<Dp>(session_)      ? "已退回一步，请重新作答。"
+                   : std::holds_alternative<Project>(session_) ? "已撤销上一个答案。"
+                                                               : kUndone;
         verdictKind_ = "note";
         refresh();
     }
@@ -495,6 +572,23 @@ std::string WebPractice::state() const {
                        canUndo = check && check->rightAnswers() > 0;
                        if (finished) endText = check->endText();
                        out["onCheckPage"] = check != nullptr;
+                   },
+                   [&](const Project& network) {
+                       out["kind"] = "project";
+                       finished = network.stage() == Project::Stage::Finished;
+                       canUndo = network.canUndo();
+                       prompt = network.prompt();
+                       out["number"] = !finished;
+                       out["numberPlaceholder"] = "如 7、7/2";
+                       out["done"] = network.stage() == Project::Stage::Critical;
+                   },
+                   [&](const Dp& stages) {
+                       out["kind"] = "dp";
+                       finished = stages.finished();
+                       canUndo = stages.answered() > 0;
+                       prompt = stages.prompt();
+                       out["number"] = !finished;
+                       out["numberPlaceholder"] = "如 14、1或2";
                    },
                    [&](const Assignment& matrix) {
                        out["kind"] = "assignment";

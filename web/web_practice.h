@@ -1,6 +1,7 @@
 // 练习模式 in the web edition: one practice session over the run on show, of whichever kind has
 // one (the simplex method's pivots, the branch-and-bound tree, the enumeration table, a
-// transportation table's check pages, the Hungarian method), the same sessions and verdicts as the
+// transportation table's check pages, the Hungarian method, a project network's times and critical
+// activities, a dynamic-programming run's tables and trace), the same sessions and verdicts as the
 // desktop's step viewer, and the pages as far as the student has come. The page asks it through
 // WebRun and reads every answer back as JSON.
 #pragma once
@@ -17,11 +18,13 @@
 #include "pages/drawing_surface.h"
 #include "pages/page_list.h"
 #include "pages/page_source.h"
+#include "dp/dp_practice.h"
 #include "practice/assignment_practice.h"
 #include "practice/branch_bound_practice.h"
 #include "practice/enumeration_practice.h"
 #include "practice/practice.h"
 #include "practice/transport_practice.h"
+#include "project/project_practice.h"
 
 namespace orv::web {
 
@@ -62,6 +65,8 @@ private:
     using Tree = practice::BranchBoundPractice;
     using Table = practice::EnumerationPractice;
     using Assignment = practice::AssignmentPractice;
+    using Project = project::ProjectPractice;
+    using Dp = dp::DpPractice;
     // A table's practice: one session per check page, made when the student first comes to it.
     struct Transport {
         std::shared_ptr<const transport::TransportRun> run;
@@ -75,6 +80,7 @@ private:
     void refresh();  // the pages and what they are drawn from, after an answer
     int pageToShow() const;
     std::string judged(const practice::Judgement& judgement);
+    std::string judged(bool right, const std::string& text);
     std::string pivotClicked(int page, PagePoint point, const DrawingSurface& surface, bool handRows);
     std::string movedOnText(std::size_t pivoted) const;
 
@@ -82,7 +88,7 @@ private:
     std::string modelText_;
     int equationSpacing_;
     int tableauSpacing_;
-    std::variant<std::monostate, Pivot, Tree, Table, Transport, Assignment> session_;
+    std::variant<std::monostate, Pivot, Tree, Table, Transport, Assignment, Project, Dp> session_;
 
     // The pivots' practice: the run as far as the student has made it, the tableau whose new pivot
     // row is being typed, and the cell of the last wrong try.

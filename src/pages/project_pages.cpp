@@ -674,4 +674,21 @@ void drawProjectPage(const ProjectRun& run, ProjectPage page, DrawingSurface& s)
     s.setStateLabel(projectPageTitle(page));
 }
 
+NetworkMarks practiceNetworkMarks(const project::ProjectPractice& practice) {
+    using Stage = project::ProjectPractice::Stage;
+    const project::ProjectRun& run = practice.run();
+    NetworkMarks marks;
+    marks.early = practice.shownEarly();
+    if (practice.stage() != Stage::Early) marks.late = practice.shownLate();
+    marks.current = practice.event();
+    marks.redArcs.assign(run.network.arcs.size(), false);
+    for (std::size_t k = 0; k < run.network.arcs.size(); ++k) {
+        const project::Arc& arc = run.network.arcs[k];
+        // The dummies of the critical path turn red with the student's last pick.
+        marks.redArcs[k] = arc.dummy() ? practice.stage() == Stage::Finished && run.criticalArcs[k]
+                                       : practice.picked()[static_cast<std::size_t>(arc.activity)];
+    }
+    return marks;
+}
+
 }  // namespace orv

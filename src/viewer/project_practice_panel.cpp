@@ -117,20 +117,7 @@ void ProjectPracticePanel::drawPage(DrawingSurface& surface) {
     surface.clear();
     surface.setDrawingColor(0, 0, 0);
     if (!practice_) return;
-    using Stage = project::ProjectPractice::Stage;
-    const project::ProjectRun& run = practice_->run();
-    NetworkMarks marks;
-    marks.early = practice_->shownEarly();
-    if (practice_->stage() != Stage::Early) marks.late = practice_->shownLate();
-    marks.current = practice_->event();
-    marks.redArcs.assign(run.network.arcs.size(), false);
-    for (std::size_t k = 0; k < run.network.arcs.size(); ++k) {
-        const project::Arc& arc = run.network.arcs[k];
-        // The dummies of the critical path turn red with the student's last pick.
-        marks.redArcs[k] = arc.dummy() ? practice_->stage() == Stage::Finished && run.criticalArcs[k]
-                                       : practice_->picked()[static_cast<std::size_t>(arc.activity)];
-    }
-    drawNetwork(run, marks, surface);
+    drawNetwork(practice_->run(), practiceNetworkMarks(*practice_), surface);
     surface.setStateLabel("练习：" + projectPageTitle(ProjectPage::Network));
 }
 

@@ -42,6 +42,17 @@ async function practiseOnce(page) {
   };
   // Every answer has come back from the worker.
   const settle = () => page.waitForFunction(() => window.orvessa.shown.pending.size === 0);
+  // A dynamic-programming run's first answer, f of the last stage's first row: its first best
+  // cell ("3+4=7") on the first stage page, seen before practice hides it.
+  const firstBest = (await page.evaluate(() => window.orvessa.kind)) === 'dp'
+    ? await (async () => {
+      await page.keyboard.press('Home');
+      await page.click('#next');
+      await page.waitForFunction(() => window.orvessa.page === 1 && document.getElementById('state').textContent.startsWith('第'));
+      const best = (await h.printed(page)).find((t) => t.color !== '0,0,0');
+      return best.text.split('=').pop();
+    })()
+    : null;
   const pivot = (await page.evaluate(() => window.orvessa.result.tableauPages[1]))
     ? await (async () => {
       await page.keyboard.press('Home');
@@ -73,6 +84,11 @@ async function practiseOnce(page) {
     await settle();
     const number = /=\s*(.+?)。$/.exec((await practised()).verdict)[1];
     right = await until([async () => { await page.fill('#practice-number', number); await page.click('#practice-enter'); await settle(); }]);
+  } else if (state.kind === 'project') {
+    // The start event's earliest time is 0.
+    right = await until([async () => { await page.fill('#practice-number', '0'); await page.click('#practice-enter'); await settle(); }]);
+  } else if (state.kind === 'dp') {
+    right = await until([async () => { await page.fill('#practice-number', firstBest); await page.click('#practice-enter'); await settle(); }]);
   } else if (state.kind === 'assignment') {
     const zeros = (await h.printed(page)).filter((t) => t.text === '0');
     right = await until(zeros.map((zero) => async () => { await clickAt(zero); await settle(); }));
