@@ -7,6 +7,8 @@
 #include "cli/cli.h"
 #include "cli/run_limits.h"
 #include "common/text.h"
+#include "integer/branch_bound.h"
+#include "integer/gomory.h"
 
 namespace orv::cli {
 
@@ -29,6 +31,20 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     app.add_flag("--best-bound", options.bestBound, "branch and bound: the waiting node with the best bound next, not depth-first");
     app.add_option("--relaxation", options.relaxation, "integer models: twophase (default) or bigm for every relaxation")
         ->check(CLI::IsMember({"twophase", "bigm"}));
+    app.add_option("--node-start", options.nodeStart,
+                   "branch and bound: parent (default; each node adds its bound to its parent's optimal tableau and goes on by the "
+                   "dual simplex method) or fresh (each node's relaxation solved anew)")
+        ->check(CLI::IsMember({"parent", "fresh"}));
+    app.add_option("--node-limit", options.nodeLimit,
+                   "branch and bound: stop after N nodes (default " + std::to_string(integer::kDefaultNodeLimit) + ", at most " +
+                       std::to_string(integer::kGreatestNodeLimit) + ")")
+        ->type_name("N")
+        ->check(CLI::Range(1, integer::kGreatestNodeLimit));
+    app.add_option("--cut-limit", options.cutLimit,
+                   "cutting planes: stop after N cuts (default " + std::to_string(integer::kDefaultCutLimit) + ", at most " +
+                       std::to_string(integer::kGreatestCutLimit) + ")")
+        ->type_name("N")
+        ->check(CLI::Range(1, integer::kGreatestCutLimit));
     app.add_flag("--bland", options.bland, "exact methods: Bland's rule, which never cycles");
     app.add_flag("--explain", options.explain, "explain every tableau in words (and, for an exact optimum, its sensitivity)");
     auto* timeLimit = app.add_option("--time-limit", options.timeLimit,
@@ -95,6 +111,9 @@ kinds::SolveChoices choicesOf(const Options& options) {
     choices.set("bland", options.bland ? kinds::SolveChoices::kOn : "");
     choices.set("bestBound", options.bestBound ? kinds::SolveChoices::kOn : "");
     choices.set("relaxation", options.relaxation);
+    choices.set("nodeStart", options.nodeStart);
+    if (options.nodeLimit > 0) choices.set("nodeLimit", std::to_string(options.nodeLimit));
+    if (options.cutLimit > 0) choices.set("cutLimit", std::to_string(options.cutLimit));
     choices.set("start", options.start);
     choices.set("check", options.check);
     return choices;

@@ -29,6 +29,9 @@ struct Options {
     std::string path;
     bool bestBound = false;              // integer models: best-bound instead of depth-first
     std::string relaxation = "twophase";  // integer models: how each relaxation is solved
+    std::string nodeStart = "parent";     // branch and bound: a node from its parent's tableau, or fresh
+    int nodeLimit = 0;                    // branch and bound: the nodes a run may solve; 0 = the default
+    int cutLimit = 0;                     // cuts: the cuts a run may make; 0 = the default
     std::vector<std::string> given;       // the options on the command line, as "--method"
 };
 

@@ -265,6 +265,8 @@ PackedCells cellTextsOf(const ExactTableau& t, const PackedCells* before = nullp
     return tableauTexts(rows, t.c.size(), cell);
 }
 
+}  // namespace
+
 std::size_t tableauBytes(const ExactTableau& t) {
     std::size_t bytes = sizeof(ExactTableau);
     const auto add = [&bytes](const Rational& v) {
@@ -278,6 +280,8 @@ std::size_t tableauBytes(const ExactTableau& t) {
     bytes += (t.c.size() + t.reduced.size()) * sizeof(Rational);
     return bytes;
 }
+
+namespace {
 
 // What the full copies of a dual run's tableau may take together (see ReplayedTableaux).
 constexpr std::size_t kFullCopyBytes = 32u << 20;
@@ -297,6 +301,8 @@ void recordKept(const ExactTableau& t, RunRecord& record, int phase, const std::
 }
 
 }  // namespace
+
+PackedCells tableauCellTexts(const ExactTableau& t) { return cellTextsOf(t); }
 
 void recordTableau(const ExactTableau& t, RunRecord& record, int phase) {
     RunTableau shown = shownTableau(t, phase);

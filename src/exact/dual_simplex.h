@@ -107,6 +107,13 @@ int addConstraintRow(ExactTableau& t, const std::vector<Rational>& coefficients,
 // entries of each row, then the Cj-Zj row; the costs above it; the objective value.
 void recordTableau(const ExactTableau& t, RunRecord& record, int phase = 0);
 
+// The tableau's texts as a page shows them: CB, the basic variable's number, b and the entries of
+// each row, then the Cj-Zj row.
+PackedCells tableauCellTexts(const ExactTableau& t);
+
+// About what the tableau takes in memory, its numbers' digits included.
+std::size_t tableauBytes(const ExactTableau& t);
+
 // The dual ratio test of `row` (0-based): one text per column, (Cj-Zj)/a where a < 0, "—"
 // elsewhere.
 std::vector<std::string> dualThetaTexts(const ExactTableau& t, int row);

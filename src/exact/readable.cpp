@@ -48,7 +48,7 @@ std::string methodWords(const RunRecord& record) {
                                                         : "两阶段法（精确分数）";
     // After a change the run goes on from the final tableau: the dual or the plain simplex method.
     if (!record.change.empty()) {
-        words = "参数变化“" + record.change + "”后再优化，" +
+        words = (record.changeTitle.empty() ? std::string("参数变化") : record.changeTitle) + "“" + record.change + "”后再优化，" +
                 (record.method == Method::Dual ? std::string("对偶单纯形法（精确分数）") : std::string("单纯形法（精确分数）"));
     }
     if (record.bland) words += "，Bland规则（防止循环）";

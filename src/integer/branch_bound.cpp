@@ -1,29 +1,30 @@
 #include "integer/branch_bound.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "common/numbers.h"
+#include "exact/dual_simplex.h"
 #include "exact/exact_number.h"
 #include "exact/exact_simplex.h"
+#include "exact/exact_summary.h"
+#include "integer/node_tableaux.h"
 
 namespace orv::integer {
 namespace {
 
+using exact::ExactTableau;
 using exact::Rational;
 
 Rational valueOf(const std::string& text) { return exact::fractionOf(text).value_or(Rational(0)); }
-
-Rational fractionalPart(const Rational& v) {
-    mpz_class floor;
-    mpz_fdiv_q(floor.get_mpz_t(), v.get_num_mpz_t(), v.get_den_mpz_t());
-    return v - Rational(floor);
-}
 
 mpz_class floorOf(const Rational& v) {
     mpz_class floor;
     mpz_fdiv_q(floor.get_mpz_t(), v.get_num_mpz_t(), v.get_den_mpz_t());
     return floor;
 }
+
+Rational fractionalPart(const Rational& v) { return v - Rational(floorOf(v)); }
 
 // A branch still to be solved: the rows of its node and where it hangs in the tree.
 struct Pending {
@@ -33,11 +34,17 @@ struct Pending {
     int depth = 0;
     Rational parentBound;  // the parent's relaxation value in the maximised sense
     long order = 0;        // creation order, for ties
+    // From the parent's optimal tableau: the bound as a row, and where the parent's optimum is.
+    int variable = 0;  // 1-based position
+    bool upper = true;  // "<=" (else ">=")
+    mpz_class bound;
+    int parentTableaux = 0;  // the parent among the tree's tableaux
+    std::shared_ptr<const ExactTableau> parentOptimum;  // held by a depth-first run, whose stack is short
 };
 
-// The rows of a child: the parent's with the new bound, which replaces an older bound of the same
-// kind on the same variable (it is tighter), so that a deep dive keeps at most two rows per
-// variable instead of one per level.
+// The rows of a child solved anew: the parent's with the new bound, which replaces an older bound
+// of the same kind on the same variable (it is tighter), so that a deep dive keeps at most two
+// rows per variable instead of one per level.
 std::vector<std::string> withBound(std::vector<std::string> rows, const std::string& bound, const std::string& prefix) {
     rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const std::string& row) { return row.rfind(prefix, 0) == 0; }),
                rows.end());
@@ -45,16 +52,462 @@ std::vector<std::string> withBound(std::vector<std::string> rows, const std::str
     return rows;
 }
 
-// The cells every node's tableaux keep, all nodes together; a run beyond it ends with Limit
-// before the records fill the memory (a textbook model's 2000 nodes stay far below it).
-constexpr std::size_t kRecordedCellBudget = 6'000'000;
+std::size_t textBytes(const std::string& text) { return sizeof(std::string) + (text.capacity() > 15 ? text.capacity() + 1 : 0); }
 
-std::size_t cellsOf(const RunRecord& record) {
-    std::size_t cells = 0;
-    // Counted as texts, whether the tableau keeps them or makes them when read.
-    for (const auto& t : record.tableaux) cells += static_cast<std::size_t>(t.rows + 1) * static_cast<std::size_t>(t.columns + 3);
-    return cells;
+std::size_t textsBytes(const std::vector<std::string>& texts) {
+    std::size_t bytes = sizeof(texts);
+    for (const auto& text : texts) bytes += textBytes(text);
+    return bytes;
 }
+
+// About what a node's record holds: its texts, and for a run that keeps its tableaux itself
+// (a node solved anew) its first and last tableau as numbers.
+std::size_t recordBytes(const RunRecord& record, bool ownTableaux) {
+    std::size_t bytes = sizeof(RunRecord) + textBytes(record.checked) + textsBytes(record.columnCosts) +
+                        textsBytes(record.rhs) + textsBytes(record.relations) + textsBytes(record.values) +
+                        textsBytes(record.changeWords) + textBytes(record.summary);
+    for (const auto& row : record.matrix) bytes += textsBytes(row);
+    for (const auto& t : record.tableaux) {
+        bytes += sizeof(RunTableau) + textsBytes(t.costs) + textsBytes(t.theta) + textsBytes(t.dualTheta) +
+                 textBytes(t.objective);
+        for (const auto& row : t.writtenCells) bytes += textsBytes(row);
+    }
+    if (ownTableaux && !record.tableaux.empty()) {
+        constexpr std::size_t kNumberBytes = 40;
+        const RunTableau& last = record.tableaux.back();
+        bytes += 2 * static_cast<std::size_t>(last.rows + 1) * static_cast<std::size_t>(last.columns + 1) * kNumberBytes;
+    }
+    return bytes;
+}
+
+std::size_t nodeBytes(const BranchNode& node, bool ownTableaux) {
+    return sizeof(BranchNode) + textBytes(node.branch) + textsBytes(node.rows) + textBytes(node.modelText) +
+           textBytes(node.z) + textsBytes(node.values) + recordBytes(node.record, ownTableaux);
+}
+
+// The kept optimal tableaux of recent nodes, for their children and for reading the pages.
+constexpr std::size_t kCachedTableauBytes = std::size_t(48) << 20;
+
+bool atOptimum(Outcome outcome) { return outcome == Outcome::Optimal || outcome == Outcome::Multiple; }
+
+class BranchAndBound {
+public:
+    BranchAndBound(const IntegerModel& model, const BranchBoundOptions& options) : model_(model), options_(options) {
+        run_.method = IntegerMethod::BranchBound;
+        run_.lpMethod = options.lpMethod;
+        run_.bestBound = options.bestBound;
+        run_.model = model;
+        run_.nodeLimit = options.nodeLimit;
+        run_.nodeStart = options.nodeStart;
+        lp_.method = options.lpMethod;
+        lp_.bland = options.bland;
+        lp_.deadline = options.deadline;
+        // A node's tableaux are made again when read: the texts a tree of nodes would keep as it
+        // goes would take far more memory than its numbers.
+        lp_.keptTextBytes = 0;
+    }
+
+    IntegerRun solve() {
+        std::vector<Pending> pending{Pending{}};
+        long created = 1;
+        while (!pending.empty()) {
+            if (const IntegerStop stop = stopBeforeNode(); stop != IntegerStop::None) {
+                stopWith(stop);
+                break;
+            }
+            Pending branch = takeNext(pending);
+            BranchNode node;
+            node.id = static_cast<int>(run_.nodes.size());
+            node.parent = branch.parent;
+            node.branch = branch.branch;
+            node.rows = branch.rows;
+            node.depth = branch.depth;
+            node.modelText = model_.textWithRows(branch.rows);
+            if (incumbent_) node.incumbentBefore = exact::fractionText(*incumbent_ * sense());
+            if (parentStart() && branch.parent >= 0 && incumbent_ && branch.parentBound <= *incumbent_) {
+                // The node's relaxation adds a row to its parent's: its optimum cannot be better
+                // than the parent's bound, which already does not beat the best integer point.
+                node.solved = false;
+                node.fate = NodeFate::Pruned;
+                node.parentBound = exact::fractionText(branch.parentBound * sense());
+                addNode(std::move(node), false);
+                continue;
+            }
+            std::shared_ptr<const ExactTableau> optimum;
+            int tableaux = 0;
+            const bool solved = branch.parent < 0 || !parentStart() ? solveAnew(node) : solveFromParent(branch, node, optimum, tableaux);
+            if (!solved) break;
+            const Outcome outcome = node.record.outcome;
+            if (outcome == Outcome::Infeasible) {
+                node.fate = NodeFate::Infeasible;
+                if (node.id == 0) run_.relaxationInfeasible = true;
+                addNode(std::move(node), !parentStart());
+                continue;
+            }
+            if (outcome == Outcome::Unbounded) {
+                node.fate = NodeFate::Unbounded;
+                addNode(std::move(node), !parentStart());
+                run_.outcome = Outcome::Unbounded;
+                stopped_ = true;
+                break;
+            }
+            node.z = node.record.z;
+            node.values = node.record.values;
+            const Rational bound = valueOf(node.z) * sense();
+            const int variable = branchingVariable(model_, node.values);
+            if (variable == 0) {
+                node.fate = NodeFate::Integer;
+                if (!incumbent_ || bound > *incumbent_) {
+                    incumbent_ = bound;
+                    node.newIncumbent = true;
+                    run_.incumbent = node.id;
+                }
+            } else if (incumbent_ && bound <= *incumbent_) {
+                node.fate = NodeFate::Pruned;
+            } else {
+                node.fate = NodeFate::Branched;
+                node.branchVariable = variable;
+                node.branchValue = node.values[static_cast<std::size_t>(variable - 1)];
+                const mpz_class down = floorOf(valueOf(node.branchValue));
+                const std::string& name = model_.names[static_cast<std::size_t>(variable - 1)];
+                Pending below;
+                Pending above;
+                below.parent = above.parent = node.id;
+                below.branch = name + " <= " + down.get_str();
+                above.branch = name + " >= " + mpz_class(down + 1).get_str();
+                below.depth = above.depth = node.depth + 1;
+                below.parentBound = above.parentBound = bound;
+                below.order = created++;
+                above.order = created++;
+                below.variable = above.variable = variable;
+                below.upper = true;
+                above.upper = false;
+                below.bound = down;
+                above.bound = down + 1;
+                below.parentTableaux = above.parentTableaux = tableaux;
+                below.rows = withBound(node.rows, below.branch, name + " <= ");
+                above.rows = withBound(node.rows, above.branch, name + " >= ");
+                if (parentStart() && !options_.bestBound) below.parentOptimum = above.parentOptimum = optimum;
+                // The stack takes the ">=" child first, so that the "<=" child is solved next.
+                pending.push_back(std::move(above));
+                pending.push_back(std::move(below));
+            }
+            addNode(std::move(node), !parentStart());
+        }
+
+        if (!stopped_) run_.outcome = run_.incumbent >= 0 ? Outcome::Optimal : Outcome::Infeasible;
+        if (run_.outcome == Outcome::Optimal) {
+            const BranchNode& best = run_.nodes[static_cast<std::size_t>(run_.incumbent)];
+            run_.z = best.z;
+            run_.values = best.values;
+        }
+        run_.summary = integerSummary(run_);
+        return std::move(run_);
+    }
+
+private:
+    bool parentStart() const { return options_.nodeStart == NodeStart::Parent; }
+    int sense() const { return model_.maximise ? 1 : -1; }
+
+    IntegerStop stopBeforeNode() const {
+        if (static_cast<int>(run_.nodes.size()) >= options_.nodeLimit) return IntegerStop::NodeLimit;
+        if (recordBytes_ + (tree_ ? tree_->nodeBytes() : 0) > options_.memoryBound) return IntegerStop::MemoryBound;
+        if (options_.progress && !options_.progress(static_cast<int>(run_.nodes.size()))) return IntegerStop::Cancelled;
+        if (options_.deadline && std::chrono::steady_clock::now() >= *options_.deadline) return IntegerStop::TimeLimit;
+        return IntegerStop::None;
+    }
+
+    void stopWith(IntegerStop stop, std::string detail = {}) {
+        run_.outcome = Outcome::Limit;
+        run_.stop = stop;
+        run_.stopDetail = std::move(detail);
+        stopped_ = true;
+    }
+
+    // A relaxation that ended without an outcome stops the run, named by what stopped it.
+    void stopAtRelaxation(const BranchNode& node, bool rejected) {
+        const RunRecord& record = node.record;
+        const std::string whose = "结点" + integerText(node.id) + "的松弛问题";
+        if (rejected) return stopWith(IntegerStop::Relaxation, whose + "不能用精确方法求解");
+        switch (record.stopCause) {
+            case RunRecord::StopCause::TimeLimit: return stopWith(IntegerStop::TimeLimit);
+            case RunRecord::StopCause::Cancelled: return stopWith(IntegerStop::Cancelled);
+            case RunRecord::StopCause::PivotLimit: return stopWith(IntegerStop::Relaxation, whose + exact::stopCauseText(record));
+            case RunRecord::StopCause::None: break;
+        }
+        stopWith(IntegerStop::Relaxation, whose + "没有求出结果");
+    }
+
+    Pending takeNext(std::vector<Pending>& pending) const {
+        std::size_t next = pending.size() - 1;
+        if (options_.bestBound) {
+            for (std::size_t i = 0; i < pending.size(); ++i) {
+                const Pending& a = pending[i];
+                const Pending& b = pending[next];
+                if (a.parentBound > b.parentBound || (a.parentBound == b.parentBound && a.order < b.order)) next = i;
+            }
+        }
+        Pending branch = std::move(pending[next]);
+        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(next));
+        return branch;
+    }
+
+    void addNode(BranchNode node, bool ownTableaux) {
+        recordBytes_ += nodeBytes(node, ownTableaux);
+        if (node.parent >= 0) run_.nodes[static_cast<std::size_t>(node.parent)].children.push_back(node.id);
+        run_.nodes.push_back(std::move(node));
+    }
+
+    // The node's relaxation with all its rows, by the root's method; the root's optimal tableau
+    // becomes the first of the tree's tableaux. False when the run stops here.
+    bool solveAnew(BranchNode& node) {
+        SilentMessageSink silent;
+        exact::ExactResult solved = exact::solveExact(node.modelText, silent, lp_);
+        if (solved.record.outcome == Outcome::Cycling) {
+            // The largest-Cj-Zj rule went round in a circle; Bland's rule never does.
+            exact::ExactOptions blandLp = lp_;
+            blandLp.bland = true;
+            solved = exact::solveExact(node.modelText, silent, blandLp);
+        }
+        node.record = std::move(solved.record);
+        const Outcome outcome = node.record.outcome;
+        if (solved.rejected || outcome == Outcome::Limit || outcome == Outcome::Cycling || outcome == Outcome::Error) {
+            stopAtRelaxation(node, solved.rejected);
+            return false;
+        }
+        if (node.id == 0 && parentStart() && atOptimum(outcome)) startTree(std::move(solved));
+        return true;
+    }
+
+    void startTree(exact::ExactResult root) {
+        const auto artificial = [](const exact::ExactResult& r) {
+            return std::any_of(r.finalBasis.begin(), r.finalBasis.end(), [&r](int j) { return j >= r.form.firstArtificial; });
+        };
+        if (artificial(root)) {
+            // A Big-M optimum can keep an artificial basic at zero; the children go on from the
+            // same optimum's basis of the model's own columns, which the two-phase method finds.
+            exact::ExactOptions twoPhase = lp_;
+            twoPhase.method = Method::TwoPhase;
+            SilentMessageSink silent;
+            root = exact::solveExact(model_.textWithRows({}), silent, twoPhase);
+        }
+        form_ = root.form;
+        ExactTableau t = exact::tableauOfResult(root);
+        const auto real = static_cast<std::size_t>(form_.firstArtificial);
+        for (const int row : root.finalRows) {
+            std::vector<std::string> texts;
+            for (std::size_t j = 0; j < real; ++j) texts.push_back(exact::fractionText(form_.a[static_cast<std::size_t>(row)][j]));
+            rootMatrix_.push_back(std::move(texts));
+            rootRhs_.push_back(exact::fractionText(form_.b[static_cast<std::size_t>(row)]));
+            rootRelations_.push_back(form_.relations[static_cast<std::size_t>(row)]);
+        }
+        rootOptimum_ = std::make_shared<const ExactTableau>(t);
+        tree_ = std::make_shared<NodeTableaux>(std::move(t), kCachedTableauBytes);
+    }
+
+    // The node's bound added as a row to its parent's optimal tableau (or, where the parent has a
+    // bound of the same kind on the variable, that row's right side moved), then the dual simplex
+    // method. `optimum` receives the node's optimal tableau, `tableaux` its place in the tree's.
+    bool solveFromParent(const Pending& branch, BranchNode& node, std::shared_ptr<const ExactTableau>& optimum,
+                         int& tableaux) {
+        const std::shared_ptr<const ExactTableau> parent =
+            branch.parentOptimum ? branch.parentOptimum
+                                 : branch.parentTableaux == 0 ? rootOptimum_ : tree_->optimum(branch.parentTableaux);
+        const exact::VariableMap& v = form_.map[static_cast<std::size_t>(branch.variable - 1)];
+        NodeTableaux::Row row;
+        const Rational a = v.negated ? -1 : 1;
+        row.terms.emplace_back(v.column, a);
+        if (v.split) row.terms.emplace_back(v.column + 1, -a);
+        row.relation = branch.upper ? "<=" : ">=";
+        row.rhs = Rational(branch.bound);
+        std::vector<BoundRow> bounds = boundsOf(branch.parent);
+        const auto same = std::find_if(bounds.begin(), bounds.end(), [&](const BoundRow& b) {
+            return b.variable == branch.variable && b.upper == branch.upper;
+        });
+        BoundRow replaced;
+        if (same != bounds.end()) {
+            replaced = *same;
+            row.slack = same->slack;
+            row.shift = Rational(branch.upper ? mpz_class(branch.bound - same->bound) : mpz_class(same->bound - branch.bound));
+            same->bound = branch.bound;
+        } else {
+            bounds.push_back({branch.variable, branch.upper, parent->columns(), branch.bound, 0});
+        }
+
+        ExactTableau start = *parent;
+        NodeTableaux::apply(start, row);
+        const BranchNode& parentNode = run_.nodes[static_cast<std::size_t>(branch.parent)];
+        RunRecord& r = node.record;
+        if (row.slack >= 0) describeShift(r, parentNode, row, replaced, start);
+        else describeStart(r, parentNode, row, start, parent->columns(), bounds.back());
+        ExactTableau t = start;
+        exact::DualSimplexOptions dual;
+        dual.bland = options_.bland;
+        dual.deadline = options_.deadline;
+        dual.keptTextBytes = 0;
+        Outcome outcome = exact::continueDualSimplex(t, r, dual);
+        if (outcome == Outcome::Cycling) {
+            r.tableaux.clear();
+            r.pivots = 0;
+            r.outcomeColumn = 0;
+            r.degenerateZeroColumn = 0;
+            t = start;
+            dual.bland = true;
+            outcome = exact::continueDualSimplex(t, r, dual);
+        }
+        if (!atOptimum(outcome) && outcome != Outcome::Infeasible) {
+            stopAtRelaxation(node, false);
+            return false;
+        }
+        if (atOptimum(outcome)) setSolution(r, t);
+        r.summary = exact::exactSummary(r);
+
+        std::vector<std::pair<int, int>> pivots;
+        for (const RunTableau& shown : r.tableaux) {
+            if (shown.pivot.empty()) continue;
+            const auto comma = shown.pivot.find(',');
+            pivots.emplace_back(std::stoi(shown.pivot.substr(comma + 1)) - 1, std::stoi(shown.pivot.substr(0, comma)) - 1);
+        }
+        tableaux = tree_->add(branch.parentTableaux, std::move(row));
+        tree_->setPivots(tableaux, std::move(pivots));
+        const std::shared_ptr<const TableauSource> source = NodeTableaux::sourceOf(tree_, tableaux);
+        for (std::size_t p = 0; p < r.tableaux.size(); ++p) {
+            r.tableaux[p].source = source;
+            r.tableaux[p].sourcePosition = p;
+        }
+        optimum = std::make_shared<const ExactTableau>(std::move(t));
+        tree_->keep(tableaux, optimum);
+        bounds_.resize(static_cast<std::size_t>(node.id) + 1);
+        bounds_[static_cast<std::size_t>(node.id)] = std::move(bounds);
+        return true;
+    }
+
+    // A bound row of a node's tableau: on which variable, which kind, its slack column, its bound
+    // and its row of the record's standard form.
+    struct BoundRow {
+        int variable = 0;
+        bool upper = true;
+        int slack = 0;
+        mpz_class bound;
+        std::size_t formRow = 0;
+    };
+
+    std::vector<BoundRow> boundsOf(int node) const {
+        return static_cast<std::size_t>(node) < bounds_.size() ? bounds_[static_cast<std::size_t>(node)] : std::vector<BoundRow>();
+    }
+
+    // What the record shares with the root's: the user's model, the counts and the method.
+    void describeModel(RunRecord& r, const BranchNode& parent, const ExactTableau& start) const {
+        const RunRecord& root = run_.nodes.front().record;
+        r.method = Method::Dual;
+        r.bland = options_.bland;
+        r.checked = root.checked;
+        r.userVariables = root.userVariables;
+        r.signLines = root.signLines;
+        r.objectiveSense = form_.sense;
+        r.columns = start.columns();
+        r.columnKinds = start.kinds;
+        for (const auto& c : start.c) r.columnCosts.push_back(exact::fractionText(c));
+        const bool fromRoot = parent.parent < 0;
+        r.matrix = fromRoot ? rootMatrix_ : parent.record.matrix;
+        r.rhs = fromRoot ? rootRhs_ : parent.record.rhs;
+        r.relations = fromRoot ? rootRelations_ : parent.record.relations;
+        r.constraintLines = static_cast<int>(r.matrix.size());
+        r.changeTitle = "加分支约束";
+    }
+
+    std::string feasibilityWords(const BranchNode& parent, const ExactTableau& start) const {
+        const bool negative = std::any_of(start.b.begin(), start.b.end(), [](const Rational& b) { return sgn(b) < 0; });
+        return negative ? "b列中出现负数：结点" + integerText(parent.id) +
+                                "的最优解不满足分支约束。检验数都不大于0（对偶可行），用对偶单纯形法继续迭代。"
+                          : std::string("b列中没有负数，检验数都不大于0：当前表就是这个结点的最优表。");
+    }
+
+    // The record's model and first page: the parent's rows and the new one, in the columns of the
+    // tableau; how the new row was written in the parent's basis.
+    void describeStart(RunRecord& r, const BranchNode& parent, const NodeTableaux::Row& row, const ExactTableau& start,
+                       int slack, BoundRow& bound) const {
+        describeModel(r, parent, start);
+        for (auto& cells : r.matrix) cells.resize(static_cast<std::size_t>(r.columns), "0");
+        // The row as it is added: a ">=" row times -1, with its slack.
+        const int sign = row.relation == ">=" ? -1 : 1;
+        std::vector<std::string> added(static_cast<std::size_t>(r.columns), "0");
+        for (const auto& [column, value] : row.terms) added[static_cast<std::size_t>(column)] = exact::fractionText(value * sign);
+        added[static_cast<std::size_t>(slack)] = "1";
+        bound.formRow = r.matrix.size();
+        r.matrix.push_back(std::move(added));
+        r.rhs.push_back(exact::fractionText(row.rhs * sign));
+        r.relations.emplace_back("<=");
+        r.constraintLines = static_cast<int>(r.matrix.size());
+        r.change = rowText(row);
+        r.changeWords.push_back("在结点" + integerText(parent.id) + "的最优表中加入分支约束" + r.change +
+                                (sign < 0 ? "（“>=”两边乘以-1化为“<=”）" : "") + "，加松弛变量" + columnName(r, slack + 1) +
+                                "作为新行的基变量；再用各基变量所在的行消去新行中基变量列的系数，得到新行在当前基下的表示。");
+        r.changeWords.push_back(feasibilityWords(parent, start));
+    }
+
+    // The record of a bound that replaces a looser one of the parent's: the same rows, that row's
+    // right side moved.
+    void describeShift(RunRecord& r, const BranchNode& parent, const NodeTableaux::Row& row, const BoundRow& old,
+                       const ExactTableau& start) const {
+        describeModel(r, parent, start);
+        const int sign = row.relation == ">=" ? -1 : 1;
+        r.rhs[old.formRow] = exact::fractionText(row.rhs * sign);
+        r.change = rowText(row);
+        const std::string name = model_.names[static_cast<std::size_t>(old.variable - 1)];
+        const std::string before = name + " " + row.relation + " " + old.bound.get_str();
+        r.changeWords.push_back("分支约束" + r.change + "比结点" + integerText(parent.id) + "已有的约束" + before +
+                                "更紧：不必加新行，只把这一行的右端由" + old.bound.get_str() + "改为" +
+                                exact::fractionText(row.rhs) + "。最优表中松弛变量" + columnName(r, old.slack + 1) +
+                                "的列就是B⁻¹中这一行对应的列，新的b = 原来的b + (" + exact::fractionText(row.shift) +
+                                ") × 这一列，检验数不变。");
+        r.changeWords.push_back(feasibilityWords(parent, start));
+    }
+
+    std::string rowText(const NodeTableaux::Row& row) const {
+        // The bound as the tree names it: "x1 <= 3".
+        for (std::size_t k = 0; k < form_.map.size(); ++k) {
+            const auto& v = form_.map[k];
+            if (!row.terms.empty() && row.terms.front().first == v.column) {
+                return model_.names[k] + " " + row.relation + " " + exact::fractionText(row.rhs);
+            }
+        }
+        return {};
+    }
+
+    // The user's variables and z at the final tableau.
+    void setSolution(RunRecord& r, const ExactTableau& t) const {
+        std::vector<Rational> x(static_cast<std::size_t>(t.columns()), Rational(0));
+        for (std::size_t i = 0; i < t.basis.size(); ++i) x[static_cast<std::size_t>(t.basis[i])] = t.b[i];
+        Rational z = 0;
+        r.values.clear();
+        for (std::size_t k = 0; k < form_.map.size(); ++k) {
+            const auto& v = form_.map[k];
+            const auto column = static_cast<std::size_t>(v.column);
+            Rational value = v.split ? Rational(x[column] - x[column + 1]) : x[column];
+            if (v.negated) value = -value;
+            z += form_.userCosts[k] * value;
+            r.values.push_back(exact::fractionText(value));
+        }
+        r.z = exact::fractionText(z);
+    }
+
+    const IntegerModel& model_;
+    const BranchBoundOptions& options_;
+    IntegerRun run_;
+    exact::ExactOptions lp_;
+    std::optional<Rational> incumbent_;  // in the maximised sense
+    bool stopped_ = false;
+    std::size_t recordBytes_ = 0;
+    // From the parent's optimal tableau: the root's standard form and optimum, and the tree.
+    exact::ExactStandardForm form_;
+    std::vector<std::vector<std::string>> rootMatrix_;
+    std::vector<std::string> rootRhs_;
+    std::vector<std::string> rootRelations_;
+    std::shared_ptr<const ExactTableau> rootOptimum_;
+    std::shared_ptr<NodeTableaux> tree_;
+    std::vector<std::vector<BoundRow>> bounds_;  // by node id
+};
 
 }  // namespace
 
@@ -74,121 +527,7 @@ int branchingVariable(const IntegerModel& model, const std::vector<std::string>&
 }
 
 IntegerRun branchAndBound(const IntegerModel& model, const BranchBoundOptions& options) {
-    IntegerRun run;
-    run.method = IntegerMethod::BranchBound;
-    run.lpMethod = options.lpMethod;
-    run.bestBound = options.bestBound;
-    run.model = model;
-    run.nodeLimit = options.nodeLimit;
-    const int sense = model.maximise ? 1 : -1;
-
-    exact::ExactOptions lp;
-    lp.method = options.lpMethod;
-    lp.bland = options.bland;
-    lp.deadline = options.deadline;
-
-    std::vector<Pending> pending{Pending{}};
-    long created = 1;
-    std::optional<Rational> incumbent;  // in the maximised sense
-    bool stopped = false;
-    std::size_t recordedCells = 0;
-    SilentMessageSink silent;
-
-    while (!pending.empty() && !stopped) {
-        if (static_cast<int>(run.nodes.size()) >= options.nodeLimit || recordedCells > kRecordedCellBudget ||
-            (options.progress && !options.progress(static_cast<int>(run.nodes.size()))) ||
-            (options.deadline && std::chrono::steady_clock::now() >= *options.deadline)) {
-            run.outcome = Outcome::Limit;
-            stopped = true;
-            break;
-        }
-        std::size_t next = pending.size() - 1;
-        if (options.bestBound) {
-            for (std::size_t i = 0; i < pending.size(); ++i) {
-                const Pending& a = pending[i];
-                const Pending& b = pending[next];
-                if (a.parentBound > b.parentBound || (a.parentBound == b.parentBound && a.order < b.order)) next = i;
-            }
-        }
-        Pending branch = std::move(pending[next]);
-        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(next));
-
-        BranchNode node;
-        node.id = static_cast<int>(run.nodes.size());
-        node.parent = branch.parent;
-        node.branch = branch.branch;
-        node.rows = branch.rows;
-        node.depth = branch.depth;
-        node.modelText = model.textWithRows(branch.rows);
-        exact::ExactResult solved = exact::solveExact(node.modelText, silent, lp);
-        if (solved.record.outcome == Outcome::Cycling) {
-            // The largest-Cj-Zj rule went round in a circle; Bland's rule never does.
-            exact::ExactOptions blandLp = lp;
-            blandLp.bland = true;
-            solved = exact::solveExact(node.modelText, silent, blandLp);
-        }
-        node.record = std::move(solved.record);
-        recordedCells += cellsOf(node.record);
-        const Outcome outcome = node.record.outcome;
-        if (solved.rejected || outcome == Outcome::Limit || outcome == Outcome::Cycling || outcome == Outcome::Error) {
-            run.outcome = Outcome::Limit;
-            stopped = true;
-            break;
-        }
-        if (incumbent) node.incumbentBefore = exact::fractionText(*incumbent * sense);
-        if (branch.parent >= 0) run.nodes[static_cast<std::size_t>(branch.parent)].children.push_back(node.id);
-
-        if (outcome == Outcome::Infeasible) {
-            node.fate = NodeFate::Infeasible;
-            if (node.id == 0) run.relaxationInfeasible = true;
-            run.nodes.push_back(std::move(node));
-            continue;
-        }
-        if (outcome == Outcome::Unbounded) {
-            node.fate = NodeFate::Unbounded;
-            run.nodes.push_back(std::move(node));
-            run.outcome = Outcome::Unbounded;
-            stopped = true;
-            break;
-        }
-        node.z = node.record.z;
-        node.values = node.record.values;
-        const Rational bound = valueOf(node.z) * sense;
-        const int variable = branchingVariable(model, node.values);
-        if (variable == 0) {
-            node.fate = NodeFate::Integer;
-            if (!incumbent || bound > *incumbent) {
-                incumbent = bound;
-                node.newIncumbent = true;
-                run.incumbent = node.id;
-            }
-        } else if (incumbent && bound <= *incumbent) {
-            node.fate = NodeFate::Pruned;
-        } else {
-            node.fate = NodeFate::Branched;
-            node.branchVariable = variable;
-            node.branchValue = node.values[static_cast<std::size_t>(variable - 1)];
-            const mpz_class down = floorOf(valueOf(node.branchValue));
-            const std::string& name = model.names[static_cast<std::size_t>(variable - 1)];
-            Pending below{node.id, {}, name + " <= " + down.get_str(), node.depth + 1, bound, created++};
-            Pending above{node.id, {}, name + " >= " + mpz_class(down + 1).get_str(), node.depth + 1, bound, created++};
-            below.rows = withBound(node.rows, below.branch, name + " <= ");
-            above.rows = withBound(node.rows, above.branch, name + " >= ");
-            // The stack takes the ">=" child first, so that the "<=" child is solved next.
-            pending.push_back(std::move(above));
-            pending.push_back(std::move(below));
-        }
-        run.nodes.push_back(std::move(node));
-    }
-
-    if (!stopped) run.outcome = run.incumbent >= 0 ? Outcome::Optimal : Outcome::Infeasible;
-    if (run.outcome == Outcome::Optimal) {
-        const BranchNode& best = run.nodes[static_cast<std::size_t>(run.incumbent)];
-        run.z = best.z;
-        run.values = best.values;
-    }
-    run.summary = integerSummary(run);
-    return run;
+    return BranchAndBound(model, options).solve();
 }
 
 }  // namespace orv::integer

@@ -1,9 +1,13 @@
-// Branch and bound for integer models: each node's relaxation is the model's relaxation with the
-// node's branching rows added, solved anew by the exact simplex (two-phase or Big-M), so that
-// every node has its own full record of tableaux.
+// Branch and bound for integer models. The root is the model's relaxation, solved by the exact
+// simplex (two-phase or Big-M). Each node below it adds its branching row: by default to its
+// parent's optimal tableau, written in that basis, and goes on by the dual simplex method; or, as
+// a choice, each node solves the relaxation with all its branching rows anew by the root's
+// method. Both reach the same optimum; their trees differ only where a node's relaxation has
+// several optima, of which the two starts may reach different ones.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -12,13 +16,21 @@
 
 namespace orv::integer {
 
+inline constexpr int kDefaultNodeLimit = 2000;
+inline constexpr int kGreatestNodeLimit = 100000;
+// Within orvessa-cli's bound of 512 MB, with room for the output being written.
+inline constexpr std::size_t kRecordMemoryBound = std::size_t(320) << 20;
+
 struct BranchBoundOptions {
     Method lpMethod = Method::TwoPhase;  // BigM or TwoPhase, for every node's relaxation
     bool bland = false;
     // Best-bound: the waiting node whose parent has the best relaxation value goes next (ties:
     // the one created first). Otherwise depth-first, the "<=" child first.
     bool bestBound = false;
-    int nodeLimit = 2000;  // a run that would solve more nodes ends with the outcome Limit
+    NodeStart nodeStart = NodeStart::Parent;
+    int nodeLimit = kDefaultNodeLimit;  // a run that would solve more nodes ends with the outcome Limit
+    // What the run's record may take; a run whose record would grow past it ends with Limit.
+    std::size_t memoryBound = kRecordMemoryBound;
     std::optional<std::chrono::steady_clock::time_point> deadline;
     // Called before each node with the number of nodes solved; false stops the run (Limit).
     std::function<bool(int nodes)> progress;

@@ -13,10 +13,13 @@
 
 namespace orv::integer {
 
+inline constexpr int kDefaultCutLimit = 100;
+inline constexpr int kGreatestCutLimit = 5000;
+
 struct GomoryOptions {
     Method lpMethod = Method::TwoPhase;  // for the relaxation
     bool bland = false;
-    int cutLimit = 100;
+    int cutLimit = kDefaultCutLimit;
     int pivotLimit = 5000;  // dual simplex steps over all cuts
     std::optional<std::chrono::steady_clock::time_point> deadline;
     // Called before each cut with the number of cuts made; false stops the run (Limit).

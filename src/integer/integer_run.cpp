@@ -52,7 +52,23 @@ std::string fateName(NodeFate fate) {
     return {};
 }
 
+std::string nodeStartName(NodeStart start) { return start == NodeStart::Parent ? "parent" : "fresh"; }
+
+std::string stopWords(const IntegerRun& run) {
+    switch (run.stop) {
+        case IntegerStop::None: break;
+        case IntegerStop::NodeLimit: return "达到结点个数上限（" + integerText(run.nodeLimit) + "个）";
+        case IntegerStop::CutLimit: return "达到割平面个数上限（" + integerText(run.cutLimit) + "个）";
+        case IntegerStop::TimeLimit: return "计算时间达到上限";
+        case IntegerStop::Cancelled: return "计算被中途取消";
+        case IntegerStop::MemoryBound: return "记录的步骤达到内存上限";
+        case IntegerStop::Relaxation: return run.stopDetail;
+    }
+    return {};
+}
+
 std::string fateWords(const BranchNode& node) {
+    if (!node.solved) return "剪枝（未求解：父结点的界不优于已有整数解）";
     switch (node.fate) {
         case NodeFate::Branched: return "分支";
         case NodeFate::Integer: return node.newIncumbent ? "整数解（新的最好解）" : "整数解（不优于已有解）";
@@ -71,6 +87,7 @@ std::string integerOutcomeWords(const IntegerRun& run) {
         case Outcome::Infeasible: return run.relaxationInfeasible ? "无可行解（松弛问题无可行解）" : "无整数可行解";
         case Outcome::Unbounded: return "松弛问题无界，不能得出结论";
         case Outcome::Limit:
+            if (run.stop != IntegerStop::None) return stopWords(run) + "，计算停止";
             return run.method == IntegerMethod::Gomory ? "达到割平面个数上限，计算停止" : "达到结点个数上限，计算停止";
         case Outcome::Cycling:
         case Outcome::Error: break;
@@ -97,6 +114,9 @@ std::string integerSummary(const IntegerRun& run) {
     std::string method = methodWords(run.method);
     if (run.method == IntegerMethod::BranchBound) method += run.bestBound ? "（最好界优先）" : "（深度优先）";
     method += run.lpMethod == Method::BigM ? "，松弛问题用大M法" : "，松弛问题用两阶段法";
+    if (run.method == IntegerMethod::BranchBound && run.nodeStart == NodeStart::Parent) {
+        method += "，子结点从父结点的最优表出发用对偶单纯形法";
+    }
     line("求解方法：", method);
     if (run.method == IntegerMethod::BranchBound) line("结点个数：", integerText(static_cast<long long>(run.nodes.size())));
     else line("割平面个数：", integerText(static_cast<long long>(run.cuts.size())));

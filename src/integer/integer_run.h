@@ -18,6 +18,22 @@ enum class IntegerMethod { BranchBound, Gomory, Enumeration };
 
 struct EnumerationRun;  // implicit enumeration of a 0-1 model; see integer/implicit_enumeration.h
 
+// Where a branch-and-bound node's relaxation starts: from its parent's optimal tableau with the
+// node's bound added as a row, by the dual simplex method, as textbooks also show it; or anew from
+// the model with all the node's bounds, by the relaxation's own method.
+enum class NodeStart { Parent, Fresh };
+
+// What stopped a run that ended with the outcome Limit, so that every text names the real cause.
+enum class IntegerStop {
+    None,
+    NodeLimit,    // branch and bound: `nodeLimit` nodes were solved
+    CutLimit,     // cuts: `cutLimit` cuts were made
+    TimeLimit,
+    Cancelled,
+    MemoryBound,  // the record reached the memory the run may take
+    Relaxation,   // a relaxation stopped on its own (its pivot limit); `stopDetail` says which
+};
+
 // How a branch-and-bound node ended.
 enum class NodeFate {
     Branched,    // its relaxation had a fractional integer variable: two children
@@ -52,6 +68,10 @@ struct BranchNode {
     int branchVariable = 0;      // the position branched on, 0 when the node did not branch
     std::string branchValue;     // its fractional value
     std::vector<int> children;   // ids, the "<=" child first
+    // False for a node pruned before it was solved: its parent's bound, `parentBound`, already
+    // could not beat the incumbent `incumbentBefore`. Its record is empty.
+    bool solved = true;
+    std::string parentBound;
 };
 
 // One Gomory cut: the row of the optimal tableau it came from and the cut itself.
@@ -96,6 +116,7 @@ struct IntegerRun {
     std::vector<BranchNode> nodes;
     int incumbent = -1;  // the node of the optimum
     int nodeLimit = 0;
+    NodeStart nodeStart = NodeStart::Fresh;
 
     // Gomory: the root relaxation's run, then one record of the cutting phase: its first tableau
     // is the relaxation's optimal tableau, each cut adds a row and a column.
@@ -107,6 +128,9 @@ struct IntegerRun {
     std::vector<std::vector<std::string>> dualRatios;
     std::string refusal;  // why the method does not apply to the model; empty when it ran
     int cutLimit = 0;
+
+    IntegerStop stop = IntegerStop::None;  // with the outcome Limit
+    std::string stopDetail;
 
     // Implicit enumeration: the table of 0-1 points.
     std::shared_ptr<const EnumerationRun> enumeration;
@@ -120,6 +144,10 @@ std::string methodWords(IntegerMethod method);
 // "branched", "integer", "pruned", "infeasible", "unbounded"; and in words.
 std::string fateName(NodeFate fate);
 std::string fateWords(const BranchNode& node);
+// "parent" / "fresh".
+std::string nodeStartName(NodeStart start);
+// What stopped the run, in words ("达到结点个数上限（2000个）"); empty when nothing did.
+std::string stopWords(const IntegerRun& run);
 // The outcome in words: "整数最优解", "无整数可行解", ...
 std::string integerOutcomeWords(const IntegerRun& run);
 

@@ -1,6 +1,8 @@
 // The integer kind: a model with an int or bin section, by branch and bound, Gomory's cuts or,
 // for a 0-1 model, implicit enumeration; each relaxation by two-phase or Big-M.
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "integer/branch_bound.h"
 #include "integer/gomory.h"
@@ -10,6 +12,18 @@
 #include "kinds/kind_entries.h"
 
 namespace orv::kinds {
+namespace {
+
+// A limit among the choices: a whole number above 0 ("5000"); none where the word is empty.
+std::optional<int> countOf(const std::string& word) {
+    if (word.empty() || word.size() > 9 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const int value = std::stoi(word);
+    return value > 0 ? std::optional<int>(value) : std::nullopt;
+}
+
+}  // namespace
 
 Checked checkInteger(const std::string& text, MessageSink& sink) {
     Checked checked;
@@ -47,12 +61,15 @@ Run solveInteger(const std::string&, const Checked& checked, const SolveRequest&
         options.bland = bland;
         options.deadline = request.deadline;
         options.progress = request.progress;
+        if (const auto limit = countOf(request.choices.word("cutLimit"))) options.cutLimit = *limit;
         return std::make_shared<const integer::IntegerRun>(integer::gomoryCuts(model, options));
     }
     integer::BranchBoundOptions options;
     options.lpMethod = lp;
     options.bland = bland;
     options.bestBound = request.choices.on("bestBound");
+    options.nodeStart = request.choices.word("nodeStart") == "fresh" ? integer::NodeStart::Fresh : integer::NodeStart::Parent;
+    if (const auto limit = countOf(request.choices.word("nodeLimit"))) options.nodeLimit = *limit;
     options.deadline = request.deadline;
     options.progress = request.progress;
     return std::make_shared<const integer::IntegerRun>(integer::branchAndBound(model, options));

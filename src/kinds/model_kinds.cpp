@@ -72,6 +72,18 @@ const Choice kBestBound{.key = "bestBound",
                         .cliOption = "--best-bound",
                         .appliesWhile = Condition{.key = "method", .word = "branchbound"}};
 
+// Where a node's relaxation starts; the default is the parent's optimal tableau.
+const Choice kNodeStart{.key = "nodeStart",
+                        .id = "node-start",
+                        .shape = ChoiceShape::OneOf,
+                        .items = {{.word = "parent", .text = "子结点从父结点的最优表出发（对偶单纯形法）", .name = "mnuNodeStartParent"},
+                                  {.word = "fresh", .text = "每个结点重新求解松弛问题", .name = "mnuNodeStartFresh"}},
+                        .defaultWord = "parent",
+                        .settingsKey = "solve/integer_node_start",
+                        .separator = "mnuNodeStarts",
+                        .cliOption = "--node-start",
+                        .appliesWhile = Condition{.key = "method", .word = "branchbound"}};
+
 // Implicit enumeration solves no relaxation.
 const Choice kRelaxation{.key = "relaxation",
                          .id = "relaxation",
@@ -217,8 +229,9 @@ const std::vector<Kind>& modelKinds() {
                        {.number = 2, .name = "整数规划", .ending = ".IP"}},
          .claims = integer::isIntegerText,
          .certain = true,
-         .choices = {&kIntegerMethod, &kBestBound, &kRelaxation},
-         .cliOptions = {"--method", "--bland", "--time-limit", "--best-bound", "--relaxation"},
+         .choices = {&kIntegerMethod, &kBestBound, &kRelaxation, &kNodeStart},
+         .cliOptions = {"--method", "--bland", "--time-limit", "--best-bound", "--relaxation", "--node-start", "--node-limit",
+                        "--cut-limit"},
          // bigm or twophase names how an integer model's relaxations are solved.
          .methodWords = {"branchbound", "gomory", "enumeration", "bigm", "twophase"},
          .methodMisfit =

@@ -329,7 +329,10 @@ void drawExactStandardFormPage(const RunRecord& record, int spacing, DrawingSurf
         }
     };
 
-    if (!record.change.empty()) printAt(surface, kPageLeft, kPageTop - kPhaseAbove, "参数变化“" + record.change + "”后的标准形");
+    if (!record.change.empty()) {
+        const std::string title = record.changeTitle.empty() ? std::string("参数变化") : record.changeTitle;
+        printAt(surface, kPageLeft, kPageTop - kPhaseAbove, title + "“" + record.change + "”后的标准形");
+    }
     printAt(surface, kPageLeft, kPageTop, kObjectiveStart);
     drawTerms(lines.front());
     surface.setCurrentY(surface.CurrentY() + kLineGap);

@@ -117,6 +117,9 @@ struct RunRecord {
     // run from the start.
     std::string change;
     std::vector<std::string> changeWords;
+    // What the pages call the change ("加分支约束" for a branch-and-bound node's bound); empty:
+    // a change of the model's data, "参数变化".
+    std::string changeTitle;
     std::vector<RunTableau> tableaux;  // tableau 0 is the start
     int pivots = 0;                    // iterations made (LoopTimes)
 
