@@ -176,8 +176,9 @@ std::string explanationText(const std::string& narration) {
     return out;
 }
 
-bool writeRunTableaux(const RunRecord& record, bool explain, std::ostream& out, const std::function<bool()>& stopped) {
-    out << "\n标准化方程\n" << recordStandardFormText(record);
+bool writeRunTableaux(const RunRecord& record, bool explain, std::ostream& out, const std::function<bool()>& stopped,
+                      bool standardForm) {
+    if (standardForm) out << "\n标准化方程\n" << recordStandardFormText(record);
     const auto narration = explain ? explain::narrate(record) : std::vector<std::string>();
     const auto page = [&](std::size_t index, const PackedCells& cells) {
         const RunTableau& t = record.tableaux[index];

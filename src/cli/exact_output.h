@@ -25,10 +25,11 @@ std::string recordTableauText(const RunRecord& record, std::size_t index, const 
 // A page's narration under its tableau: a heading line, then each sentence on its own line.
 std::string explanationText(const std::string& narration);
 
-// The standard form and every tableau of the run, each with its narration when `explain`, a
-// tableau at a time; false, with the output cut short, once `stopped` says so before a tableau.
+// The standard form (unless `standardForm` is false) and every tableau of the run, each with its
+// narration when `explain`, a tableau at a time; false, with the output cut short, once `stopped`
+// says so before a tableau.
 bool writeRunTableaux(const RunRecord& record, bool explain, std::ostream& out,
-                      const std::function<bool()>& stopped = {});
+                      const std::function<bool()>& stopped = {}, bool standardForm = true);
 
 // The sensitivity report of an exact optimum as two aligned tables, each item followed by the
 // cells it comes from.

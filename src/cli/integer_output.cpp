@@ -8,6 +8,7 @@
 
 #include "cli/exact_output.h"
 #include "cli/handout_formats.h"
+#include "cli/json_writing.h"
 #include "cli/messages_json.h"
 #include "common/message_sink.h"
 #include "common/numbers.h"
@@ -19,7 +20,6 @@
 namespace orv::cli {
 namespace {
 
-using Json = nlohmann::ordered_json;
 using namespace orv::integer;
 
 constexpr int kOptimum = 0;
@@ -46,60 +46,98 @@ const char* kindName(VariableKind kind) {
     return "";
 }
 
-Json tableauxJson(const RunRecord& record) {
-    Json list = Json::array();
-    for (const RunTableau& t : record.tableaux) {
-        Json item = tableauJson(t);
-        item["cells"] = tableauCells(t).rows();
-        list.push_back(std::move(item));
-    }
-    return list;
-}
-
 Json nullable(const std::string& text) { return text.empty() ? Json(nullptr) : Json(text); }
 
-Json runJson(const IntegerRun& run, const std::vector<RecordedMessage>& messages, bool explain) {
-    Json json;
-    json["messages"] = messagesJson(messages);
-    json["kind"] = "integer";
-    json["method"] = methodName(run.method);
-    json["relaxation_method"] = run.lpMethod == Method::BigM ? "bigm" : "twophase";
-    if (run.method == IntegerMethod::BranchBound) json["best_bound"] = run.bestBound;
-    json["outcome"] = outcomeName(run);
-    if (!run.refusal.empty()) json["refusal"] = run.refusal;
+// The JSON's names of what stopped a run.
+const char* stopName(IntegerStop stop) {
+    switch (stop) {
+        case IntegerStop::None: break;
+        case IntegerStop::NodeLimit: return "node_limit";
+        case IntegerStop::CutLimit: return "cut_limit";
+        case IntegerStop::TimeLimit: return "time_limit";
+        case IntegerStop::Cancelled: return "cancelled";
+        case IntegerStop::MemoryBound: return "memory_bound";
+        case IntegerStop::Relaxation: return "relaxation";
+    }
+    return "";
+}
+
+// A record's tableaux, each with its cells, made one at a time as they are written.
+void writeTableaux(JsonStream& json, const RunRecord& record) {
+    json.beginArray();
+    TableauCellsReader read;
+    for (const RunTableau& t : record.tableaux) {
+        json.beginObject();
+        const Json item = runTableauJson(record, t);
+        for (const auto& [key, value] : item.items()) json.member(key, value);
+        json.key("cells").cells(*read(t));
+        json.end();
+    }
+    json.end();
+}
+
+void writeNode(JsonStream& json, const IntegerRun& run, const BranchNode& node, bool explain) {
+    json.beginObject();
+    json.member("id", node.id);
+    json.member("parent", node.parent < 0 ? Json(nullptr) : Json(node.parent));
+    json.member("branch", nullable(node.branch));
+    json.member("outcome", node.solved ? Json(exact::outcomeName(node.record.outcome)) : Json(nullptr));
+    json.member("z_exact", nullable(node.z));
+    json.member("values_exact", node.values);
+    json.member("fate", fateName(node.fate));
+    json.member("new_incumbent", node.newIncumbent);
+    json.member("branch_variable", node.branchVariable > 0 ? Json(run.model.names[static_cast<std::size_t>(node.branchVariable - 1)])
+                                                           : Json(nullptr));
+    json.member("children", node.children);
+    if (run.nodeStart == NodeStart::Parent) {
+        json.member("solved", node.solved);
+        if (!node.solved) json.member("parent_bound", node.parentBound);
+        if (startsFromParent(run, node)) {
+            json.member("added_row", {{"row", node.record.matrix.empty() ? std::vector<std::string>() : node.record.matrix.front()},
+                                      {"rhs", node.record.rhs.empty() ? std::string() : node.record.rhs.front()},
+                                      {"words", node.record.changeWords}});
+        }
+    }
+    json.key("tableaux");
+    writeTableaux(json, node.record);
+    if (explain) {
+        json.member("explain", nodeNarration(run, node));
+        json.member("explain_tableaux", explain::narrate(node.record));
+    }
+    json.end();
+}
+
+void writeRunJson(JsonStream& json, const IntegerRun& run, const std::vector<RecordedMessage>& messages, bool explain) {
+    json.beginObject();
+    json.member("messages", messagesJson(messages));
+    json.member("kind", "integer");
+    json.member("method", methodName(run.method));
+    json.member("relaxation_method", run.lpMethod == Method::BigM ? "bigm" : "twophase");
+    if (run.method == IntegerMethod::BranchBound) json.member("best_bound", run.bestBound);
+    // A run whose nodes are solved anew writes what it always wrote.
+    if (run.method == IntegerMethod::BranchBound && run.nodeStart == NodeStart::Parent) {
+        json.member("node_start", nodeStartName(run.nodeStart));
+    }
+    json.member("outcome", outcomeName(run));
+    if (run.outcome == Outcome::Limit && run.stop != IntegerStop::None) {
+        json.member("stop", stopName(run.stop));
+        json.member("stop_words", stopWords(run));
+    }
+    if (!run.refusal.empty()) json.member("refusal", run.refusal);
     const bool optimum = run.outcome == Outcome::Optimal;
-    json["z_exact"] = optimum ? Json(run.z) : Json(nullptr);
-    json["values_exact"] = optimum ? run.values : std::vector<std::string>();
+    json.member("z_exact", optimum ? Json(run.z) : Json(nullptr));
+    json.member("values_exact", optimum ? run.values : std::vector<std::string>());
     Json variables = Json::array();
     for (std::size_t p = 0; p < run.model.names.size(); ++p) {
         variables.push_back({{"name", run.model.names[p]}, {"kind", kindName(run.model.kinds[p])}});
     }
-    json["variables"] = variables;
-    json["summary"] = run.summary;
+    json.member("variables", variables);
+    json.member("summary", run.summary);
 
     if (run.method == IntegerMethod::BranchBound) {
-        Json nodes = Json::array();
-        for (const BranchNode& node : run.nodes) {
-            Json item;
-            item["id"] = node.id;
-            item["parent"] = node.parent < 0 ? Json(nullptr) : Json(node.parent);
-            item["branch"] = nullable(node.branch);
-            item["outcome"] = exact::outcomeName(node.record.outcome);
-            item["z_exact"] = nullable(node.z);
-            item["values_exact"] = node.values;
-            item["fate"] = fateName(node.fate);
-            item["new_incumbent"] = node.newIncumbent;
-            item["branch_variable"] =
-                node.branchVariable > 0 ? Json(run.model.names[static_cast<std::size_t>(node.branchVariable - 1)]) : Json(nullptr);
-            item["children"] = node.children;
-            item["tableaux"] = tableauxJson(node.record);
-            if (explain) {
-                item["explain"] = nodeNarration(run, node);
-                item["explain_tableaux"] = explain::narrate(node.record);
-            }
-            nodes.push_back(std::move(item));
-        }
-        json["nodes"] = nodes;
+        json.key("nodes").beginArray();
+        for (const BranchNode& node : run.nodes) writeNode(json, run, node, explain);
+        json.end();
     } else {
         Json cuts = Json::array();
         for (const GomoryCut& cut : run.cuts) {
@@ -112,17 +150,19 @@ Json runJson(const IntegerRun& run, const std::vector<RecordedMessage>& messages
             if (explain) item["explain"] = cutNarration(run, cut);
             cuts.push_back(std::move(item));
         }
-        json["cuts"] = cuts;
-        json["relaxation_tableaux"] = tableauxJson(run.relaxation);
-        json["tableaux"] = tableauxJson(run.cutting);
+        json.member("cuts", cuts);
+        json.key("relaxation_tableaux");
+        writeTableaux(json, run.relaxation);
+        json.key("tableaux");
+        writeTableaux(json, run.cutting);
         Json ratios = Json::array();
         for (std::size_t t = 0; t < run.cutting.tableaux.size(); ++t) {
             ratios.push_back(t < run.dualRatios.size() ? Json(run.dualRatios[t]) : Json::array());
         }
-        json["dual_ratios"] = ratios;
-        if (explain) json["explain_relaxation"] = explain::narrate(run.relaxation);
+        json.member("dual_ratios", ratios);
+        if (explain) json.member("explain_relaxation", explain::narrate(run.relaxation));
     }
-    return json;
+    json.end();
 }
 
 // "对偶单纯形法的比值：X3 2/3，X4 2" under a tableau of the cutting phase that made a step.
@@ -151,7 +191,13 @@ void writeText(const IntegerRun& run, bool explain, std::ostream& out) {
                 for (std::size_t r = 0; r < node.rows.size(); ++r) out << (r ? "，" : "") << node.rows[r];
                 out << '\n';
             }
-            writeRunTableaux(node.record, explain, out);
+            if (startsFromParent(run, node)) {
+                // Its standard form is its parent's with this row: the row, then the tableaux.
+                out << "\n加入最优表的约束\n" << addedRowText(node.record) << '\n';
+                writeRunTableaux(node.record, explain, out, {}, false);
+            } else if (node.solved) {
+                writeRunTableaux(node.record, explain, out);
+            }
             out << "结点" << node.id << "的结果：" << fateWords(node) << '\n';
             if (explain) out << explanationText(nodeNarration(run, node));
         }
@@ -190,7 +236,12 @@ Handout handoutOf(const IntegerRun& run, const std::vector<RecordedMessage>& mes
             HandoutPart part;
             part.heading = "结点" + integerText(node.id) + (node.parent < 0 ? "：松弛问题" : "：" + node.branch);
             part.lines.push_back(nodeNarration(run, node));
-            part.run = std::make_shared<const RunRecord>(node.record);
+            if (startsFromParent(run, node)) {
+                part.lines.push_back("加入最优表的约束：" + addedRowText(node.record));
+                part.lines.insert(part.lines.end(), node.record.changeWords.begin(), node.record.changeWords.end());
+                part.standardForm = false;
+            }
+            if (node.solved) part.run = std::make_shared<const RunRecord>(node.record);
             handout.parts.push_back(std::move(part));
         }
         return handout;
@@ -222,7 +273,8 @@ int writeInteger(const IntegerCliOptions& options, const std::string& text, cons
     if (options.format == "json") {
         Json json;
         if (accepted) {
-            json = runJson(run, messages, options.explain);
+            JsonStream stream(out);
+            writeRunJson(stream, run, messages, options.explain);
         } else {
             json["messages"] = Json::array();
             for (const auto& m : messages) {
@@ -233,8 +285,8 @@ int writeInteger(const IntegerCliOptions& options, const std::string& text, cons
             json["outcome"] = nullptr;
             json["z_exact"] = nullptr;
             json["values_exact"] = Json::array();
+            out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
         }
-        out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     } else if (options.format == "latex" || options.format == "markdown") {
         const Handout handout = handoutOf(run, messages, options, text, accepted);
         writeHandout(handout, options.format, out);

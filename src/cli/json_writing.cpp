@@ -126,6 +126,87 @@ void writeObject(std::ostream& out, const Json& object, const std::vector<ListMe
         }
     }
     out << "}\n";
+
+void JsonStream::next() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (levels_.empty()) return;
+    Level& level = levels_.back();
+    out_ << (level.empty ? "\n" : ",\n") << indent(levels_.size());
+    level.empty = false;
+}
+
+JsonStream& JsonStream::key(std::string_view name) {
+    next();
+    out_ << dumped(Json(std::string(name))) << ": ";
+    afterKey_ = true;
+    return *this;
+}
+
+JsonStream& JsonStream::value(const Json& value) {
+    next();
+    const std::string text = dumped(value);
+    const std::string lead = indent(levels_.size());
+    // Dumped strings hold no raw line feed, so every "\n" is a line end of the value's own.
+    buffer_.clear();
+    buffer_.reserve(text.size() + 64);
+    for (const char c : text) {
+        buffer_ += c;
+        if (c == '\n') buffer_ += lead;
+    }
+    out_ << buffer_;
+    return *this;
+}
+
+JsonStream& JsonStream::open(char bracket) {
+    next();
+    out_ << bracket;
+    levels_.push_back({bracket == '{' ? '}' : ']', true});
+    return *this;
+}
+
+JsonStream& JsonStream::end() {
+    const Level level = levels_.back();
+    levels_.pop_back();
+    if (!level.empty) out_ << '\n' << indent(levels_.size());
+    out_ << level.close;
+    if (levels_.empty()) out_ << '\n';
+    return *this;
+}
+
+JsonStream& JsonStream::cells(const PackedCells& cells) {
+    next();
+    if (cells.rows() == 0) {
+        out_ << "[]";
+        return *this;
+    }
+    const std::string rowLead = "\n" + indent(levels_.size() + 1);
+    const std::string cellLead = "\n" + indent(levels_.size() + 2);
+    buffer_.clear();
+    buffer_ += '[';
+    for (std::size_t r = 0; r < cells.rows(); ++r) {
+        if (r > 0) buffer_ += ',';
+        buffer_ += rowLead;
+        const std::size_t fields = cells.rowSize(r);
+        if (fields == 0) {
+            buffer_ += "[]";
+            continue;
+        }
+        buffer_ += '[';
+        for (std::size_t c = 0; c < fields; ++c) {
+            if (c > 0) buffer_ += ',';
+            buffer_ += cellLead;
+            appendJsonString(buffer_, cells.at(r, c));
+        }
+        buffer_ += rowLead;
+        buffer_ += ']';
+    }
+    buffer_ += "\n" + indent(levels_.size());
+    buffer_ += ']';
+    out_ << buffer_;
+    return *this;
 }
 
 }  // namespace orv::cli

@@ -49,4 +49,38 @@ struct ListMember {
 };
 void writeObject(std::ostream& out, const Json& object, const std::vector<ListMember>& lists);
 
+// A JSON document written piece by piece, byte for byte as the two-space dump of the whole tree
+// would write it: objects and lists opened and closed as the writer goes, each value dumped where
+// it stands. Only the value being written is ever held as a tree.
+class JsonStream {
+public:
+    explicit JsonStream(std::ostream& out) : out_(out) {}
+
+    // A member's key, inside an object; the next call writes its value.
+    JsonStream& key(std::string_view name);
+    JsonStream& value(const Json& value);
+    // A member, key and value.
+    JsonStream& member(std::string_view name, const Json& v) { return key(name).value(v); }
+    JsonStream& beginObject() { return open('{'); }
+    JsonStream& beginArray() { return open('['); }
+    JsonStream& end();
+    // A list of rows of texts (a tableau's cells), as a value.
+    JsonStream& cells(const PackedCells& cells);
+
+private:
+    struct Level {
+        char close = '}';
+        bool empty = true;
+    };
+    JsonStream& open(char bracket);
+    // Before a value or key: the comma and the line of a container's next element.
+    void next();
+    std::string indent(std::size_t depth) const { return std::string(depth * 2, ' '); }
+
+    std::ostream& out_;
+    std::vector<Level> levels_;
+    bool afterKey_ = false;
+    std::string buffer_;
+};
+
 }  // namespace orv::cli

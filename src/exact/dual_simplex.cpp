@@ -293,6 +293,10 @@ using DualTableaux = ReplayedTableaux<ExactTableau>;
 void recordKept(const ExactTableau& t, RunRecord& record, int phase, const std::shared_ptr<DualTableaux>& store,
                 std::optional<std::pair<int, int>> pivoted) {
     RunTableau shown = shownTableau(t, phase);
+    if (!store) {
+        record.tableaux.push_back(std::move(shown));
+        return;
+    }
     const bool step = pivoted && !record.tableaux.empty() && record.tableaux.back().source == store &&
                       record.tableaux.back().sourcePosition + 1 == store->size();
     shown.source = store;
@@ -321,7 +325,9 @@ std::vector<std::string> dualThetaTexts(const ExactTableau& t, int row) {
 
 Outcome continueDualSimplex(ExactTableau& t, RunRecord& record, const DualSimplexOptions& options) {
     if (!isDualFeasible(t)) return Outcome::Error;
-    const auto store = std::make_shared<DualTableaux>(pivotTableau, cellTextsOf, tableauBytes, options.keptTextBytes, kFullCopyBytes);
+    const auto store = options.keepTableaux ? std::make_shared<DualTableaux>(pivotTableau, cellTextsOf, tableauBytes,
+                                                                             options.keptTextBytes, kFullCopyBytes)
+                                            : nullptr;
     if (options.recordStart || record.tableaux.empty()) recordKept(t, record, options.phase, store, std::nullopt);
     // However the run ends, its final tableau is the one read most: kept in full.
     struct KeepFinal {
@@ -329,11 +335,13 @@ Outcome continueDualSimplex(ExactTableau& t, RunRecord& record, const DualSimple
         const RunRecord& record;
         DualTableaux& store;
         ~KeepFinal() {
-            if (!record.tableaux.empty() && record.tableaux.back().source.get() == &store) {
+            if (!record.tableaux.empty() && record.tableaux.back().source && record.tableaux.back().source.get() == &store) {
                 store.keep(record.tableaux.back().sourcePosition, t);
             }
         }
-    } keepFinal{t, record, *store};
+    };
+    std::optional<KeepFinal> keepFinal;
+    if (store) keepFinal.emplace(t, record, *store);
     std::set<std::vector<int>> seen{sortedBasis(t)};
     int made = 0;
     while (true) {

@@ -75,6 +75,9 @@ struct DualSimplexOptions {
     bool recordStart = true;
     // As ExactOptions::keptTextBytes.
     std::size_t keptTextBytes = std::size_t(8) << 20;
+    // False: the recorded tableaux get no source of their cells; the caller, which can remake
+    // them from the start and the pivots, sets one.
+    bool keepTableaux = true;
 };
 
 // Cj-Zj of every column from the costs and the basis.

@@ -86,7 +86,7 @@ std::size_t nodeBytes(const BranchNode& node, bool ownTableaux) {
 }
 
 // The kept optimal tableaux of recent nodes, for their children and for reading the pages.
-constexpr std::size_t kCachedTableauBytes = std::size_t(48) << 20;
+constexpr std::size_t kCachedTableauBytes = std::size_t(16) << 20;
 
 bool atOptimum(Outcome outcome) { return outcome == Outcome::Optimal || outcome == Outcome::Multiple; }
 
@@ -122,7 +122,8 @@ public:
             node.branch = branch.branch;
             node.rows = branch.rows;
             node.depth = branch.depth;
-            node.modelText = model_.textWithRows(branch.rows);
+            // The text a node solved anew; a node from its parent's tableau solves none.
+            if (branch.parent < 0 || !parentStart()) node.modelText = model_.textWithRows(branch.rows);
             if (incumbent_) node.incumbentBefore = exact::fractionText(*incumbent_ * sense());
             if (parentStart() && branch.parent >= 0 && incumbent_ && branch.parentBound <= *incumbent_) {
                 // The node's relaxation adds a row to its parent's: its optimum cannot be better
@@ -293,14 +294,6 @@ private:
         }
         form_ = root.form;
         ExactTableau t = exact::tableauOfResult(root);
-        const auto real = static_cast<std::size_t>(form_.firstArtificial);
-        for (const int row : root.finalRows) {
-            std::vector<std::string> texts;
-            for (std::size_t j = 0; j < real; ++j) texts.push_back(exact::fractionText(form_.a[static_cast<std::size_t>(row)][j]));
-            rootMatrix_.push_back(std::move(texts));
-            rootRhs_.push_back(exact::fractionText(form_.b[static_cast<std::size_t>(row)]));
-            rootRelations_.push_back(form_.relations[static_cast<std::size_t>(row)]);
-        }
         rootOptimum_ = std::make_shared<const ExactTableau>(t);
         tree_ = std::make_shared<NodeTableaux>(std::move(t), kCachedTableauBytes);
     }
@@ -331,27 +324,27 @@ private:
             row.shift = Rational(branch.upper ? mpz_class(branch.bound - same->bound) : mpz_class(same->bound - branch.bound));
             same->bound = branch.bound;
         } else {
-            bounds.push_back({branch.variable, branch.upper, parent->columns(), branch.bound, 0});
+            bounds.push_back({branch.variable, branch.upper, parent->columns(), branch.bound});
         }
 
-        ExactTableau start = *parent;
-        NodeTableaux::apply(start, row);
+        ExactTableau t = *parent;
+        NodeTableaux::apply(t, row);
         const BranchNode& parentNode = run_.nodes[static_cast<std::size_t>(branch.parent)];
         RunRecord& r = node.record;
-        if (row.slack >= 0) describeShift(r, parentNode, row, replaced, start);
-        else describeStart(r, parentNode, row, start, parent->columns(), bounds.back());
-        ExactTableau t = start;
+        if (row.slack >= 0) describeShift(r, parentNode, row, replaced, t);
+        else describeStart(r, parentNode, row, t, parent->columns());
         exact::DualSimplexOptions dual;
         dual.bland = options_.bland;
         dual.deadline = options_.deadline;
-        dual.keptTextBytes = 0;
+        dual.keepTableaux = false;  // remade from the parent's optimum, the row and the pivots
         Outcome outcome = exact::continueDualSimplex(t, r, dual);
         if (outcome == Outcome::Cycling) {
             r.tableaux.clear();
             r.pivots = 0;
             r.outcomeColumn = 0;
             r.degenerateZeroColumn = 0;
-            t = start;
+            t = *parent;
+            NodeTableaux::apply(t, row);
             dual.bland = true;
             outcome = exact::continueDualSimplex(t, r, dual);
         }
@@ -360,7 +353,6 @@ private:
             return false;
         }
         if (atOptimum(outcome)) setSolution(r, t);
-        r.summary = exact::exactSummary(r);
 
         std::vector<std::pair<int, int>> pivots;
         for (const RunTableau& shown : r.tableaux) {
@@ -382,77 +374,74 @@ private:
         return true;
     }
 
-    // A bound row of a node's tableau: on which variable, which kind, its slack column, its bound
-    // and its row of the record's standard form.
+    // A bound row of a node's tableau: on which variable, which kind, its slack column and its
+    // bound.
     struct BoundRow {
         int variable = 0;
         bool upper = true;
         int slack = 0;
         mpz_class bound;
-        std::size_t formRow = 0;
     };
 
     std::vector<BoundRow> boundsOf(int node) const {
         return static_cast<std::size_t>(node) < bounds_.size() ? bounds_[static_cast<std::size_t>(node)] : std::vector<BoundRow>();
     }
 
-    // What the record shares with the root's: the user's model, the counts and the method.
-    void describeModel(RunRecord& r, const BranchNode& parent, const ExactTableau& start) const {
+    // What the record shares with the root's: the user's model, the counts and the method. Its
+    // standard form holds only the node's own row, as it is added to the parent's tableau: the
+    // rows before it are the parent's, and every node repeating them would make a large tree's
+    // record grow with the square of its depth.
+    void describeModel(RunRecord& r, const ExactTableau& start, int rows) const {
         const RunRecord& root = run_.nodes.front().record;
         r.method = Method::Dual;
         r.bland = options_.bland;
         r.checked = root.checked;
         r.userVariables = root.userVariables;
         r.signLines = root.signLines;
+        r.constraintLines = rows;
         r.objectiveSense = form_.sense;
         r.columns = start.columns();
         r.columnKinds = start.kinds;
         for (const auto& c : start.c) r.columnCosts.push_back(exact::fractionText(c));
-        const bool fromRoot = parent.parent < 0;
-        r.matrix = fromRoot ? rootMatrix_ : parent.record.matrix;
-        r.rhs = fromRoot ? rootRhs_ : parent.record.rhs;
-        r.relations = fromRoot ? rootRelations_ : parent.record.relations;
-        r.constraintLines = static_cast<int>(r.matrix.size());
         r.changeTitle = "加分支约束";
     }
 
     std::string feasibilityWords(const BranchNode& parent, const ExactTableau& start) const {
         const bool negative = std::any_of(start.b.begin(), start.b.end(), [](const Rational& b) { return sgn(b) < 0; });
         return negative ? "b列中出现负数：结点" + integerText(parent.id) +
-                                "的最优解不满足分支约束。检验数都不大于0（对偶可行），用对偶单纯形法继续迭代。"
-                          : std::string("b列中没有负数，检验数都不大于0：当前表就是这个结点的最优表。");
+                              "的最优解不满足分支约束。检验数都不大于0（对偶可行），用对偶单纯形法继续迭代。"
+                        : std::string("b列中没有负数，检验数都不大于0：当前表就是这个结点的最优表。");
     }
 
-    // The record's model and first page: the parent's rows and the new one, in the columns of the
-    // tableau; how the new row was written in the parent's basis.
-    void describeStart(RunRecord& r, const BranchNode& parent, const NodeTableaux::Row& row, const ExactTableau& start,
-                       int slack, BoundRow& bound) const {
-        describeModel(r, parent, start);
-        for (auto& cells : r.matrix) cells.resize(static_cast<std::size_t>(r.columns), "0");
-        // The row as it is added: a ">=" row times -1, with its slack.
+    // The row as the tableau takes it: a ">=" row times -1, with its slack, "<=".
+    void setOwnRow(RunRecord& r, const NodeTableaux::Row& row, int slack) const {
         const int sign = row.relation == ">=" ? -1 : 1;
-        std::vector<std::string> added(static_cast<std::size_t>(r.columns), "0");
-        for (const auto& [column, value] : row.terms) added[static_cast<std::size_t>(column)] = exact::fractionText(value * sign);
-        added[static_cast<std::size_t>(slack)] = "1";
-        bound.formRow = r.matrix.size();
-        r.matrix.push_back(std::move(added));
+        std::vector<std::string> cells(static_cast<std::size_t>(r.columns), "0");
+        for (const auto& [column, value] : row.terms) cells[static_cast<std::size_t>(column)] = exact::fractionText(value * sign);
+        cells[static_cast<std::size_t>(slack)] = "1";
+        r.matrix.push_back(std::move(cells));
         r.rhs.push_back(exact::fractionText(row.rhs * sign));
         r.relations.emplace_back("<=");
-        r.constraintLines = static_cast<int>(r.matrix.size());
+    }
+
+    void describeStart(RunRecord& r, const BranchNode& parent, const NodeTableaux::Row& row, const ExactTableau& start,
+                       int slack) const {
+        describeModel(r, start, start.rows());
+        setOwnRow(r, row, slack);
         r.change = rowText(row);
         r.changeWords.push_back("在结点" + integerText(parent.id) + "的最优表中加入分支约束" + r.change +
-                                (sign < 0 ? "（“>=”两边乘以-1化为“<=”）" : "") + "，加松弛变量" + columnName(r, slack + 1) +
+                                (row.relation == ">=" ? "（“>=”两边乘以-1化为“<=”）" : "") + "，加松弛变量" +
+                                columnName(r, slack + 1) +
                                 "作为新行的基变量；再用各基变量所在的行消去新行中基变量列的系数，得到新行在当前基下的表示。");
         r.changeWords.push_back(feasibilityWords(parent, start));
     }
 
-    // The record of a bound that replaces a looser one of the parent's: the same rows, that row's
-    // right side moved.
+    // A bound that replaces a looser one of the parent's: the same rows, that row's right side
+    // moved.
     void describeShift(RunRecord& r, const BranchNode& parent, const NodeTableaux::Row& row, const BoundRow& old,
                        const ExactTableau& start) const {
-        describeModel(r, parent, start);
-        const int sign = row.relation == ">=" ? -1 : 1;
-        r.rhs[old.formRow] = exact::fractionText(row.rhs * sign);
+        describeModel(r, start, start.rows());
+        setOwnRow(r, row, old.slack);
         r.change = rowText(row);
         const std::string name = model_.names[static_cast<std::size_t>(old.variable - 1)];
         const std::string before = name + " " + row.relation + " " + old.bound.get_str();
@@ -501,9 +490,6 @@ private:
     std::size_t recordBytes_ = 0;
     // From the parent's optimal tableau: the root's standard form and optimum, and the tree.
     exact::ExactStandardForm form_;
-    std::vector<std::vector<std::string>> rootMatrix_;
-    std::vector<std::string> rootRhs_;
-    std::vector<std::string> rootRelations_;
     std::shared_ptr<const ExactTableau> rootOptimum_;
     std::shared_ptr<NodeTableaux> tree_;
     std::vector<std::vector<BoundRow>> bounds_;  // by node id

@@ -1,6 +1,7 @@
 #include "integer/integer_explain.h"
 
 #include "common/numbers.h"
+#include "common/text.h"
 
 namespace orv::integer {
 namespace {
@@ -29,6 +30,11 @@ std::string nodeNarration(const IntegerRun& run, const BranchNode& node) {
         text += "在" + nodeName(node.parent) + "的基础上增加约束" + node.branch + "。";
     }
     const bool better = model.maximise;
+    if (!node.solved) {
+        text += nodeName(node.parent) + "的松弛问题最优值z=" + node.parentBound + "是这一支的界，它不" + std::string(better ? "大" : "小") +
+                "于当前最好的整数解z=" + node.incumbentBefore + "，这一支不可能有更好的整数解：这个结点不必求解，剪枝。";
+        return text;
+    }
     switch (node.fate) {
         case NodeFate::Infeasible:
             text += "松弛问题无可行解，这一支不再往下分。";
@@ -66,6 +72,26 @@ std::string nodeNarration(const IntegerRun& run, const BranchNode& node) {
     }
     return text;
 }
+
+std::string addedRowText(const RunRecord& record) {
+    std::string text;
+    for (std::size_t r = 0; r < record.matrix.size(); ++r) {
+        std::string line;
+        for (std::size_t j = 0; j < record.matrix[r].size(); ++j) {
+            const std::string& c = record.matrix[r][j];
+            if (c == "0") continue;
+            const bool negative = c[0] == '-';
+            const std::string magnitude = negative ? c.substr(1) : c;
+            line += line.empty() ? (negative ? "-" : "") : (negative ? " - " : " + ");
+            line += (magnitude == "1" ? std::string() : magnitude) + columnName(record, static_cast<int>(j) + 1);
+        }
+        if (!text.empty()) text += "，";
+        text += (line.empty() ? std::string("0") : line) + " = " + (r < record.rhs.size() ? record.rhs[r] : std::string());
+    }
+    return text;
+}
+
+std::string nodeStartWords(const BranchNode& node) { return join(node.record.changeWords, "\n"); }
 
 std::string cutNarration(const IntegerRun& run, const GomoryCut& cut) {
     (void)run;

@@ -58,7 +58,9 @@ struct BranchNode {
     std::vector<std::string> rows;
     int depth = 0;
     RunRecord record;     // the exact run of the node's relaxation
-    std::string modelText;  // the linear model the node solved: the relaxation with its rows
+    // The linear model the node solved anew: the relaxation with its rows; empty for a node solved
+    // from its parent's tableau.
+    std::string modelText;
     // The relaxation's optimum (in the user's sense), empty when it has none.
     std::string z;
     std::vector<std::string> values;
@@ -144,6 +146,12 @@ std::string methodWords(IntegerMethod method);
 // "branched", "integer", "pruned", "infeasible", "unbounded"; and in words.
 std::string fateName(NodeFate fate);
 std::string fateWords(const BranchNode& node);
+// True for a node solved from its parent's optimal tableau: its record starts with that tableau
+// and the node's row, and its standard form is that row alone.
+inline bool startsFromParent(const IntegerRun& run, const BranchNode& node) {
+    return run.nodeStart == NodeStart::Parent && node.parent >= 0 && node.solved;
+}
+
 // "parent" / "fresh".
 std::string nodeStartName(NodeStart start);
 // What stopped the run, in words ("达到结点个数上限（2000个）"); empty when nothing did.

@@ -9,26 +9,18 @@ using exact::ExactTableau;
 
 void addRow(ExactTableau& t, const NodeTableaux::Row& row) { NodeTableaux::apply(t, row); }
 
-// One node's tableaux as its record reads them; the tableau made last is kept, so that reading
-// forward costs one pivot a tableau.
+// One node's tableaux as its record reads them.
 class NodeSource final : public TableauSource {
 public:
     NodeSource(std::shared_ptr<const NodeTableaux> tree, int node) : tree_(std::move(tree)), node_(node) {}
 
     std::shared_ptr<const PackedCells> packedCells(std::size_t position) const override {
-        std::lock_guard lock(mutex_);
-        if (!last_ || position < at_) last_.emplace(tree_->tableau(node_, position));
-        else tree_->advance(node_, *last_, at_, position);  // forward from the tableau made last
-        at_ = position;
-        return std::make_shared<const PackedCells>(exact::tableauCellTexts(*last_));
+        return tree_->cells(node_, position);
     }
 
 private:
     std::shared_ptr<const NodeTableaux> tree_;
     int node_;
-    mutable std::mutex mutex_;
-    mutable std::optional<ExactTableau> last_;
-    mutable std::size_t at_ = 0;
 };
 
 }  // namespace
@@ -51,38 +43,38 @@ NodeTableaux::NodeTableaux(ExactTableau root, std::size_t cachedBytes)
 
 int NodeTableaux::add(int parent, Row row) {
     std::lock_guard lock(mutex_);
+    nodeBytes_ += sizeof(Node) + row.terms.size() * (sizeof(std::pair<int, exact::Rational>) + 16);
     nodes_.push_back(Node{parent, std::move(row), {}});
     return static_cast<int>(nodes_.size()) - 1;
 }
 
 void NodeTableaux::setPivots(int node, std::vector<std::pair<int, int>> pivots) {
     std::lock_guard lock(mutex_);
+    nodeBytes_ += pivots.size() * sizeof(std::pair<int, int>);
     nodes_[static_cast<std::size_t>(node)].pivots = std::move(pivots);
 }
 
 std::shared_ptr<const ExactTableau> NodeTableaux::cached(int node) const {
     if (node == 0) return root_;
     std::lock_guard lock(mutex_);
-    for (auto it = cache_.begin(); it != cache_.end(); ++it) {
-        if (it->first == node) {
-            cache_.splice(cache_.begin(), cache_, it);
-            return cache_.front().second;
-        }
-    }
-    return nullptr;
+    const auto found = where_.find(node);
+    if (found == where_.end()) return nullptr;
+    cache_.splice(cache_.begin(), cache_, found->second);
+    return cache_.front().tableau;
 }
 
 void NodeTableaux::remember(int node, std::shared_ptr<const ExactTableau> tableau) const {
     if (node == 0) return;
     std::lock_guard lock(mutex_);
-    for (const auto& [id, kept] : cache_) {
-        if (id == node) return;
-    }
-    cacheBytes_ += exact::tableauBytes(*tableau);
-    cache_.emplace_front(node, std::move(tableau));
+    if (where_.count(node) > 0) return;
+    const std::size_t bytes = exact::tableauBytes(*tableau);
+    cacheBytes_ += bytes;
+    cache_.push_front(Kept{node, std::move(tableau), bytes});
+    where_[node] = cache_.begin();
     // The newest stays, however large: it is the one the run or the reader goes on from.
     while (cache_.size() > 1 && cacheBytes_ > cachedBytes_) {
-        cacheBytes_ -= exact::tableauBytes(*cache_.back().second);
+        cacheBytes_ -= cache_.back().bytes;
+        where_.erase(cache_.back().node);
         cache_.pop_back();
     }
 }
@@ -123,15 +115,25 @@ std::shared_ptr<const ExactTableau> NodeTableaux::optimum(int node) const {
     return made;
 }
 
+std::shared_ptr<const PackedCells> NodeTableaux::cells(int node, std::size_t steps) const {
+    std::lock_guard lock(readMutex_);
+    if (!read_ || readNode_ != node || readSteps_ > steps) {
+        read_.emplace(tableau(node, steps));
+    } else {
+        advance(node, *read_, readSteps_, steps);  // forward from the tableau read last
+    }
+    readNode_ = node;
+    readSteps_ = steps;
+    return std::make_shared<const PackedCells>(exact::tableauCellTexts(*read_));
+}
+
 std::shared_ptr<const TableauSource> NodeTableaux::sourceOf(const std::shared_ptr<const NodeTableaux>& tree, int node) {
     return std::make_shared<NodeSource>(tree, node);
 }
 
 std::size_t NodeTableaux::nodeBytes() const {
     std::lock_guard lock(mutex_);
-    std::size_t bytes = nodes_.capacity() * sizeof(Node);
-    for (const Node& n : nodes_) bytes += n.row.terms.size() * 48 + n.pivots.capacity() * sizeof(std::pair<int, int>);
-    return bytes + cacheBytes_;
+    return nodes_.capacity() * sizeof(Node) + nodeBytes_ + cacheBytes_;
 }
 
 }  // namespace orv::integer

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
     // Keeps the node's optimal tableau for its children (the run's newest node).
     void keep(int node, std::shared_ptr<const exact::ExactTableau> optimum);
 
+    // The texts of the node's tableau after `steps` pivots. The tableau read last is kept, so that
+    // reading a node's tableaux forward costs one pivot each.
+    std::shared_ptr<const PackedCells> cells(int node, std::size_t steps) const;
+
     // A source of one node's tableaux for its record: position p is the tableau after p pivots.
     static std::shared_ptr<const TableauSource> sourceOf(const std::shared_ptr<const NodeTableaux>& tree, int node);
 
@@ -76,8 +81,19 @@ private:
     std::vector<Node> nodes_;  // nodes_[0] is the root's, with no row
     const std::size_t cachedBytes_;
     mutable std::mutex mutex_;
-    mutable std::list<std::pair<int, std::shared_ptr<const exact::ExactTableau>>> cache_;  // newest first
+    struct Kept {
+        int node = 0;
+        std::shared_ptr<const exact::ExactTableau> tableau;
+        std::size_t bytes = 0;
+    };
+    mutable std::list<Kept> cache_;  // newest first
+    mutable std::unordered_map<int, std::list<Kept>::iterator> where_;
     mutable std::size_t cacheBytes_ = 0;
+    mutable std::mutex readMutex_;
+    mutable std::optional<exact::ExactTableau> read_;
+    mutable int readNode_ = 0;
+    mutable std::size_t readSteps_ = 0;
+    std::size_t nodeBytes_ = 0;
 };
 
 }  // namespace orv::integer

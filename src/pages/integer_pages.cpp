@@ -200,6 +200,18 @@ void drawIntegerNodePage(const IntegerRun& run, int node, DrawingSurface& surfac
     printParagraph(surface, y, nodeNarration(run, n));
 }
 
+void drawNodeRowPage(const IntegerRun& run, int node, DrawingSurface& surface) {
+    if (node < 0 || node >= static_cast<int>(run.nodes.size())) return;
+    const BranchNode& n = run.nodes[static_cast<std::size_t>(node)];
+    surface.setStateLabel("结点" + integerText(node) + "：加入的约束");
+    double y = kPageTop;
+    printAt(surface, kPageLeft, y, "结点" + integerText(node) + "：" + n.branch);
+    y += kLineStep * 1.5;
+    y = printParagraph(surface, y, "加入最优表的一行（写成等式）：" + addedRowText(n.record));
+    y += kLineStep / 2;
+    for (const auto& words : n.record.changeWords) y = printParagraph(surface, y, words);
+}
+
 void drawGomoryCutPage(const IntegerRun& run, int cut, DrawingSurface& surface) {
     if (cut < 0 || cut >= static_cast<int>(run.cuts.size())) return;
     const GomoryCut& c = run.cuts[static_cast<std::size_t>(cut)];
@@ -255,6 +267,9 @@ std::string integerPageWords(const integer::IntegerRun& run, const Page& page, c
         case PageKind::EnumerationTable:
         case PageKind::EnumerationResult: return run.enumeration ? enumerationPageWords(*run.enumeration, page, source.tableShown) : std::string();
         case PageKind::ExactStandardForm:
+            if (page.node >= 0 && integer::startsFromParent(run, run.nodes[static_cast<std::size_t>(page.node)])) {
+                return integer::nodeStartWords(run.nodes[static_cast<std::size_t>(page.node)]);
+            }
             if (page.node >= 0) return "结点" + std::to_string(page.node) + "的松弛问题的标准化方程。";
             return "松弛问题（去掉整数要求）的标准化方程。";
         case PageKind::ExactTableau: {

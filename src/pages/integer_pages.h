@@ -27,6 +27,9 @@ void drawIntegerTreePage(const integer::IntegerRun& run, int current, DrawingSur
                          const std::vector<integer::NodeShown>* shown = nullptr);
 // What became of a node, and why. State label "结点k的结果".
 void drawIntegerNodePage(const integer::IntegerRun& run, int node, DrawingSurface& surface);
+// The row a node solved from its parent's tableau adds, and how it is written into that tableau.
+// State label "结点k：加入的约束".
+void drawNodeRowPage(const integer::IntegerRun& run, int node, DrawingSurface& surface);
 // How cut k (from 0) is read off its tableau row. State label "割平面k+1".
 void drawGomoryCutPage(const integer::IntegerRun& run, int cut, DrawingSurface& surface);
 // The run's summary. State label "结果".

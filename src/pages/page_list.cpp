@@ -66,7 +66,8 @@ std::vector<Page> integerPagesOf(const integer::IntegerRun& run, const PageSourc
             const integer::NodeShown shown = shownOf(node.id);
             whole = whole && shown == integer::NodeShown::Whole;
             if (shown == integer::NodeShown::Hidden || shown == integer::NodeShown::Waiting) continue;
-            pages.push_back({PageKind::ExactStandardForm, -1, node.id});
+            // A node pruned before it was solved has no relaxation to show.
+            if (node.solved) pages.push_back({PageKind::ExactStandardForm, -1, node.id});
             for (int t = 0; t < static_cast<int>(node.record.tableaux.size()); ++t) pages.push_back({PageKind::ExactTableau, t, node.id});
             if (shown == integer::NodeShown::Whole) pages.push_back({PageKind::IntegerNode, -1, node.id});
             for (auto it = node.children.rbegin(); it != node.children.rend(); ++it) stack.push_back(*it);
@@ -220,6 +221,11 @@ void drawIntegerPage(const PageSource& source, const integer::IntegerRun& run, c
             return;
         case PageKind::IntegerGraph: drawIntegerGraphPage(run, surface); return;
         default: break;
+    }
+    if (page.kind == PageKind::ExactStandardForm && page.node >= 0 &&
+        integer::startsFromParent(run, run.nodes[static_cast<std::size_t>(page.node)])) {
+        drawNodeRowPage(run, page.node, surface);
+        return;
     }
     const RunRecord* record = recordOf(run, page);
     if (!record) return;
