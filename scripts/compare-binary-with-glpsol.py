@@ -2,6 +2,8 @@
 """Runs orvessa-cli's implicit enumeration on random 0-1 models (max and min, <=, >= and = rows,
 whole and decimal data) and glpsol on the same models with their Binary section, and compares the
 outcome and z; each optimal point orvessa-cli lists is checked against the rows and z as well.
+Branch and bound on the same models, each node from its parent's tableau and solved anew, by
+depth-first and best-bound, is compared with glpsol's outcome and z too.
 Usage: compare-binary-with-glpsol.py CLI [COUNT] [SEED]"""
 import json, random, subprocess, sys, tempfile
 from fractions import Fraction
@@ -100,6 +102,20 @@ def main():
             differences += 1
             print("case %d: orvessa %s %s, glpsol %s %s\n%s" % (case, outcome, value, expected, z, text))
         tally[key] = tally.get(key, 0) + 1
+        for name, options in [("branchbound", []), ("best-bound", ["--best-bound"]), ("fresh", ["--node-start", "fresh"]),
+                              ("best-bound fresh", ["--best-bound", "--node-start", "fresh"])]:
+            run = subprocess.run([cli, "--json"] + options + ["-"], input=text.encode(), capture_output=True, timeout=60)
+            data = json.loads(run.stdout)
+            value = Fraction(data["z_exact"]) if data["z_exact"] is not None else None
+            if data["outcome"] == "limit":
+                key = name + " limit"
+            elif data["outcome"] == expected and (value == z or (z is not None and value is not None and abs(float(value) - float(z)) < 1e-6)):
+                key = name + " " + expected
+            else:
+                key = name + " DIFFERS"
+                differences += 1
+                print("case %d %s: orvessa %s %s, glpsol %s %s\n%s" % (case, name, data["outcome"], value, expected, z, text))
+            tally[key] = tally.get(key, 0) + 1
     for key in sorted(tally): print("%-40s %d" % (key, tally[key]))
     print("models: %d, differences: %d" % (count, differences))
     return 1 if differences else 0

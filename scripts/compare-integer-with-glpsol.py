@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Runs orvessa-cli's branch and bound (depth-first and best-bound) and Gomory's cuts (on the pure
+"""Runs orvessa-cli's branch and bound (depth-first and best-bound, each node from its parent's
+tableau and solved anew) and Gomory's cuts (on the pure
 integer models with whole data) on random small pure and mixed integer models, and glpsol on the
 same models with their General and Binary sections, and compares the outcome and z.
 Usage: compare-integer-with-glpsol.py CLI [COUNT] [SEED]"""
@@ -116,7 +117,9 @@ def main():
         mdl = model()
         text = orvessa_text(*mdl)
         expected, z = glpsol(lp_text(*mdl))
-        runs = [("branchbound", []), ("best-bound", ["--best-bound"]), ("bigm", ["--relaxation", "bigm"])]
+        runs = [("branchbound", []), ("best-bound", ["--best-bound"]), ("bigm", ["--relaxation", "bigm"]),
+                ("fresh", ["--node-start", "fresh"]), ("best-bound fresh", ["--best-bound", "--node-start", "fresh"]),
+                ("bigm fresh", ["--relaxation", "bigm", "--node-start", "fresh"])]
         sense, n, c, rows, free, neg, kinds = mdl
         whole = all(Fraction(b).denominator == 1 for _, _, b in rows)
         if all(k != "c" for k in kinds) and whole: runs.append(("gomory", ["--method", "gomory"]))

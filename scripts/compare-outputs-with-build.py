@@ -7,6 +7,8 @@ assignment matrices, transportation tables and goal models; then faulty copies o
 character put in, taken out or changed), which the checkers reject.
 A faulty linear model that the old build took for another kind and the new one gives to the
 linear checker is counted apart, as mended.
+The environment's NEW_INTEGER_ARGS (say "--node-start fresh") are given to the new build on every
+run of an integer or 0-1 model, to compare one of its choices with the old build's only way.
 Usage: compare-outputs-with-build.py OLD_CLI NEW_CLI [COUNT] [SEED] [BENCH_EXACT]"""
 import difflib, json, os, random, re, subprocess, sys, tempfile
 
@@ -224,7 +226,8 @@ def main():
                 mended_models.append((path, steal))
         for args in (FAULTY_RUNS if broken else runs[what]):
             outputs += 1
-            a, b = run(old, args, path, svgs[0]), run(new, args, path, svgs[1])
+            extra = os.environ.get("NEW_INTEGER_ARGS", "").split() if what in ("integer", "binary") else []
+            a, b = run(old, args, path, svgs[0]), run(new, extra + args, path, svgs[1])
             if a == b: continue
             if steal:
                 mended += 1

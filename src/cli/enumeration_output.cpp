@@ -28,6 +28,7 @@ using exact::fractionText;
 constexpr std::size_t kRowsBetweenClockReads = 4096;
 
 std::string outcomeName(const EnumerationRun& run) {
+    if (run.stop != IntegerStop::None) return "limit";
     if (!run.refusal.empty()) return "refused";
     return run.outcome == Outcome::Optimal ? "optimal" : "infeasible";
 }
@@ -43,7 +44,12 @@ Json runJson(const EnumerationRun& run, bool explain) {
     json["kind"] = "integer";
     json["method"] = enumerationName();
     json["outcome"] = outcomeName(run);
-    if (!run.refusal.empty()) json["refusal"] = run.refusal;
+    if (run.stop != IntegerStop::None) {
+        json["stop"] = run.stop == IntegerStop::Cancelled ? "cancelled" : "time_limit";
+        json["stop_words"] = run.refusal;
+    } else if (!run.refusal.empty()) {
+        json["refusal"] = run.refusal;
+    }
     const bool optimum = run.refusal.empty() && run.outcome == Outcome::Optimal;
     const int n = run.model.variables;
     json["z_exact"] = optimum ? Json(fractionText(run.z)) : Json(nullptr);

@@ -8,6 +8,7 @@
 #include "exact/exact_number.h"
 #include "exact/dual_simplex.h"
 #include "exact/exact_simplex.h"
+#include "exact/exact_summary.h"
 #include "model/lp_check.h"
 
 namespace orv::integer {
@@ -173,6 +174,17 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
         run.summary = integerSummary(run);
         return run;
     };
+    // What stopped a dual simplex run or the relaxation, named as the run's stop.
+    const auto stopOf = [&run](const RunRecord& record, const std::string& whose) {
+        switch (record.stopCause) {
+            case RunRecord::StopCause::TimeLimit: run.stop = IntegerStop::TimeLimit; return;
+            case RunRecord::StopCause::Cancelled: run.stop = IntegerStop::Cancelled; return;
+            case RunRecord::StopCause::PivotLimit: run.stop = IntegerStop::Relaxation; run.stopDetail = whose + exact::stopCauseText(record); return;
+            case RunRecord::StopCause::None: break;
+        }
+        run.stop = IntegerStop::Relaxation;
+        run.stopDetail = whose + "没有求出结果";
+    };
     run.relaxation = root.record;
     switch (root.record.outcome) {
         case Outcome::Infeasible:
@@ -181,7 +193,9 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
         case Outcome::Unbounded: return finish(Outcome::Unbounded);
         case Outcome::Optimal:
         case Outcome::Multiple: break;
-        default: return finish(Outcome::Limit);
+        default:
+            stopOf(root.record, "松弛问题");
+            return finish(Outcome::Limit);
     }
 
     const auto hasArtificial = [](const exact::ExactResult& r) {
@@ -195,7 +209,11 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
         run.lpMethod = Method::TwoPhase;
         root = exact::solveExact(text, silent, lp);
         run.relaxation = root.record;
-        if (hasArtificial(root)) return finish(Outcome::Limit);
+        if (hasArtificial(root)) {
+            run.stop = IntegerStop::Relaxation;
+            run.stopDetail = "松弛问题的最优基中还有人工变量";
+            return finish(Outcome::Limit);
+        }
     }
     exact::ExactTableau tableau = exact::tableauOfResult(root);
     const auto& form = root.form;
@@ -237,9 +255,10 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
             }
         }
         if (row < 0) break;
-        if (static_cast<int>(run.cuts.size()) >= options.cutLimit ||
-            (options.progress && !options.progress(static_cast<int>(run.cuts.size()))) ||
-            (options.deadline && std::chrono::steady_clock::now() >= *options.deadline)) {
+        if (static_cast<int>(run.cuts.size()) >= options.cutLimit) run.stop = IntegerStop::CutLimit;
+        else if (options.progress && !options.progress(static_cast<int>(run.cuts.size()))) run.stop = IntegerStop::Cancelled;
+        else if (options.deadline && std::chrono::steady_clock::now() >= *options.deadline) run.stop = IntegerStop::TimeLimit;
+        if (run.stop != IntegerStop::None) {
             outcome = Outcome::Limit;
             break;
         }
@@ -314,6 +333,13 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
             break;
         }
         if (step != Outcome::Optimal && step != Outcome::Multiple) {
+            if (step == Outcome::Cycling) {
+                run.stop = IntegerStop::Relaxation;
+                run.stopDetail = "加入割平面" + integerText(static_cast<long long>(run.cuts.size())) + "后对偶单纯形法出现循环";
+            } else {
+                if (cutting.stopCause == RunRecord::StopCause::PivotLimit) cutting.pivotLimit = options.pivotLimit;
+                stopOf(cutting, "加入割平面后的对偶单纯形法");
+            }
             outcome = Outcome::Limit;
             break;
         }

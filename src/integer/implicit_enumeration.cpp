@@ -225,6 +225,7 @@ EnumerationRun implicitEnumeration(const IntegerModel& model, const EnumerationP
         if (cancelled || (deadline && std::chrono::steady_clock::now() >= *deadline)) {
             run.outcome = Outcome::Limit;
             run.refusal = cancelled ? "计算已取消" : "计算时间达到上限";
+            run.stop = cancelled ? IntegerStop::Cancelled : IntegerStop::TimeLimit;
             run.summary = summaryOf(run);
             return run;
         }
@@ -250,7 +251,8 @@ IntegerRun implicitEnumerationRun(const IntegerModel& model, const EnumerationPr
     run.method = IntegerMethod::Enumeration;
     run.model = model;
     run.refusal = table->refusal;
-    run.outcome = table->refusal.empty() ? table->outcome : Outcome::Error;
+    run.outcome = table->stop != IntegerStop::None ? Outcome::Limit : table->refusal.empty() ? table->outcome : Outcome::Error;
+    run.stop = table->stop;
     if (run.outcome == Outcome::Optimal) {
         run.z = exact::fractionText(table->z);
         run.values = pointValues(table->optima.front(), model.variables);

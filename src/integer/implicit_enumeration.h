@@ -96,7 +96,8 @@ FirstPoint firstFeasiblePoint(const BinaryData& data);
 struct EnumerationRun {
     IntegerModel model;
     BinaryData data;
-    std::string refusal;  // why the method does not apply; empty when it ran
+    std::string refusal;  // why the method does not apply, or what stopped the walk; empty when it ran
+    IntegerStop stop = IntegerStop::None;  // TimeLimit or Cancelled when the walk was stopped
     std::vector<int> order;
     FirstPoint first;
     std::vector<Rational> filters;  // the filter's values in turn, the first from `first`
