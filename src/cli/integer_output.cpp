@@ -114,10 +114,6 @@ void writeRunJson(JsonStream& json, const IntegerRun& run, const std::vector<Rec
     json.member("method", methodName(run.method));
     json.member("relaxation_method", run.lpMethod == Method::BigM ? "bigm" : "twophase");
     if (run.method == IntegerMethod::BranchBound) json.member("best_bound", run.bestBound);
-    // A run whose nodes are solved anew writes what it always wrote.
-    if (run.method == IntegerMethod::BranchBound && run.nodeStart == NodeStart::Parent) {
-        json.member("node_start", nodeStartName(run.nodeStart));
-    }
     json.member("outcome", outcomeName(run));
     if (run.outcome == Outcome::Limit && run.stop != IntegerStop::None) {
         json.member("stop", stopName(run.stop));

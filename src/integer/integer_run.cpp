@@ -114,9 +114,7 @@ std::string integerSummary(const IntegerRun& run) {
     std::string method = methodWords(run.method);
     if (run.method == IntegerMethod::BranchBound) method += run.bestBound ? "（最好界优先）" : "（深度优先）";
     method += run.lpMethod == Method::BigM ? "，松弛问题用大M法" : "，松弛问题用两阶段法";
-    if (run.method == IntegerMethod::BranchBound && run.nodeStart == NodeStart::Parent) {
-        method += "，子结点从父结点的最优表出发用对偶单纯形法";
-    }
+
     line("求解方法：", method);
     if (run.method == IntegerMethod::BranchBound) line("结点个数：", integerText(static_cast<long long>(run.nodes.size())));
     else line("割平面个数：", integerText(static_cast<long long>(run.cuts.size())));

@@ -19,6 +19,8 @@ constexpr double kBoxPadding = 6.0;
 constexpr double kBoxGap = 16.0;   // between neighbouring boxes of one level
 constexpr double kLevelGap = 40.0;  // between a box's bottom and its children's tops
 constexpr double kWrapWidth = 760.0;
+// A node's row page stays within the viewer's window, as the standard-form page it stands for.
+constexpr double kRowPageWidth = 600.0;
 // The tree page draws the nodes solved first, up to this many: a larger tree would be a picture
 // too wide to read (and to hold); every node keeps its own pages.
 constexpr std::size_t kLargestDrawnTree = 63;
@@ -207,9 +209,9 @@ void drawNodeRowPage(const IntegerRun& run, int node, DrawingSurface& surface) {
     double y = kPageTop;
     printAt(surface, kPageLeft, y, "结点" + integerText(node) + "：" + n.branch);
     y += kLineStep * 1.5;
-    y = printParagraph(surface, y, "加入最优表的一行（写成等式）：" + addedRowText(n.record));
+    y = printWrapped(surface, kPageLeft, y, "加入最优表的一行（写成等式）：" + addedRowText(n.record), kRowPageWidth, kLineStep);
     y += kLineStep / 2;
-    for (const auto& words : n.record.changeWords) y = printParagraph(surface, y, words);
+    for (const auto& words : n.record.changeWords) y = printWrapped(surface, kPageLeft, y, words, kRowPageWidth, kLineStep);
 }
 
 void drawGomoryCutPage(const IntegerRun& run, int cut, DrawingSurface& surface) {

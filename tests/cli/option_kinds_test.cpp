@@ -153,7 +153,7 @@ TEST(CliOptionKinds, HelpSaysWhichKindsEachOptionAppliesTo) {
         if (l.rfind("  --", 0) == 0) ++options;
     }
     EXPECT_EQ(notes, options);
-    EXPECT_EQ(options, 15u);
+    EXPECT_EQ(options, 18u);
 }
 
 }  // namespace

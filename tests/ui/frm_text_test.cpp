@@ -173,20 +173,22 @@ void FrmTextTest::menuItems_data() {
                         << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng", "mnuDpMethods", "mnuMethodDp",
                                        "mnuProjectMethods", "mnuMethodProject", "mnuIntegerMethods", "mnuMethodBranchBound",
                                        "mnuMethodGomory", "mnuMethodEnumeration", "mnuBestBound", "mnuRelaxationBigM",
-                                       "mnuGoalMethods", "mnuMethodGoal", "mnuLinearMethods", "mnuMethodHundredths",
+                                       "mnuNodeStarts", "mnuNodeStartParent", "mnuNodeStartFresh", "mnuGoalMethods", "mnuMethodGoal",
+                                       "mnuLinearMethods", "mnuMethodHundredths",
                                        "mnuMethodBigM", "mnuMethodTwoPhase", "mnuMethodDual", "mnuBland", "mnuTransportStarts",
                                        "mnuStartNorthWest", "mnuStartLeastCost", "mnuStartVogel", "mnuTransportChecks",
                                        "mnuCheckPotentials", "mnuCheckLoops", "mnuAssignmentMethods", "mnuMethodHungarian",
                                        "mnuGraphAndDual", "MnuTuJie", "MnuDuiOu"}
                         << QStringList{"解算", "-", "过程", "-", "逆序解法（动态规划）", "-", "网络计划（关键路线法、PERT）", "-", "分支定界法", "割平面法", "隐枚举法", "最好界优先（分支定界法）",
-                                       "松弛问题用大M法", "-", "目标规划单纯形法（精确分数）", "-", "两位小数单纯形法",
+                                       "松弛问题用大M法", "-", "子结点从父结点的最优表出发（对偶单纯形法）", "每个结点重新求解松弛问题",
+                                       "-", "目标规划单纯形法（精确分数）", "-", "两位小数单纯形法",
                                        "大M法（精确分数）", "两阶段法（精确分数）", "对偶单纯形法（精确分数）",
                                        "Bland规则（防止循环）", "-", "初始方案：西北角法", "初始方案：最小元素法",
                                        "初始方案：伏格尔法", "-", "检验数：位势法", "检验数：闭回路法", "-",
                                        "匈牙利法（指派问题）", "-", "图解法", "写出对偶问题"}
                         << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6), {}, {}, {}, {}, {}, {}, {},
                                                {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-                                               {}, {}, {}, {}};
+                                               {}, {}, {}, {}, {}, {}, {}};
     QTest::newRow("帮助") << "MnuHelp" << "帮助" << QStringList{"MnuAbout", "MnuXieFa", "MnuShouCe", "MnuShiLi"}
                         << QStringList{"关于", "模型写法…", "使用手册", "示例模型"} << QList<QKeySequence>{{}, {}, {}, {}};
 }

@@ -100,8 +100,10 @@ private slots:
         const auto before = bench.state.Solved_Run.get<orv::integer::IntegerRun>();
         QVERIFY(before);
         bench.presenter.shown.clear();
-        // A dive through nodes of many rows with decimal data that stops only at a limit, far past
-        // half a second (the rows that never bind make every node's tableaux wide and slow).
+        // Each node solved anew: a dive through nodes of many rows with decimal data that stops
+        // only at a limit, far past half a second (the rows that never bind make every node's
+        // tableaux wide and slow). From the parent's tableau the same model is done at once.
+        bench.trigger("mnuNodeStartFresh");
         QString text = QStringLiteral("max z = 9x1 + 0x2 + 8x3 + 7x4\nwhen\n-2x1 + 2x2 + 6x3 - x4 <= 21\n-3x1 + 4x2 + 6x4 <= 2.75\n"
                                       "5x1 - 2x2 + 4x4 <= -1.5\nx1 <= 5\nx2 <= 5\nx4 <= 7\n");
         for (int k = 1; k <= 9; ++k)
@@ -181,7 +183,8 @@ private slots:
         QVERIFY(page7);
         bench.state.StepIndex = static_cast<std::int16_t>(*page7);
         viewer.Display_table();
-        QCOMPARE(label->text(), QStringLiteral("结点7：标准化方程"));
+        // A node below the root starts with the row it adds to its parent's optimal tableau.
+        QCOMPARE(label->text(), QStringLiteral("结点7：加入的约束"));
         QCOMPARE(bench.state.StepNode, 7);
         QVERIFY(!nodePageAt(bench.state, surface, QPointF(box7.left + 1, box7.top + 1)));  // not on the tree page
 

@@ -62,7 +62,7 @@ void ViewerZoomTest::aWideTreeFitsTheWindow() {
     const QPointF centre((boxes[last].left + boxes[last].right) / 2, (boxes[last].top + boxes[last].bottom) / 2);
     QTest::mouseClick(canvas, Qt::LeftButton, {}, (centre * viewer.zoom()).toPoint());
     auto* label = viewer.findChild<QLabel*>(QStringLiteral("lbState"));
-    QCOMPARE(label->text(), QStringLiteral("结点%1：标准化方程").arg(last));
+    QCOMPARE(label->text(), QStringLiteral("结点%1：加入的约束").arg(last));
     // Fitting holds for the pages after: a page that fits is shown as drawn.
     QCOMPARE(viewer.zoomMode(), FrmDispTable::Zoom::Fit);
     QCOMPARE(viewer.zoom(), 1.0);
