@@ -444,6 +444,7 @@ void FrmText::solve() {
     kinds::SolveRequest request;
     request.choices = methodChoice_->chosen(model);
     const std::string heading = std::string(kinds::kindNameOf(model)) + "  " + kinds::methodTitle(kind, request.choices);
+    request.choices.set("nodeLimit", std::to_string(state_.NodeLimit));
     const std::optional<kinds::Run> run = runSolve(kind, model, checked, std::move(request));
     if (closeAfterRun_) {
         closeAfterRun_ = false;

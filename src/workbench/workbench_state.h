@@ -23,6 +23,9 @@ struct WorkbenchState {
     std::int16_t StepIndex = 0;        // page of the step viewer: -1 standard form, 0.. tableaux
     std::int16_t StepCount = 0;        // iterations of the last solve = last tableau page
     std::array<std::int16_t, 2> DisplaySpacing{kStartSpacing, kStartSpacing};  // [0] equations, [1] tableaux
+    // The nodes a branch-and-bound run may solve, set in 设定; like the spacings, for this session.
+    int NodeLimit = kStartNodeLimit;
+    static constexpr int kStartNodeLimit = 2000;  // branch and bound's own default (checked in ui)
     std::string Solved_String_BiaoZhun;
     std::int16_t Solved_Num_FangCheng = 0;
     std::int16_t Solved_Num_x_new = 0;

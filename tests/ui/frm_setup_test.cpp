@@ -14,6 +14,8 @@ private slots:
     void makeUp();
     void ok_data();
     void ok();
+    void nodeLimit_data();
+    void nodeLimit();
     void cancelAndCloseChangeNothing_data();
     void cancelAndCloseChangeNothing();
 };
@@ -22,8 +24,8 @@ void FrmSetupTest::makeUp() {
     WorkbenchState state;
     FrmSetup dialog(state);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("显示设置"));
-    QCOMPARE(dialog.minimumSize(), QSize(310, 153));
-    QCOMPARE(dialog.maximumSize(), QSize(310, 153));
+    QCOMPARE(dialog.minimumSize(), QSize(310, 197));
+    QCOMPARE(dialog.maximumSize(), QSize(310, 197));
     QVERIFY(!dialog.windowIcon().isNull());
 
     struct Control {
@@ -36,8 +38,10 @@ void FrmSetupTest::makeUp() {
         {"Text1", QString(), {183, 27, 88, 28}},
         {"Label2", QStringLiteral("单纯形表显示间距（象素）"), {12, 75, 160, 25}},
         {"Text2", QString(), {183, 72, 88, 28}},
-        {"Command1", QStringLiteral("OK"), {33, 114, 91, 28}},
-        {"Command2", QStringLiteral("Cancel"), {159, 114, 91, 28}},
+        {"Label3", QStringLiteral("分支定界法结点个数上限"), {12, 119, 160, 25}},
+        {"Text3", QString(), {183, 116, 88, 28}},
+        {"Command1", QStringLiteral("OK"), {33, 158, 91, 28}},
+        {"Command2", QStringLiteral("Cancel"), {159, 158, 91, 28}},
     };
     for (const Control& control : controls) {
         auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(control.name));
@@ -82,6 +86,30 @@ void FrmSetupTest::ok() {
     QVERIFY(!dialog.isVisible());
     QCOMPARE(state.DisplaySpacing[0], spacing0);
     QCOMPARE(state.DisplaySpacing[1], spacing1);
+}
+
+void FrmSetupTest::nodeLimit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");  // it starts at 2000
+    QTest::newRow("raised to the top") << "100000" << 100000;
+    QTest::newRow("the least") << "1" << 1;
+    QTest::newRow("above the top") << "100001" << 2000;
+    QTest::newRow("zero") << "0" << 2000;
+    QTest::newRow("not whole") << "2500.5" << 2000;
+    QTest::newRow("blanks around") << " 5000 " << 5000;
+    QTest::newRow("empty") << "" << 2000;
+}
+
+void FrmSetupTest::nodeLimit() {
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    WorkbenchState state;
+    FrmSetup dialog(state);
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("2000"));
+    dialog.setNodeLimitText(text);
+    dialog.show();
+    dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QCOMPARE(state.NodeLimit, limit);
 }
 
 void FrmSetupTest::cancelAndCloseChangeNothing_data() {
