@@ -88,6 +88,14 @@ TEST(IntegerCli, ExitStatusAndOutcome) {
         {"gomory on a linear model", lines({"max z = x1 + x2", "when", "x1 + x2 <= 4", "x1 <= 3"}), {"--method", "gomory"}, 2, nullptr},
         {"branchbound on a linear model", lines({"max z = x1 + x2", "when", "x1 + x2 <= 4", "x1 <= 3"}), {"--method", "branchbound"}, 2,
          nullptr},
+        {"nodes solved anew", kBranch, {"--json", "--node-start", "fresh"}, 0, "optimal"},
+        {"a node limit reached", kBranch, {"--json", "--node-limit", "3"}, 3, "limit"},
+        {"a cut limit reached", kBranch, {"--json", "--method", "gomory", "--cut-limit", "2"}, 3, "limit"},
+        {"no node limit of 0", kBranch, {"--node-limit", "0"}, 2, nullptr},
+        {"no node limit above 100000", kBranch, {"--node-limit", "100001"}, 2, nullptr},
+        {"no node start of a kind unknown", kBranch, {"--node-start", "root"}, 2, nullptr},
+        {"node limit on a linear model", lines({"max z = x1 + x2", "when", "x1 + x2 <= 4", "x1 <= 3"}), {"--node-limit", "5"}, 2,
+         nullptr},
     };
     for (const Case& c : cases) {
         const auto result = runOn(c.text, c.options);
@@ -100,6 +108,40 @@ TEST(IntegerCli, ExitStatusAndOutcome) {
     const Json json = Json::parse(rejected.out);
     EXPECT_EQ(json["messages"][0]["text"], "第6行：变量x5不在目标函数中");
     EXPECT_TRUE(json["outcome"].is_null());
+}
+
+// A stop names its cause and its number; a node from its parent's tableau writes the row it adds
+// and its dual steps' ratios; a node pruned before it was solved has no outcome of its own.
+TEST(IntegerCli, NodeStartsAndStops) {
+    const Json limited = Json::parse(runOn(kBranch, {"--json", "--node-limit", "3"}).out);
+    EXPECT_EQ(limited["stop"], "node_limit");
+    EXPECT_EQ(limited["stop_words"], "达到结点个数上限（3个）");
+    EXPECT_NE(limited["summary"].get<std::string>().find("解的情况：达到结点个数上限（3个），计算停止"), std::string::npos);
+    const Json cut = Json::parse(runOn(kBranch, {"--json", "--method", "gomory", "--cut-limit", "2"}).out);
+    EXPECT_EQ(cut["stop"], "cut_limit");
+    EXPECT_EQ(cut["stop_words"], "达到割平面个数上限（2个）");
+    EXPECT_EQ(cut["cuts"].size(), 2u);
+
+    const Json parent = Json::parse(runOn(kBranch, {"--json"}).out);
+    const Json& one = parent["nodes"][1];
+    EXPECT_EQ(one["solved"], true);
+    EXPECT_EQ(one["added_row"]["row"], Json::array({"0", "1", "0", "0", "1"}));
+    EXPECT_EQ(one["added_row"]["rhs"], "1");
+    EXPECT_EQ(one["tableaux"][0]["dual_row"], 3);
+    EXPECT_EQ(one["tableaux"][0]["dual_theta"], Json::array({"—", "—", "—", "530/9", "—"}));
+    EXPECT_FALSE(parent["nodes"][0].contains("added_row"));
+    const Json fresh = Json::parse(runOn(kBranch, {"--json", "--node-start", "fresh"}).out);
+    EXPECT_FALSE(fresh["nodes"][1].contains("solved"));  // solved anew: the JSON as it always was
+    EXPECT_FALSE(fresh["nodes"][1]["tableaux"][0].contains("dual_row"));
+
+    const std::string prunes = lines({"max z = x1 + 3x2", "when", "x1 + 3x2 <= 5", "5x1 + 4x2 <= 32", "int", "x1", "x2"});
+    const Json pruned = Json::parse(runOn(prunes, {"--json"}).out)["nodes"][2];
+    EXPECT_EQ(pruned["solved"], false);
+    EXPECT_TRUE(pruned["outcome"].is_null());
+    EXPECT_EQ(pruned["parent_bound"], "5");
+    EXPECT_EQ(pruned["tableaux"], Json::array());
+    const auto text = runOn(kBranch, {});
+    EXPECT_NE(text.out.find("结点1：x2 <= 1\n增加的约束：x2 <= 1\n\n加入最优表的约束\nX2 + X5 = 1\n\n单纯形表：0"), std::string::npos);
 }
 
 TEST(IntegerCli, TextAndHandouts) {

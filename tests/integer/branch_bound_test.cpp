@@ -1,7 +1,9 @@
-// Branch and bound: a tree worked by hand, the table of small cases that end every way a run can
-// end, and random small models against every integer point of a box.
+// Branch and bound: a tree worked by hand, a child from its parent's tableau, a node pruned
+// before it is solved, the stops, the table of small cases that end every way a run can end, and
+// random small models against every integer point of a box; both node starts throughout.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "exact/exact_number.h"
@@ -19,11 +21,45 @@ IntegerModel modelOf(const std::string& text) {
     return checked.model ? *checked.model : IntegerModel{};
 }
 
-IntegerRun solve(const std::string& text, bool bestBound = false, Method method = Method::TwoPhase) {
+IntegerRun solve(const std::string& text, bool bestBound = false, Method method = Method::TwoPhase,
+                 NodeStart start = NodeStart::Parent) {
     BranchBoundOptions options;
     options.bestBound = bestBound;
     options.lpMethod = method;
+    options.nodeStart = start;
     return branchAndBound(modelOf(text), options);
+}
+
+constexpr NodeStart kStarts[] = {NodeStart::Parent, NodeStart::Fresh};
+
+const char* nameOf(NodeStart start) { return start == NodeStart::Parent ? "from the parent" : "solved anew"; }
+
+// Every node that reached an optimum ends on an optimal tableau at the node's own point, whether
+// its tableaux were kept or are remade from its parent's: b >= 0, the basic columns' b the values
+// and, for a node's dual simplex steps, Cj-Zj <= 0 (the user's variables are the first columns of these models). Read backwards, each
+// tableau has the same texts as read forwards.
+void expectOptimalLastTableaux(const IntegerRun& run, const std::string& name) {
+    for (const BranchNode& node : run.nodes) {
+        const auto& tableaux = node.record.tableaux;
+        if (node.z.empty() || tableaux.empty()) continue;
+        std::vector<CellTexts> forward;
+        for (const RunTableau& t : tableaux) forward.push_back(tableauCells(t).rows());
+        for (std::size_t p = tableaux.size(); p-- > 0;) EXPECT_EQ(tableauCells(tableaux[p]).rows(), forward[p]) << name << node.id;
+        const CellTexts& last = forward.back();
+        const std::size_t rows = last.size() - 1;
+        std::vector<exact::Rational> x(static_cast<std::size_t>(tableaux.back().columns), exact::Rational(0));
+        for (std::size_t i = 0; i < rows; ++i) {
+            const exact::Rational b = exact::cellValue(last[i][2]);
+            EXPECT_GE(sgn(b), 0) << name << " node " << node.id;
+            x[static_cast<std::size_t>(std::stoi(last[i][1]) - 1)] = b;
+        }
+        if (node.record.method == Method::Dual) {
+            for (std::size_t f = 3; f < last[rows].size(); ++f) EXPECT_LE(sgn(exact::cellValue(last[rows][f])), 0) << name << node.id;
+        }
+        for (std::size_t k = 0; k < node.values.size(); ++k) {
+            EXPECT_EQ(exact::fractionText(x[k]), node.values[k]) << name << " node " << node.id << " x" << k + 1;
+        }
+    }
 }
 
 std::string lines(std::initializer_list<const char*> list) {
@@ -60,8 +96,11 @@ TEST(BranchBound, TreeWorkedByHand) {
         {5, "x2 >= 3", "2290/7", NodeFate::Pruned},      // below 340
         {4, "x1 >= 5", "", NodeFate::Infeasible},
     };
-    for (const Method method : {Method::TwoPhase, Method::BigM}) {
-        const IntegerRun run = solve(text, false, method);
+    // Every relaxation of this tree has one optimum: both node starts give the same tree.
+    for (const auto& [method, start] : {std::pair{Method::TwoPhase, NodeStart::Parent}, {Method::BigM, NodeStart::Parent},
+                                        {Method::TwoPhase, NodeStart::Fresh}, {Method::BigM, NodeStart::Fresh}}) {
+        SCOPED_TRACE(nameOf(start));
+        const IntegerRun run = solve(text, false, method, start);
         ASSERT_EQ(run.nodes.size(), std::size(tree));
         for (std::size_t i = 0; i < std::size(tree); ++i) {
             const BranchNode& node = run.nodes[i];
@@ -87,6 +126,7 @@ TEST(BranchBound, TreeWorkedByHand) {
         EXPECT_EQ(run.nodes[7].rows, (std::vector<std::string>{"x1 <= 4", "x2 >= 3"}));
         EXPECT_EQ(run.nodes[0].record.constraintLines, 2);
         EXPECT_EQ(run.nodes[7].record.constraintLines, 4);
+        expectOptimalLastTableaux(run, nameOf(start));
     }
     const IntegerRun run = solve(text);
     EXPECT_EQ(run.summary,
@@ -107,6 +147,86 @@ TEST(BranchBound, ReadableSummaryNamesEveryValue) {
     // Without an optimum there is nothing to name.
     const IntegerRun none = solve(lines({"max z = x1 + x2", "when", "2x1 + 2x2 = 1", "x1 <= 5", "int", "x1", "x2"}));
     EXPECT_EQ(readableSummary(none), none.summary);
+}
+
+// A node from its parent's tableau: the bound as a row in the parent's basis, its slack basic,
+// then dual simplex steps; a bound tighter than one the parent has moves that row's right side.
+TEST(BranchBound, ChildStartsFromItsParentsOptimalTableau) {
+    const std::string text = lines({"max z = 40x1 + 90x2", "when", "9x1 + 7x2 <= 56", "7x1 + 20x2 <= 70", "int", "x1", "x2"});
+    const IntegerRun run = solve(text);
+    ASSERT_EQ(run.nodes.size(), 9u);
+    EXPECT_EQ(run.nodes[0].record.method, Method::TwoPhase);  // the root by the chosen method
+    const RunRecord& one = run.nodes[1].record;                // x2 <= 1 under the root
+    EXPECT_EQ(one.method, Method::Dual);
+    EXPECT_EQ(one.change, "x2 <= 1");
+    EXPECT_EQ(one.columns, 5);  // X1..X4 and the bound's slack X5
+    EXPECT_EQ(one.matrix, (std::vector<std::vector<std::string>>{{"0", "1", "0", "0", "1"}}));
+    EXPECT_EQ(one.rhs, (std::vector<std::string>{"1"}));
+    ASSERT_EQ(one.tableaux.size(), 2u);
+    // The new row written in the root's basis: b = 1 - 238/131, the one row that leaves.
+    EXPECT_EQ(tableauCells(one.tableaux[0])[2][2], "-107/131");
+    EXPECT_EQ(one.tableaux[0].dualRow, 3);
+    EXPECT_EQ(one.tableaux[0].pivot, "4,3");
+    EXPECT_NE(one.changeWords[0].find("加入分支约束x2 <= 1"), std::string::npos);
+    // Node 7, x2 >= 3 under node 5 (whose path has x2 >= 2): the same columns, the row moved.
+    const RunRecord& seven = run.nodes[7].record;
+    EXPECT_EQ(seven.columns, run.nodes[5].record.columns);
+    EXPECT_EQ(seven.rhs, (std::vector<std::string>{"-3"}));
+    EXPECT_NE(seven.changeWords[0].find("比结点5已有的约束x2 >= 2更紧"), std::string::npos) << seven.changeWords[0];
+    EXPECT_TRUE(run.nodes[7].modelText.empty());  // no model was solved anew
+}
+
+// A node whose parent's bound does not beat the incumbent is pruned before it is solved; solved
+// anew, the same node is solved (here: no point).
+TEST(BranchBound, PrunedBeforeItIsSolved) {
+    const std::string text = lines({"max z = x1 + 3x2", "when", "x1 + 3x2 <= 5", "5x1 + 4x2 <= 32", "int", "x1", "x2"});
+    const IntegerRun parent = solve(text);
+    ASSERT_EQ(parent.nodes.size(), 3u);
+    const BranchNode& node = parent.nodes[2];
+    EXPECT_FALSE(node.solved);
+    EXPECT_EQ(node.fate, NodeFate::Pruned);
+    EXPECT_EQ(node.parentBound, "5");
+    EXPECT_EQ(node.incumbentBefore, "5");
+    EXPECT_TRUE(node.record.tableaux.empty());
+    EXPECT_EQ(fateWords(node), "剪枝（未求解：父结点的界不优于已有整数解）");
+    EXPECT_EQ(parent.z, "5");
+    const IntegerRun fresh = solve(text, false, Method::TwoPhase, NodeStart::Fresh);
+    ASSERT_EQ(fresh.nodes.size(), 3u);
+    EXPECT_TRUE(fresh.nodes[2].solved);
+    EXPECT_EQ(fresh.nodes[2].fate, NodeFate::Infeasible);
+    EXPECT_EQ(fresh.z, "5");
+}
+
+// Every stop says what stopped the run, in the summary and as the run's stop.
+TEST(BranchBound, StopsNameTheirCause) {
+    // Rows that an integer point cannot meet and a relaxation always can: the tree only ends
+    // at a stop.
+    const std::string text = lines({"max z = x1 + 0x2", "when", "2x1 - 2x2 = 1", "x1 <= 1000", "int", "x1", "x2"});
+    struct Case {
+        const char* name;
+        std::function<void(BranchBoundOptions&)> set;
+        IntegerStop stop;
+        std::string words;
+    };
+    const Case cases[] = {
+        {"node limit", [](BranchBoundOptions& o) { o.nodeLimit = 15; }, IntegerStop::NodeLimit, "达到结点个数上限（15个），计算停止"},
+        {"memory bound", [](BranchBoundOptions& o) { o.memoryBound = 1; }, IntegerStop::MemoryBound, "记录的步骤达到内存上限，计算停止"},
+        {"cancel", [](BranchBoundOptions& o) { o.progress = [](int nodes) { return nodes < 4; }; }, IntegerStop::Cancelled,
+         "计算被中途取消，计算停止"},
+        {"time limit", [](BranchBoundOptions& o) { o.deadline = std::chrono::steady_clock::now(); }, IntegerStop::TimeLimit,
+         "计算时间达到上限，计算停止"},
+    };
+    for (const NodeStart start : kStarts) {
+        for (const Case& c : cases) {
+            BranchBoundOptions options;
+            options.nodeStart = start;
+            c.set(options);
+            const IntegerRun run = branchAndBound(modelOf(text), options);
+            EXPECT_EQ(run.outcome, Outcome::Limit) << c.name;
+            EXPECT_EQ(run.stop, c.stop) << c.name;
+            EXPECT_NE(run.summary.find("解的情况：" + c.words + "\r\n"), std::string::npos) << c.name << "\n" << run.summary;
+        }
+    }
 }
 
 TEST(BranchBound, BestBoundSolvesTheBestWaitingNodeFirst) {
@@ -162,24 +282,22 @@ TEST(BranchBound, SmallCases) {
          Outcome::Optimal, "25/2", {"2", "0", "3/2"}},
     };
     for (const Case& c : cases) {
-        const IntegerRun run = solve(c.text);
-        EXPECT_EQ(run.outcome, c.outcome) << c.name;
-        EXPECT_EQ(run.z, c.z) << c.name;
-        EXPECT_EQ(run.values, c.values) << c.name;
-        EXPECT_FALSE(run.nodes.empty()) << c.name;
+        for (const NodeStart start : kStarts) {
+            for (const Method method : {Method::TwoPhase, Method::BigM}) {
+                const IntegerRun run = solve(c.text, false, method, start);
+                const std::string name = std::string(c.name) + ", " + nameOf(start);
+                EXPECT_EQ(run.outcome, c.outcome) << name;
+                EXPECT_EQ(run.z, c.z) << name;
+                EXPECT_EQ(run.values, c.values) << name;
+                EXPECT_FALSE(run.nodes.empty()) << name;
+                // Free and non-positive variables split or negate their columns: values come
+                // from the map, not the first columns.
+                if (std::string(c.name).find("free") == std::string::npos && std::string(c.name).find("non-positive") == std::string::npos) {
+                    expectOptimalLastTableaux(run, name);
+                }
+            }
+        }
     }
-}
-
-TEST(BranchBound, NodeLimitEndsTheRun) {
-    // Rows that an integer point cannot meet and a relaxation always can: the tree only ends
-    // at the limit.
-    const std::string text = lines({"max z = x1 + 0x2", "when", "2x1 - 2x2 = 1", "x1 <= 1000", "int", "x1", "x2"});
-    BranchBoundOptions options;
-    options.nodeLimit = 15;
-    const IntegerRun run = branchAndBound(modelOf(text), options);
-    EXPECT_EQ(run.outcome, Outcome::Limit);
-    EXPECT_EQ(run.nodes.size(), 15u);
-    EXPECT_NE(run.summary.find("达到结点个数上限"), std::string::npos);
 }
 
 TEST(BranchBound, RandomModelsAgreeWithEveryPointOfABox) {
@@ -233,15 +351,16 @@ TEST(BranchBound, RandomModelsAgreeWithEveryPointOfABox) {
             for (int j = 0; j < n; ++j) z += c[static_cast<std::size_t>(j)] * x[static_cast<std::size_t>(j)];
             if (!best || (maximise ? z > *best : z < *best)) best = z;
         }
-        for (const bool bestBound : {false, true}) {
-            const IntegerRun run = solve(text, bestBound);
+        for (const auto& [bestBound, start] : {std::pair{false, NodeStart::Parent}, {true, NodeStart::Parent},
+                                               {false, NodeStart::Fresh}, {true, NodeStart::Fresh}}) {
+            const IntegerRun run = solve(text, bestBound, Method::TwoPhase, start);
             if (!best) {
                 EXPECT_EQ(run.outcome, Outcome::Infeasible) << text;
                 continue;
             }
             ASSERT_EQ(run.outcome, Outcome::Optimal) << text;
             EXPECT_EQ(run.z, std::to_string(*best)) << text;
-            if (!bestBound) ++optimal;
+            if (!bestBound && start == NodeStart::Parent) ++optimal;
         }
     }
     EXPECT_GT(optimal, 50);  // the boxes are mostly feasible: the comparison is not empty
