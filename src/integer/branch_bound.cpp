@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 #include "common/numbers.h"
 #include "exact/dual_simplex.h"
@@ -87,6 +88,10 @@ std::size_t nodeBytes(const BranchNode& node, bool ownTableaux) {
 
 // The kept optimal tableaux of recent nodes, for their children and for reading the pages.
 constexpr std::size_t kCachedTableauBytes = std::size_t(16) << 20;
+// The optimal tableaux that waiting children hold, so that a child starts from its parent's
+// optimum without remaking it (a depth-first run's waiting nodes are few; a best-bound run's may
+// be thousands, and beyond this they remake it).
+constexpr std::size_t kPinnedTableauBytes = std::size_t(64) << 20;
 
 bool atOptimum(Outcome outcome) { return outcome == Outcome::Optimal || outcome == Outcome::Multiple; }
 
@@ -116,6 +121,7 @@ public:
                 break;
             }
             Pending branch = takeNext(pending);
+            if (branch.parentOptimum) unpin(branch.parent);
             BranchNode node;
             node.id = static_cast<int>(run_.nodes.size());
             node.parent = branch.parent;
@@ -188,7 +194,14 @@ public:
                 below.parentTableaux = above.parentTableaux = tableaux;
                 below.rows = withBound(node.rows, below.branch, name + " <= ");
                 above.rows = withBound(node.rows, above.branch, name + " >= ");
-                if (parentStart() && !options_.bestBound) below.parentOptimum = above.parentOptimum = optimum;
+                if (parentStart() && optimum) {
+                    const std::size_t bytes = exact::tableauBytes(*optimum);
+                    if (pinnedBytes_ + bytes <= kPinnedTableauBytes) {
+                        below.parentOptimum = above.parentOptimum = optimum;
+                        pinnedBytes_ += bytes;
+                        pins_[node.id] = {2, bytes};
+                    }
+                }
                 // The stack takes the ">=" child first, so that the "<=" child is solved next.
                 pending.push_back(std::move(above));
                 pending.push_back(std::move(below));
@@ -212,10 +225,18 @@ private:
 
     IntegerStop stopBeforeNode() const {
         if (static_cast<int>(run_.nodes.size()) >= options_.nodeLimit) return IntegerStop::NodeLimit;
-        if (recordBytes_ + (tree_ ? tree_->nodeBytes() : 0) > options_.memoryBound) return IntegerStop::MemoryBound;
+        if (recordBytes_ + pinnedBytes_ + (tree_ ? tree_->nodeBytes() : 0) > options_.memoryBound) return IntegerStop::MemoryBound;
         if (options_.progress && !options_.progress(static_cast<int>(run_.nodes.size()))) return IntegerStop::Cancelled;
         if (options_.deadline && std::chrono::steady_clock::now() >= *options_.deadline) return IntegerStop::TimeLimit;
         return IntegerStop::None;
+    }
+
+    // A child taken from the waiting list lets go of its parent's optimum; the second frees it.
+    void unpin(int parent) {
+        const auto pin = pins_.find(parent);
+        if (pin == pins_.end() || --pin->second.first > 0) return;
+        pinnedBytes_ -= pin->second.second;
+        pins_.erase(pin);
     }
 
     void stopWith(IntegerStop stop, std::string detail = {}) {
@@ -493,6 +514,8 @@ private:
     std::shared_ptr<const ExactTableau> rootOptimum_;
     std::shared_ptr<NodeTableaux> tree_;
     std::vector<std::vector<BoundRow>> bounds_;  // by node id
+    std::size_t pinnedBytes_ = 0;
+    std::unordered_map<int, std::pair<int, std::size_t>> pins_;  // parent: waiting children, bytes
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace orv::integer {
 inline constexpr int kDefaultNodeLimit = 2000;
 inline constexpr int kGreatestNodeLimit = 100000;
 // Within orvessa-cli's bound of 512 MB, with room for the output being written.
-inline constexpr std::size_t kRecordMemoryBound = std::size_t(320) << 20;
+inline constexpr std::size_t kRecordMemoryBound = std::size_t(256) << 20;
 
 struct BranchBoundOptions {
     Method lpMethod = Method::TwoPhase;  // BigM or TwoPhase, for every node's relaxation

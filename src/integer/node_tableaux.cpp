@@ -44,7 +44,8 @@ NodeTableaux::NodeTableaux(ExactTableau root, std::size_t cachedBytes)
 int NodeTableaux::add(int parent, Row row) {
     std::lock_guard lock(mutex_);
     nodeBytes_ += sizeof(Node) + row.terms.size() * (sizeof(std::pair<int, exact::Rational>) + 16);
-    nodes_.push_back(Node{parent, std::move(row), {}});
+    nodes_[static_cast<std::size_t>(parent)].parentOfOthers = true;
+    nodes_.push_back(Node{parent, std::move(row), {}, false});
     return static_cast<int>(nodes_.size()) - 1;
 }
 
@@ -124,6 +125,9 @@ std::shared_ptr<const PackedCells> NodeTableaux::cells(int node, std::size_t ste
     }
     readNode_ = node;
     readSteps_ = steps;
+    // The node's optimum, which its children's pages (read next, in tree order) start from.
+    const Node& n = nodes_[static_cast<std::size_t>(node)];
+    if (n.parentOfOthers && steps >= n.pivots.size()) remember(node, std::make_shared<const ExactTableau>(*read_));
     return std::make_shared<const PackedCells>(exact::tableauCellTexts(*read_));
 }
 

@@ -72,6 +72,7 @@ private:
         int parent = 0;
         Row row;
         std::vector<std::pair<int, int>> pivots;
+        bool parentOfOthers = false;
     };
 
     std::shared_ptr<const exact::ExactTableau> cached(int node) const;
