@@ -1,6 +1,8 @@
-// Speed of the integer methods on a textbook-sized model: 10 integer variables, 10 rows of
-// "<=" with positive coefficients (a multi-dimensional knapsack), solved by branch and bound
-// depth-first and best-bound, and by Gomory's cuts.
+// Speed of the integer methods: multi-dimensional knapsacks of 10, 15 and 20 integer variables
+// and 10 rows of "<=" with coefficients 1..9, by branch and bound depth-first and best-bound with
+// each node from its parent's tableau and solved anew, and by Gomory's cuts; an equality model
+// of 8 variables whose tree has thousands of nodes; every tableau of a tree read back, as the
+// writers and pages read them; every page of a tree drawn.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -40,19 +42,73 @@ orv::integer::IntegerModel modelOf(const std::string& text) {
     return *orv::integer::checkIntegerModel(text, sink).model;
 }
 
-void branchAndBound(benchmark::State& state) {
-    const auto model = modelOf(knapsackModel(10, 10, static_cast<unsigned>(state.range(0))));
+// Four "=" rows over 8 integer variables, optimum 1854: a tree of about 14 000 nodes best-bound.
+const std::string kEqualityModel =
+    "min z = 2x1 + 10x2 + 13x3 + 17x4 + 7x5 + 5x6 + 7x7 + 3x8\r\nwhen\r\n"
+    "22x1 + 13x2 + 26x3 + 33x4 + 21x5 + 3x6 + 14x7 + 26x8 = 7872\r\n"
+    "39x1 + 16x2 + 22x3 + 28x4 + 26x5 + 30x6 + 23x7 + 24x8 = 10466\r\n"
+    "18x1 + 14x2 + 29x3 + 27x4 + 30x5 + 38x6 + 26x7 + 26x8 = 11322\r\n"
+    "41x1 + 26x2 + 28x3 + 36x4 + 18x5 + 38x6 + 16x7 + 26x8 = 12058\r\n"
+    "int\r\nx1\r\nx2\r\nx3\r\nx4\r\nx5\r\nx6\r\nx7\r\nx8\r\n";
+
+orv::integer::BranchBoundOptions optionsOf(const benchmark::State& state, int bestBound, int fresh) {
     orv::integer::BranchBoundOptions options;
-    options.bestBound = state.range(1) != 0;
-    std::size_t nodes = 0;
+    options.bestBound = state.range(bestBound) != 0;
+    options.nodeStart = state.range(fresh) != 0 ? orv::integer::NodeStart::Fresh : orv::integer::NodeStart::Parent;
+    return options;
+}
+
+void setCounters(benchmark::State& state, const orv::integer::IntegerRun& run) {
+    std::size_t tableaux = 0;
+    for (const auto& node : run.nodes) tableaux += node.record.tableaux.size();
+    state.counters["nodes"] = static_cast<double>(run.nodes.size());
+    state.counters["tableaux"] = static_cast<double>(tableaux);
+    state.counters["optimal"] = run.outcome == orv::Outcome::Optimal ? 1 : 0;
+}
+
+// Arguments: variables, seed, best-bound, solved anew.
+void branchAndBound(benchmark::State& state) {
+    const auto model = modelOf(knapsackModel(static_cast<int>(state.range(0)), 10, static_cast<unsigned>(state.range(1))));
+    const orv::integer::BranchBoundOptions options = optionsOf(state, 2, 3);
     for (auto _ : state) {
         const auto run = orv::integer::branchAndBound(model, options);
-        nodes = run.nodes.size();
         benchmark::DoNotOptimize(run.z);
+        setCounters(state, run);
     }
-    state.counters["nodes"] = static_cast<double>(nodes);
 }
-BENCHMARK(branchAndBound)->ArgsProduct({{1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(branchAndBound)->ArgsProduct({{10}, {1, 2, 3}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(branchAndBound)->ArgsProduct({{15, 20}, {1, 2, 3}, {0, 1}, {0}})->Unit(benchmark::kMillisecond);
+
+// The equality model best-bound (depth-first finds no integer point in its node limit).
+void equalityModel(benchmark::State& state) {
+    const auto model = modelOf(kEqualityModel);
+    orv::integer::BranchBoundOptions options;
+    options.bestBound = true;
+    options.nodeLimit = orv::integer::kGreatestNodeLimit;
+    for (auto _ : state) {
+        const auto run = orv::integer::branchAndBound(model, options);
+        benchmark::DoNotOptimize(run.z);
+        setCounters(state, run);
+    }
+}
+BENCHMARK(equalityModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every tableau of every node read back as texts, in page order: a node from its parent's
+// tableau is remade from its parent's optimum, its row and its pivots.
+// Arguments: variables, best-bound, solved anew.
+void readEveryTableau(benchmark::State& state) {
+    const auto model = modelOf(knapsackModel(static_cast<int>(state.range(0)), 10, 1));
+    const auto run = orv::integer::branchAndBound(model, optionsOf(state, 1, 2));
+    for (auto _ : state) {
+        std::size_t characters = 0;
+        for (const auto& node : run.nodes) {
+            for (const auto& t : node.record.tableaux) characters += orv::packedTableauCells(t)->characters();
+        }
+        benchmark::DoNotOptimize(characters);
+    }
+    setCounters(state, run);
+}
+BENCHMARK(readEveryTableau)->ArgsProduct({{10, 20}, {0}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void gomory(benchmark::State& state) {
     const auto model = modelOf(knapsackModel(10, 10, static_cast<unsigned>(state.range(0))));

@@ -10,6 +10,7 @@
 #include "exact/exact_simplex.h"
 #include "exact/exact_summary.h"
 #include "integer/node_tableaux.h"
+#include "integer/record_memory.h"
 
 namespace orv::integer {
 namespace {
@@ -53,14 +54,6 @@ std::vector<std::string> withBound(std::vector<std::string> rows, const std::str
     return rows;
 }
 
-std::size_t textBytes(const std::string& text) { return sizeof(std::string) + (text.capacity() > 15 ? text.capacity() + 1 : 0); }
-
-std::size_t textsBytes(const std::vector<std::string>& texts) {
-    std::size_t bytes = sizeof(texts);
-    for (const auto& text : texts) bytes += textBytes(text);
-    return bytes;
-}
-
 // About what a node's record holds: its texts, and for a run that keeps its tableaux itself
 // (a node solved anew) its first and last tableau as numbers.
 std::size_t recordBytes(const RunRecord& record, bool ownTableaux) {
@@ -68,11 +61,7 @@ std::size_t recordBytes(const RunRecord& record, bool ownTableaux) {
                         textsBytes(record.rhs) + textsBytes(record.relations) + textsBytes(record.values) +
                         textsBytes(record.changeWords) + textBytes(record.summary);
     for (const auto& row : record.matrix) bytes += textsBytes(row);
-    for (const auto& t : record.tableaux) {
-        bytes += sizeof(RunTableau) + textsBytes(t.costs) + textsBytes(t.theta) + textsBytes(t.dualTheta) +
-                 textBytes(t.objective);
-        for (const auto& row : t.writtenCells) bytes += textsBytes(row);
-    }
+    for (const auto& t : record.tableaux) bytes += shownTableauBytes(t);
     if (ownTableaux && !record.tableaux.empty()) {
         constexpr std::size_t kNumberBytes = 40;
         const RunTableau& last = record.tableaux.back();

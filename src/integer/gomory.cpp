@@ -1,7 +1,10 @@
 #include "integer/gomory.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <numeric>
+#include <optional>
 
 #include "common/numbers.h"
 #include "common/text.h"
@@ -9,6 +12,7 @@
 #include "exact/dual_simplex.h"
 #include "exact/exact_simplex.h"
 #include "exact/exact_summary.h"
+#include "integer/record_memory.h"
 #include "model/lp_check.h"
 
 namespace orv::integer {
@@ -118,6 +122,43 @@ std::vector<Affine> affineColumns(const exact::ExactStandardForm& form, const In
     (void)model;
     return out;
 }
+
+// The cutting phase's tableaux after its first: each made from the one before by a cut's row or a
+// dual simplex pivot, and remade when read from the relaxation's optimum, the cuts and the pivots
+// (the tableau grows by a row and a column a cut: texts of every one would grow with the square
+// of the cuts). The tableau read last is kept, so that reading forward costs one step a tableau.
+class CutTableaux final : public TableauSource {
+public:
+    struct Step {
+        std::vector<Rational> cut;  // a cut's coefficients, ">=" `right`; empty for a pivot
+        Rational right;
+        int row = 0;
+        int column = 0;
+    };
+
+    CutTableaux(exact::ExactTableau start, std::vector<Step> steps) : start_(std::move(start)), steps_(std::move(steps)) {}
+
+    std::shared_ptr<const PackedCells> packedCells(std::size_t position) const override {
+        std::lock_guard lock(mutex_);
+        if (!read_ || position < at_) {
+            read_.emplace(start_);
+            at_ = 0;
+        }
+        for (; at_ < position; ++at_) {
+            const Step& step = steps_[at_];
+            if (step.cut.empty()) exact::pivotTableau(*read_, step.row, step.column);
+            else exact::addConstraintRow(*read_, step.cut, ">=", step.right);
+        }
+        return std::make_shared<const PackedCells>(exact::tableauCellTexts(*read_));
+    }
+
+private:
+    const exact::ExactTableau start_;
+    const std::vector<Step> steps_;  // steps_[t] makes tableau t + 1
+    mutable std::mutex mutex_;
+    mutable std::optional<exact::ExactTableau> read_;
+    mutable std::size_t at_ = 0;
+};
 
 }  // namespace
 
@@ -236,14 +277,21 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
         cutting.relations.push_back("=");
     }
     exact::recordTableau(tableau, cutting);
+    const exact::ExactTableau relaxationOptimum = tableau;
+    std::vector<std::pair<std::vector<Rational>, Rational>> cutRows;  // for remaking the tableaux
 
     exact::DualSimplexOptions dual;
     dual.bland = options.bland;
     dual.pivotLimit = options.pivotLimit;
     dual.deadline = options.deadline;
-    dual.recordStart = false;  // the tableau with the cut's row is recorded before the steps
+    dual.keepTableaux = false;  // remade when read (CutTableaux)
     Outcome outcome = Outcome::Optimal;
+    // The record's texts (each tableau's ratios are kept twice: in the record and the run's list
+    // of them) and the working tableau, for the memory bound.
+    std::size_t recordBytes = 0;
+    std::size_t counted = 0;
     while (true) {
+        for (; counted < cutting.tableaux.size(); ++counted) recordBytes += 2 * shownTableauBytes(cutting.tableaux[counted]);
         // The row whose b has the largest fractional part; ties go to the first.
         int row = -1;
         Rational best = 0;
@@ -256,6 +304,8 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
         }
         if (row < 0) break;
         if (static_cast<int>(run.cuts.size()) >= options.cutLimit) run.stop = IntegerStop::CutLimit;
+        // The counts leave out what the allocator keeps around each piece, about as much again.
+        else if (2 * (recordBytes + 2 * exact::tableauBytes(tableau)) > options.memoryBound) run.stop = IntegerStop::MemoryBound;
         else if (options.progress && !options.progress(static_cast<int>(run.cuts.size()))) run.stop = IntegerStop::Cancelled;
         else if (options.deadline && std::chrono::steady_clock::now() >= *options.deadline) run.stop = IntegerStop::TimeLimit;
         if (run.stop != IntegerStop::None) {
@@ -298,6 +348,7 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
 
         // The cut as a ">=" row: entered as -f·x + s = -f0, its new slack basic.
         exact::addConstraintRow(tableau, f, ">=", best);
+        cutRows.emplace_back(f, best);
         Affine slack;
         slack.known = true;
         slack.x.assign(model.names.size(), Rational(0));
@@ -317,12 +368,12 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
         cutting.columnKinds.push_back(ColumnKind::Slack);
         std::vector<std::string> rowText;
         for (const auto& v : tableau.a.back()) rowText.push_back(exact::fractionText(v));
+        recordBytes += textsBytes(rowText);
         cutting.matrix.push_back(std::move(rowText));
         cutting.rhs.push_back(exact::fractionText(tableau.b.back()));
         cutting.relations.push_back("=");
         cut.tableau = static_cast<int>(cutting.tableaux.size());
         run.cuts.push_back(std::move(cut));
-        exact::recordTableau(tableau, cutting);
 
         // The dual simplex: the most negative b leaves (ties: the first row); of its negative
         // entries, the column with the smallest Cj-Zj / entry enters (ties: the first column).
@@ -343,6 +394,30 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
             outcome = Outcome::Limit;
             break;
         }
+    }
+
+    // Tableau t + 1 is made of tableau t by the next cut, where a cut's tableau stands, else by
+    // tableau t's pivot.
+    std::vector<CutTableaux::Step> steps;
+    std::size_t nextCut = 0;
+    for (std::size_t t = 1; t < cutting.tableaux.size(); ++t) {
+        CutTableaux::Step step;
+        if (nextCut < run.cuts.size() && static_cast<std::size_t>(run.cuts[nextCut].tableau) == t) {
+            step.cut = cutRows[nextCut].first;
+            step.right = cutRows[nextCut].second;
+            ++nextCut;
+        } else {
+            const std::string& pivot = cutting.tableaux[t - 1].pivot;
+            const auto comma = pivot.find(',');
+            step.column = std::stoi(pivot.substr(0, comma)) - 1;
+            step.row = std::stoi(pivot.substr(comma + 1)) - 1;
+        }
+        steps.push_back(std::move(step));
+    }
+    const auto source = std::make_shared<const CutTableaux>(relaxationOptimum, std::move(steps));
+    for (std::size_t t = 1; t < cutting.tableaux.size(); ++t) {
+        cutting.tableaux[t].source = source;
+        cutting.tableaux[t].sourcePosition = t;
     }
 
     run.dualRatios.assign(cutting.tableaux.size(), {});
