@@ -458,7 +458,7 @@ private:
         r.changeWords.push_back("分支约束" + r.change + "比结点" + integerText(parent.id) + "已有的约束" + before +
                                 "更紧：不必加新行，只把这一行的右端由" + old.bound.get_str() + "改为" +
                                 exact::fractionText(row.rhs) + "。最优表中松弛变量" + columnName(r, old.slack + 1) +
-                                "的列就是B⁻¹中这一行对应的列，新的b = 原来的b + (" + exact::fractionText(row.shift) +
+                                "的列就是基矩阵的逆矩阵中这一行对应的列，新的b = 原来的b + (" + exact::fractionText(row.shift) +
                                 ") × 这一列，检验数不变。");
         r.changeWords.push_back(feasibilityWords(parent, start));
     }

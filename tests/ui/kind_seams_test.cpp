@@ -77,8 +77,8 @@ private slots:
         };
         const Case cases[] = {
             {"production.lp", "Orvessa（线性规划）", "线性规划  两位小数单纯形法"},
-            {"integer_branch.IP", "Orvessa（整数规划）", "整数规划  分支定界法"},
-            {"binary_choice.01", "Orvessa（0－1整数规划）", "0－1整数规划  分支定界法"},
+            {"integer_branch.IP", "Orvessa（整数规划）", "整数规划  分支定界法·从父结点的最优表出发"},
+            {"binary_choice.01", "Orvessa（0－1整数规划）", "0－1整数规划  分支定界法·从父结点的最优表出发"},
             {"hungarian_5x5.asg", "Orvessa（指派问题）", "指派问题  匈牙利法"},
             {"transport.tp", "Orvessa（运输问题）", "运输问题  伏格尔法·位势法"},
             {"goal_three_priorities.OP", "Orvessa（目标规划）", "目标规划  单纯形法"},
