@@ -308,6 +308,22 @@ void recordKept(const ExactTableau& t, RunRecord& record, int phase, const std::
 
 PackedCells tableauCellTexts(const ExactTableau& t) { return cellTextsOf(t); }
 
+void setSolutionOf(const ExactStandardForm& form, const ExactTableau& t, RunRecord& record) {
+    std::vector<Rational> x(at(t.columns()), Rational(0));
+    for (std::size_t i = 0; i < t.basis.size(); ++i) x[at(t.basis[i])] = t.b[i];
+    Rational z = 0;
+    record.values.clear();
+    for (std::size_t k = 0; k < form.map.size(); ++k) {
+        const auto& v = form.map[k];
+        const auto column = at(v.column);
+        Rational value = v.split ? Rational(x[column] - x[column + 1]) : x[column];
+        if (v.negated) value = -value;
+        z += form.userCosts[k] * value;
+        record.values.push_back(fractionText(value));
+    }
+    record.z = fractionText(z);
+}
+
 void recordTableau(const ExactTableau& t, RunRecord& record, int phase) {
     RunTableau shown = shownTableau(t, phase);
     shown.writtenCells = cellTextsOf(t).unpacked();

@@ -110,6 +110,10 @@ int addConstraintRow(ExactTableau& t, const std::vector<Rational>& coefficients,
 // entries of each row, then the Cj-Zj row; the costs above it; the objective value.
 void recordTableau(const ExactTableau& t, RunRecord& record, int phase = 0);
 
+// The user's variables and z at the tableau's basic solution, into the record's values and z:
+// each variable from its column (a free one's two columns, a non-positive one's negated).
+void setSolutionOf(const ExactStandardForm& form, const ExactTableau& t, RunRecord& record);
+
 // The tableau's texts as a page shows them: CB, the basic variable's number, b and the entries of
 // each row, then the Cj-Zj row.
 PackedCells tableauCellTexts(const ExactTableau& t);

@@ -362,7 +362,7 @@ private:
             stopAtRelaxation(node, false);
             return false;
         }
-        if (atOptimum(outcome)) setSolution(r, t);
+        if (atOptimum(outcome)) exact::setSolutionOf(form_, t, r);
 
         std::vector<std::pair<int, int>> pivots;
         for (const RunTableau& shown : r.tableaux) {
@@ -472,23 +472,6 @@ private:
             }
         }
         return {};
-    }
-
-    // The user's variables and z at the final tableau.
-    void setSolution(RunRecord& r, const ExactTableau& t) const {
-        std::vector<Rational> x(static_cast<std::size_t>(t.columns()), Rational(0));
-        for (std::size_t i = 0; i < t.basis.size(); ++i) x[static_cast<std::size_t>(t.basis[i])] = t.b[i];
-        Rational z = 0;
-        r.values.clear();
-        for (std::size_t k = 0; k < form_.map.size(); ++k) {
-            const auto& v = form_.map[k];
-            const auto column = static_cast<std::size_t>(v.column);
-            Rational value = v.split ? Rational(x[column] - x[column + 1]) : x[column];
-            if (v.negated) value = -value;
-            z += form_.userCosts[k] * value;
-            r.values.push_back(exact::fractionText(value));
-        }
-        r.z = exact::fractionText(z);
     }
 
     const IntegerModel& model_;

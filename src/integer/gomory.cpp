@@ -427,20 +427,9 @@ IntegerRun gomoryCuts(const IntegerModel& model, const GomoryOptions& options) {
     for (auto& row : cutting.matrix) row.resize(static_cast<std::size_t>(cutting.columns), "0");
     cutting.outcome = outcome;
     if (outcome == Outcome::Optimal) {
-        std::vector<Rational> x(static_cast<std::size_t>(tableau.columns()), Rational(0));
-        for (std::size_t i = 0; i < tableau.basis.size(); ++i) x[static_cast<std::size_t>(tableau.basis[i])] = tableau.b[i];
-        Rational z = 0;
-        for (std::size_t k = 0; k < form.map.size(); ++k) {
-            const auto& v = form.map[k];
-            const auto column = static_cast<std::size_t>(v.column);
-            Rational value = v.split ? Rational(x[column] - x[column + 1]) : x[column];
-            if (v.negated) value = -value;
-            z += form.userCosts[k] * value;
-            run.values.push_back(exact::fractionText(value));
-        }
-        run.z = exact::fractionText(z);
-        cutting.values = run.values;
-        cutting.z = run.z;
+        exact::setSolutionOf(form, tableau, cutting);
+        run.values = cutting.values;
+        run.z = cutting.z;
     }
     return finish(outcome);
 }
