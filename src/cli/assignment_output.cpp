@@ -7,6 +7,7 @@
 
 #include "assignment/assignment_narration.h"
 #include "cli/cli.h"
+#include "cli/json_writing.h"
 #include "cli/exact_output.h"
 #include "cli/handout_formats.h"
 #include "cli/messages_json.h"
@@ -106,38 +107,39 @@ const char* kindName(StepKind kind) {
     return "";
 }
 
-Json runJson(const AssignmentRun* run, const std::vector<RecordedMessage>& messages, bool explain) {
-    Json json;
-    json["kind"] = "assignment";
-    json["messages"] = messagesJson(messages);
+// The run's JSON member by member, a step at a time: a large matrix's steps are most of it, and
+// a tree of them all would cost many times their text.
+void writeRunJson(JsonStream& json, const AssignmentRun* run, const std::vector<RecordedMessage>& messages, bool explain) {
+    json.beginObject();
+    json.member("kind", "assignment");
+    json.member("messages", messagesJson(messages));
     if (!run) {
-        json["outcome"] = "rejected";
-        json["z_exact"] = nullptr;
-        json["assignment"] = Json::array();
-        json["steps"] = Json::array();
-        return json;
+        json.member("outcome", "rejected");
+        json.member("z_exact", nullptr);
+        json.member("assignment", Json::array());
+        json.member("steps", Json::array());
+        json.end();
+        return;
     }
     const bool optimal = run->outcome == AssignmentOutcome::Optimal;
-    json["outcome"] = optimal ? "optimal" : "infeasible";
-    json["z_exact"] = optimal ? Json(run->z) : Json(nullptr);
-    json["assignment"] = cellsJson(run->assignment);
-    Json steps = Json::array();
+    json.member("outcome", optimal ? "optimal" : "infeasible");
+    json.member("z_exact", optimal ? Json(run->z) : Json(nullptr));
+    json.member("assignment", cellsJson(run->assignment));
+    json.key("steps").beginArray();
     for (const AssignmentStep& step : run->steps) {
-        Json s;
-        s["kind"] = kindName(step.kind);
-        s["matrix"] = step.matrix;
-        s["circled"] = cellsJson(step.circled);
-        s["crossed"] = cellsJson(step.crossed);
-        s["lines"] = {{"rows", oneBased(step.lineRows)}, {"columns", oneBased(step.lineColumns)}};
-        s["marked"] = {{"rows", oneBased(step.markedRows)}, {"columns", oneBased(step.markedColumns)}};
-        steps.push_back(std::move(s));
+        json.beginObject();
+        json.member("kind", kindName(step.kind));
+        json.member("matrix", step.matrix);
+        json.member("circled", cellsJson(step.circled));
+        json.member("crossed", cellsJson(step.crossed));
+        json.member("lines", {{"rows", oneBased(step.lineRows)}, {"columns", oneBased(step.lineColumns)}});
+        json.member("marked", {{"rows", oneBased(step.markedRows)}, {"columns", oneBased(step.markedColumns)}});
+        json.end();
     }
-    json["steps"] = std::move(steps);
-    if (optimal) {
-        json["other_optimum"] = run->otherOptimum ? cellsJson(*run->otherOptimum) : Json(nullptr);
-    }
-    if (explain) json["explain"] = assignment::narrateAssignment(*run);
-    return json;
+    json.end();
+    if (optimal) json.member("other_optimum", run->otherOptimum ? cellsJson(*run->otherOptimum) : Json(nullptr));
+    if (explain) json.member("explain", assignment::narrateAssignment(*run));
+    json.end();
 }
 
 std::vector<std::string> summaryLines(const AssignmentRun& run) {
@@ -214,7 +216,8 @@ int writeAssignment(const std::string& text, const AssignmentRun* solved, const 
     for (const RecordedMessage& m : shown) messages.push_back(m.text);
 
     if (format == "json") {
-        out << runJson(solved, shown, explain).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+        JsonStream json(out);
+        writeRunJson(json, solved, shown, explain);
     } else if (format == "latex" || format == "markdown") {
         const Handout handout = handoutOf(solved, messages, title, text);
         writeHandout(handout, format, out);

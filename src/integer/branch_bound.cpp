@@ -75,6 +75,11 @@ std::size_t nodeBytes(const BranchNode& node, bool ownTableaux) {
            textBytes(node.z) + textsBytes(node.values) + recordBytes(node.record, ownTableaux);
 }
 
+// A cell's text with its share of the packing, and the tableaux a node is guessed to make before
+// it is solved, for the texts the first nodes keep.
+constexpr std::size_t kCellTextBytes = 12;
+constexpr std::size_t kTextsOfAFewSteps = 4;
+
 // The kept optimal tableaux of recent nodes, for their children and for reading the pages.
 constexpr std::size_t kCachedTableauBytes = std::size_t(16) << 20;
 // The optimal tableaux that waiting children hold, so that a child starts from its parent's
@@ -214,7 +219,9 @@ private:
 
     IntegerStop stopBeforeNode() const {
         if (static_cast<int>(run_.nodes.size()) >= options_.nodeLimit) return IntegerStop::NodeLimit;
-        if (recordBytes_ + pinnedBytes_ + (tree_ ? tree_->nodeBytes() : 0) > options_.memoryBound) return IntegerStop::MemoryBound;
+        if (recordBytes_ + pinnedBytes_ + keptTextBytes_ + (tree_ ? tree_->nodeBytes() : 0) > options_.memoryBound) {
+            return IntegerStop::MemoryBound;
+        }
         if (options_.progress && !options_.progress(static_cast<int>(run_.nodes.size()))) return IntegerStop::Cancelled;
         if (options_.deadline && std::chrono::steady_clock::now() >= *options_.deadline) return IntegerStop::TimeLimit;
         return IntegerStop::None;
@@ -346,7 +353,13 @@ private:
         exact::DualSimplexOptions dual;
         dual.bland = options_.bland;
         dual.deadline = options_.deadline;
-        dual.keepTableaux = false;  // remade from the parent's optimum, the row and the pivots
+        // A tree's first nodes keep their texts as the run makes them, from the tableau at hand;
+        // the others are remade from the parent's optimum, the row and the pivots when read.
+        const std::size_t cells = static_cast<std::size_t>(t.rows() + 1) * static_cast<std::size_t>(t.columns() + 3);
+        const std::size_t guess = kTextsOfAFewSteps * cells * kCellTextBytes;
+        const bool keepTexts = keptTextBytes_ + guess <= options_.keptTextBytes;
+        dual.keepTableaux = keepTexts;
+        dual.keptTextBytes = keepTexts ? options_.keptTextBytes : 0;
         Outcome outcome = exact::continueDualSimplex(t, r, dual);
         if (outcome == Outcome::Cycling) {
             r.tableaux.clear();
@@ -372,10 +385,14 @@ private:
         }
         tableaux = tree_->add(branch.parentTableaux, std::move(row));
         tree_->setPivots(tableaux, std::move(pivots));
-        const std::shared_ptr<const TableauSource> source = NodeTableaux::sourceOf(tree_, tableaux);
-        for (std::size_t p = 0; p < r.tableaux.size(); ++p) {
-            r.tableaux[p].source = source;
-            r.tableaux[p].sourcePosition = p;
+        if (keepTexts) {
+            keptTextBytes_ += r.tableaux.size() * cells * kCellTextBytes;
+        } else {
+            const std::shared_ptr<const TableauSource> source = NodeTableaux::sourceOf(tree_, tableaux);
+            for (std::size_t p = 0; p < r.tableaux.size(); ++p) {
+                r.tableaux[p].source = source;
+                r.tableaux[p].sourcePosition = p;
+            }
         }
         optimum = std::make_shared<const ExactTableau>(std::move(t));
         tree_->keep(tableaux, optimum);
@@ -487,6 +504,7 @@ private:
     std::shared_ptr<NodeTableaux> tree_;
     std::vector<std::vector<BoundRow>> bounds_;  // by node id
     std::size_t pinnedBytes_ = 0;
+    std::size_t keptTextBytes_ = 0;
     std::unordered_map<int, std::pair<int, std::size_t>> pins_;  // parent: waiting children, bytes
 };
 

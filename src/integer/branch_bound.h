@@ -20,6 +20,7 @@ inline constexpr int kDefaultNodeLimit = 2000;
 inline constexpr int kGreatestNodeLimit = 100000;
 // Within orvessa-cli's bound of 512 MB, with room for the output being written.
 inline constexpr std::size_t kRecordMemoryBound = std::size_t(256) << 20;
+inline constexpr std::size_t kKeptNodeTextBytes = std::size_t(32) << 20;
 
 struct BranchBoundOptions {
     Method lpMethod = Method::TwoPhase;  // BigM or TwoPhase, for every node's relaxation
@@ -31,6 +32,9 @@ struct BranchBoundOptions {
     int nodeLimit = kDefaultNodeLimit;  // a run that would solve more nodes ends with the outcome Limit
     // What the run's record may take; a run whose record would grow past it ends with Limit.
     std::size_t memoryBound = kRecordMemoryBound;
+    // The texts that nodes from their parent's tableau keep as the run makes them (a textbook
+    // tree's all); the tableaux beyond them are remade when read. The same texts either way.
+    std::size_t keptTextBytes = kKeptNodeTextBytes;
     std::optional<std::chrono::steady_clock::time_point> deadline;
     // Called before each node with the number of nodes solved; false stops the run (Limit).
     std::function<bool(int nodes)> progress;

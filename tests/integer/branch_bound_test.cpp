@@ -22,8 +22,9 @@ IntegerModel modelOf(const std::string& text) {
 }
 
 IntegerRun solve(const std::string& text, bool bestBound = false, Method method = Method::TwoPhase,
-                 NodeStart start = NodeStart::Parent) {
+                 NodeStart start = NodeStart::Parent, std::size_t keptTextBytes = kKeptNodeTextBytes) {
     BranchBoundOptions options;
+    options.keptTextBytes = keptTextBytes;
     options.bestBound = bestBound;
     options.lpMethod = method;
     options.nodeStart = start;
@@ -127,6 +128,22 @@ TEST(BranchBound, TreeWorkedByHand) {
         EXPECT_EQ(run.nodes[0].record.constraintLines, 2);
         EXPECT_EQ(run.nodes[7].record.constraintLines, 4);
         expectOptimalLastTableaux(run, nameOf(start));
+        if (start == NodeStart::Parent) {
+            // Every node's tableaux remade when read, none kept as the run made them: the same
+            // texts, tableau for tableau.
+            BranchBoundOptions remade;
+            remade.lpMethod = method;
+            remade.keptTextBytes = 0;
+            const IntegerRun again = branchAndBound(modelOf(text), remade);
+            ASSERT_EQ(again.nodes.size(), run.nodes.size());
+            for (std::size_t i = 0; i < run.nodes.size(); ++i) {
+                const auto& kept = run.nodes[i].record.tableaux;
+                const auto& made = again.nodes[i].record.tableaux;
+                ASSERT_EQ(made.size(), kept.size()) << i;
+                for (std::size_t p = made.size(); p-- > 0;) EXPECT_EQ(tableauCells(made[p]).rows(), tableauCells(kept[p]).rows()) << i << " " << p;
+            }
+            expectOptimalLastTableaux(again, "remade");
+        }
     }
     const IntegerRun run = solve(text);
     EXPECT_EQ(run.summary,
@@ -353,7 +370,9 @@ TEST(BranchBound, RandomModelsAgreeWithEveryPointOfABox) {
         }
         for (const auto& [bestBound, start] : {std::pair{false, NodeStart::Parent}, {true, NodeStart::Parent},
                                                {false, NodeStart::Fresh}, {true, NodeStart::Fresh}}) {
-            const IntegerRun run = solve(text, bestBound, Method::TwoPhase, start);
+            // Half the trees remade when read, so that the optimal tableaux checked are the replay's.
+            const IntegerRun run = solve(text, bestBound, Method::TwoPhase, start, trial % 2 == 0 ? kKeptNodeTextBytes : 0);
+            if (start == NodeStart::Parent) expectOptimalLastTableaux(run, text);
             if (!best) {
                 EXPECT_EQ(run.outcome, Outcome::Infeasible) << text;
                 continue;
