@@ -347,6 +347,9 @@ Outcome continueDualSimplex(ExactTableau& t, RunRecord& record, const DualSimple
     if (options.recordStart || record.tableaux.empty()) recordKept(t, record, options.phase, store, std::nullopt);
     // However the run ends, its final tableau is the one read most: kept in full.
     struct KeepFinal {
+        KeepFinal(const ExactTableau& tableau, const RunRecord& run, DualTableaux& kept) : t(tableau), record(run), store(kept) {}
+        KeepFinal(const KeepFinal&) = delete;
+        KeepFinal& operator=(const KeepFinal&) = delete;
         const ExactTableau& t;
         const RunRecord& record;
         DualTableaux& store;
