@@ -126,6 +126,7 @@ void writeObject(std::ostream& out, const Json& object, const std::vector<ListMe
         }
     }
     out << "}\n";
+}
 
 void JsonStream::next() {
     if (afterKey_) {
