@@ -122,9 +122,12 @@ TEST(CliHardInputs, ClaimsOptionsMemoryReadingAndMessages) {
          "最优基不变。\n问题性质：min\n变量个数：3\n无约束变量个数：1\n约束方程个数：3\n迭代次数： 0\n变量值：  0,0,0,\n目标函数值：0\n"
          "解的情况：无穷多最优解（非基变量X6的检验数为0，它进基的换基虽是退化的，但最优解不唯一，另一个最优解：0,0,-1,）"},
         // Every option is honoured or refused before anything is solved.
+#ifdef ORVESSA_CLI_DRAWS
+        // A build without the desktop libraries refuses --graph itself, before any pair.
         {"a picture of a changed model", "", "--graph g.svg --method twophase --what-if b1=3 model.lp", kUsageOrFile,
          "--graph does not go with --what-if", "", true},
         {"a picture of the dual model", "", "--graph g.svg --dual three.lp", kUsageOrFile, "--dual does not go with --graph", "", true},
+#endif
         {"a change after a refused dual simplex start", "", "--method dual --what-if b1=2 model.lp", kRunError, "",
          "原问题没有得到最优解（初始单纯形表中X1、X2的检验数大于0，不是对偶可行的基"},
         {"two relaxation methods", "", "--method bigm --relaxation twophase integer.IP", kUsageOrFile,
