@@ -112,17 +112,14 @@ void writeListMember(std::ostream& out, const char* key, std::size_t count, cons
 void writeObject(std::ostream& out, const Json& object, const std::vector<ListMember>& lists) {
     out << "{\n";
     std::size_t left = object.size();
-    // Named members, not a structured binding: the web build's compiler (clang 14) lets no lambda
-    // capture one.
     for (const auto& member : object.items()) {
-        const std::string& key = member.key();
-        const Json& value = member.value();
         const bool last = --left == 0;
-        const auto list = std::find_if(lists.begin(), lists.end(), [&](const ListMember& m) { return m.key == key; });
-        if (value.is_null() && list != lists.end()) {
+        const std::string& key = member.key();
+        const auto list = std::find_if(lists.begin(), lists.end(), [&key](const ListMember& m) { return m.key == key; });
+        if (member.value().is_null() && list != lists.end()) {
             writeListMember(out, key.c_str(), list->count, list->element, last);
         } else {
-            writeMember(out, key.c_str(), value, last);
+            writeMember(out, key.c_str(), member.value(), last);
         }
     }
     out << "}\n";

@@ -182,10 +182,22 @@ void setStandardForm(RunRecord& r, const exact::ExactStandardForm& form, const E
     }
 }
 
+// The model's variables as they are written: "x1到x5", or "x11到x23" in a model that numbers them by
+// row and column.
+std::string variableRange(const std::string& modelText, int variables) {
+    SilentMessageSink silent;
+    Class_LP_Check checker(silent);
+    checker.setString_in(modelText);
+    checker.check();
+    const int columns = checker.gridColumns();
+    if (!checker.doubleIndex() || columns <= 0) return "x1到x" + integerText(variables);
+    return "x11到x" + integerText((variables - 1) / columns + 1) + integerText((variables - 1) % columns + 1);
+}
+
 // What is wrong with an added line, in the words of the line itself: the checker reads it as line 3
 // of a model of its own, whose numbers mean nothing to the user. `offset` is the characters of the
-// change before the line; `variables` the model's.
-std::string rowFaultWords(const std::optional<CheckFailure>& failure, int offset, int variables) {
+// change before the line.
+std::string rowFaultWords(const std::optional<CheckFailure>& failure, int offset, const std::string& modelText, int variables) {
     if (!failure) return {};
     switch (failure->id) {
         case CheckMessage::E2:
@@ -193,7 +205,7 @@ std::string rowFaultWords(const std::optional<CheckFailure>& failure, int offset
         case CheckMessage::E18: return "（应有一个<=、>=或=，两边都不能空）";
         case CheckMessage::E19: return "（每一项应是一个数乘一个变量，如3x1）";
         case CheckMessage::E20: return "（同一个变量写了两次）";
-        case CheckMessage::E21: return "（变量只能是x1到x" + integerText(variables) + "，右边只写一个数）";
+        case CheckMessage::E21: return "（变量只能是" + variableRange(modelText, variables) + "，右边只写一个数）";
         default: return {};
     }
 }
@@ -241,7 +253,7 @@ std::optional<Change> parseChange(const std::string& text, const std::string& mo
         checker.check();
         if (checker.String_out().empty()) {
             const int offset = static_cast<int>(characterCount(std::string_view(text).substr(0, text.find(':') + 1)));
-            error = "新约束写法有误" + rowFaultWords(checker.failure(), offset, variables);
+            error = "新约束写法有误" + rowFaultWords(checker.failure(), offset, modelText, variables);
             return std::nullopt;
         }
         const auto pieces = splitKeepEmpty(checker.String_out(), "/");
