@@ -66,8 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const std::string start = pick(kStarts, b >> 3); !start.empty()) args.insert(args.end(), {"--start", start});
     if (const std::string check = pick(kChecks, b >> 5); !check.empty()) args.insert(args.end(), {"--check", check});
     if (const std::string relaxation = pick(kRelaxations, c); !relaxation.empty()) args.insert(args.end(), {"--relaxation", relaxation});
-    // A long exact run of a small model is no finding: most runs get a limit.
-    if ((c & 0x0c) != 0) args.insert(args.end(), {"--time-limit", "0.5"});
+    // A long exact run of a small model is no finding: most runs get a limit, and every run of an
+    // integer model (a tree of thousands of nodes is no fault either).
+    const bool integer = rest.find("int") != std::string::npos || rest.find("bin") != std::string::npos;
+    if ((c & 0x0c) != 0 || integer) args.insert(args.end(), {"--time-limit", "0.5"});
     if (c & 0x10) args.insert(args.end(), {"--check-pivots", (c & 0x20) ? "1,1;2,2;1,2" : "2,1"});
     // The change of --what-if: the bytes up to the first NUL.
     if (d & 0x01) {
@@ -80,7 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Outcome first = runOnce(args, rest);
     if (first.status < 0 || first.status > 4) std::abort();
     if (orv::validUtf8(first.out) != first.out) std::abort();
-    if (format == "json" && !first.out.empty() && !nlohmann::json::accept(first.out)) std::abort();
+    // Reading back a document of many megabytes takes the instrumented parser longer than the run.
+    constexpr std::size_t kLongestReadBack = std::size_t(2) << 20;
+    if (format == "json" && !first.out.empty() && first.out.size() < kLongestReadBack && !nlohmann::json::accept(first.out)) {
+        std::abort();
+    }
     // Every run is the same run: no state is kept from one to the next, no thread changes a byte.
     if (d & 0x02) {
         if (!(runOnce(args, rest) == first)) std::abort();
