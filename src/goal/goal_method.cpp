@@ -37,9 +37,9 @@ struct Form {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-// The cells a run records before it stops with the outcome limit, so that a large model's run
-// stays within a bounded memory: far more than a classroom model's whole run.
-constexpr std::size_t kRecordedCellBudget = 6'000'000;
+// The bytes of tableau texts a run records before it stops with the outcome limit, so that a
+// large model's run stays within a bounded memory: many times a classroom model's whole run.
+constexpr std::size_t kRecordedByteBudget = std::size_t(256) << 20;
 
 // The run's tableaux as packed texts, one buffer each: kept as a string a cell, a long run's
 // tableaux would take many times their characters.
@@ -212,7 +212,7 @@ public:
             pivot(row, k);
             ++run_.pivots;
             snapshot();
-            if (recorded_ > kRecordedCellBudget) {
+            if (recorded_ > kRecordedByteBudget) {
                 run_.outcome = Outcome::Limit;
                 run_.recordFull = true;
                 return;
@@ -347,7 +347,8 @@ private:
             for (const auto& v : a_[i]) cells.add(fractionText(v));
             cells.endRow();
         }
-        recorded_ += cells.cells() + at(levels_ * columns_);
+        // A packed cell takes its characters and four bytes; a check number's text about as much.
+        recorded_ += cells.characters() + 4 * cells.cells() + 16 * at(levels_ * columns_);
         t.table.source = tableaux_;
         t.table.sourcePosition = tableaux_->add(std::move(cells));
         for (int l = 0; l < levels_; ++l) {

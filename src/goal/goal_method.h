@@ -54,7 +54,7 @@ struct GoalRun {
     std::vector<GoalTableau> tableaux;  // tableau 0 is the start
     int pivots = 0;
     Outcome outcome = Outcome::Optimal;
-    bool recordFull = false;  // Limit: the tableaux recorded reached the run's budget of cells
+    bool recordFull = false;  // Limit: the tableaux recorded reached the run's budget of bytes
     int outcomeColumn = 0;         // 1-based column that shows other solutions or a ray, 0 none
     int degenerateZeroColumn = 0;  // a zero check column whose pivot would not move the point
     // A zero check column that moves no decision variable: a goal line's deviation whose
