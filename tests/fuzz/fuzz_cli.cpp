@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A long exact run of a small model is no finding: most runs get a limit, and every run of an
     // integer model (a tree of thousands of nodes is no fault either).
     const bool integer = rest.find("int") != std::string::npos || rest.find("bin") != std::string::npos;
-    if ((c & 0x0c) != 0 || integer) args.insert(args.end(), {"--time-limit", "0.5"});
+    const bool limited = (c & 0x0c) != 0 || integer;
+    if (limited) args.insert(args.end(), {"--time-limit", "0.5"});
     if (c & 0x10) args.insert(args.end(), {"--check-pivots", (c & 0x20) ? "1,1;2,2;1,2" : "2,1"});
     // The change of --what-if: the bytes up to the first NUL.
     if (d & 0x01) {
@@ -87,8 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (format == "json" && !first.out.empty() && first.out.size() < kLongestReadBack && !nlohmann::json::accept(first.out)) {
         std::abort();
     }
-    // Every run is the same run: no state is kept from one to the next, no thread changes a byte.
-    if (d & 0x02) {
+    // Every run is the same run: no state is kept from one to the next, no thread changes a byte
+    // (where the clock may stop a run, two runs may stop in different places).
+    if ((d & 0x02) && !limited) {
         if (!(runOnce(args, rest) == first)) std::abort();
     }
     return 0;
