@@ -19,7 +19,7 @@ MEANT = ["影子价格不止一组", "仍是基变量（值为0）", "最优解�
          # every chapter's uniqueness decided over the optimal face, and the other point shown
          "最优方案不唯一", "单独调整方案不变", "满意解不唯一", "满意解仍是唯一的", "达到同样达成值的点不止一个",
          # every kind's JSON message with the line and column it points at
-         "\"icon\": \"error\",", "\"line\": ", "\"column\": "]
+         "\"icon\": \"error\"", "\"line\": ", "\"column\": "]
 
 def meant(a, b):
     # A Big-M optimum with an artificial basic at zero: its prices and ranges are read anew.

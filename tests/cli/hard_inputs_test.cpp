@@ -149,9 +149,9 @@ TEST(CliHardInputs, ClaimsOptionsMemoryReadingAndMessages) {
          "--json --explain --check loops --start northwest decimals.tp > /dev/null", kOptimum, "", ""},
         {"the same as a LaTeX handout", "ulimit -v 524288", "--format latex --check loops --start northwest decimals.tp > /dev/null",
          kOptimum, "", ""},
-        {"a large goal model as JSON with its words", "ulimit -v 524288", "--json --explain goal-large.OP > /dev/null", kRunError,
+        {"a large goal model as JSON with its words", "ulimit -v 524288", "--json --explain goal-large.OP > /dev/null", kOptimum,
          "", ""},
-        {"a large goal model as a LaTeX handout", "ulimit -v 524288", "--format latex goal-large.OP > /dev/null", kRunError, "", ""},
+        {"a large goal model as a LaTeX handout", "ulimit -v 524288", "--format latex goal-large.OP > /dev/null", kOptimum, "", ""},
         {"a mixed 99 x 99 model as a LaTeX handout", "ulimit -v 524288", "--method twophase --format latex mixed.lp > /dev/null",
          kOptimum, "", ""},
         // One way of reading a file for every kind.
