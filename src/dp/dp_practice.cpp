@@ -100,6 +100,12 @@ std::string DpPractice::prompt() const {
 }
 
 DpPractice::Verdict DpPractice::answer(std::string_view typed) {
+    Verdict verdict = judge(typed);
+    if (!verdict.right) ++wrong_;
+    return verdict;
+}
+
+DpPractice::Verdict DpPractice::judge(std::string_view typed) {
     const Question q = question();
     switch (q.ask) {
         case Ask::Best:
@@ -109,7 +115,7 @@ DpPractice::Verdict DpPractice::answer(std::string_view typed) {
             Verdict verdict = q.ask == Ask::Best ? judgeBest(stage, row, typed) : judgeDecisions(stage, row, typed);
             if (verdict.right) ++tableAnswers_;
             if (verdict.right && tableAnswers_ == table_.size()) {
-                verdict.reason += "各阶段的表都已做完，" + optimumText(run_) + "。再由 " + stateSymbol(1) + " = " +
+                verdict.text += "各阶段的表都已做完，" + optimumText(run_) + "。再由 " + stateSymbol(1) + " = " +
                                   stateText(run_.model, run_.firstState) + " 起顺序追踪最优策略。";
             }
             return verdict;
@@ -120,8 +126,8 @@ DpPractice::Verdict DpPractice::answer(std::string_view typed) {
             if (!verdict.right) return verdict;
             trace_.push_back({q.stage, q.state, decision});
             const int next = stateAfter(run_, trace_.back());
-            verdict.reason += stateSymbol(q.stage + 1) + " = " + stateText(run_.model, next) + "。";
-            if (finished()) verdict.reason += "追踪完毕，得最优策略 " + policyText(run_, trace_) + "，" + optimumText(run_) + "。";
+            verdict.text += stateSymbol(q.stage + 1) + " = " + stateText(run_.model, next) + "。";
+            if (finished()) verdict.text += "追踪完毕，得最优策略 " + policyText(run_, trace_) + "，" + optimumText(run_) + "。";
             return verdict;
         }
         case Ask::Done: break;
@@ -139,10 +145,24 @@ bool DpPractice::undo() {
     return true;
 }
 
-std::string DpPractice::hint() const {
+std::string DpPractice::hint() {
     const Question q = question();
     const DpModel& m = run_.model;
     const std::string best = bestWord(m);
+    if (hintedAt_ != answered()) hints_ = 0;
+    hintedAt_ = answered();
+    if (++hints_ > 1 && q.ask != Ask::Done) {
+        const DpRow& row = q.ask == Ask::Trace ? *run_.stage(q.stage).rowOf(q.state) : run_.stage(q.stage).rows[q.row];
+        const std::string f = bestSymbol(q.stage) + "(" + stateText(m, q.state) + ") = " + valueText(row.best);
+        switch (q.ask) {
+            case Ask::Best: return "答案：" + f + "。";
+            case Ask::Decisions: return "答案：" + decisionSymbol(q.stage) + "* = " + decisionsText(m, row.bestDecisions) + "。";
+            case Ask::Trace:
+                return "答案：" + decisionSymbol(q.stage) + " = " + decisionsText(m, row.bestDecisions) +
+                       (row.bestDecisions.size() > 1 ? "（任取其一）。" : "。");
+            case Ask::Done: break;
+        }
+    }
     switch (q.ask) {
         case Ask::Best:
             if (q.stage == run_.stageCount()) {
@@ -158,6 +178,11 @@ std::string DpPractice::hint() const {
         case Ask::Done: break;
     }
     return {};
+}
+
+std::string DpPractice::endText() const {
+    if (!finished()) return {};
+    return "练习完成：最优策略 " + policyText(run_, trace_) + "，" + optimumText(run_) + "。";
 }
 
 std::size_t DpPractice::firstOf(int k) const {

@@ -1,19 +1,23 @@
 // Practice on a dynamic-programming run, as a student works the backward method by hand: the
 // stage tables from stage n down to stage 1, row by row, first f_k(s_k) and then x_k* (every
 // decision that reaches it, ties written "1或2"); then the forward trace from s_1, one decision a
-// stage (on a route: the next vertex). One answer at a time: each is judged with its reason; a
-// wrong one changes nothing, a right one moves on, and undo takes back the last right one. A
-// verdict never names an answer the student has not given, and what the pages may show follows
-// from how far the student has come (see the questions below).
+// stage (on a route: the next vertex). It has the shape of every practice of the course
+// (practice/judgement.h): one answer at a time, each judged with its reason; a wrong one changes
+// nothing but the count of wrong answers, a right one moves on, and undo takes back the last right
+// one. A judgement never names an answer the student has not given; hint() gives the rule first,
+// and the answer only when asked again. What the pages may show follows from how far the student
+// has come.
 //
 // The calls, for any front end:
 //   DpPractice practice(run);                 // a run with an optimum (see available)
 //   practice.question();                      // what is asked now, and of which row
 //   practice.prompt();                        // the same in words
-//   practice.answer("14");                    // a Verdict; right ones move on
+//   practice.answer("14");                    // a Judgement; right ones move on
+//   practice.hint();                          // the rule, then the answer
 //   practice.undo();                          // back one right answer
 //   practice.rowShown(k, r), bestShown(k, r)  // what a stage table may show
 //   practice.trace()                          // the student's forward trace so far
+//   practice.finished(), endText()            // the end, in words
 #pragma once
 
 #include <string>
@@ -21,6 +25,7 @@
 #include <vector>
 
 #include "dp/dp_method.h"
+#include "practice/judgement.h"
 
 namespace orv::dp {
 
@@ -40,10 +45,7 @@ public:
         int state = 0;        // s_k
     };
 
-    struct Verdict {
-        bool right = false;
-        std::string reason;
-    };
+    using Verdict = practice::Judgement;
 
     // True when the run can be practised: it has an optimum (an infeasible run has no tables).
     static bool available(const DpRun& run) { return run.outcome == DpOutcome::Optimal; }
@@ -60,11 +62,14 @@ public:
     Verdict answer(std::string_view typed);
     // Takes back the last right answer; false when there is none.
     bool undo();
-    // What to think of next, without the answer.
-    std::string hint() const;
+    // What to think of for the question asked now; asked again for the same question, its answer.
+    std::string hint();
     bool finished() const { return question().ask == Ask::Done; }
-    // How many right answers stand.
+    // The optimal policy the student traced and the optimal value, once finished.
+    std::string endText() const;
+    // How many right answers stand, and how many wrong ones were given.
     std::size_t answered() const { return tableAnswers_ + trace_.size(); }
+    int wrongAnswers() const { return wrong_; }
 
     // The stage being worked on: n down to 1 while the tables are made, 0 once on the trace.
     int currentStage() const;
@@ -82,6 +87,7 @@ private:
         std::size_t row;
         Ask ask;
     };
+    Verdict judge(std::string_view typed);
     Verdict judgeBest(const DpStage& stage, const DpRow& row, std::string_view typed) const;
     Verdict judgeDecisions(const DpStage& stage, const DpRow& row, std::string_view typed) const;
     Verdict judgeTrace(int k, int state, std::string_view typed, int& decision) const;
@@ -94,6 +100,10 @@ private:
     std::vector<TableQuestion> table_;
     std::size_t tableAnswers_ = 0;
     std::vector<DpStep> trace_;
+    int wrong_ = 0;
+    // How many hints the question asked now has had; the question is the count of right answers.
+    int hints_ = 0;
+    std::size_t hintedAt_ = 0;
 };
 
 }  // namespace orv::dp

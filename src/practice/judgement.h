@@ -11,6 +11,8 @@
 //                                                            entering cell, the loop and θ
 //   AssignmentPractice   (practice/assignment_practice.h)    the ◎, the covering lines, the adjusted matrix
 //   PracticeSession      (practice/practice.h)               the simplex method: each pivot
+//   DpPractice           (dp/dp_practice.h)                  the stage tables: each row's f and x*, then the
+//                                                            forward trace
 // Each session has the same shape: prompt() says what is asked now, an answer method per kind of
 // answer returns a Judgement (a right answer moves the session on, a wrong one changes nothing
 // but the count of wrong answers), hint() gives the rule and then the answer, undo() takes back

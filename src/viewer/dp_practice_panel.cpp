@@ -10,14 +10,13 @@
 #include "pages/page_list.h"
 #include "viewer/image_surface.h"
 #include "viewer/page_qt.h"
+#include "viewer/practice_strip.h"
 #include "viewer/run_pages.h"
 
 namespace orv {
 namespace {
 
 constexpr int kPanelHeight = 86;
-const QString kRightStyle = QStringLiteral("color: #006000;");
-const QString kWrongStyle = QStringLiteral("color: #c00000;");
 
 }  // namespace
 
@@ -41,19 +40,10 @@ DpPracticePanel::DpPracticePanel(WorkbenchState& state, QWidget* strip, const QR
     answer_ = new QLineEdit(this);
     answer_->setObjectName(QStringLiteral("dpPracticeAnswer"));
     answer_->setMinimumWidth(120);
-    submit_ = new QPushButton(QStringLiteral("确定"), this);
-    submit_->setObjectName(QStringLiteral("dpPracticeSubmit"));
-    submit_->setAutoDefault(false);
-    hint_ = new QPushButton(QStringLiteral("提示"), this);
-    hint_->setObjectName(QStringLiteral("dpPracticeHint"));
-    hint_->setAutoDefault(false);
-    undo_ = new QPushButton(QStringLiteral("撤销"), this);
-    undo_->setObjectName(QStringLiteral("dpPracticeUndo"));
-    undo_->setAutoDefault(false);
-    verdict_ = new QLabel(this);
-    verdict_->setObjectName(QStringLiteral("dpPracticeVerdict"));
-    verdict_->setWordWrap(true);
-    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    submit_ = practiceButton(QStringLiteral("确定"), "dpPracticeSubmit", this);
+    hint_ = practiceButton(QStringLiteral("提示"), "dpPracticeHint", this);
+    undo_ = practiceButton(QStringLiteral("撤销"), "dpPracticeUndo", this);
+    verdict_ = verdictLabel("dpPracticeVerdict", this);
     layout->addWidget(prompt_, 0, 0);
     layout->addWidget(answer_, 0, 1);
     layout->addWidget(submit_, 0, 2);
@@ -79,8 +69,7 @@ int DpPracticePanel::lastPage() const {
 void DpPracticePanel::start(bool on) {
     if (on && dp::DpPractice::available(run())) {
         practice_.emplace(run());
-        verdict_->setStyleSheet(QString());
-        verdict_->setText(QStringLiteral("从最后一个阶段做起：逐行填 f 和最优决策 x*，每填一项按“确定”。"));
+        showNote(*verdict_, QStringLiteral("从最后一个阶段做起：逐行填 f 和最优决策 x*，每填一项按“确定”。"));
         QWidget::show();
         showQuestion();
     } else {
@@ -108,8 +97,7 @@ void DpPracticePanel::submit() { judge(utf8(answer_->text())); }
 void DpPracticePanel::judge(const std::string& typed) {
     if (!practice_ || practice_->finished()) return;
     const dp::DpPractice::Verdict verdict = practice_->answer(typed);
-    verdict_->setStyleSheet(verdict.right ? kRightStyle : kWrongStyle);
-    verdict_->setText(pageText(verdict.reason));
+    showJudgement(*verdict_, verdict);
     if (verdict.right) {
         showQuestion();
         emit pageChanged();
@@ -135,15 +123,13 @@ void DpPracticePanel::drawPage(DrawingSurface& surface) {
 
 void DpPracticePanel::hint() {
     if (!practice_) return;
-    verdict_->setStyleSheet(QString());
     const std::string text = practice_->hint();
-    verdict_->setText(text.empty() ? QStringLiteral("练习已经完成。") : QStringLiteral("提示：") + pageText(text));
+    showNote(*verdict_, text.empty() ? pageText(practice_->endText()) : QStringLiteral("提示：") + pageText(text));
 }
 
 void DpPracticePanel::undo() {
     if (!practice_ || !practice_->undo()) return;
-    verdict_->setStyleSheet(QString());
-    verdict_->setText(QStringLiteral("已退回一步，请重新作答。"));
+    showNote(*verdict_, kUndoneText);
     showQuestion();
     emit pageChanged();
 }
