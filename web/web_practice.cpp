@@ -352,7 +352,7 @@ std::string WebPractice::click(int page, PagePoint point, const DrawingSurface& 
         const auto vertex = dpVertexAt(stages->run(), point, surface);
         if (!vertex) return state();
         const Dp::Verdict verdict = stages->answer(stages->run().model.vertices[static_cast<std::size_t>(*vertex)]);
-        return judged(verdict.right, verdict.reason);
+        return judged(verdict.right, verdict.text);
     }
     if (auto* matrix = std::get_if<Assignment>(&session_)) {
         if (page != static_cast<int>(pages_.size()) - 1) return state();
@@ -404,7 +404,7 @@ std::string WebPractice::answer(const std::string& answerJson) {
     if (auto* stages = std::get_if<Dp>(&session_)) {
         if (!trimBlanks(typed).empty() && !stages->finished()) {
             const Dp::Verdict verdict = stages->answer(typed);
-            return judged(verdict.right, verdict.reason);
+            return judged(verdict.right, verdict.text);
         }
     }
     auto* pivot = std::get_if<Pivot>(&session_);
