@@ -213,10 +213,11 @@ test('an integer model by branch and bound: tree, node pages with 说明, and th
   assert.match(summary, /解的情况：整数最优解/);
   if (await page.isHidden('#words')) await page.click('#words-toggle');
   assert.match(await page.textContent('#words-text'), /分支定界树/);
-  // A click on the optimum's box opens that node's pages; Home goes back to the tree.
+  // A click on the optimum's box opens that node's pages, which start from the row its bound adds
+  // to its parent's tableau; Home goes back to the tree.
   const box = (await h.printed(page)).find((t) => t.text.startsWith('结点6：'));
   await page.locator('.page-sizer').click({ position: { x: box.x + 5, y: box.y + 5 } });
-  await h.waitForState(page, '结点6：标准化方程');
+  await h.waitForState(page, '结点6：加入的约束');
   await page.keyboard.press('Home');
   await h.waitForState(page, '分支定界树');
   // The root's equations, its tableaux, then its fate, each with words.
