@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libgmp-dev pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-wqy-microhei file
   texlive-xetex texlive-lang-cjk texlive-lang-chinese poppler-utils
-  python3-scipy glpk-utils
+  python3-scipy python3-networkx glpk-utils
 )
 # More packages may be named on the command line (scripts/install-web-deps.sh does); with --only
 # first, just those.

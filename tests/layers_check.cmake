@@ -2,7 +2,7 @@
 # to the core. This script reads each file's project includes ("folder/file.h") and fails when a
 # folder includes one it must not know. Run: cmake -DSRC=<src folder> -P layers_check.cmake
 cmake_minimum_required(VERSION 3.22)
-set(core common model standard simplex exact integer graph dual transport goal)
+set(core common model standard simplex exact integer graph dual transport goal network)
 set(allowed_common    common)
 set(allowed_model     common model)
 set(allowed_standard  common standard)
@@ -13,6 +13,8 @@ set(allowed_graph     ${core})
 set(allowed_dual      ${core})
 set(allowed_transport ${core})
 set(allowed_goal      ${core})
+# Networks: their language and methods, on the exact numbers alone.
+set(allowed_network   common exact network)
 set(allowed_explain   ${core} explain)
 # The texts of help: read by the main window and the web page, reading nothing.
 set(allowed_guide     guide)

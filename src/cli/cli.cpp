@@ -24,6 +24,7 @@
 #include "cli/integer_output.h"
 #include "cli/messages_json.h"
 #include "cli/model_input.h"
+#include "cli/network_output.h"
 #include "cli/options.h"
 #include "cli/project_output.h"
 #include "cli/run_limits.h"
@@ -38,6 +39,7 @@
 #include "integer/integer_run.h"
 #include "project/project_method.h"
 #include "kinds/model_kinds.h"
+#include "network/network_run.h"
 #include "simplex/run_record.h"
 #include "transport/transport_method.h"
 
@@ -139,6 +141,10 @@ int write(const Options& options, const std::string& text, const kinds::Solved& 
         [&](const kinds::DpRunPtr& run) {
             const DpCliOptions dpOptions{options.format, options.explain, fileName(options)};
             return checked(writeDp(dpOptions, text, run.get(), messages, out));
+        },
+        [&](const kinds::NetworkRunPtr& run) {
+            const NetworkCliOptions networkOptions{options.format, options.explain, fileName(options)};
+            return checked(writeNetwork(networkOptions, text, run.get(), messages, fault, out));
         },
     });
 }

@@ -271,13 +271,17 @@ std::string latexTableau(const Tableau& tableau) {
     return out;
 }
 
+// After "\\" TeX reads a "[" as the start of the break's optional length: a text set there that
+// starts with one (an edge "[v1,v2]") is led by an empty group.
+std::string afterLineBreak(const std::string& text) { return !text.empty() && text.front() == '[' ? "{}" + text : text; }
+
 // Lines already set, flush left one after the other, an empty one as an empty box; no lines make
 // no block unless `whenEmpty`.
 std::string latexLines(const std::vector<std::string>& lines, bool whenEmpty = false) {
     if (lines.empty() && !whenEmpty) return {};
     std::string out = "\\begin{flushleft}\n";
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        out += lines[i].empty() ? std::string("\\mbox{}") : lines[i];
+        out += lines[i].empty() ? std::string("\\mbox{}") : afterLineBreak(lines[i]);
         out += i + 1 < lines.size() ? " \\\\\n" : "\n";
     }
     return out + "\\end{flushleft}\n";
@@ -389,7 +393,7 @@ std::string latexBlock(const HandoutLines& block) {
             return latexLines(lines, block.blockWhenEmpty);
         }
         case HandoutLines::Latex::LineBreaks:
-            for (const auto& line : block.lines) out += set(line) + "\\\\\n";
+            for (const auto& line : block.lines) out += afterLineBreak(set(line)) + "\\\\\n";
             return out;
         case HandoutLines::Latex::Paragraphs:
             for (const auto& line : block.lines) out += set(line) + '\n';
@@ -413,7 +417,7 @@ std::string latexBlock(const HandoutTable& table) {
             if (c > 0) out += " & ";
             if (c >= cells.size()) continue;
             const std::string text = latexSet(cells[c].text, table.text);
-            out += cells[c].marked ? "\\fbox{" + text + "}" : text;
+            out += cells[c].marked ? "\\fbox{" + text + "}" : c == 0 ? afterLineBreak(text) : text;
         }
         const bool rule = std::find(table.rulesAfter.begin(), table.rulesAfter.end(), r) != table.rulesAfter.end();
         out += !rule ? " \\\\\n" : table.centred ? " \\\\\n\\hline\n" : " \\\\ \\hline\n";
@@ -575,6 +579,16 @@ std::string markdownEscaped(const std::string& text) {
         out += c == '\t' ? ' ' : c;
     }
     return out;
+}
+
+std::vector<std::string> textLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (auto line : splitKeepEmpty(text, "\n")) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
 }
 
 HandoutSection& addSection(Handout& handout, const std::string& heading, int level) {

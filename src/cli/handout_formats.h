@@ -118,6 +118,10 @@ struct Handout {
     std::vector<HandoutPart> parts;
 };
 
+// The text's lines without their line ends (LF or CR LF), empty lines at its end left out: a
+// narration or a summary as the lines of a handout's block.
+std::vector<std::string> textLines(const std::string& text);
+
 // A new section at the end of the handout's sections, for its blocks.
 HandoutSection& addSection(Handout& handout, const std::string& heading, int level = 2);
 

@@ -15,7 +15,7 @@ namespace orv::cli {
 std::optional<int> parseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out,
                                 std::ostream& err) {
     CLI::App app("Solves the model in FILE (\"-\" reads standard input): a linear or integer model, an assignment matrix,\n"
-                 "a transportation table, a goal model or a dynamic-programming problem, told apart by the text itself.",
+                 "a transportation table, a goal model, a dynamic-programming problem or a network, told apart by the text itself.",
                  "orvessa-cli");
     auto* format = app.add_option("--format", options.format,
                                   "text for people (the default), json for tools, latex or markdown for handouts")
@@ -26,7 +26,8 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                  "is an illegal character");
     app.add_option("--method", options.method,
                    "hundredths (the two-decimal method, default), bigm (Big-M), twophase (two-phase) or dual (the dual simplex method), the last three in exact fractions; "
-                   "for an integer model branchbound (default) or gomory; for a 0-1 model also enumeration (implicit enumeration)")
+                   "for an integer model branchbound (default) or gomory; for a 0-1 model also enumeration (implicit enumeration); "
+                   "for a network's spanning tree kruskal (default), breakcycle or prim")
         ->check(CLI::IsMember(kinds::methodWords()));
     app.add_flag("--best-bound", options.bestBound, "branch and bound: the waiting node with the best bound next, not depth-first");
     app.add_option("--relaxation", options.relaxation, "integer models: twophase (default) or bigm for every relaxation")

@@ -32,6 +32,12 @@ constexpr std::array kTitles{
     ExampleTitle{"allocate_factories", "动态规划：资源分配问题（5台设备分给3个工厂）"},
     ExampleTitle{"knapsack_three_items", "动态规划：背包问题（3种物品，每种可装多件）"},
     ExampleTitle{"production_four_periods", "动态规划：生产与存储问题（4个时期）"},
+    ExampleTitle{"shortest_dijkstra", "最短路：Dijkstra标号法（7个顶点，按图定位）"},
+    ExampleTitle{"shortest_arcs", "最短路：有向网络，有到不了的顶点"},
+    ExampleTitle{"allpairs_floyd", "各顶点间最短路：Floyd算法（含负长度的弧）"},
+    ExampleTitle{"allpairs_edges", "各顶点间最短路：Floyd算法（无向图）"},
+    ExampleTitle{"tree_kruskal", "最小生成树：6个顶点（避圈法、破圈法、Prim法）"},
+    ExampleTitle{"tree_ties", "最小生成树：等长的边，另有总长相同的树"},
 };
 
 }  // namespace

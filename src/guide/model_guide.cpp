@@ -142,9 +142,35 @@ std::string dpGuideHtml(Front front) {
         "最后一页是顺序追踪" + std::string(front == Front::Desktop ? "；<b>练习模式</b> 中由你逐行填 f 和 x*，再顺序追踪。" : "。") + "</p>";
 }
 
+std::string networkGuideHtml(Front front) {
+    return
+
+        "<h3>图与网络（*.nw）</h3>"
+        "<p>第一行写问题，其后每行一条边：<code>v1 - v2 2</code> 是无向的边（两个方向都能走），"
+        "<code>v2 -&gt; v4 7</code> 是从 v2 到 v4 的弧，最后的数是长度。</p>"
+        "<pre>shortest v1 v7\nv1 - v2 2\nv1 - v3 5\nv2 -&gt; v4 7\nv3 - v4 1\nv4 - v7 3</pre>"
+        "<p><b>第一行：</b><code>shortest v1</code> 用 Dijkstra 标号法求从 v1 到各顶点的最短路，"
+        "<code>shortest v1 v7</code> 还给出到 v7 的路；<code>allpairs</code> 用 Floyd 算法求各顶点之间的最短路"
+        "（可以有负长度的弧，有负回路时会指出）；<code>tree</code> 求最小生成树，在 <b>解算</b> 菜单中选避圈法"
+        "（Kruskal）、破圈法或 Prim 法。</p>"
+        "<p><b>顶点名</b>以字母开头，后面是字母或数字（<code>v1</code>、<code>vs</code>、<code>A</code>），不分大小写；"
+        "顶点按出现的先后编号，一样小的标号、一样长的边按这个顺序或边的书写顺序取舍。长度可以是整数或小数，"
+        "按精确分数计算。最多 60 个顶点、400 条边。</p>"
+        "<p><b>顶点的位置（可选）：</b><code>at v1 0 0</code> 把 v1 放在坐标 (0, 0)（x 向右，y 向上），"
+        "照课本上的图摆放；要么每个顶点都写，要么都不写，不写时程序自己排列。</p>"
+        "<p><b>会被拒绝的写法：</b>第一行不是上面的问题；两顶点之间没有 <code>-</code> 或 <code>-&gt;</code>；"
+        "缺少长度；自己到自己的边；同一对顶点之间重复的边；Dijkstra 标号法中的负长度；最小生成树中的弧；"
+        "第一行的顶点不在任何边上。提示会指出所在的行和列，光标也会停在那里。</p>"
+        "<p><b>过程</b> 逐页显示网络图、每一步的图（P 标号涂色、新的 P 标号加框、选入的边标红）"
+        "和旁边的标号表、D(k) 与 R(k) 矩阵或选边的表，最后是结果。" +
+        std::string(front == Front::Desktop ? "<b>练习模式</b> 中由你逐步点击下一个得到 P 标号的顶点、下一条边或 D(k) 中变小的元素。" : "") +
+        "</p>";
+}
+
 std::string modelGuideHtml(Front front) {
     return linearModelGuideHtml(front) + transportGuideHtml() + goalModelGuideHtml() + projectGuideHtml() +
-           dpGuideHtml(front);
+           dpGuideHtml(front) +
+           networkGuideHtml(front);
 }
 
 }  // namespace orv::guide

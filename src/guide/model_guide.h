@@ -11,7 +11,8 @@ namespace orv::guide {
 enum class Front { Desktop, Web };
 
 // The linear model (with its int and bin sections and the assignment matrix), then the
-// transportation table, the goal model, the project network and the dynamic-programming problems.
+// transportation table, the goal model, the project network, the dynamic-programming problems
+// and the network.
 std::string modelGuideHtml(Front front);
 
 std::string linearModelGuideHtml(Front front);
@@ -19,5 +20,7 @@ std::string transportGuideHtml();
 std::string goalModelGuideHtml();
 std::string projectGuideHtml();
 std::string dpGuideHtml(Front front);
+// The web page has no practice yet: its network part leaves 练习模式 out.
+std::string networkGuideHtml(Front front);
 
 }  // namespace orv::guide

@@ -42,5 +42,8 @@ Run solveProject(const std::string& text, const Checked& checked, const SolveReq
 // Dynamic-programming problems (dp.cpp): the backward method, a table a stage.
 Checked checkDp(const std::string& text, MessageSink& sink);
 Run solveDp(const std::string& text, const Checked& checked, const SolveRequest& request);
+// Networks (network.cpp): shortest paths, spanning trees, flows.
+Checked checkNetwork(const std::string& text, MessageSink& sink);
+Run solveNetwork(const std::string& text, const Checked& checked, const SolveRequest& request);
 
 }  // namespace orv::kinds

@@ -9,6 +9,7 @@
 #include "integer/integer_model.h"
 #include "kinds/kind_entries.h"
 #include "model/lp_check.h"
+#include "network/network_model.h"
 #include "project/project_model.h"
 #include "transport/transport_model.h"
 
@@ -146,6 +147,18 @@ const Choice kBackward{.key = "method",
                        .defaultWord = "backward",
                        .separator = "mnuDpMethods"};
 
+// The tree methods; a network of another problem has one method of its own and reads no choice.
+const Choice kTreeMethod{.key = "method",
+                         .id = "network-tree-method",
+                         .shape = ChoiceShape::OneOf,
+                         .items = {{.word = "kruskal", .text = "最小生成树：避圈法（Kruskal）", .name = "mnuTreeKruskal"},
+                                   {.word = "breakcycle", .text = "最小生成树：破圈法", .name = "mnuTreeBreakCycle"},
+                                   {.word = "prim", .text = "最小生成树：Prim法", .name = "mnuTreePrim"}},
+                         .defaultWord = "kruskal",
+                         .settingsKey = "network/tree_method",
+                         .separator = "mnuNetworkMethods",
+                         .cliOption = "--method"};
+
 // The options every kind takes.
 constexpr std::string_view kEveryKindOptions[] = {"--format", "--json", "--verbatim", "--explain"};
 
@@ -210,6 +223,22 @@ const std::vector<Kind>& modelKinds() {
          .choices = {&kBackward},
          .check = checkDp,
          .solve = solveDp},
+        // Then: a first line that names a network problem (shortest, allpairs, tree, maxflow,
+        // mincost) is no other language's first line, whatever the lines under it hold; before
+        // the project kind, which takes a lone word over a line like an arc for a misspelt cpm.
+        {.id = KindId::Network,
+         .name = "图与网络",
+         .word = "network",
+         .phrase = "a network",
+         .fileTypes = {{.number = 9, .name = "图与网络", .ending = ".nw"}},
+         .claims = network::isNetworkText,
+         .certain = true,
+         .choices = {&kTreeMethod},
+         .cliOptions = {"--method"},
+         .methodWords = {"kruskal", "breakcycle", "prim"},
+         .methodMisfit = "does not apply to a network: use kruskal, breakcycle or prim (the methods of a tree problem)",
+         .check = checkNetwork,
+         .solve = solveNetwork},
         // Then: line 1 starting with cpm or pert is this language's alone, whatever lines
         // follow (an activity may be named int or bin).
         {.id = KindId::Project,

@@ -21,7 +21,7 @@ namespace orv::kinds {
 
 // The kinds, in the order orvessa-cli's help and messages list them (the table itself is in
 // detection order).
-enum class KindId { Linear, Integer, Assignment, Transport, Goal, Project, Dp };
+enum class KindId { Linear, Integer, Assignment, Transport, Goal, Project, Dp, Network };
 
 // What the graphical method (图解法) draws for a two-variable model of the kind.
 enum class Picture {

@@ -7,6 +7,8 @@
 #include "exact/readable.h"
 #include "goal/goal_method.h"
 #include "integer/integer_run.h"
+#include "network/network_run.h"
+#include "network/network_text.h"
 #include "project/project_method.h"
 #include "project/project_text.h"
 #include "simplex/run_record.h"
@@ -36,6 +38,7 @@ std::string summaryOf(const Run& run) {
                           [](const TransportRunPtr& r) { return r ? transport::transportSummary(*r) : std::string(); },
                           [](const ProjectRunPtr& r) { return r ? project::projectSummary(*r) : std::string(); },
                           [](const DpRunPtr& r) { return r ? dp::dpSummary(*r) : std::string(); },
+                          [](const NetworkRunPtr& r) { return r ? network::networkSummary(*r) : std::string(); },
                       });
 }
 
@@ -54,6 +57,7 @@ int lastStepOf(const Run& run) {
                           [](const ProjectRunPtr&) { return 0; },
                           // Its stages' tables are numbered from 0, the trace after them.
                           [](const DpRunPtr& r) { return r ? static_cast<int>(r->stages.size()) : 0; },
+                          [](const NetworkRunPtr& r) { return r ? r->stepCount() - 1 : 0; },
                       });
 }
 

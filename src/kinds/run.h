@@ -30,6 +30,9 @@ struct ProjectRun;  // project/project_method.h
 namespace dp {
 struct DpRun;  // dp/dp_method.h
 }
+namespace network {
+struct NetworkRun;  // network/network_run.h
+}
 
 namespace kinds {
 
@@ -63,7 +66,7 @@ struct HundredthsRun {
 // The alternatives: nothing solved; a linear model by the two-decimal method; a linear model by
 // an exact method (Big-M, two-phase, dual simplex), its record; an integer or 0-1 model; a goal
 // model; an assignment matrix; a transportation table; a project network; a dynamic-programming
-// problem. A rejected text's alternative tells its kind: its pointer is then null (a
+// problem; a network. A rejected text's alternative tells its kind: its pointer is then null (a
 // HundredthsRun and an integer run keep what the rejection left, which orvessa-cli writes).
 using ExactRunPtr = std::shared_ptr<const RunRecord>;
 using IntegerRunPtr = std::shared_ptr<const integer::IntegerRun>;
@@ -72,8 +75,9 @@ using AssignmentRunPtr = std::shared_ptr<const assignment::AssignmentRun>;
 using TransportRunPtr = std::shared_ptr<const transport::TransportRun>;
 using ProjectRunPtr = std::shared_ptr<const project::ProjectRun>;
 using DpRunPtr = std::shared_ptr<const dp::DpRun>;
+using NetworkRunPtr = std::shared_ptr<const network::NetworkRun>;
 using RunAlternatives = std::variant<std::monostate, HundredthsRun, ExactRunPtr, IntegerRunPtr, GoalRunPtr, AssignmentRunPtr,
-                                     TransportRunPtr, ProjectRunPtr, DpRunPtr>;
+                                     TransportRunPtr, ProjectRunPtr, DpRunPtr, NetworkRunPtr>;
 
 class Run {
 public:
@@ -87,10 +91,8 @@ public:
     explicit operator bool() const { return !std::holds_alternative<std::monostate>(held_); }
 
     // The held run of type T (integer::IntegerRun, goal::GoalRun, assignment::AssignmentRun,
-using ProjectRunPtr = std::shared_ptr<const project::ProjectRun>;
-using DpRunPtr = std::shared_ptr<const dp::DpRun>;
-using RunAlternatives = std::variant<std::monostate, HundredthsRun, ExactRunPtr, IntegerRunPtr, GoalRunPtr, AssignmentRunPtr,
-                                     TransportRunPtr, ProjectRunPtr, DpRunPtr>;
+    // transport::TransportRun, project::ProjectRun, dp::DpRun, network::NetworkRun, HundredthsRun,
+    // or RunRecord for an exact method's run); null when
     // the run is of another kind.
     template <class T>
     const T* get() const {

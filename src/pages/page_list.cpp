@@ -16,6 +16,8 @@
 #include "pages/goal_pages.h"
 #include "pages/standard_form_page.h"
 #include "pages/tableau_page.h"
+#include "network/network_run.h"
+#include "pages/network_pages.h"
 #include "pages/project_pages.h"
 #include "pages/transport_pages.h"
 #include "transport/transport_method.h"
@@ -33,6 +35,13 @@ std::vector<Page> exactPagesOf(const RunRecord& record) {
 std::vector<Page> transportPagesOf(const transport::TransportRun& run) {
     std::vector<Page> pages{{PageKind::TransportCosts}};
     for (int s = 0; s < static_cast<int>(run.steps.size()); ++s) pages.push_back({PageKind::TransportStep, s});
+    return pages;
+}
+
+std::vector<Page> networkPagesOf(const network::NetworkRun& run) {
+    std::vector<Page> pages{{PageKind::NetworkGraph}};
+    for (int s = 0; s < run.stepCount(); ++s) pages.push_back({PageKind::NetworkStep, s});
+    pages.push_back({PageKind::NetworkResult});
     return pages;
 }
 
@@ -173,6 +182,7 @@ std::vector<Page> pagesOf(const PageSource& source) {
             return pages;
         },
         [](const kinds::DpRunPtr& run) { return run ? dpPagesOf(*run) : std::vector<Page>(); },
+        [](const kinds::NetworkRunPtr& run) { return run ? networkPagesOf(*run) : std::vector<Page>(); },
     });
 }
 
@@ -287,6 +297,12 @@ void drawPage(const PageSource& source, const Page& page, DrawingSurface& surfac
             if (const std::optional<ProjectPage> shown = projectPageOf(page.kind); run && shown) drawProjectPage(*run, *shown, surface);
         },
         [&](const kinds::DpRunPtr& run) { if (run) drawDpPage(*run, page, surface); },
+        [&](const kinds::NetworkRunPtr& run) {
+            if (!run) return;
+            if (page.kind == PageKind::NetworkGraph) drawNetworkPage(*run, -1, surface);
+            if (page.kind == PageKind::NetworkStep) drawNetworkPage(*run, page.tableau, surface);
+            if (page.kind == PageKind::NetworkResult) drawNetworkPage(*run, run->stepCount(), surface);
+        },
     });
 }
 

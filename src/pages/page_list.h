@@ -55,6 +55,9 @@ enum class PageKind {
     DpProblem,          // a dynamic-programming problem, its definitions and its data or network
     DpStage,            // the backward method's table of a stage (`tableau`: the stage k)
     DpTrace,            // the forward trace and every optimal policy
+    NetworkGraph,       // a network as typed, with its problem's rules
+    NetworkStep,        // a step of a network's method: its picture and table (`tableau`: the step)
+    NetworkResult,      // a network's distances and paths, tree, or flow
 };
 
 struct Page {

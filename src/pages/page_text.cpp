@@ -7,6 +7,15 @@
 
 namespace orv {
 
+std::vector<std::string> nonEmptyLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::string line : splitKeepEmpty(text, "\n")) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 void printAt(DrawingSurface& surface, double x, double y, const std::string& text) {
     surface.setCurrentX(x);
     surface.setCurrentY(y);

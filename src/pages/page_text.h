@@ -14,6 +14,10 @@ namespace orv {
 inline constexpr double kPageLeft = 50.0;
 inline constexpr double kPageTop = 50.0;
 
+// The text's lines without their line ends (LF or CR LF), the empty ones left out: a page's
+// notes from the words of its run.
+std::vector<std::string> nonEmptyLines(const std::string& text);
+
 // Prints the text with its top-left corner at (x, y).
 void printAt(DrawingSurface& surface, double x, double y, const std::string& text);
 

@@ -10,6 +10,7 @@
 #include "explain/sensitivity_words.h"
 #include "pages/goal_pages.h"
 #include "pages/integer_pages.h"
+#include "pages/network_pages.h"
 #include "pages/project_pages.h"
 #include "pages/transport_pages.h"
 
@@ -80,6 +81,10 @@ std::string pageWords(const PageSource& source, const Page& page) {
             return run && shown ? projectPageWords(*run, *shown) : std::string();
         },
         [&](const kinds::DpRunPtr& run) { return run ? dpPageWords(*run, page) : std::string(); },
+        [&](const kinds::NetworkRunPtr& run) {
+            if (!run) return std::string();
+            return networkPageWords(*run, page.kind == PageKind::NetworkResult ? run->stepCount() : page.tableau);
+        },
     });
 }
 

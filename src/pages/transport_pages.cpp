@@ -160,20 +160,6 @@ double drawLines(DrawingSurface& s, double y, const std::vector<std::string>& li
     return y;
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = text.find('\n', start);
-        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) lines.push_back(line);
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
-
 // The strip's label has room for a few characters only.
 std::string shortTitle(const TransportRun& run, std::size_t index) {
     switch (run.steps[index].kind) {
@@ -295,7 +281,7 @@ void drawStepPage(const TransportRun& run, std::size_t index, DrawingSurface& s,
         else if (entering) notes.push_back((minimum ? "最小的负检验数在" : "最大的正检验数在") + cellName(*entering) + "，它进基。");
         else notes.push_back(minimum ? "检验数都≥0，方案最优。" : "检验数都≤0，方案最优。");
     } else if (step.kind == TransportStep::Kind::Done) {
-        for (const auto& line : splitLines(transportSummary(run))) {
+        for (const auto& line : nonEmptyLines(transportSummary(run))) {
             if (line.rfind("调运方案：", 0) == 0 || line.rfind("总", 0) == 0 || line.rfind("解的情况：", 0) == 0) notes.push_back(line);
         }
     } else {

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "integer/integer_run.h"
+#include "network/network_run.h"
 #include "viewer/assignment_practice_panel.h"
 #include "viewer/dp_practice_panel.h"
 #include "viewer/export_button.h"
@@ -29,6 +30,7 @@
 #include "viewer/marked_area.h"
 #include "viewer/integer_viewer.h"
 #include "viewer/narration_panel.h"
+#include "viewer/network_practice_panel.h"
 #include "viewer/tree_practice.h"
 #include "viewer/frm_graph.h"
 #include "viewer/frozen_columns.h"
@@ -204,6 +206,15 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
         canvas_->onClick = [this](QPointF point) { transportPractice_->clickAt(point); };
         layout->addWidget(transportPractice_);
     }
+    if (state_.Solved_Run.get<network::NetworkRun>()) {
+        // So has a network: the vertex, edge or entry of each step in turn.
+        auto* linearToggle = Picture1->findChild<QPushButton*>(QStringLiteral("practiceToggle"));
+        networkPractice_ = new NetworkPracticePanel(state_, Picture1, linearToggle->geometry(), this);
+        linearToggle->hide();
+        connect(networkPractice_, &NetworkPracticePanel::pageChanged, this, &FrmDispTable::Display_table);
+        canvas_->onClick = [this](QPointF point) { networkPractice_->clickAt(point); };
+        layout->addWidget(networkPractice_);
+    }
     if (state_.Solved_Run.get<assignment::AssignmentRun>()) {
         // So has an assignment run: the zeros to circle and the lines to draw.
         assignmentPractice_ = new AssignmentPracticePanel(state_, Picture1, this);
@@ -356,6 +367,7 @@ int FrmDispTable::lastPage() const {
     if (practisingProject()) return projectPractice_->practicePage();
     if (dpPractice_ && dpPractice_->active()) return dpPractice_->lastPage();
     if (practice_ && practice_->active()) return practice_->lastPage();
+    if (networkPractice_ && networkPractice_->active()) return networkPractice_->lastPage();
     return lastPageNumber(pagesOf(state_));
 }
 
@@ -368,6 +380,7 @@ void FrmDispTable::Display_table() {
     else if (dpPractice_ && dpPractice_->active()) dpPractice_->drawPage(page);
     else if (practice_ && practice_->active()) practice_->drawPage(page);
     else if (transportPractice_ && transportPractice_->active()) transportPractice_->drawPage(page);
+    else if (networkPractice_ && networkPractice_->active()) networkPractice_->drawPage(page);
     else drawViewerPage(state_, page);
     fitCanvasToPage();
     // A tableau keeps its row names in view while it is scrolled sideways.
@@ -382,7 +395,8 @@ void FrmDispTable::Display_table() {
     }
     updateButtons();
     narration_->showPage((practice_ && practice_->active()) || (transportPractice_ && transportPractice_->active()) ||
-                         practisingAssignment() || practisingProject() || (dpPractice_ && dpPractice_->active()));
+                         (networkPractice_ && networkPractice_->active()) || practisingAssignment() || practisingProject() ||
+                         (dpPractice_ && dpPractice_->active()));
     emit pageShown(state_.StepIndex);
 }
 

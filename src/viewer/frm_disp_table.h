@@ -24,6 +24,7 @@ class ProjectPracticePanel;
 class FrozenColumns;
 class TransportPracticePanel;
 class TreePractice;
+class NetworkPracticePanel;
 
 class FrmDispTable : public QDialog {
     Q_OBJECT
@@ -104,6 +105,7 @@ private:
     ExportButton* exportButton_ = nullptr;
     PracticeMode* practice_ = nullptr;
     TransportPracticePanel* transportPractice_ = nullptr;  // only for a transportation table
+    NetworkPracticePanel* networkPractice_ = nullptr;      // only for a network
     AssignmentPracticePanel* assignmentPractice_ = nullptr;  // only for an assignment run
     TreePractice* treePractice_ = nullptr;  // only for a branch-and-bound run
     ProjectPracticePanel* projectPractice_ = nullptr;  // only for a project network

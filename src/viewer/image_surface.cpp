@@ -124,7 +124,11 @@ void ImageSurface::clear() {
         QRgb* row = reinterpret_cast<QRgb*>(image_.bits()) + inside.y() * stride + inside.x();
         for (int y = 0; y < inside.height(); ++y, row += stride) std::fill_n(row, inside.width(), kWhite);
     };
-    if (tooManyAreas_) {
+    // Areas that overlap much (a picture's long slanted lines) cover more pixels together than
+    // the ink's whole box: that box is whitened once instead.
+    qint64 covered = 0;
+    for (const QRect& area : drawnAreas_) covered += qint64(area.width()) * area.height();
+    if (tooManyAreas_ || covered > qint64(inkRight_) * inkBottom_) {
         whiten(QRect(0, 0, inkRight_, inkBottom_));
     } else {
         for (const QRect& area : drawnAreas_) whiten(area);

@@ -56,7 +56,7 @@ TEST(CliAssignment, StatusAndOutputOfEveryEnding) {
         {"min\n1 2\n3 x\n", {"--json"}, kRejected, "\"outcome\": \"rejected\""},
         {kTextbook, {"--format", "markdown"}, kOptimum, "## 试指派（2）"},
         {kTextbook, {"--format", "latex"}, kOptimum, "\\subsection*{最优指派}"},
-        {kTextbook, {"--method", "bigm"}, kUsageOrFile, "--method is for linear and integer models, not for an assignment model"},
+        {kTextbook, {"--method", "bigm"}, kUsageOrFile, "--method is for linear, integer and network models, not for an assignment model"},
         {kTextbook, {"--check-pivots", "1,1"}, kUsageOrFile, "--check-pivots is for linear models, not for an assignment model"},
     };
     for (const Case& c : cases) {

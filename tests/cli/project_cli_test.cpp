@@ -100,7 +100,7 @@ TEST(CliProject, HandoutsSetTheActivityTable) {
 TEST(CliProject, OptionsOfOtherKindsAreRefused) {
     const auto method = runOn(kCpm, {"--method", "bigm"});
     EXPECT_EQ(method.status, orv::cli::kUsageOrFile);
-    EXPECT_EQ(method.err, "orvessa-cli: --method is for linear and integer models, not for a project network\n");
+    EXPECT_EQ(method.err, "orvessa-cli: --method is for linear, integer and network models, not for a project network\n");
     EXPECT_EQ(runOn(kCpm, {"--start", "vogel"}).status, orv::cli::kUsageOrFile);
 }
 

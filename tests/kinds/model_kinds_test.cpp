@@ -75,6 +75,12 @@ TEST(ModelKinds, NearMissTextsGoToTheKindWhoseLanguageReadsThem) {
         {"a table whose first line names a route", "route |\r\n3 | 7\r\n7\r\n", K::Dp},
         {"route under a lone min", "min\r\nroute 4 8\r\n7 9\r\n", K::Assignment},
         {"an int section under a production plan", "production\r\ndemand 2\r\nint\r\nx1\r\n", K::Dp},
+        {"a network", "shortest v1\r\nv1 - v2 2\r\n", K::Network},
+        {"a network under a slip of its problem word", "maxflwo vs vt\r\nvs -> vt 2\r\n", K::Network},
+        {"a network with a stray |", "tree\r\nv1 - v2 2 |\r\n", K::Network},
+        {"a network with a line int", "tree\r\nint\r\nv1 - v2 2\r\n", K::Network},
+        {"edge lines under a linear objective", "max z = x1\r\nwhen\r\nv1 - v2 3\r\n", K::Linear},
+        {"a short problem word misspelt", "tre\r\nv1 - v2 3\r\n", K::Linear},
     };
     for (const Case& c : cases) EXPECT_EQ(wordOf(kindOf(c.text).id), wordOf(c.kind)) << c.what;
 }
@@ -104,14 +110,15 @@ TEST(ModelKinds, FileTypesKeepTheirNumbersAndEndings) {
     }
     EXPECT_EQ(types, (std::vector<std::string>{"1 线性规划 .lp", "2 整数规划 .IP", "3 0－1整数规划 .01", "4 指派问题 .asg",
                                                 "5 目标规划 .OP", "6 运输问题 .tp", "7 网络计划 .cpm",
-                                                "8 动态规划 .dp"}));
+                                                "8 动态规划 .dp", "9 图与网络 .nw"}));
     EXPECT_EQ(defaultFileType(), 1);
     struct Path {
         const char* path;
         int type;
     };
     for (const Path& p : std::vector<Path>{{"/a/model.IP", 2}, {"model.ip", 2}, {"x.01", 3}, {"x.ASG", 4}, {"dir.tp/x.op", 5},
-                                           {"x.tp", 6}, {"plan.CPM", 7}, {"X.DP", 8}, {"x.lp", 1}, {"x.txt", 1}, {"noending", 1}, {"a.b/c", 1}}) {
+                                           {"x.tp", 6}, {"plan.CPM", 7}, {"X.DP", 8}, {"a.NW", 9}, {"x.lp", 1}, {"x.txt", 1}, {"noending", 1},
+                                           {"a.b/c", 1}}) {
         EXPECT_EQ(fileTypeOfPath(p.path), p.type) << p.path;
     }
 }
@@ -132,6 +139,9 @@ TEST(ModelKinds, SaveAsProposesTheTypeOfTheTextsKind) {
         {"a table", "min\r\n3 | 7\r\n7\r\n", 4, 6},
         {"a dynamic-programming problem", "knapsack 5\r\n2 3\r\n", 1, 8},
         {"a linear text from a dp file", linear, 8, 8},
+        {"a network", "tree\r\nv1 - v2 1\r\n", 1, 9},
+        // Without its problem word a text is certainly no network.
+        {"a linear text from a network file", "max z = x1\r\nwhen\r\nx1 <= 4\r\nx1 >= 1\r\n", 9, 1},
         {"a linear model from a linear file", linear, 1, 1},
         // A text that no other kind claims may still be a faulty one of the file's kind.
         {"a linear text from a goal file", linear, 5, 5},

@@ -17,6 +17,7 @@
 
 #include "../assignment/run_of.h"
 #include "../pages/recording_surface.h"
+#include "../network/network_fixture.h"
 #include "../transport/transport_grid.h"
 #include "assignment/assignment_narration.h"
 #include "exact/exact_simplex.h"
@@ -25,10 +26,13 @@
 #include "pages/assignment_pages.h"
 #include "pages/enumeration_pages.h"
 #include "pages/integer_pages.h"
+#include "pages/network_pages.h"
 #include "pages/transport_pages.h"
 #include "practice/assignment_practice.h"
 #include "practice/branch_bound_practice.h"
 #include "practice/enumeration_practice.h"
+#include "network/network_text.h"
+#include "practice/network_practice.h"
 #include "practice/practice.h"
 #include "practice/transport_practice.h"
 #include "simplex/lp_danchunxingbiao.h"
@@ -431,4 +435,75 @@ TEST(PracticeHidesTheAnswer, AssignmentSteps) {
         }
     }
     EXPECT_GT(tried, 300);
+}
+
+// Networks: Dijkstra, Floyd and each tree method on three networks each, at every question every
+// vertex, every edge or every entry of D(k) that is not a right answer.
+TEST(PracticeHidesTheAnswer, NetworkSteps) {
+    using network::TreeMethod;
+    using Question = practice::NetworkPractice::Question;
+    struct Case {
+        std::string text;
+        TreeMethod method = TreeMethod::Kruskal;
+    };
+    std::vector<Case> cases{{network::test::kDijkstraExample},
+                            {"shortest vs vt\nvs -> v1 4\nvs -> v2 1\nv2 -> v1 2\nv1 -> v3 1\nv2 -> v3 5\nv3 -> vt 3\nv4 -> vt 2\n"},
+                            {"shortest a\na - c 1\na - b 1\nb - c 1\nc - d 2\n"},
+                            {network::test::kFloydExample},
+                            {"allpairs\nv1 - v2 3\nv1 - v3 8\nv2 - v3 2\nv2 - v4 5\nv3 - v4 1\n"},
+                            {"allpairs\na -> b 1\nb -> c -3\nc -> a 1\nc -> d 2\n"}};
+    for (const TreeMethod method : {TreeMethod::Kruskal, TreeMethod::BreakCycle, TreeMethod::Prim}) {
+        cases.push_back({network::test::kTreeExample, method});
+        cases.push_back({"tree\nA - B 4\nA - C 3\nB - C 2\nB - D 4\nC - D 5\nC - E 6\nD - E 3\nD - F 2\nE - F 3\n", method});
+        cases.push_back({"tree\na - b 1\nb - c 1\na - c 2\nd - e 1\ne - f 3\nd - f 2\n", method});
+    }
+    int tried = 0;
+    for (const Case& c : cases) {
+        const auto run = std::make_shared<const network::NetworkRun>(network::test::runOf(c.text, c.method));
+        const network::NetworkModel& model = run->model;
+        practice::NetworkPractice p(run);
+        while (!p.finished()) {
+            const network::NetworkShown shown = p.shown();
+            RecordingSurface page;
+            drawNetworkPage(*run, shown.step, page, &shown);
+            const std::set<std::string> visible = numbersShown(page, c.text);
+            const std::string prompt = p.prompt();
+            const auto wrongOne = [&](const practice::Judgement& judgement, const std::vector<std::string>& answers) {
+                ++tried;
+                expectHidesTheAnswer(judgement, prompt, p.prompt(), visible, answers);
+            };
+            if (p.question() == Question::Vertex) {
+                const int right = run->dijkstra->steps[static_cast<std::size_t>(shown.step + 1)].permanent;
+                for (int v = 0; v < model.vertexCount(); ++v) {
+                    if (v != right) wrongOne(p.chooseVertex(v), {network::vertexName(model, right)});
+                }
+                ASSERT_TRUE(p.chooseVertex(right).right);
+            } else if (p.question() == Question::Edge) {
+                int step = shown.step + 1;
+                while (c.method == TreeMethod::Kruskal && !run->tree->steps[static_cast<std::size_t>(step)].taken) ++step;
+                const int right = run->tree->steps[static_cast<std::size_t>(step)].edge;
+                for (int e = 0; e < static_cast<int>(model.edges.size()); ++e) {
+                    if (e != right) wrongOne(p.chooseEdge(e), {network::edgeText(model, right)});
+                }
+                ASSERT_TRUE(p.chooseEdge(right).right);
+            } else {
+                const network::FloydStep& step = run->floyd->steps[static_cast<std::size_t>(*shown.floydStep)];
+                std::vector<std::string> answers;
+                for (const auto& [i, j] : step.changed) {
+                    answers.push_back("d(" + network::vertexName(model, i) + "," + network::vertexName(model, j) + ")");
+                }
+                for (int i = 0; i < model.vertexCount(); ++i) {
+                    for (int j = 0; j < model.vertexCount(); ++j) {
+                        if (std::find(step.changed.begin(), step.changed.end(), std::pair{i, j}) == step.changed.end()) {
+                            wrongOne(p.chooseEntry(i, j), answers);
+                        }
+                    }
+                }
+                if (!step.changed.empty()) wrongOne(p.finishStep(), answers);
+                for (const auto& [i, j] : step.changed) ASSERT_TRUE(p.chooseEntry(i, j).right);
+                ASSERT_TRUE(p.finishStep().right);
+            }
+        }
+    }
+    EXPECT_GT(tried, 500);
 }

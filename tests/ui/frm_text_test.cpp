@@ -170,8 +170,9 @@ void FrmTextTest::menuItems_data() {
     // the model in the editor (Bland's rule, a linear and a goal model's both, before the next
     // choice of each).
     QTest::newRow("解算") << "mnuSolv" << "解算"
-                        << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng", "mnuDpMethods", "mnuMethodDp",
-                                       "mnuProjectMethods", "mnuMethodProject", "mnuIntegerMethods", "mnuMethodBranchBound",
+                        << QStringList{"mnuCheck", "mnu21", "MnuGuoCheng", "mnuDpMethods", "mnuMethodDp", "mnuNetworkMethods",
+                                       "mnuTreeKruskal", "mnuTreeBreakCycle", "mnuTreePrim", "mnuProjectMethods", "mnuMethodProject",
+                                       "mnuIntegerMethods", "mnuMethodBranchBound",
                                        "mnuMethodGomory", "mnuMethodEnumeration", "mnuBestBound", "mnuRelaxationBigM",
                                        "mnuNodeStarts", "mnuNodeStartParent", "mnuNodeStartFresh", "mnuGoalMethods", "mnuMethodGoal",
                                        "mnuLinearMethods", "mnuMethodHundredths",
@@ -179,7 +180,8 @@ void FrmTextTest::menuItems_data() {
                                        "mnuStartNorthWest", "mnuStartLeastCost", "mnuStartVogel", "mnuTransportChecks",
                                        "mnuCheckPotentials", "mnuCheckLoops", "mnuAssignmentMethods", "mnuMethodHungarian",
                                        "mnuGraphAndDual", "MnuTuJie", "MnuDuiOu"}
-                        << QStringList{"解算", "-", "过程", "-", "逆序解法（动态规划）", "-", "网络计划（关键路线法、PERT）", "-", "分支定界法", "割平面法", "隐枚举法", "最好界优先（分支定界法）",
+                        << QStringList{"解算", "-", "过程", "-", "逆序解法（动态规划）", "-", "最小生成树：避圈法（Kruskal）", "最小生成树：破圈法",
+                                       "最小生成树：Prim法", "-", "网络计划（关键路线法、PERT）", "-", "分支定界法", "割平面法", "隐枚举法", "最好界优先（分支定界法）",
                                        "松弛问题用大M法", "-", "子结点从父结点的最优表出发（对偶单纯形法）", "每个结点重新求解松弛问题",
                                        "-", "目标规划单纯形法（精确分数）", "-", "两位小数单纯形法",
                                        "大M法（精确分数）", "两阶段法（精确分数）", "对偶单纯形法（精确分数）",
@@ -188,7 +190,7 @@ void FrmTextTest::menuItems_data() {
                                        "匈牙利法（指派问题）", "-", "图解法", "写出对偶问题"}
                         << QList<QKeySequence>{QKeySequence(Qt::Key_F5), {}, QKeySequence(Qt::Key_F6), {}, {}, {}, {}, {}, {}, {},
                                                {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-                                               {}, {}, {}, {}, {}, {}, {}};
+                                               {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     QTest::newRow("帮助") << "MnuHelp" << "帮助" << QStringList{"MnuAbout", "MnuXieFa", "MnuShouCe", "MnuShiLi"}
                         << QStringList{"关于", "模型写法…", "使用手册", "示例模型"} << QList<QKeySequence>{{}, {}, {}, {}};
 }

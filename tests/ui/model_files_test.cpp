@@ -130,7 +130,7 @@ void ModelFilesTest::openSplitsLines() {
     QCOMPARE(bench.chooser.openCalls.size(), std::size_t{1});
     QCOMPARE(bench.chooser.openCalls[0].filters,
              (QStringList{"线性规划 (*.lp)", "整数规划 (*.IP)", "0－1整数规划 (*.01)", "指派问题 (*.asg)", "目标规划 (*.OP)",
-                          "运输问题 (*.tp)", "网络计划 (*.cpm)", "动态规划 (*.dp)", "所有文件 (*)"}));
+                          "运输问题 (*.tp)", "网络计划 (*.cpm)", "动态规划 (*.dp)", "图与网络 (*.nw)", "所有文件 (*)"}));
     QCOMPARE(bench.chooser.openCalls[0].folder, examplesFolder());  // nothing opened before
 }
 
@@ -524,7 +524,7 @@ void ModelFilesTest::openOffersAllFiles() {
     QCOMPARE(bench.chooser.openCalls.size(), std::size_t{1});
     QCOMPARE(bench.chooser.openCalls[0].filters,
              (QStringList{"线性规划 (*.lp)", "整数规划 (*.IP)", "0－1整数规划 (*.01)", "指派问题 (*.asg)", "目标规划 (*.OP)",
-                          "运输问题 (*.tp)", "网络计划 (*.cpm)", "动态规划 (*.dp)", "所有文件 (*)"}));
+                          "运输问题 (*.tp)", "网络计划 (*.cpm)", "动态规划 (*.dp)", "图与网络 (*.nw)", "所有文件 (*)"}));
     QCOMPARE(bench.state.FileType, 1);  // read as a linear programming model all the same
     QCOMPARE(QString::fromStdString(bench.state.CurrentFile), file);
     QCOMPARE(bench.editor()->toPlainText(), QStringLiteral("max z = x1 + x2"));

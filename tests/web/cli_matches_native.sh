@@ -43,9 +43,9 @@ for model in "$examples"/*.lp "$work/mixed.lp"; do
     compare "$model" --format markdown --method "$method"
   done
 done
-# Assignment models, transportation tables, goal and integer models, project networks and
-# dynamic-programming problems have methods of their own: each format, with words.
-for model in "$examples"/*.asg "$examples"/*.tp "$examples"/*.OP "$examples"/*.IP "$examples"/*.01 "$examples"/*.cpm "$examples"/*.dp; do
+# Assignment models, transportation tables, goal and integer models, project networks,
+# dynamic-programming problems and networks have methods of their own: each format, with words.
+for model in "$examples"/*.asg "$examples"/*.tp "$examples"/*.OP "$examples"/*.IP "$examples"/*.01 "$examples"/*.cpm "$examples"/*.dp "$examples"/*.nw; do
   [ -f "$model" ] || continue
   for format in text json latex markdown; do
     compare "$model" --format "$format"

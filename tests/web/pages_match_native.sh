@@ -17,7 +17,7 @@ printf 'max z = 2x1 +\r\nwhen\r\nx1 <= 4\r\n' >"$work/rejected.lp"
 # A network typed as arcs, renumbered, with fractions, and a PERT date past four σ.
 printf 'cpm 20\r\n1 -> 3 A 2.5\r\n3 -> 2 B 4\r\n3 -> 4 C 1.25\r\n4 -> 5 D 5\r\n2 -> 5 E 6\r\n2 -> 4 dummy\r\n' >"$work/arcs.cpm"
 printf 'pert 40\r\nA 1 2 4 -\r\nB 2 3 3.5 A\r\n' >"$work/far.cpm"
-models=("$examples"/*.lp "$examples"/*.asg "$examples"/*.tp "$examples"/*.OP "$examples"/*.IP "$examples"/*.01 "$examples"/*.cpm "$examples"/*.dp
+models=("$examples"/*.lp "$examples"/*.asg "$examples"/*.tp "$examples"/*.OP "$examples"/*.IP "$examples"/*.01 "$examples"/*.cpm "$examples"/*.dp "$examples"/*.nw
         "$work/mixed.lp" "$work/rejected.lp" "$work/arcs.cpm" "$work/far.cpm")
 
 "$native" "${models[@]}" >"$work/native.txt"

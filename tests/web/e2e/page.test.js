@@ -148,6 +148,30 @@ test('a dynamic-programming route, opened from its file: a table a stage from th
   assert.ok((await h.printed(page)).some((t) => t.text === '最短路线：A→B1→C2→D1→E2→F2→G'));
 });
 
+test('a network: its pictures and table, a tree by the chosen method, and 说明 on every page', async () => {
+  await h.openExample(page, 'shortest_dijkstra.nw');
+  await page.waitForFunction(() => window.orvessa.kind === 'network');
+  await page.click('#solve');
+  await page.waitForFunction(() => /最短路长：13/.test(document.getElementById('summary').textContent));
+  await h.waitForState(page, '网络图');
+  for (let step = 1; step <= 4; ++step) await page.keyboard.press('ArrowRight');
+  await h.waitForState(page, '步骤 4');
+  const texts = await h.printed(page);
+  assert.ok(texts.some((t) => t.text === '(4, v2)' && t.color === '200,0,0'), 'the new P label in red');
+  assert.ok((await page.evaluate(() => window.orvessa.result.words))[4].includes('T(v3)=4'));
+  await page.keyboard.press('End');
+  await h.waitForState(page, '结果');
+  assert.ok((await h.printed(page)).some((t) => t.text === 'v1→v2→v3→v5→v7'));
+
+  await h.openExample(page, 'tree_kruskal.nw');
+  await page.waitForSelector('#network-tree-method', { state: 'visible' });
+  await page.selectOption('#network-tree-method', 'prim');
+  await page.click('#solve');
+  await page.waitForFunction(() => /最小生成树（Prim法）/.test(document.getElementById('summary').textContent));
+  const words = await page.evaluate(() => window.orvessa.result.words);
+  assert.ok(words.every((w) => w !== ''), 'every page has its words');
+});
+
 test('the last model is kept over a reload', async () => {
   await page.fill('#model', 'max z = x1\nwhen\nx1 <= 3');
   await page.reload();
@@ -271,7 +295,7 @@ test('every kind is opened and saved with its own ending', async () => {
   await page.reload();
   await h.started(page);
   const accept = (await page.getAttribute('#open', 'accept')).split(',');
-  for (const ending of ['.lp', '.IP', '.01', '.asg', '.OP', '.tp', '.cpm', '.dp']) assert.ok(accept.includes(ending), ending);
+  for (const ending of ['.lp', '.IP', '.01', '.asg', '.OP', '.tp', '.cpm', '.dp', '.nw']) assert.ok(accept.includes(ending), ending);
   const models = [
     ['max z = 2x1 + 3x2\nwhen\nx1 + 2x2 <= 8\n4x1 <= 16', 'linear', 1, 'model.lp'],
     ['max z = x1 + x2\nwhen\n-x1 + x2 <= 1\nint\nx1\nx2', 'integer', 2, 'model.IP'],
@@ -281,6 +305,7 @@ test('every kind is opened and saved with its own ending', async () => {
     ['min\n3 11 | 7\n1 9 | 4\n5 6', 'transportation', 6, 'model.tp'],
     ['cpm\nA 3 -\nB 2 A', 'project', 7, 'model.cpm'],
     ['route\nA -> B 2', 'dp', 8, 'model.dp'],
+    ['tree\nv1 - v2 1\nv2 - v3 2', 'network', 9, 'model.nw'],
   ];
   for (const [model, kind, type, name] of models) {
     await page.evaluate(() => { window.orvessa.fileName = ''; });

@@ -1,0 +1,37 @@
+// The network kind: a graph or network under the line that names its problem, by the problem's
+// method (for a spanning tree, the chosen one).
+#include <memory>
+
+#include "kinds/kind_entries.h"
+#include "network/network_model.h"
+#include "network/network_run.h"
+
+namespace orv::kinds {
+
+Checked checkNetwork(const std::string& text, MessageSink& sink) {
+    network::NetworkParse parse = network::parseNetwork(text);
+    if (parse.model && parse.model->flowProblem()) {
+        parse.fault = network::NetworkFault{network::FaultId::UnknownProblem, 1, 1, "第1行第1列：最大流（maxflow）和最小费用流（mincost）还不能解！"};
+        parse.model.reset();
+    }
+    Checked checked;
+    if (parse.model) {
+        checked.model = std::move(*parse.model);
+    } else {
+        sink.showMessage(network::kFaultTitle, parse.fault->message, MessageIcon::Error);
+        checked.fault = FaultPlace{parse.fault->line, parse.fault->column};
+    }
+    return checked;
+}
+
+Run solveNetwork(const std::string&, const Checked& checked, const SolveRequest& request) {
+    if (checked.rejected()) return NetworkRunPtr();
+    network::NetworkOptions options;
+    const std::string& method = request.choices.word("method");
+    if (method == "breakcycle") options.treeMethod = network::TreeMethod::BreakCycle;
+    if (method == "prim") options.treeMethod = network::TreeMethod::Prim;
+    return std::make_shared<const network::NetworkRun>(
+        network::solveNetwork(std::any_cast<const network::NetworkModel&>(checked.model), options));
+}
+
+}  // namespace orv::kinds
