@@ -62,7 +62,7 @@ TEST(CliDp, RejectedAndInfeasibleTexts) {
     // The linear methods' options are not the backward method's.
     const auto refused = runOn(kAllocate, {"--method", "bigm"});
     EXPECT_EQ(refused.status, orv::cli::kUsageOrFile);
-    EXPECT_EQ(refused.err, "orvessa-cli: --method is for linear and integer models, not for a dynamic-programming problem\n");
+    EXPECT_EQ(refused.err, "orvessa-cli: --method is for linear, integer and network models, not for a dynamic-programming problem\n");
 }
 
 TEST(CliDp, TextAndMarkdownSetEachStageAsATable) {
