@@ -351,8 +351,7 @@ std::string WebPractice::click(int page, PagePoint point, const DrawingSurface& 
         }
         const auto vertex = dpVertexAt(stages->run(), point, surface);
         if (!vertex) return state();
-        const Dp::Verdict verdict = stages->answer(stages->run().model.vertices[static_cast<std::size_t>(*vertex)]);
-        return judged(verdict.right, verdict.text);
+        return judged(stages->answer(stages->run().model.vertices[static_cast<std::size_t>(*vertex)]));
     }
     if (auto* matrix = std::get_if<Assignment>(&session_)) {
         if (page != static_cast<int>(pages_.size()) - 1) return state();
@@ -403,8 +402,7 @@ std::string WebPractice::answer(const std::string& answerJson) {
     }
     if (auto* stages = std::get_if<Dp>(&session_)) {
         if (!trimBlanks(typed).empty() && !stages->finished()) {
-            const Dp::Verdict verdict = stages->answer(typed);
-            return judged(verdict.right, verdict.text);
+            return judged(stages->answer(typed));
         }
     }
     auto* pivot = std::get_if<Pivot>(&session_);
@@ -461,7 +459,7 @@ std::string WebPractice::hint() {
                    },
                    [this](Dp& stages) {
                        const std::string text = stages.hint();
-                       verdict_ = text.empty() ? "练习已经完成。" : "提示：" + text;
+                       verdict_ = text.empty() ? stages.endText() : "提示：" + text;
                    },
                    [this](auto& session) { verdict_ = "提示：" + session.hint(); },
                },
@@ -489,7 +487,6 @@ std::string WebPractice::undo() {
     if (undone) {
         // Each kind's panel on the desktop says it in its own words.
         verdict_ = std::holds_alternative<Pivot>(session_)     ? "已退回上一张表，请重新选择主元。"
-                   : std::holds_alternative<Dp>(session_)      ? "已退回一步，请重新作答。"
                    : std::holds_alternative<Project>(session_) ? "已撤销上一个答案。"
                                                                : kUndone;
         verdictKind_ = "note";
@@ -589,6 +586,7 @@ std::string WebPractice::state() const {
                        prompt = stages.prompt();
                        out["number"] = !finished;
                        out["numberPlaceholder"] = "如 14、1或2";
+                       if (finished) endText = stages.endText();
                    },
                    [&](const Assignment& matrix) {
                        out["kind"] = "assignment";

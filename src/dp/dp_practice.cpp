@@ -101,8 +101,18 @@ std::string DpPractice::prompt() const {
 
 DpPractice::Verdict DpPractice::answer(std::string_view typed) {
     Verdict verdict = judge(typed);
-    if (!verdict.right) ++wrong_;
+    // What cannot be read as an answer is told so but not counted against the student.
+    if (!verdict.right && readable(typed)) ++wrong_;
     return verdict;
+}
+
+bool DpPractice::readable(std::string_view typed) const {
+    const Question q = question();
+    if (q.ask == Ask::Done) return false;
+    if (q.ask == Ask::Best) return practice::typedNumber(typed).has_value();
+    std::vector<int> decisions;
+    std::string unread;
+    return readDecisions(typed, decisions, unread);
 }
 
 DpPractice::Verdict DpPractice::judge(std::string_view typed) {
@@ -127,7 +137,7 @@ DpPractice::Verdict DpPractice::judge(std::string_view typed) {
             trace_.push_back({q.stage, q.state, decision});
             const int next = stateAfter(run_, trace_.back());
             verdict.text += stateSymbol(q.stage + 1) + " = " + stateText(run_.model, next) + "。";
-            if (finished()) verdict.text += "追踪完毕，得最优策略 " + policyText(run_, trace_) + "，" + optimumText(run_) + "。";
+            if (finished()) verdict.text += "追踪完毕。";
             return verdict;
         }
         case Ask::Done: break;
@@ -182,7 +192,8 @@ std::string DpPractice::hint() {
 
 std::string DpPractice::endText() const {
     if (!finished()) return {};
-    return "练习完成：最优策略 " + policyText(run_, trace_) + "，" + optimumText(run_) + "。";
+    return "练习完成：回答了" + number(static_cast<long long>(answered()) + wrong_) + "次，答错" + number(wrong_) + "次。最优策略 " +
+           policyText(run_, trace_) + "，" + optimumText(run_) + "。";
 }
 
 std::size_t DpPractice::firstOf(int k) const {

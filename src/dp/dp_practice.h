@@ -65,9 +65,11 @@ public:
     // What to think of for the question asked now; asked again for the same question, its answer.
     std::string hint();
     bool finished() const { return question().ask == Ask::Done; }
-    // The optimal policy the student traced and the optimal value, once finished.
+    // Once finished: how many answers were given and how many were wrong, the optimal policy the
+    // student traced and the optimal value.
     std::string endText() const;
-    // How many right answers stand, and how many wrong ones were given.
+    // How many right answers stand, and how many wrong ones were given (a text that is no number
+    // or names no decision is told so but not counted).
     std::size_t answered() const { return tableAnswers_ + trace_.size(); }
     int wrongAnswers() const { return wrong_; }
 
@@ -88,6 +90,8 @@ private:
         Ask ask;
     };
     Verdict judge(std::string_view typed);
+    // Whether the typed text reads as an answer of the kind asked (a number, decisions).
+    bool readable(std::string_view typed) const;
     Verdict judgeBest(const DpStage& stage, const DpRow& row, std::string_view typed) const;
     Verdict judgeDecisions(const DpStage& stage, const DpRow& row, std::string_view typed) const;
     Verdict judgeTrace(int k, int state, std::string_view typed, int& decision) const;

@@ -98,6 +98,7 @@ void DpPracticePanel::judge(const std::string& typed) {
     if (!practice_ || practice_->finished()) return;
     const dp::DpPractice::Verdict verdict = practice_->answer(typed);
     showJudgement(*verdict_, verdict);
+    if (practice_->finished()) verdict_->setText(verdict_->text() + QStringLiteral("\n") + pageText(practice_->endText()));
     if (verdict.right) {
         showQuestion();
         emit pageChanged();

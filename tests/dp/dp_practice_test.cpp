@@ -69,7 +69,7 @@ TEST_F(DpPracticeTest, EachWrongAnswerSaysWhyAndNamesNoAnswer) {
         EXPECT_EQ(verdict.text, c.text) << c.typed;
         EXPECT_EQ(verdict.text.find("16"), std::string::npos) << c.typed;
     }
-    EXPECT_EQ(practice.wrongAnswers(), 4);
+    EXPECT_EQ(practice.wrongAnswers(), 3);  // what is not a number is not counted
     // A hint says where to look; asked again, the answer.
     EXPECT_EQ(practice.hint(), "先算出这一行每格的和（阶段指标加 f3），再取其中最大的。");
     EXPECT_EQ(practice.hint(), "答案：f2(4) = 16。");
@@ -83,6 +83,7 @@ TEST_F(DpPracticeTest, EachWrongAnswerSaysWhyAndNamesNoAnswer) {
         {"2", "还不全：这一行还有别的 x2 也得 16，并列的都要写上（如“1或2”）。"},
     };
     for (const Case& c : decisions) EXPECT_EQ(practice.answer(c.typed).text, c.text) << c.typed;
+    EXPECT_EQ(practice.wrongAnswers(), 6);  // nor what names no decision
     EXPECT_EQ(practice.answer("2, 1").text, "对：x2* = 1或2。");
 }
 
@@ -98,10 +99,13 @@ TEST_F(DpPracticeTest, TheTraceFollowsTheStudentsTieAndUndoGoesBack) {
     EXPECT_TRUE(practice.undo());
     EXPECT_EQ(practice.answer("0").text, "对：x1 = 0，s2 = 5。");
     EXPECT_TRUE(practice.answer("2").right);
-    EXPECT_EQ(practice.answer("3").text, "对：x3 = 3，s4 = 0。追踪完毕，得最优策略 (x1, x2, x3) = (0, 2, 3)，f1(5) = 21。");
+    EXPECT_EQ(practice.answer("3").text, "对：x3 = 3，s4 = 0。追踪完毕。");
     EXPECT_TRUE(practice.finished());
-    EXPECT_EQ(practice.endText(), "练习完成：最优策略 (x1, x2, x3) = (0, 2, 3)，f1(5) = 21。");
-    EXPECT_EQ(practice.answered(), run.stage(1).rows.size() * 2 + run.stage(2).rows.size() * 2 + run.stage(3).rows.size() * 2 + 3);
+    const std::size_t answered = run.stage(1).rows.size() * 2 + run.stage(2).rows.size() * 2 + run.stage(3).rows.size() * 2 + 3;
+    EXPECT_EQ(practice.answered(), answered);
+    // The undone answer is no longer among them; both wrong ones are.
+    EXPECT_EQ(practice.endText(), "练习完成：回答了" + std::to_string(answered + 2) +
+                                      "次，答错2次。最优策略 (x1, x2, x3) = (0, 2, 3)，f1(5) = 21。");
     // Undo goes back through the trace into the last table.
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(practice.undo());
     EXPECT_EQ(practice.currentStage(), 1);

@@ -129,7 +129,7 @@ private slots:
         };
         QCOMPARE(clickOn("C"), QStringLiteral("不对：从 A 没有弧通到 C。"));
         QCOMPARE(clickOn("B2"), QStringLiteral("对：x1 = B2，s2 = B2。"));
-        QCOMPARE(clickOn("C"), QStringLiteral("对：x2 = C，s3 = C。追踪完毕，得最优策略 A→B2→C，f1(A) = 3。"));
+        QCOMPARE(clickOn("C"), QStringLiteral("对：x2 = C，s3 = C。追踪完毕。\n练习完成：回答了10次，答错2次。最优策略 A→B2→C，f1(A) = 3。"));
         QVERIFY(panel->practice()->finished());
         QVERIFY(!panel->answerField()->isEnabled());
         toggle->click();

@@ -320,3 +320,58 @@ test('练习模式 on the simplex method: a wrong pivot framed in red, the new p
   await page.click('#practice-toggle');
   await page.waitForFunction(() => !window.orvessa.practice.active);
 });
+
+test('练习模式 on a dynamic-programming route, as on the desktop: the tables row by row, hints, undo, the trace by clicks', async () => {
+  await h.solve(page, 'route\nA -> B1 2\nA -> B2 1\nB1 -> C 1\nB2 -> C 2');
+  await page.waitForFunction(() => /最短路线问题/.test(document.getElementById('summary').textContent));
+  await page.click('#practice-toggle');
+  await page.waitForFunction(() => window.orvessa.practice.active);
+  const settle = () => page.waitForFunction(() => window.orvessa.shown.pending.size === 0);
+  const practised = () => page.evaluate(() => window.orvessa.practice.state);
+  const verdict = () => page.textContent('#practice-verdict');
+  const answer = async (text) => {
+    await page.fill('#practice-number', text);
+    await page.click('#practice-enter');
+    await settle();
+    return verdict();
+  };
+  await h.waitForState(page, '第2阶段');
+  assert.equal((await practised()).prompt, '第2阶段，s2 = B1 这一行：f2(B1) = ？');
+  assert.equal(await answer('2'), '不对：这一行没有一格的值是 2；最后一个阶段每格就是阶段指标，取其中最小的。');
+  assert.equal(await answer('1'), '对：这一行只有一个决策，f2(B1) = 1。');
+  await answer('c');
+  await answer('2');
+  assert.equal(await answer('C'), '对：x2* = C。');
+  await h.waitForState(page, '第1阶段');
+  await page.click('#practice-hint');
+  await settle();
+  assert.equal(await verdict(), '提示：先算出这一行每格的和（阶段指标加 f2），再取其中最小的。');
+  await page.click('#practice-hint');
+  await settle();
+  assert.equal(await verdict(), '提示：答案：f1(A) = 3。');
+  await answer('3');
+  assert.equal(await answer('B1或B2'), '对：x1* = B1或B2。各阶段的表都已做完，f1(A) = 3。再由 s1 = A 起顺序追踪最优策略。');
+  await h.waitForState(page, '顺序追踪');
+  await page.click('#practice-undo');
+  await settle();
+  assert.equal(await verdict(), '已撤销上一个回答。');
+  await h.waitForState(page, '第1阶段');
+  await answer('B2, B1');
+  await h.waitForState(page, '顺序追踪');
+  // The trace by clicks on the network's vertices, as a student points at the next one.
+  const clickOn = async (name) => {
+    const box = await page.evaluate(() => document.querySelector('.page-sizer').getBoundingClientRect().toJSON());
+    const vertex = (await h.printed(page)).find((t) => t.text === name);
+    await page.mouse.click(box.x + vertex.x + vertex.width / 2, box.y + vertex.y + 8);
+    await settle();
+    return verdict();
+  };
+  assert.equal(await clickOn('C'), '不对：从 A 没有弧通到 C。');
+  assert.equal(await clickOn('B2'), '对：x1 = B2，s2 = B2。');
+  assert.equal(await clickOn('C'), '对：x2 = C，s3 = C。追踪完毕。\n练习完成：回答了10次，答错2次。最优策略 A→B2→C，f1(A) = 3。');
+  const end = await practised();
+  assert.equal(end.finished, true);
+  assert.equal(end.canHint, false);
+  await page.click('#practice-toggle');
+  await page.waitForFunction(() => !window.orvessa.practice.active);
+});
