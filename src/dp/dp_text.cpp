@@ -472,11 +472,13 @@ std::string dpSummary(const DpRun& run) {
         return text;
     }
     line("最优值：", bestSymbol(1) + "(" + stateText(m, run.firstState) + ") = " + exact::withDecimal(valueText(run.z)));
-    const std::string label = m.problem == Problem::Route ? "最优路线：" : "最优策略：";
-    line(label, policyText(run, run.policies.front()));
-    for (std::size_t p = 1; p < run.policies.size(); ++p) line("另有最优策略：", policyText(run, run.policies[p]));
+    // A route is counted by 条, a policy by 个.
+    const bool route = m.problem == Problem::Route;
+    line(route ? "最优路线：" : "最优策略：", policyText(run, run.policies.front()));
+    for (std::size_t p = 1; p < run.policies.size(); ++p) line(route ? "另有最优路线：" : "另有最优策略：", policyText(run, run.policies[p]));
     if (run.policies.size() < run.policyCount) {
-        line("最优策略个数：", run.policyCount.get_str() + "（列出前" + number(static_cast<long long>(run.policies.size())) + "个）");
+        line(route ? "最优路线条数：" : "最优策略个数：", run.policyCount.get_str() + "（列出前" +
+                                                             number(static_cast<long long>(run.policies.size())) + (route ? "条）" : "个）"));
     }
     return text;
 }

@@ -304,8 +304,9 @@ void drawTracePage(const DpRun& run, DrawingSurface& s, const DpPractice* practi
                         policyText(run, run.policies.front()));
     } else {
         lines.push_back("共有" + run.policyCount.get_str() + (route ? "条最优路线" : "个最优策略") +
-                        (run.policies.size() < run.policyCount ? "（列出前" + number(static_cast<long long>(run.policies.size())) + "个）"
-                                                               : std::string()) +
+                        (run.policies.size() < run.policyCount
+                             ? "（列出前" + number(static_cast<long long>(run.policies.size())) + (route ? "条）" : "个）")
+                             : std::string()) +
                         "：");
         for (std::size_t p = 0; p < run.policies.size(); ++p) {
             lines.push_back("（" + number(static_cast<long long>(p + 1)) + "）" + policyText(run, run.policies[p]));

@@ -16,7 +16,7 @@
 namespace orv {
 namespace {
 
-constexpr int kPanelHeight = 86;
+constexpr int kPanelHeight = 100;
 
 }  // namespace
 
@@ -37,6 +37,9 @@ DpPracticePanel::DpPracticePanel(WorkbenchState& state, QWidget* strip, const QR
     auto* layout = new QGridLayout(this);
     prompt_ = new QLabel(this);
     prompt_->setObjectName(QStringLiteral("dpPracticePrompt"));
+    // The trace's question says how to answer it on the network too: in a narrow window it takes
+    // two lines rather than lose its end.
+    prompt_->setWordWrap(true);
     answer_ = new QLineEdit(this);
     answer_->setObjectName(QStringLiteral("dpPracticeAnswer"));
     answer_->setMinimumWidth(120);

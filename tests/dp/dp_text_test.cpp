@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dp/dp_method.h"
 #include "dp/dp_text.h"
@@ -62,6 +63,25 @@ TEST(DpText, TheTraceAndTheSummaryNameEveryOptimalPolicy) {
                                "原因：各活动最多能分得的单位数之和是1，少于要分完的3个单位，没有可行的分配。\r\n");
     EXPECT_EQ(traceWords(solved(test::kRoute)).substr(traceWords(solved(test::kRoute)).find('\n') + 1),
               "最优策略 A→B1→C2→D1→E2→F2→G，最短路长 f1(A) = 18。");
+}
+
+// Routes are counted by 条: seven layers of two vertices, every arc of length 1, give 128 routes,
+// of which the summary lists the first 100.
+TEST(DpText, TheSummaryCountsRoutesByTheirOwnWord) {
+    std::string text = "route\n";
+    const std::string layers = "ABCDEFGHI";
+    for (std::size_t l = 0; l + 1 < layers.size(); ++l) {
+        const auto names = [&](std::size_t at) {
+            return at == 0 || at + 1 == layers.size() ? std::vector<std::string>{std::string(1, layers[at])}
+                                                      : std::vector<std::string>{layers[at] + std::string("1"), layers[at] + std::string("2")};
+        };
+        for (const std::string& from : names(l)) {
+            for (const std::string& to : names(l + 1)) text += from + " -> " + to + " 1\n";
+        }
+    }
+    const std::string summary = dpSummary(solved(text));
+    EXPECT_NE(summary.find("\r\n最优路线：A→B1→C1→D1→E1→F1→G1→H1→I\r\n另有最优路线：A→B1→C1→D1→E1→F1→G1→H2→I\r\n"), std::string::npos);
+    EXPECT_TRUE(summary.ends_with("\r\n最优路线条数：128（列出前100条）\r\n")) << summary.substr(summary.size() - 80);
 }
 
 }  // namespace

@@ -335,6 +335,11 @@ test('练习模式 on a dynamic-programming route, as on the desktop: the tables
     await settle();
     return verdict();
   };
+  const press = async (button) => {
+    await page.click(button);
+    await settle();
+    return verdict();
+  };
   await h.waitForState(page, '第2阶段');
   assert.equal((await practised()).prompt, '第2阶段，s2 = B1 这一行：f2(B1) = ？');
   assert.equal(await answer('2'), '不对：这一行没有一格的值是 2；最后一个阶段每格就是阶段指标，取其中最小的。');
@@ -343,18 +348,12 @@ test('练习模式 on a dynamic-programming route, as on the desktop: the tables
   await answer('2');
   assert.equal(await answer('C'), '对：x2* = C。');
   await h.waitForState(page, '第1阶段');
-  await page.click('#practice-hint');
-  await settle();
-  assert.equal(await verdict(), '提示：先算出这一行每格的和（阶段指标加 f2），再取其中最小的。');
-  await page.click('#practice-hint');
-  await settle();
-  assert.equal(await verdict(), '提示：答案：f1(A) = 3。');
+  assert.equal(await press('#practice-hint'), '提示：先算出这一行每格的和（阶段指标加 f2），再取其中最小的。');
+  assert.equal(await press('#practice-hint'), '提示：答案：f1(A) = 3。');
   await answer('3');
   assert.equal(await answer('B1或B2'), '对：x1* = B1或B2。各阶段的表都已做完，f1(A) = 3。再由 s1 = A 起顺序追踪最优策略。');
   await h.waitForState(page, '顺序追踪');
-  await page.click('#practice-undo');
-  await settle();
-  assert.equal(await verdict(), '已撤销上一个回答。');
+  assert.equal(await press('#practice-undo'), '已撤销上一个回答。');
   await h.waitForState(page, '第1阶段');
   await answer('B2, B1');
   await h.waitForState(page, '顺序追踪');
