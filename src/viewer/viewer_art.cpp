@@ -53,6 +53,29 @@ QIcon viewerIcon() {
     return icon;
 }
 
+namespace {
+
+const QRect kBannerRoom = QRect(QPoint(0, 0), kBannerSize).adjusted(kBannerLeft, 0, -kBannerRight, 0);
+
+// The heading's font: bold, at the largest size up to the band's height that fits its room, and
+// never below kSmallestBannerText.
+QFont bannerFont(const QString& text) {
+    QFont font = ImageSurface::pageFont();
+    font.setBold(true);
+    int size = kBannerSize.height() - 6;
+    font.setPixelSize(size);
+    while (size > kSmallestBannerText && QFontMetrics(font).horizontalAdvance(text) > kBannerRoom.width()) {
+        font.setPixelSize(--size);
+    }
+    return font;
+}
+
+}  // namespace
+
+bool bannerHolds(const QString& heading) {
+    return QFontMetrics(bannerFont(heading)).horizontalAdvance(heading) <= kBannerRoom.width();
+}
+
 QPixmap viewerBanner(const QString& heading) {
     QPixmap pixmap(kBannerSize);
     QPainter painter(&pixmap);
@@ -61,15 +84,8 @@ QPixmap viewerBanner(const QString& heading) {
     band.setColorAt(1.0, kBandLight);
     painter.fillRect(pixmap.rect(), band);
     const QString text = heading.isEmpty() ? QStringLiteral("Orvessa") : heading;
-    const QRect room = pixmap.rect().adjusted(kBannerLeft, 0, -kBannerRight, 0);
-    QFont font = ImageSurface::pageFont();
-    font.setBold(true);
-    int size = kBannerSize.height() - 6;
-    font.setPixelSize(size);
-    while (size > kSmallestBannerText && QFontMetrics(font).horizontalAdvance(text) > room.width()) {
-        font.setPixelSize(--size);
-    }
-    painter.setFont(font);
+    const QRect room = kBannerRoom;
+    painter.setFont(bannerFont(text));
     painter.setPen(Qt::white);
     painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, text);
     return pixmap;

@@ -16,4 +16,8 @@ QIcon viewerIcon();
 // the program's name when it is empty, on a blue band; a long heading is set smaller to fit.
 QPixmap viewerBanner(const QString& heading);
 
+// True when the banner shows the whole heading, at its smallest size if need be: a heading that
+// does not fit is cut at the band's end.
+bool bannerHolds(const QString& heading);
+
 }  // namespace orv

@@ -77,8 +77,8 @@ private slots:
         };
         const Case cases[] = {
             {"production.lp", "Orvessa（线性规划）", "线性规划  两位小数单纯形法"},
-            {"integer_branch.IP", "Orvessa（整数规划）", "整数规划  分支定界法·从父结点的最优表出发"},
-            {"binary_choice.01", "Orvessa（0－1整数规划）", "0－1整数规划  分支定界法·从父结点的最优表出发"},
+            {"integer_branch.IP", "Orvessa（整数规划）", "整数规划  分支定界法·从父结点出发"},
+            {"binary_choice.01", "Orvessa（0－1整数规划）", "0－1整数规划  分支定界法·从父结点出发"},
             {"hungarian_5x5.asg", "Orvessa（指派问题）", "指派问题  匈牙利法"},
             {"transport.tp", "Orvessa（运输问题）", "运输问题  伏格尔法·位势法"},
             {"goal_three_priorities.OP", "Orvessa（目标规划）", "目标规划  单纯形法"},
@@ -109,6 +109,32 @@ private slots:
         bench.trigger("mnuCheckLoops");
         bench.trigger("mnuCheck");
         QCOMPARE(QString::fromStdString(bench.state.Solved_Heading), QStringLiteral("运输问题  西北角法·闭回路法"));
+    }
+
+    // Every heading a run can give the banner, of every kind by every combination of its methods,
+    // is shown whole: a cut heading would hide the method the pages were made by.
+    void everyBannerHeadingIsShownWhole() {
+        for (const kinds::Kind& kind : kinds::modelKinds()) {
+            std::vector<kinds::SolveChoices> combinations(1);
+            for (const kinds::Choice* choice : kind.choices) {
+                if (choice->shape == kinds::ChoiceShape::OnOff) continue;
+                std::vector<kinds::SolveChoices> more;
+                for (const kinds::SolveChoices& before : combinations) {
+                    for (const kinds::ChoiceItem& item : choice->items) {
+                        more.push_back(before);
+                        more.back().set(choice->key, item.word);
+                    }
+                }
+                combinations = std::move(more);
+            }
+            for (const kinds::FileType& type : kind.fileTypes) {
+                for (const kinds::SolveChoices& choices : combinations) {
+                    const QString heading =
+                        QString::fromUtf8(std::string(type.name) + "  " + kinds::methodTitle(kind, choices));
+                    QVERIFY2(bannerHolds(heading), qPrintable(heading));
+                }
+            }
+        }
     }
 
     void everyExampleIsOneKindEverywhere() {
