@@ -41,11 +41,10 @@ NodeShown shownOf(const std::vector<NodeShown>* shown, int node) {
 // A box's lines as far as the node is shown: a waiting node its branching row only, a solved one
 // its relaxation's optimum too, its fate once named, the variable it branches on last.
 std::vector<std::string> boxLines(const IntegerRun& run, const BranchNode& node, NodeShown shown = NodeShown::Whole) {
+    // A waiting node is numbered when it is solved: its number, the order in which the method
+    // solves it, would tell a student in practice how many nodes the branches before it hold.
+    if (shown == NodeShown::Waiting) return {node.parent < 0 ? "松弛问题" : node.branch, "待解"};
     std::vector<std::string> lines{"结点" + integerText(node.id) + (node.parent < 0 ? "（松弛问题）" : "：" + node.branch)};
-    if (shown == NodeShown::Waiting) {
-        lines.push_back("待解");
-        return lines;
-    }
     if (!node.z.empty()) {
         lines.push_back("z = " + node.z);
         lines.push_back(pointText(run.model, node.values));

@@ -24,6 +24,12 @@ Rational fractionalPart(const std::string& text) { return valueOf(text) - floorO
 
 std::string nodeName(int id) { return "结点" + integerText(id); }
 
+// A waiting node by its parent and its row ("结点1分出的x1 >= 6"): its own number is the order in
+// which the method solves it, which would tell how many nodes come before it.
+std::string waitingName(const BranchNode& node) {
+    return node.parent < 0 ? std::string("松弛问题") : nodeName(node.parent) + "分出的" + node.branch;
+}
+
 // The first integer variable with a fractional value, as "x2=7/2"; empty when there is none.
 std::string fractionalValue(const integer::IntegerModel& model, const BranchNode& node) {
     for (int p = 1; p <= model.variables && static_cast<std::size_t>(p) <= node.values.size(); ++p) {
@@ -133,7 +139,7 @@ Judgement BranchBoundPractice::pickNode(int id) {
         return wrong("这个结点还不在树上。");
     }
     if (now[static_cast<std::size_t>(id)] != NodeShown::Waiting) return wrong(nodeName(id) + "已经解过了。");
-    if (id != current_) return wrong(nodeName(id) + "现在还不解。" + orderRule() + "。");
+    if (id != current_) return wrong("这个结点现在还不解。" + orderRule() + "。");
     advance();
     return {true, "对：下一个解" + nodeName(id) + "，它的松弛问题的解写在方框里（点击方框可看它的单纯形表）。" + prompt()};
 }
@@ -199,9 +205,7 @@ Judgement BranchBoundPractice::nameVariable(int position) {
         const Rational down = floorOf(valueOf(value));
         std::string text = "对：" + name + "=" + value + "的小数部分" + exact::fractionText(fractionalPart(value)) + "最大，分支为" +
                            name + " <= " + exact::fractionText(down) + "和" + name + " >= " + exact::fractionText(down + 1);
-        if (n.children.size() == 2) {
-            text += "，得到" + nodeName(n.children[0]) + "和" + nodeName(n.children[1]);
-        }
+        if (n.children.size() == 2) text += "，得到两个子结点";
         text += "。";
         advance();
         return {true, text + prompt()};
@@ -221,7 +225,7 @@ std::string BranchBoundPractice::hint() {
     const bool answer = ++hintLevel_ > 1;
     const BranchNode& n = node(current_);
     switch (question_) {
-        case Question::NextNode: return answer ? "下一个解" + nodeName(current_) + "。" : orderRule() + "。";
+        case Question::NextNode: return answer ? "下一个解" + waitingName(n) + "。" : orderRule() + "。";
         case Question::Fate:
             return answer ? nodeName(current_) + "的结局是“" + fateCaption(n.fate) + "”。"
                           : "先看松弛问题有没有最优解；有的话，看整数变量是否都取整数值，再与已找到的最好整数解比较。";

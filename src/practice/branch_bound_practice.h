@@ -2,7 +2,9 @@
 // method solves next (its relaxation's optimum then shows on its box), names its fate (分支,
 // 整数解, 剪枝, 无可行解, 松弛问题无界) and, for a node that branches, the variable. The nodes come
 // in the method's own order, so the incumbent a verdict compares with is always one the student
-// has found; nothing the student has not reached is shown or said.
+// has found; nothing the student has not reached is shown or said. A waiting node has no number
+// yet (a node's number is the order it is solved in, which would tell how big the branches before
+// it are): the pages and the words name it by its parent and its row.
 #pragma once
 
 #include <array>

@@ -90,7 +90,7 @@ TEST(BranchBoundPractice, WrongAnswersSayWhatIsWrong) {
         {"the smaller fractional part", 1, [](auto& p) { return p.nameVariable(1); },
          "x1的小数部分不是最大的：按小数部分最大的整数变量分支。"},
         {"the >= child first", 2, [](auto& p) { return p.pickNode(4); },
-         "结点4现在还不解。深度优先：先解最近一次分支得到的“≤”子结点；一支走到底后，再回到最近分出而还没有解的结点。"},
+         "这个结点现在还不解。深度优先：先解最近一次分支得到的“≤”子结点；一支走到底后，再回到最近分出而还没有解的结点。"},
         {"a node already solved", 2, [](auto& p) { return p.pickNode(0); }, "结点0已经解过了。"},
         {"a node not yet on the tree", 2, [](auto& p) { return p.pickNode(2); }, "这个结点还不在树上。"},
         {"x2 is already whole at node 1", 4, [](auto& p) { return p.nameVariable(2); }, "x2=1已经是整数，不需要对它分支。"},
@@ -122,6 +122,10 @@ TEST(BranchBoundPractice, HintsGiveTheRuleThenTheAnswer) {
     ASSERT_TRUE(answerRight(p).right);
     EXPECT_EQ(p.hint(), "在取小数值的整数变量中，选小数部分最大的（相同时取下标小的）。");
     EXPECT_EQ(p.hint(), "对x2分支。");
+    ASSERT_TRUE(answerRight(p).right);
+    // The waiting node by its parent and row: its number would tell how big the branch before it is.
+    EXPECT_EQ(p.hint(), "深度优先：先解最近一次分支得到的“≤”子结点；一支走到底后，再回到最近分出而还没有解的结点。");
+    EXPECT_EQ(p.hint(), "下一个解结点0分出的x2 <= 1。");
 }
 
 // Best-bound order: the rule a wrong pick is told is the best bound's.
@@ -131,7 +135,6 @@ TEST(BranchBoundPractice, BestBoundOrder) {
     ASSERT_TRUE(answerRight(p).right);
     const int next = nextNode(p);
     const int other = p.run().nodes[0].children[0] == next ? p.run().nodes[0].children[1] : p.run().nodes[0].children[0];
-    EXPECT_EQ(p.pickNode(other).text, "结点" + std::to_string(other) +
-                                          "现在还不解。最好界优先：先解父结点的松弛问题最优值最好的等待结点（相同时取先分出的）。");
+    EXPECT_EQ(p.pickNode(other).text, "这个结点现在还不解。最好界优先：先解父结点的松弛问题最优值最好的等待结点（相同时取先分出的）。");
     EXPECT_TRUE(p.pickNode(next).right);
 }

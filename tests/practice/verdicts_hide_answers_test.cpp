@@ -155,8 +155,23 @@ TEST(PracticeHidesTheAnswer, LinearPivots) {
     EXPECT_GT(tried, 100);
 }
 
+// The nodes a text names ("结点4") that are still waiting or not yet on the tree: a node's number
+// is the order it is solved in, so a number named early tells how big the branches before it are.
+std::vector<int> unreachedNodesNamed(const std::string& text, const std::vector<integer::NodeShown>& shown) {
+    static const std::regex node("结点(\\d+)");
+    std::vector<int> named;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), node); it != std::sregex_iterator(); ++it) {
+        const auto id = static_cast<std::size_t>(std::stoi((*it)[1].str()));
+        if (id >= shown.size() || shown[id] == integer::NodeShown::Hidden || shown[id] == integer::NodeShown::Waiting) {
+            named.push_back(static_cast<int>(id));
+        }
+    }
+    return named;
+}
+
 // Branch and bound, depth-first and best-bound on the textbook tree and on a mixed model with
-// ">=" rows: at every question every other node, fate and variable.
+// ">=" rows: at every question every other node, fate and variable. Neither the page nor any
+// verdict, right or wrong, names a node by a number before it is solved.
 TEST(PracticeHidesTheAnswer, BranchAndBound) {
     using Question = practice::BranchBoundPractice::Question;
     const std::string textbook = lines({"max z = 40x1 + 90x2", "when", "9x1 + 7x2 <= 56", "7x1 + 20x2 <= 70", "int", "x1", "x2"});
@@ -178,33 +193,39 @@ TEST(PracticeHidesTheAnswer, BranchAndBound) {
             drawIntegerTreePage(*run, -1, page, &shown);
             const std::set<std::string> visible = numbersShown(page, c.text);
             const std::string prompt = p.prompt();
+            for (const auto& t : page.texts) EXPECT_TRUE(unreachedNodesNamed(t.text, shown).empty()) << t.text;
+            const auto named = [&](const practice::Judgement& judgement) {
+                EXPECT_TRUE(unreachedNodesNamed(judgement.text, p.shown()).empty()) << judgement.text;
+                return judgement;
+            };
             const auto node = [&](int id) -> const integer::BranchNode& { return run->nodes[static_cast<std::size_t>(id)]; };
             if (p.question() == Question::NextNode) {
                 int next = 0;
                 while (shown[static_cast<std::size_t>(next)] == integer::NodeShown::Whole) ++next;
                 for (int id = 0; id < static_cast<int>(run->nodes.size()); ++id) {
                     if (id == next) continue;
-                    expectHidesTheAnswer(p.pickNode(id), prompt, p.prompt(), visible, {"结点" + std::to_string(next)});
+                    expectHidesTheAnswer(named(p.pickNode(id)), prompt, p.prompt(), visible, {"结点" + std::to_string(next)});
                     ++tried;
                 }
-                ASSERT_TRUE(p.pickNode(next).right);
+                for (int level = 1; level <= 2; ++level) EXPECT_TRUE(unreachedNodesNamed(p.hint(), shown).empty());
+                ASSERT_TRUE(named(p.pickNode(next)).right);
             } else if (p.question() == Question::Fate) {
                 const integer::NodeFate right = node(p.askedNode()).fate;
                 for (const integer::NodeFate fate : practice::kNodeFates) {
                     if (fate == right) continue;
-                    expectHidesTheAnswer(p.nameFate(fate), prompt, p.prompt(), visible, {practice::fateCaption(right)});
+                    expectHidesTheAnswer(named(p.nameFate(fate)), prompt, p.prompt(), visible, {practice::fateCaption(right)});
                     ++tried;
                 }
-                ASSERT_TRUE(p.nameFate(right).right);
+                ASSERT_TRUE(named(p.nameFate(right)).right);
             } else {
                 const int right = node(p.askedNode()).branchVariable;
                 for (int position = 1; position <= run->model.variables; ++position) {
                     if (position == right) continue;
-                    expectHidesTheAnswer(p.nameVariable(position), prompt, p.prompt(), visible,
+                    expectHidesTheAnswer(named(p.nameVariable(position)), prompt, p.prompt(), visible,
                                          {run->model.names[static_cast<std::size_t>(right - 1)]});
                     ++tried;
                 }
-                ASSERT_TRUE(p.nameVariable(right).right);
+                ASSERT_TRUE(named(p.nameVariable(right)).right);
             }
         }
     }

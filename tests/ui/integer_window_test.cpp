@@ -240,12 +240,15 @@ private slots:
         RecordingSurface surface;
         drawViewerPage(bench.state, surface);
         const QString tree = QString::fromStdString(surface.textsAsString());
-        QVERIFY2(!tree.contains(QStringLiteral("结点6")) && !tree.contains(QStringLiteral("结点2")), qPrintable(tree));
+        // Waiting nodes are named by their rows, not yet by the numbers they are solved in.
+        QVERIFY2(!tree.contains(QStringLiteral("结点6")) && !tree.contains(QStringLiteral("结点2")) &&
+                     !tree.contains(QStringLiteral("结点4")) && tree.contains(QStringLiteral("x2 >= 2")),
+                 qPrintable(tree));
         QVERIFY2(tree.contains(QStringLiteral("待解")), qPrintable(tree));
         const auto boxes = integerTreeBoxes(*bench.state.Solved_Run.get<orv::integer::IntegerRun>(), surface, &bench.state.TreeShown);
         const auto centre = [](const PageRect& r) { return QPoint(int((r.left + r.right) / 2), int((r.top + r.bottom) / 2)); };
         QTest::mouseClick(viewer.findChild<QWidget*>(QStringLiteral("pageCanvas")), Qt::LeftButton, {}, centre(boxes[4]));
-        QVERIFY2(verdict->text().startsWith(QStringLiteral("结点4现在还不解。深度优先")), qPrintable(verdict->text()));
+        QVERIFY2(verdict->text().startsWith(QStringLiteral("这个结点现在还不解。深度优先")), qPrintable(verdict->text()));
         QTest::mouseClick(viewer.findChild<QWidget*>(QStringLiteral("pageCanvas")), Qt::LeftButton, {}, centre(boxes[1]));
         QVERIFY2(verdict->text().startsWith(QStringLiteral("对：下一个解结点1")), qPrintable(verdict->text()));
         QCOMPARE(label->text(), QStringLiteral("分支定界树（练习）"));
