@@ -28,16 +28,17 @@ function residentBytes(pid) {
   return Number(/VmRSS:\s+(\d+) kB/.exec(status)[1]) * 1024;
 }
 
-// The most a native orvessa-cli run of the model holds, in bytes.
-function nativePeakBytes(cli, model) {
+// The most a native orvessa-cli run of the model holds, in bytes, and its time in seconds.
+function nativePeak(cli, model) {
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'orvessa-largest-')), 'largest.lp');
   fs.writeFileSync(file, `${model.replace(/\n/g, '\r\n')}\r\n`);
-  const script = 'import resource, subprocess, sys\n'
+  const script = 'import resource, subprocess, sys, time\n'
+    + 'start = time.monotonic()\n'
     + 'subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL)\n'
-    + 'print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)';
-  const kilobytes = Number(String(execFileSync('/usr/bin/python3', ['-c', script, cli, file])).trim());
+    + 'print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss, time.monotonic() - start)';
+  const [kilobytes, seconds] = String(execFileSync('/usr/bin/python3', ['-c', script, cli, file])).trim().split(' ').map(Number);
   fs.rmSync(path.dirname(file), { recursive: true, force: true });
-  return kilobytes * 1024;
+  return { bytes: kilobytes * 1024, seconds };
 }
 
 let site;
@@ -59,8 +60,13 @@ after(async () => {
 
 test('the first tableau of a 99 x 400 model is drawn with its pivot, and the tab stays near the native run', async () => {
   const model = largestModel();
-  await h.solve(page, model, 'hundredths');
+  // Timed from the click: typing 300 kB into the editor is the test driver's time, not the page's.
+  await page.fill('#model', model);
+  await page.selectOption('#method', 'hundredths');
+  const start = Date.now();
+  await page.click('#solve');
   await page.waitForFunction(() => document.getElementById('state').textContent === '标准化方程', null, { timeout: 120000 });
+  console.log(`the tab solved it and showed its first page in ${((Date.now() - start) / 1000).toFixed(1)} s`);
   await page.keyboard.press('ArrowRight');
   await page.waitForFunction(() => document.getElementById('state').textContent === '单纯形表：0', null, { timeout: 120000 });
   const mark = await page.evaluate(() => window.orvessa.drawing.firstMark);
@@ -77,8 +83,8 @@ test('the first tableau of a 99 x 400 model is drawn with its pivot, and the tab
   const tab = Math.max(...processInfo.filter((p) => p.type === 'renderer').map((p) => residentBytes(p.id)));
   console.log(`the tab holds ${(tab / 2 ** 20).toFixed(0)} MB`);
   if (process.env.ORVESSA_NATIVE_CLI) {
-    const native = nativePeakBytes(process.env.ORVESSA_NATIVE_CLI, model);
-    console.log(`orvessa-cli holds ${(native / 2 ** 20).toFixed(0)} MB at most`);
+    const { bytes: native, seconds } = nativePeak(process.env.ORVESSA_NATIVE_CLI, model);
+    console.log(`orvessa-cli holds ${(native / 2 ** 20).toFixed(0)} MB at most and takes ${seconds.toFixed(1)} s`);
     assert.ok(tab <= 3 * native, `${tab} bytes in the tab against ${native} in orvessa-cli`);
   }
 });

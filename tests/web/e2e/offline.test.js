@@ -27,8 +27,10 @@ test('the first load is under 2 MB, and the page once loaded works offline', asy
   const page = await browser.context.newPage();
   const responses = [];
   page.on('response', (response) => responses.push(response));
+  const start = Date.now();
   await page.goto(site.url);
   await h.started(page);
+  const startedAfter = Date.now() - start;
   await page.evaluate(() => document.fonts.ready);
   await page.evaluate(() => navigator.serviceWorker.ready);
   let bytes = 0;
@@ -38,7 +40,7 @@ test('the first load is under 2 MB, and the page once loaded works offline', asy
     bytes += sizes.responseBodySize + sizes.responseHeadersSize;
     files.push(`${new URL(response.url()).pathname} ${sizes.responseBodySize}`);
   }
-  console.log(`the first load took ${(bytes / 1024).toFixed(0)} kB: ${files.join(', ')}`);
+  console.log(`the first load took ${(bytes / 1024).toFixed(0)} kB, ready to solve after ${startedAfter} ms: ${files.join(', ')}`);
   assert.ok(files.some((f) => f.startsWith('/orvessa_web.wasm')), 'the module is counted');
   assert.ok(bytes < FIRST_LOAD_LIMIT, `${bytes} bytes`);
 
@@ -52,8 +54,10 @@ test('the first load is under 2 MB, and the page once loaded works offline', asy
   assert.equal(await page.evaluate(() => !!navigator.serviceWorker.controller), true);
   await browser.context.setOffline(true);
   try {
+    const offlineStart = Date.now();
     await page.reload();
     await h.started(page);
+    console.log(`offline, from its service worker, ready after ${Date.now() - offlineStart} ms`);
     await h.solve(page, h.WORKED, 'twophase');
     await h.waitForState(page, '标准化方程');
     assert.match(await page.textContent('#summary'), /目标函数值：max z = 14/);
