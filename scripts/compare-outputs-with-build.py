@@ -8,7 +8,7 @@ character put in, taken out or changed), which the checkers reject.
 A faulty linear model that the old build took for another kind and the new one gives to the
 linear checker is counted apart, as mended.
 The environment's NEW_INTEGER_ARGS (say "--node-start fresh") are given to the new build on every
-run of an integer or 0-1 model, to compare one of its choices with the old build's only way.
+run of an integer or 0-1 model by branch and bound, to compare one of its choices with the old build's only way.
 Usage: compare-outputs-with-build.py OLD_CLI NEW_CLI [COUNT] [SEED] [BENCH_EXACT]"""
 import difflib, json, os, random, re, subprocess, sys, tempfile
 
@@ -230,7 +230,9 @@ def main():
                 mended_models.append((path, steal))
         for args in (FAULTY_RUNS if broken else runs[what]):
             outputs += 1
-            extra = os.environ.get("NEW_INTEGER_ARGS", "").split() if what in ("integer", "binary") else []
+            # Branch and bound's options, refused beside the other integer methods.
+            tree = what in ("integer", "binary") and not {"gomory", "enumeration"} & set(args)
+            extra = os.environ.get("NEW_INTEGER_ARGS", "").split() if tree else []
             a, b = run(old, args, path, svgs[0]), run(new, extra + args, path, svgs[1])
             if a == b: continue
             if steal:

@@ -187,11 +187,18 @@ const std::vector<OptionClash> kLinearClashes{
             "and --check-pivots"}};
 
 // What an integer model's run cannot honour together: implicit enumeration solves no relaxation
-// and keeps no waiting nodes, Gomory's cuts none either, and a relaxation method named twice.
+// and keeps no waiting nodes, Gomory's cuts none either, only Gomory's method adds cuts (branch and
+// bound is every --method word but gomory and enumeration), and a relaxation method named twice.
 const std::vector<OptionClash> kIntegerClashes{
     {.option = "--best-bound", .other = "--method", .otherWord = "enumeration",
      .why = "implicit enumeration has no waiting nodes to order"},
     {.option = "--best-bound", .other = "--method", .otherWord = "gomory", .why = "Gomory's cuts have no nodes to order"},
+    {.option = "--node-start", .other = "--method", .otherWord = "enumeration", .why = "implicit enumeration solves no nodes"},
+    {.option = "--node-start", .other = "--method", .otherWord = "gomory", .why = "Gomory's cuts solve no nodes"},
+    {.option = "--node-limit", .other = "--method", .otherWord = "enumeration", .why = "implicit enumeration solves no nodes"},
+    {.option = "--node-limit", .other = "--method", .otherWord = "gomory", .why = "Gomory's cuts solve no nodes"},
+    {.option = "--cut-limit", .other = "--method", .otherWord = "gomory", .onlyWith = true,
+     .why = "only the cutting-plane method adds cuts"},
     {.option = "--relaxation", .other = "--method", .otherWord = "enumeration",
      .why = "implicit enumeration solves no relaxation"},
     {.option = "--bland", .other = "--method", .otherWord = "enumeration", .why = "implicit enumeration makes no pivots"},
@@ -585,6 +592,11 @@ std::optional<std::string> refusedOption(const Kind& kind, const std::vector<std
     };
     for (const OptionClash& clash : kind.clashes) {
         if (!isGiven(clash.option) || (!clash.word.empty() && wordOf(clash.option) != clash.word)) continue;
+        if (clash.onlyWith) {
+            if (wordOf(clash.other) == clash.otherWord) continue;
+            return named(clash.option, clash.word) + " is for " + named(clash.other, clash.otherWord) + " alone: " +
+                   std::string(clash.why);
+        }
         if (clash.otherWord.empty() ? !isGiven(clash.other) : wordOf(clash.other) != clash.otherWord) continue;
         if (!clash.unless.empty() && isGiven(clash.unless)) continue;
         return named(clash.option, clash.word) + " does not go with " + named(clash.other, clash.otherWord) + ": " +

@@ -126,13 +126,15 @@ struct Checked {
 
 // Two of orvessa-cli's options that a run of the kind cannot both honour: it would drop one. The
 // first is an option given (with `word`, given with that word); the other an option given, or
-// with `otherWord` the choice it sets having that word, its default included. `unless` names an
-// option that, given too, lets the run honour both.
+// with `otherWord` the choice it sets having that word, its default included (with `onlyWith`,
+// having any other word: the first option is for that word alone). `unless` names an option that,
+// given too, lets the run honour both.
 struct OptionClash {
     std::string_view option{};
     std::string_view word{};
     std::string_view other{};
     std::string_view otherWord{};
+    bool onlyWith = false;
     std::string_view unless{};
     std::string_view why{};
 };

@@ -120,6 +120,15 @@ TEST(CliOptionKinds, PairsThatCannotBothBeHonouredAreRefused) {
         {integer, {"--method", "bigm", "--relaxation", "twophase"}, "--relaxation twophase does not go with --method bigm"},
         {integer, {"--method", "twophase", "--relaxation", "bigm"}, "--relaxation bigm does not go with --method twophase"},
         {integer, {"--method", "bigm", "--relaxation", "bigm", "--best-bound"}, nullptr},
+        {integer, {"--method", "gomory", "--node-limit", "5"}, "--node-limit does not go with --method gomory"},
+        {integer, {"--method", "gomory", "--node-start", "fresh"}, "--node-start does not go with --method gomory"},
+        {binary, {"--method", "enumeration", "--node-limit", "5"}, "--node-limit does not go with --method enumeration"},
+        {binary, {"--method", "enumeration", "--node-start", "parent"}, "--node-start does not go with --method enumeration"},
+        {integer, {"--cut-limit", "5"}, "--cut-limit is for --method gomory alone"},
+        {integer, {"--method", "bigm", "--cut-limit", "5"}, "--cut-limit is for --method gomory alone"},
+        {binary, {"--method", "enumeration", "--cut-limit", "5"}, "--cut-limit is for --method gomory alone"},
+        {integer, {"--method", "gomory", "--cut-limit", "5", "--relaxation", "bigm"}, nullptr},
+        {integer, {"--method", "twophase", "--node-limit", "5", "--node-start", "fresh", "--best-bound"}, nullptr},
     };
     for (const auto& c : cases) {
         std::string label;
