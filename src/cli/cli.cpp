@@ -161,7 +161,7 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
     bytes = std::string();
     errno = 0;
     const kinds::Kind& kind = kinds::kindOf(text);
-    if (const auto refusal = kinds::refusedOption(kind, options.given, choicesOf(options))) {
+    if (const auto refusal = kinds::refusedOption(kind, options.given, choicesOf(options), text)) {
         err << "orvessa-cli: " << *refusal << '\n';
         return kUsageOrFile;
     }

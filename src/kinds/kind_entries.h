@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/message_sink.h"
 #include "kinds/model_kinds.h"
@@ -45,5 +46,7 @@ Run solveDp(const std::string& text, const Checked& checked, const SolveRequest&
 // Networks (network.cpp): shortest paths, spanning trees, flows.
 Checked checkNetwork(const std::string& text, MessageSink& sink);
 Run solveNetwork(const std::string& text, const Checked& checked, const SolveRequest& request);
+std::optional<std::string> networkOptionRefusal(const std::string& text, const std::vector<std::string>& given,
+                                                const SolveChoices& chosen);
 
 }  // namespace orv::kinds

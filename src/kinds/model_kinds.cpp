@@ -244,6 +244,7 @@ const std::vector<Kind>& modelKinds() {
          .cliOptions = {"--method"},
          .methodWords = {"kruskal", "breakcycle", "prim"},
          .methodMisfit = "does not apply to a network: use kruskal, breakcycle or prim (the methods of a tree problem)",
+         .textRefusal = networkOptionRefusal,
          .check = checkNetwork,
          .solve = solveNetwork},
         // Then: line 1 starting with cpm or pert is this language's alone, whatever lines
@@ -555,7 +556,7 @@ std::string kindsNote(std::string_view option) {
 }
 
 std::optional<std::string> refusedOption(const Kind& kind, const std::vector<std::string>& given,
-                                         const SolveChoices& chosen) {
+                                         const SolveChoices& chosen, const std::string& text) {
     // The kind's own choices: the command line's word where it sets one, else the choice's own.
     SolveChoices own;
     for (const Choice* choice : kind.choices) {
@@ -602,6 +603,7 @@ std::optional<std::string> refusedOption(const Kind& kind, const std::vector<std
         return named(clash.option, clash.word) + " does not go with " + named(clash.other, clash.otherWord) + ": " +
                std::string(clash.why);
     }
+    if (kind.textRefusal) return kind.textRefusal(text, given, chosen);
     return std::nullopt;
 }
 

@@ -163,6 +163,10 @@ struct Kind {
     std::string_view methodMisfit{};
     // The pairs of its options that are refused together, before anything is solved.
     std::vector<OptionClash> clashes{};
+    // An option it takes that this text's problem would drop (a method chosen for a problem that
+    // has one of its own): the refusal, or nothing. Null when every text honours every option.
+    std::optional<std::string> (*textRefusal)(const std::string& text, const std::vector<std::string>& given,
+                                              const SolveChoices& chosen) = nullptr;
     // Reads the text; a fault goes to the sink (and its place into the result). Quick: callers
     // run it on their own thread.
     Checked (*check)(const std::string& text, MessageSink& sink) = nullptr;
@@ -236,10 +240,10 @@ std::string kindsNote(std::string_view option);
 
 // The message for the first given option (names as "--method") that does not apply to `kind`, or
 // for a --method word that does not fit it or a choice whose condition `chosen` breaks, or for a
-// pair of options that its run cannot both honour (Kind::clashes); nothing when every option
-// applies.
+// pair of options that its run cannot both honour (Kind::clashes), or for an option that the
+// problem of `text` would drop (Kind::textRefusal); nothing when every option applies.
 std::optional<std::string> refusedOption(const Kind& kind, const std::vector<std::string>& given,
-                                         const SolveChoices& chosen);
+                                         const SolveChoices& chosen, const std::string& text);
 
 // Every --method word of every kind, each once, in the order of the kinds.
 std::vector<std::string> methodWords();

@@ -1,5 +1,6 @@
 // The network kind: a graph or network under the line that names its problem, by the problem's
 // method (for a spanning tree, the chosen one).
+#include <algorithm>
 #include <memory>
 
 #include "kinds/kind_entries.h"
@@ -22,6 +23,17 @@ Checked checkNetwork(const std::string& text, MessageSink& sink) {
         checked.fault = FaultPlace{parse.fault->line, parse.fault->column};
     }
     return checked;
+}
+
+// Only a spanning tree has a choice of method; every other problem has one method of its own. A
+// text that does not read is left to the checker, whose message names its fault.
+std::optional<std::string> networkOptionRefusal(const std::string& text, const std::vector<std::string>& given,
+                                                const SolveChoices& chosen) {
+    if (std::find(given.begin(), given.end(), "--method") == given.end()) return std::nullopt;
+    const network::NetworkParse parse = network::parseNetwork(text);
+    if (!parse.model || parse.model->problem == network::Problem::Tree) return std::nullopt;
+    return "--method " + chosen.word("method") + " does not go with the problem " + network::problemWord(parse.model->problem) +
+           " of line 1: only a spanning tree (tree) has a choice of method";
 }
 
 Run solveNetwork(const std::string&, const Checked& checked, const SolveRequest& request) {

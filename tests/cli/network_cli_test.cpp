@@ -96,6 +96,12 @@ TEST(CliNetwork, StatusAndOutputOfEveryEnding) {
         {kTree, {"--method", "bigm"}, orv::cli::kUsageOrFile,
          "--method bigm does not apply to a network: use kruskal, breakcycle or prim (the methods of a tree problem)"},
         {kTree, {"--start", "vogel"}, orv::cli::kUsageOrFile, "--start is for transportation models, not for a network"},
+        // A problem with one method of its own would drop the tree's.
+        {kDijkstra, {"--method", "prim"}, orv::cli::kUsageOrFile,
+         "--method prim does not go with the problem shortest of line 1: only a spanning tree (tree) has a choice of method"},
+        {"allpairs\na - b 1\nb - c 2\n", {"--method", "kruskal"}, orv::cli::kUsageOrFile,
+         "--method kruskal does not go with the problem allpairs"},
+        {"shortest a c\na -> b 1\n", {"--method", "prim"}, orv::cli::kRejected, "KAVEL：第1行第12列：顶点c不在任何一条边上！"},
         {"max z = x1 + x2\nwhen\nx1 <= 1\nx2 <= 1\n", {"--method", "prim"}, orv::cli::kUsageOrFile,
          "--method prim needs an integer model"},
     };
