@@ -95,8 +95,8 @@ WebPractice::WebPractice(const kinds::Run& run, std::string modelText, int equat
     } else if (const auto table = heldAs<kinds::TransportRunPtr>(run_)) {
         session_.emplace<Transport>(Transport{table, {}, 0});
         verdict_ = kTransportElsewhere;
-    } else if (const project::ProjectRun* network = run_.get<project::ProjectRun>()) {
-        session_.emplace<Project>(*network);
+    } else if (const auto network = heldAs<kinds::ProjectRunPtr>(run_)) {
+        session_.emplace<Project>(network);
         verdict_ = "先顺着箭线算出每个事件的最早时间，再逆着箭线算出最迟时间，最后选出关键工作。";
     } else if (const dp::DpRun* stages = run_.get<dp::DpRun>()) {
         // The session reads the run that run_ holds, which lives as long as it.
@@ -220,7 +220,7 @@ void WebPractice::draw(int page, DrawingSurface& surface) const {
     }
     if (const auto* network = std::get_if<Project>(&session_)) {
         surface.setDrawingColor(0, 0, 0);
-        drawNetwork(network->run(), practiceNetworkMarks(*network), surface);
+        drawNetwork(network->run(), practiceNetworkMarks(network->run(), network->shown()), surface);
         surface.setStateLabel(title(page));
         return;
     }
@@ -338,11 +338,10 @@ std::string WebPractice::click(int page, PagePoint point, const DrawingSurface& 
         return state();
     }
     if (auto* network = std::get_if<Project>(&session_)) {
-        if (network->stage() != Project::Stage::Critical) return state();
+        if (network->question() != Project::Question::Critical) return state();
         const auto activity = networkGeometry(network->run(), surface).activityAt(network->run(), point);
         if (!activity) return state();
-        const Project::Verdict verdict = network->pick(*activity);
-        return judged(verdict.right, verdict.text);
+        return judged(network->pick(*activity));
     }
     if (auto* stages = std::get_if<Dp>(&session_)) {
         if (stages->question().ask != Dp::Ask::Trace || page < 0 || page >= static_cast<int>(pages_.size()) ||
@@ -391,14 +390,8 @@ std::string WebPractice::answer(const std::string& answerJson) {
         if (!trimBlanks(typed).empty()) return judged(matrix->enter(typed));
     }
     if (auto* network = std::get_if<Project>(&session_)) {
-        if (given.contains("done")) {
-            const Project::Verdict verdict = network->finish();
-            return judged(verdict.right, verdict.text);
-        }
-        if (!trimBlanks(typed).empty()) {
-            const Project::Verdict verdict = network->answer(typed);
-            return judged(verdict.right, verdict.text);
-        }
+        if (given.contains("done")) return judged(network->allPicked());
+        if (!trimBlanks(typed).empty()) return judged(network->enter(typed));
     }
     if (auto* stages = std::get_if<Dp>(&session_)) {
         if (!trimBlanks(typed).empty() && !stages->finished()) {
@@ -572,12 +565,13 @@ std::string WebPractice::state() const {
                    },
                    [&](const Project& network) {
                        out["kind"] = "project";
-                       finished = network.stage() == Project::Stage::Finished;
-                       canUndo = network.canUndo();
+                       finished = network.finished();
+                       canUndo = network.rightAnswers() > 0;
                        prompt = network.prompt();
                        out["number"] = !finished;
                        out["numberPlaceholder"] = "如 7、7/2";
-                       out["done"] = network.stage() == Project::Stage::Critical;
+                       out["done"] = network.question() == Project::Question::Critical;
+                       if (finished) endText = network.endText();
                    },
                    [&](const Dp& stages) {
                        out["kind"] = "dp";

@@ -23,8 +23,8 @@
 #include "practice/branch_bound_practice.h"
 #include "practice/enumeration_practice.h"
 #include "practice/practice.h"
+#include "practice/project_practice.h"
 #include "practice/transport_practice.h"
-#include "project/project_practice.h"
 
 namespace orv::web {
 
@@ -65,7 +65,7 @@ private:
     using Tree = practice::BranchBoundPractice;
     using Table = practice::EnumerationPractice;
     using Assignment = practice::AssignmentPractice;
-    using Project = project::ProjectPractice;
+    using Project = practice::ProjectPractice;
     using Dp = dp::DpPractice;
     // A table's practice: one session per check page, made when the student first comes to it.
     struct Transport {

@@ -35,6 +35,8 @@ constexpr double kLineStep = 20;
 constexpr double kMarkRoom = 64;
 constexpr double kLeastColumnGap = 120;
 constexpr double kRowGap = 120;
+constexpr double kBendGap = 40;  // a long arc's bend between two rows, in a large network
+constexpr int kEvenRows = 12;     // columns of this many rows at most keep every row's room
 constexpr double kLeastRadius = 15;
 constexpr int kCircleSides = 48;
 constexpr double kArrowLength = 10;
@@ -253,11 +255,28 @@ NetworkGeometry networkGeometry(const ProjectRun& run, const DrawingSurface& sur
     NetworkGeometry g;
     g.radius = radiusOf(run, surface);
     const double columnGap = std::max(kLeastColumnGap, 2 * g.radius + kArrowLength + widestLabel(run, surface) + 40);
-    const int tallest = network.columnRows.empty() ? 1 : *std::max_element(network.columnRows.begin(), network.columnRows.end());
-    const double middle = kPageTop + kMarkRoom + g.radius + (tallest - 1) * kRowGap / 2;
+    // Down each column its events and the bends of the arcs that pass it, each a row; in a large
+    // network a bend takes less room than an event, so that many long arcs do not make the
+    // picture a tall strip. Each column is centred on the middle of the tallest.
+    const int mostRows = network.columnRows.empty() ? 1 : *std::max_element(network.columnRows.begin(), network.columnRows.end());
+    const double bendGap = mostRows > kEvenRows ? kBendGap : kRowGap;
+    std::vector<std::vector<double>> rowY(network.columnRows.size());
+    for (std::size_t c = 0; c < rowY.size(); ++c) rowY[c].assign(at(network.columnRows[c]), 0);
+    std::vector<std::vector<bool>> isEvent(rowY.size());
+    for (std::size_t c = 0; c < rowY.size(); ++c) isEvent[c].assign(rowY[c].size(), false);
+    for (const Place& p : network.places) isEvent[at(p.column)][at(p.row)] = true;
+    double tallest = 0;
+    for (std::size_t c = 0; c < rowY.size(); ++c) {
+        for (std::size_t r = 1; r < rowY[c].size(); ++r) {
+            const auto half = [bendGap](bool event) { return (event ? kRowGap : bendGap) / 2; };
+            rowY[c][r] = rowY[c][r - 1] + half(isEvent[c][r - 1]) + half(isEvent[c][r]);
+        }
+        if (!rowY[c].empty()) tallest = std::max(tallest, rowY[c].back());
+    }
+    const double middle = kPageTop + kMarkRoom + g.radius + tallest / 2;
     const auto placeOf = [&](const Place& p) {
-        const double rows = network.columnRows[at(p.column)];
-        return PagePoint{kPageLeft + kMarkRoom + g.radius + p.column * columnGap, middle + (p.row - (rows - 1) / 2) * kRowGap};
+        const auto& column = rowY[at(p.column)];
+        return PagePoint{kPageLeft + kMarkRoom + g.radius + p.column * columnGap, middle - column.back() / 2 + column[at(p.row)]};
     };
     for (const Place& p : network.places) g.centres.push_back(placeOf(p));
     for (std::size_t k = 0; k < network.arcs.size(); ++k) {
@@ -674,19 +693,17 @@ void drawProjectPage(const ProjectRun& run, ProjectPage page, DrawingSurface& s)
     s.setStateLabel(projectPageTitle(page));
 }
 
-NetworkMarks practiceNetworkMarks(const project::ProjectPractice& practice) {
-    using Stage = project::ProjectPractice::Stage;
-    const project::ProjectRun& run = practice.run();
+NetworkMarks practiceNetworkMarks(const project::ProjectRun& run, const project::ProjectShown& shown) {
     NetworkMarks marks;
-    marks.early = practice.shownEarly();
-    if (practice.stage() != Stage::Early) marks.late = practice.shownLate();
-    marks.current = practice.event();
+    marks.early = shown.early;
+    if (shown.lateAsked) marks.late = shown.late;
+    marks.current = shown.asked;
     marks.redArcs.assign(run.network.arcs.size(), false);
     for (std::size_t k = 0; k < run.network.arcs.size(); ++k) {
         const project::Arc& arc = run.network.arcs[k];
-        // The dummies of the critical path turn red with the student's last pick.
-        marks.redArcs[k] = arc.dummy() ? practice.stage() == Stage::Finished && run.criticalArcs[k]
-                                       : practice.picked()[static_cast<std::size_t>(arc.activity)];
+        // The dummies of the critical path turn red once the student has said all are picked.
+        marks.redArcs[k] = arc.dummy() ? shown.finished && run.criticalArcs[k]
+                                       : shown.picked[static_cast<std::size_t>(arc.activity)];
     }
     return marks;
 }

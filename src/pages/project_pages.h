@@ -11,7 +11,7 @@
 
 #include "pages/drawing_surface.h"
 #include "project/project_method.h"
-#include "project/project_practice.h"
+#include "project/project_shown.h"
 
 namespace orv {
 
@@ -47,7 +47,7 @@ NetworkGeometry networkGeometry(const project::ProjectRun& run, const DrawingSur
 // The marks of the network while a student practises on it: the times found so far (the latest
 // ones once the earliest are done), the event asked about, the activities picked in red, and the
 // critical path's dummies once the student has picked it all.
-NetworkMarks practiceNetworkMarks(const project::ProjectPractice& practice);
+NetworkMarks practiceNetworkMarks(const project::ProjectRun& run, const project::ProjectShown& shown);
 
 // Draws the network with the marks; gives the bottom of what it drew.
 double drawNetwork(const project::ProjectRun& run, const NetworkMarks& marks, DrawingSurface& surface);

@@ -12,6 +12,7 @@
 //   AssignmentPractice   (practice/assignment_practice.h)    the ◎, the covering lines, the adjusted matrix
 //   NetworkPractice      (practice/network_practice.h)       Dijkstra's next P vertex, a tree's next edge
 //                                                            (or the one out of a cycle), D(k)'s entries
+//   ProjectPractice      (practice/project_practice.h)       a network: each tE, each tL, the critical activities
 //   PracticeSession      (practice/practice.h)               the simplex method: each pivot
 //   DpPractice           (dp/dp_practice.h)                  the stage tables: each row's f and x*, then the
 //                                                            forward trace

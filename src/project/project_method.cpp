@@ -1,5 +1,6 @@
 #include "project/project_method.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv::project {
@@ -43,77 +44,139 @@ void backwardPass(ProjectRun& run, const std::vector<std::vector<int>>& outOf) {
     }
 }
 
-// The critical paths: every way from start to end along critical arcs, the first kListedPaths
-// of them by the arcs' order out of each event, and how many there are.
-void findCriticalPaths(ProjectRun& run, const std::vector<std::vector<int>>& outOf) {
+// The critical activities as a graph of their own: each leads to the critical activities that
+// start where it ends, or behind critical dummies from there. Its ways from the activities that
+// begin at the start event to those that reach the end event are the critical paths, each
+// sequence of activities once, however many ways of dummies lead between two of them.
+struct CriticalChains {
+    std::vector<int> first;               // activities that begin a path, in the order met
+    std::vector<std::vector<int>> next;   // by activity
+    std::vector<bool> last;               // by activity: its end reaches the end event
+};
+
+CriticalChains criticalChains(const ProjectRun& run, const std::vector<std::vector<int>>& outOf) {
     const Network& network = run.network;
-    std::vector<mpz_class> ways(at(network.events()), 0);
-    ways[at(network.end())] = 1;
-    for (int i = network.events() - 2; i >= 0; --i) {
-        for (const int arc : outOf[at(i)]) {
-            if (run.criticalArcs[at(arc)]) ways[at(i)] += ways[at(network.arcs[at(arc)].head)];
-        }
-    }
-    run.criticalPathCount = ways[at(network.start())];
-    // Depth first; each entry an event and the next of its arcs to try.
-    std::vector<std::pair<int, std::size_t>> stack{{network.start(), 0}};
-    std::vector<int> arcs;
-    while (!stack.empty() && static_cast<int>(run.criticalPaths.size()) < kListedPaths) {
-        auto& [event, next] = stack.back();
-        if (event == network.end()) {
-            std::vector<int> path;
-            for (const int arc : arcs) {
-                if (!network.arcs[at(arc)].dummy()) path.push_back(network.arcs[at(arc)].activity);
+    CriticalChains chains;
+    chains.next.resize(run.model.activities.size());
+    chains.last.assign(run.model.activities.size(), false);
+    // The critical activities that leave the event or an event behind critical dummies from it;
+    // whether the end event is among those events.
+    const auto leaving = [&](int event, bool& reachesEnd) {
+        std::vector<int> found;
+        std::vector<bool> seen(at(network.events()), false);
+        std::vector<int> stack{event};
+        seen[at(event)] = true;
+        while (!stack.empty()) {
+            const int e = stack.back();
+            stack.pop_back();
+            reachesEnd = reachesEnd || e == network.end();
+            for (const int arc : outOf[at(e)]) {
+                const Arc& a = network.arcs[at(arc)];
+                if (!run.criticalArcs[at(arc)]) continue;
+                if (!a.dummy()) {
+                    if (std::find(found.begin(), found.end(), a.activity) == found.end()) found.push_back(a.activity);
+                } else if (!seen[at(a.head)]) {
+                    seen[at(a.head)] = true;
+                    stack.push_back(a.head);
+                }
             }
-            run.criticalPaths.push_back(std::move(path));
-            stack.pop_back();
-            if (!arcs.empty()) arcs.pop_back();
-            continue;
         }
-        const auto& out = outOf[at(event)];
-        while (next < out.size() && (!run.criticalArcs[at(out[next])] || sgn(ways[at(network.arcs[at(out[next])].head)]) == 0)) ++next;
-        if (next == out.size()) {
-            stack.pop_back();
-            if (!arcs.empty()) arcs.pop_back();
-            continue;
+        return found;
+    };
+    bool unused = false;
+    chains.first = leaving(network.start(), unused);
+    for (const Arc& arc : network.arcs) {
+        if (arc.dummy() || !run.times[at(arc.activity)].critical) continue;
+        bool reachesEnd = false;
+        chains.next[at(arc.activity)] = leaving(arc.head, reachesEnd);
+        chains.last[at(arc.activity)] = reachesEnd;
+    }
+    return chains;
+}
+
+// Every critical path counted, and the first kListedPaths of them listed in the order met.
+void findCriticalPaths(ProjectRun& run, const std::vector<std::vector<int>>& outOf) {
+    const CriticalChains chains = criticalChains(run, outOf);
+    std::vector<mpz_class> ways(run.times.size(), 0);
+    // Each activity's ways once, after those of the activities it leads to.
+    const auto count = [&](auto&& self, int a, std::vector<int>& state) -> mpz_class {
+        if (state[at(a)] == 2) return ways[at(a)];
+        state[at(a)] = 1;
+        mpz_class total = chains.last[at(a)] ? 1 : 0;
+        for (const int b : chains.next[at(a)]) total += self(self, b, state);
+        ways[at(a)] = total;
+        state[at(a)] = 2;
+        return total;
+    };
+    std::vector<int> state(run.times.size(), 0);
+    run.criticalPathCount = 0;
+    for (const int a : chains.first) run.criticalPathCount += count(count, a, state);
+    // Depth first, each entry an activity and the next of its followers to try.
+    std::vector<int> path;
+    std::vector<std::pair<int, std::size_t>> stack;
+    for (const int a : chains.first) {
+        if (static_cast<int>(run.criticalPaths.size()) >= kListedPaths) break;
+        stack.assign(1, {a, 0});
+        path.assign(1, a);
+        while (!stack.empty() && static_cast<int>(run.criticalPaths.size()) < kListedPaths) {
+            auto& [activity, next] = stack.back();
+            if (next == 0 && chains.last[at(activity)]) run.criticalPaths.push_back(path);
+            const auto& followers = chains.next[at(activity)];
+            while (next < followers.size() && sgn(ways[at(followers[next])]) == 0) ++next;
+            if (next == followers.size()) {
+                stack.pop_back();
+                path.pop_back();
+                continue;
+            }
+            const int b = followers[next++];
+            stack.emplace_back(b, 0);
+            path.push_back(b);
         }
-        const int arc = out[next++];
-        arcs.push_back(arc);
-        stack.emplace_back(network.arcs[at(arc)].head, 0);
     }
 }
 
-// The critical path of the largest variance: the first met among equals, as the paths are listed.
+// The critical path of the largest variance: the first met among equals, as the paths are
+// listed; whether another has the same.
 void largestVariancePath(ProjectRun& run, const std::vector<std::vector<int>>& outOf) {
-    const Network& network = run.network;
-    const auto arcVariance = [&](int arc) {
-        const Arc& a = network.arcs[at(arc)];
-        return a.dummy() ? Rational(0) : run.variances[at(a.activity)];
+    const CriticalChains chains = criticalChains(run, outOf);
+    struct Best {
+        std::optional<Rational> variance;  // of the most varied way on from the activity, itself included
+        int next = -1;                     // the follower it goes on to; -1: it ends there
+        int ties = 0;                      // such ways, 2 for two or more
+        bool done = false;
     };
-    std::vector<std::optional<Rational>> most(at(network.events()));
-    std::vector<int> choice(at(network.events()), -1);
-    std::vector<int> ties(at(network.events()), 0);  // ways of the largest variance
-    most[at(network.end())] = Rational(0);
-    ties[at(network.end())] = 1;
-    for (int i = network.events() - 2; i >= 0; --i) {
-        for (const int arc : outOf[at(i)]) {
-            const int head = network.arcs[at(arc)].head;
-            if (!run.criticalArcs[at(arc)] || !most[at(head)]) continue;
-            const Rational through = arcVariance(arc) + *most[at(head)];
-            if (!most[at(i)] || through > *most[at(i)]) {
-                most[at(i)] = through;
-                choice[at(i)] = arc;
-                ties[at(i)] = 0;
+    std::vector<Best> best(run.times.size());
+    const auto most = [&](auto&& self, int a) -> const Best& {
+        Best& b = best[at(a)];
+        if (b.done) return b;
+        b.done = true;
+        std::optional<Rational> after;
+        if (chains.last[at(a)]) after = Rational(0), b.ties = 1;
+        for (const int f : chains.next[at(a)]) {
+            const Best& on = self(self, f);
+            if (!on.variance) continue;
+            if (!after || *on.variance > *after) {
+                after = *on.variance;
+                b.next = f;
+                b.ties = 0;
             }
-            if (through == *most[at(i)]) ties[at(i)] = std::min(2, ties[at(i)] + ties[at(head)]);
+            if (*on.variance == *after) b.ties = std::min(2, b.ties + on.ties);
         }
+        if (after) b.variance = run.variances[at(a)] + *after;
+        return b;
+    };
+    std::optional<Rational> top;
+    int first = -1;
+    int ties = 0;
+    for (const int a : chains.first) {
+        const Best& b = most(most, a);
+        if (!b.variance) continue;
+        if (!top || *b.variance > *top) top = b.variance, first = a, ties = 0;
+        if (*b.variance == *top) ties = std::min(2, ties + b.ties);
     }
-    run.variance = most[at(network.start())].value_or(Rational(0));
-    run.tiedVariance = ties[at(network.start())] > 1;
-    for (int event = network.start(); event != network.end(); event = network.arcs[at(choice[at(event)])].head) {
-        const Arc& arc = network.arcs[at(choice[at(event)])];
-        if (!arc.dummy()) run.variancePath.push_back(arc.activity);
-    }
+    run.variance = top.value_or(Rational(0));
+    run.tiedVariance = ties > 1;
+    for (int a = first; a >= 0; a = best[at(a)].next) run.variancePath.push_back(a);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 //      the set ends there by a dummy of its own;
 //   4. then every dummy that is the only arc out of its tail or into its head is drawn away by
 //      making its two events one, unless two arcs would then join the same two events; a dummy
-//      beside another way between its events is dropped.
+//      beside another way between its events is dropped, and so is, the last made first, any
+//      dummy without which every precedence of the table still holds (and 4 is tried again).
 // So a dummy stays only where predecessor sets overlap (an activity precedes activities that
 // start at different events) or where two activities would share both events.
 #pragma once

@@ -1,6 +1,7 @@
 // The activity-on-arrow network: built from the activity table by the rule in project_method.h,
 // or taken from the arcs as typed; then laid out in columns and rows and numbered.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <numeric>
@@ -11,6 +12,8 @@ namespace orv::project {
 namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+
 
 // A set of small numbers, as many as the nodes of a network under construction.
 class Bits {
@@ -42,11 +45,14 @@ public:
 
     void add(int from, int to, int activity) { edges_.push_back({from, to, activity}); }
 
-    // Drops and merges until no dummy can go.
-    void simplify() {
+    // Drops and merges until no dummy can go; `after[a]` are the activities that activity a
+    // must precede.
+    void simplify(const std::vector<Bits>& after) {
         do {
-            prune();
-        } while (mergeOne());
+            do {
+                prune();
+            } while (mergeOne());
+        } while (dropUnneeded(after));
     }
 
     const std::vector<Edge>& edges() const { return edges_; }
@@ -121,6 +127,58 @@ private:
         return order;
     }
 
+    // Which nodes each node reaches, itself left out.
+    std::vector<Bits> reaches() const {
+        std::vector<Bits> reach(alive_.size(), Bits(alive_.size()));
+        const std::vector<int> order = topologicalOrder();
+        for (auto v = order.rbegin(); v != order.rend(); ++v) {
+            for (const Edge& e : edges_) {
+                if (!e.alive || e.from != *v) continue;
+                reach[at(*v)].set(at(e.to));
+                reach[at(*v)] |= reach[at(e.to)];
+            }
+        }
+        return reach;
+    }
+
+    // True when every activity's end still reaches the start of each activity it must precede,
+    // and every node but the start has an arc in, every node but the end an arc out.
+    bool holds(const std::vector<Bits>& after) const {
+        const std::vector<int> out = degrees(true);
+        const std::vector<int> in = degrees(false);
+        for (int v = 0; v < nodes(); ++v) {
+            if (alive_[at(v)] && ((v != start_ && in[at(v)] == 0) || (v != end_ && out[at(v)] == 0))) return false;
+        }
+        const std::vector<Bits> reach = reaches();
+        std::vector<int> tail(after.size()), head(after.size());
+        for (const Edge& e : edges_) {
+            if (e.alive && e.activity >= 0) tail[at(e.activity)] = e.from, head[at(e.activity)] = e.to;
+        }
+        for (std::size_t a = 0; a < after.size(); ++a) {
+            for (std::size_t b = 0; b < after.size(); ++b) {
+                if (after[a].test(b) && head[a] != tail[b] && !reach[at(head[a])].test(at(tail[b]))) return false;
+            }
+        }
+        return true;
+    }
+
+    // Drops the dummies, the last made first, that the precedence can do without: a dummy may
+    // be one of two ways between the same activities though neither way is a single arc.
+    bool dropUnneeded(const std::vector<Bits>& after) {
+        bool dropped = false;
+        for (std::size_t k = edges_.size(); k-- > 0;) {
+            Edge& d = edges_[k];
+            if (!d.alive || d.activity >= 0) continue;
+            d.alive = false;
+            if (holds(after)) {
+                dropped = true;
+            } else {
+                d.alive = true;
+            }
+        }
+        return dropped;
+    }
+
     // A dummy beside another arc between its events, or beside another way from its tail to its
     // head, carries nothing: dropping it leaves every precedence as it was.
     void prune() {
@@ -135,15 +193,7 @@ private:
                 }
             }
         }
-        std::vector<Bits> reach(alive_.size(), Bits(alive_.size()));
-        const std::vector<int> order = topologicalOrder();
-        for (auto v = order.rbegin(); v != order.rend(); ++v) {
-            for (const Edge& e : edges_) {
-                if (!e.alive || e.from != *v) continue;
-                reach[at(*v)].set(at(e.to));
-                reach[at(*v)] |= reach[at(e.to)];
-            }
-        }
+        const std::vector<Bits> reach = reaches();
         // Reachability is the same without such a dummy, so the sets stay right as they go.
         for (std::size_t k = 0; k < edges_.size(); ++k) {
             Edge& d = edges_[k];
@@ -266,7 +316,13 @@ Graph fromTable(const ProjectModel& model, Network& network) {
     for (int a = 0; a < n; ++a) {
         if (!precedes[at(a)]) builder.add(headEvent(a), kEnd, -1);
     }
-    builder.simplify();
+    std::vector<Bits> after(at(n), Bits(at(n)));
+    for (int b = 0; b < n; ++b) {
+        for (int a = 0; a < n; ++a) {
+            if (ancestors[at(b)].test(at(a))) after[at(a)].set(at(b));
+        }
+    }
+    builder.simplify(after);
 
     Graph graph;
     std::vector<int> index(at(builder.nodes()), -1);
@@ -360,22 +416,43 @@ int crossings(const std::vector<std::pair<int, int>>& segments) {
 void planPicture(const Graph& graph, std::vector<Place>& places, std::vector<int>& columnRows,
                  std::vector<std::vector<Place>>& bends) {
     const std::size_t n = at(graph.nodes);
-    std::vector<std::vector<int>> out(n);
+    std::vector<std::vector<int>> out(n), into(n);
     std::vector<int> in(n, 0);
     for (std::size_t k = 0; k < graph.arcs.size(); ++k) {
         out[at(graph.arcs[k].tail)].push_back(static_cast<int>(k));
+        into[at(graph.arcs[k].head)].push_back(static_cast<int>(k));
         ++in[at(graph.arcs[k].head)];
     }
-    std::vector<int> column(n, 0);
     std::vector<int> order{graph.start};
     for (std::size_t k = 0; k < order.size(); ++k) {
         for (const int arc : out[at(order[k])]) {
-            const int head = graph.arcs[at(arc)].head;
-            column[at(head)] = std::max(column[at(head)], column[at(order[k])] + 1);
-            if (--in[at(head)] == 0) order.push_back(head);
+            if (--in[at(graph.arcs[at(arc)].head)] == 0) order.push_back(graph.arcs[at(arc)].head);
         }
     }
+    // Each event first in the column after all its predecessors' (the most arcs on a way from
+    // the start); then, back and forth, moved within the room its neighbours leave towards the
+    // side where it has more arcs, so that the arcs span few columns and bend little: an event
+    // with one arc in and many out stands just before those it leads to.
+    std::vector<int> column(n, 0);
+    for (const int v : order) {
+        for (const int arc : into[at(v)]) column[at(v)] = std::max(column[at(v)], column[at(graph.arcs[at(arc)].tail)] + 1);
+    }
     const int columns = column[at(graph.end)] + 1;
+    constexpr int kBalancingPasses = 4;
+    for (int pass = 0; pass < kBalancingPasses; ++pass) {
+        bool moved = false;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const int v = pass % 2 == 0 ? order[order.size() - 1 - k] : order[k];
+            if (v == graph.start || v == graph.end) continue;
+            int lowest = 0, highest = columns - 1;
+            for (const int arc : into[at(v)]) lowest = std::max(lowest, column[at(graph.arcs[at(arc)].tail)] + 1);
+            for (const int arc : out[at(v)]) highest = std::min(highest, column[at(graph.arcs[at(arc)].head)] - 1);
+            const std::size_t ins = into[at(v)].size(), outs = out[at(v)].size();
+            const int wanted = outs > ins ? highest : ins > outs ? lowest : column[at(v)];
+            if (wanted != column[at(v)]) column[at(v)] = wanted, moved = true;
+        }
+        if (!moved) break;
+    }
     // Every item (an event or a bend) numbered: events 0..n-1, then each arc's bends.
     std::vector<int> itemColumn(column);
     std::vector<std::vector<int>> bendItem(graph.arcs.size());

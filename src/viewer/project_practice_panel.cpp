@@ -85,8 +85,8 @@ int ProjectPracticePanel::practicePage() const {
 }
 
 void ProjectPracticePanel::start(bool on) {
-    const auto* run = state_.Solved_Run.get<project::ProjectRun>();
-    if (on && run) {
+    const auto* run = std::get_if<kinds::ProjectRunPtr>(&state_.Solved_Run.alternatives());
+    if (on && run && *run) {
         practice_.emplace(*run);
         verdict_->setStyleSheet(QString());
         verdict_->setText(QStringLiteral("先顺着箭线算出每个事件的最早时间，再逆着箭线算出最迟时间，最后选出关键工作。"));
@@ -105,25 +105,24 @@ void ProjectPracticePanel::start(bool on) {
 void ProjectPracticePanel::updateControls() {
     if (!practice_) return;
     prompt_->setText(q(practice_->prompt()));
-    const bool typing = practice_->stage() != project::ProjectPractice::Stage::Finished;
+    const bool typing = !practice_->finished();
     field_->setEnabled(typing);
     submit_->setEnabled(typing);
-    done_->setEnabled(practice_->stage() == project::ProjectPractice::Stage::Critical);
+    done_->setEnabled(practice_->question() == practice::ProjectPractice::Question::Critical);
     hint_->setEnabled(typing);
-    undo_->setEnabled(practice_->canUndo());
+    undo_->setEnabled(practice_->rightAnswers() > 0);
 }
 
 void ProjectPracticePanel::drawPage(DrawingSurface& surface) {
     surface.clear();
     surface.setDrawingColor(0, 0, 0);
     if (!practice_) return;
-    drawNetwork(practice_->run(), practiceNetworkMarks(*practice_), surface);
+    drawNetwork(practice_->run(), practiceNetworkMarks(practice_->run(), practice_->shown()), surface);
     surface.setStateLabel("练习：" + projectPageTitle(ProjectPage::Network));
 }
 
 void ProjectPracticePanel::clickAt(QPointF point) {
-    if (!practice_ || state_.StepIndex != practicePage() ||
-        practice_->stage() != project::ProjectPractice::Stage::Critical) {
+    if (!practice_ || state_.StepIndex != practicePage() || practice_->question() != practice::ProjectPractice::Question::Critical) {
         return;
     }
     ImageSurface measure;
@@ -135,11 +134,11 @@ void ProjectPracticePanel::submit() {
     if (!practice_) return;
     const std::string typed = field_->text().toStdString();
     if (typed.find_first_not_of(" \t") == std::string::npos) return;
-    show(practice_->answer(typed));
+    show(practice_->enter(typed));
 }
 
 void ProjectPracticePanel::done() {
-    if (practice_) show(practice_->finish());
+    if (practice_) show(practice_->allPicked());
 }
 
 // The panel takes its room from the window, not from the page: the window grows by its height
@@ -155,10 +154,10 @@ void ProjectPracticePanel::growWindow() {
     if (height > window->height()) window->resize(window->width(), height);
 }
 
-void ProjectPracticePanel::show(const project::ProjectPractice::Verdict& verdict) {
-    verdict_->setStyleSheet(verdict.right ? kRightStyle : kWrongStyle);
-    verdict_->setText(q(verdict.text));
-    if (verdict.right) field_->clear();
+void ProjectPracticePanel::show(const practice::Judgement& judgement) {
+    verdict_->setStyleSheet(judgement.right ? kRightStyle : kWrongStyle);
+    verdict_->setText(q(judgement.text));
+    if (judgement.right) field_->clear();
     else field_->selectAll();
     state_.StepIndex = static_cast<std::int16_t>(practicePage());
     updateControls();

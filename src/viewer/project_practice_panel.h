@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "pages/drawing_surface.h"
-#include "project/project_practice.h"
+#include "practice/project_practice.h"
 #include "workbench/workbench_state.h"
 
 class QLabel;
@@ -36,7 +36,7 @@ public:
     QPushButton* toggle() const { return toggle_; }
     QLabel* verdict() const { return verdict_; }
     QLineEdit* field() const { return field_; }
-    const project::ProjectPractice* practice() const { return practice_ ? &*practice_ : nullptr; }
+    const practice::ProjectPractice* practice() const { return practice_ ? &*practice_ : nullptr; }
 
 signals:
     void pageChanged();
@@ -47,12 +47,12 @@ private:
     void done();
     void undo();
     void hint();
-    void show(const project::ProjectPractice::Verdict& verdict);
+    void show(const practice::Judgement& judgement);
     void updateControls();
     void growWindow();
 
     WorkbenchState& state_;
-    std::optional<project::ProjectPractice> practice_;
+    std::optional<practice::ProjectPractice> practice_;
     QPushButton* toggle_ = nullptr;
     QLabel* prompt_ = nullptr;
     QLineEdit* field_ = nullptr;

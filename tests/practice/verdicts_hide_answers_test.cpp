@@ -27,6 +27,7 @@
 #include "pages/enumeration_pages.h"
 #include "pages/integer_pages.h"
 #include "pages/network_pages.h"
+#include "pages/project_pages.h"
 #include "pages/transport_pages.h"
 #include "practice/assignment_practice.h"
 #include "practice/branch_bound_practice.h"
@@ -34,6 +35,8 @@
 #include "network/network_text.h"
 #include "practice/network_practice.h"
 #include "practice/practice.h"
+#include "practice/project_practice.h"
+#include "project/project_text.h"
 #include "practice/transport_practice.h"
 #include "simplex/lp_danchunxingbiao.h"
 
@@ -527,4 +530,63 @@ TEST(PracticeHidesTheAnswer, NetworkSteps) {
         }
     }
     EXPECT_GT(tried, 500);
+}
+
+// A project network: the textbook's nine activities with a parallel pair, a planned time shorter
+// than the duration, and a PERT table; every time tried against the network page, every
+// activity picked, and 选完了 said before the last critical one.
+TEST(PracticeHidesTheAnswer, ProjectNetworks) {
+    using Question = practice::ProjectPractice::Question;
+    const std::string texts[] = {
+        lines({"cpm", "A 3 -", "B 2 -", "C 4 A", "D 5 A", "E 6 B, C", "F 4 D", "G 3 D, E", "H 2 F, G", "I 2 F, G"}),
+        lines({"cpm 9", "A 3 -", "B 4 A", "C 2 A", "D 5 B, C", "E 6 B"}),
+        lines({"pert", "A 2 3 4 -", "B 1 2 9 A", "C 2 3 5 A", "D 1 2 3 B, C"}),
+    };
+    int tried = 0;
+    for (const std::string& text : texts) {
+        const project::ProjectParse parse = project::parseProject(text);
+        ASSERT_TRUE(parse.model);
+        const auto run = std::make_shared<const project::ProjectRun>(project::solveProject(*parse.model));
+        practice::ProjectPractice p(run);
+        while (!p.finished()) {
+            const practice::ProjectShown shown = p.shown();
+            RecordingSurface page;
+            drawNetwork(*run, practiceNetworkMarks(*run, shown), page);
+            // The page with the durations PERT's table shows, which the student reads from it.
+            std::string model = text;
+            for (const project::Activity& a : run->model.activities) model += " " + project::numberText(a.duration);
+            const std::set<std::string> visible = numbersShown(page, model);
+            const std::string prompt = p.prompt();
+            if (p.question() == Question::Critical) {
+                std::vector<std::string> answers;
+                for (std::size_t a = 0; a < run->times.size(); ++a) {
+                    // As a verdict would name it: "工作E", not the E of "tE(3)".
+                    if (run->times[a].critical && !shown.picked[a]) answers.push_back("工作" + run->model.activities[a].name);
+                }
+                for (std::size_t a = 0; a < run->times.size(); ++a) {
+                    if (run->times[a].critical || shown.picked[a]) continue;
+                    expectHidesTheAnswer(p.pick(static_cast<int>(a)), prompt, p.prompt(), visible, answers);
+                    ++tried;
+                }
+                if (!answers.empty()) {
+                    expectHidesTheAnswer(p.allPicked(), prompt, p.prompt(), visible, answers);
+                    const auto next = std::find_if(run->model.activities.begin(), run->model.activities.end(),
+                                                   [&](const project::Activity& a) { return "工作" + a.name == answers.front(); });
+                    ASSERT_TRUE(p.pick(static_cast<int>(next - run->model.activities.begin())).right);
+                } else {
+                    ASSERT_TRUE(p.allPicked().right);
+                }
+                continue;
+            }
+            const project::EventTime& time = run->events[static_cast<std::size_t>(p.askedEvent())];
+            const project::Rational right = p.question() == Question::Early ? time.early : time.late;
+            for (const std::string& typed : wrongNumbers(visible, right)) {
+                if (*practice::typedNumber(typed) == right) continue;
+                expectHidesTheAnswer(p.enter(typed), prompt, p.prompt(), visible, {});
+                ++tried;
+            }
+            ASSERT_TRUE(p.enter(right).right);
+        }
+    }
+    EXPECT_GT(tried, 300);
 }

@@ -115,7 +115,7 @@ private slots:
         };
         QCOMPARE(prompt->text(), QStringLiteral("输入事件1的最早时间tE(1)："));
         for (const char* time : {"0", "3", "7"}) QVERIFY(type(QString::fromLatin1(time)).startsWith(QStringLiteral("对。")));
-        QVERIFY(type(QStringLiteral("5")).startsWith(QStringLiteral("不对。5是经由C(2,4)")));
+        QVERIFY(type(QStringLiteral("5")).startsWith(QStringLiteral("不对。这是经由C(2,4)")));
         QCOMPARE(field->text(), QStringLiteral("5"));  // kept, selected, for the next try
         QVERIFY(type(QStringLiteral("7")).startsWith(QStringLiteral("对。")));
         viewer.findChild<QPushButton*>(QStringLiteral("projectPracticeUndo"))->click();
