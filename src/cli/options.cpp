@@ -15,7 +15,8 @@ namespace orv::cli {
 std::optional<int> parseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out,
                                 std::ostream& err) {
     CLI::App app("Solves the model in FILE (\"-\" reads standard input): a linear or integer model, an assignment matrix,\n"
-                 "a transportation table, a goal model, a dynamic-programming problem or a network, told apart by the text itself.",
+                 "a transportation table, a goal model, a dynamic-programming problem, a network (paths and trees) or a\n"
+                 "project network, told apart by the text itself.",
                  "orvessa-cli");
     auto* format = app.add_option("--format", options.format,
                                   "text for people (the default), json for tools, latex or markdown for handouts")
