@@ -8,10 +8,12 @@
 
 #include "cli/cli.h"
 #include "cli/exact_output.h"
+#include "cli/flow_output.h"
 #include "cli/handout_formats.h"
 #include "cli/messages_json.h"
 #include "cli/terminal_width.h"
 #include "common/text.h"
+#include "network/flow_text.h"
 #include "network/network_text.h"
 
 namespace orv::cli {
@@ -51,7 +53,14 @@ std::string labelCell(const NetworkModel& model, const Label& label) {
 MarkedGrid edgeGrid(const NetworkModel& model) {
     MarkedGrid grid;
     const bool arcs = std::any_of(model.edges.begin(), model.edges.end(), [](const Edge& e) { return e.directed; });
-    grid.row({model.flowProblem() ? "弧" : (arcs ? "边（弧）" : "边"), model.flowProblem() ? "容量" : "长度"});
+    if (model.flowProblem()) {
+        grid.row({"弧", "容量", model.problem == Problem::MaxFlow ? "初始流量" : "单位费用"});
+        for (int e = 0; e < static_cast<int>(model.edges.size()); ++e) {
+            grid.row({edgeText(model, e), numberText(model.edges[at(e)].length), numberText(model.edges[at(e)].second)});
+        }
+        return grid;
+    }
+    grid.row({arcs ? "边（弧）" : "边", "长度"});
     for (int e = 0; e < static_cast<int>(model.edges.size()); ++e) grid.row({edgeText(model, e), numberText(model.edges[at(e)].length)});
     return grid;
 }
@@ -131,7 +140,14 @@ MarkedGrid treeTable(const NetworkRun& run) {
 std::vector<MarkedGrid> stepGrids(const NetworkRun& run, int step) {
     if (run.dijkstra) return {labelGrid(run, step)};
     if (run.floyd) return {floydGrid(run, step, true), floydGrid(run, step, false)};
-    return {};
+    std::vector<MarkedGrid> grids;
+    for (FlowTable& table : flowRoundTables(run, step)) grids.push_back({std::move(table.cells), std::move(table.marked)});
+    return grids;
+}
+
+MarkedGrid flowResult(const NetworkRun& run) {
+    FlowTable table = flowResultTable(run);
+    return {std::move(table.cells), std::move(table.marked)};
 }
 
 // --- JSON ------------------------------------------------------------------------------------
@@ -245,6 +261,7 @@ void writeJson(const NetworkRun* run, const std::vector<RecordedMessage>& messag
         if (run->dijkstra) shortestJson(*run, json);
         if (run->floyd) allPairsJson(*run, json);
         if (run->tree) treeJson(*run, json);
+        flowJson(*run, json);
         if (explain) json["explain"] = narrateNetwork(*run);
     }
     out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
@@ -267,6 +284,7 @@ void writeText(const NetworkRun& run, bool explain, std::ostream& out) {
     if (run.dijkstra) out << "\n标号表（*为P标号）\n" << alignedColumns(dijkstraTable(run).starred(), true, false);
     out << "\n结果\n";
     for (const std::string& line : textLines(resultWords(run))) out << line << '\n';
+    if (run.model.flowProblem()) out << alignedColumns(flowResult(run).starred(), true, false);
 }
 
 // --- Handouts --------------------------------------------------------------------------------
@@ -330,6 +348,7 @@ Handout handoutOf(const NetworkCliOptions& options, const std::string& text, con
     if (run->dijkstra) addSection(handout, "标号表").blocks.emplace_back(handoutTable(dijkstraTable(*run)));
     HandoutSection& result = addSection(handout, "结果");
     result.blocks.emplace_back(proseLines(textLines(resultWords(*run)), HandoutLines::Markdown::LineBreaks));
+    if (run->model.flowProblem()) result.blocks.emplace_back(handoutTable(flowResult(*run)));
     result.blocks.emplace_back(proseLines(textLines(networkSummary(*run))));
     return handout;
 }

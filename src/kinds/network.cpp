@@ -11,10 +11,6 @@ namespace orv::kinds {
 
 Checked checkNetwork(const std::string& text, MessageSink& sink) {
     network::NetworkParse parse = network::parseNetwork(text);
-    if (parse.model && parse.model->flowProblem()) {
-        parse.fault = network::NetworkFault{network::FaultId::UnknownProblem, 1, 1, "第1行第1列：最大流（maxflow）和最小费用流（mincost）还不能解！"};
-        parse.model.reset();
-    }
     Checked checked;
     if (parse.model) {
         checked.model = std::move(*parse.model);

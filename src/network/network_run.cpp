@@ -15,6 +15,8 @@ int NetworkRun::stepCount() const {
     if (dijkstra) return static_cast<int>(dijkstra->steps.size());
     if (floyd) return static_cast<int>(floyd->steps.size());
     if (tree) return static_cast<int>(tree->steps.size());
+    if (maxFlow) return static_cast<int>(maxFlow->rounds.size());
+    if (minCost) return static_cast<int>(minCost->rounds.size());
     return 0;
 }
 
@@ -37,8 +39,10 @@ NetworkRun solveNetwork(const NetworkModel& model, const NetworkOptions& options
             run.tree = spanningTree(model, options.treeMethod);
             if (!run.tree->connected()) run.outcome = NetworkOutcome::Infeasible;
             break;
-        case Problem::MaxFlow:
+        case Problem::MaxFlow: run.maxFlow = maximumFlow(model); break;
         case Problem::MinCost:
+            run.minCost = minimumCostFlow(model);
+            if (run.minCost->aboveMaximum) run.outcome = NetworkOutcome::Infeasible;
             break;
     }
     return run;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "network/flows.h"
 #include "network/network_model.h"
 #include "network/shortest_paths.h"
 #include "network/spanning_trees.h"
@@ -14,7 +15,7 @@ namespace orv::network {
 
 enum class NetworkOutcome {
     Optimal,        // the distances, the tree, the flow found
-    Infeasible,     // shortest FROM TO: TO unreachable; tree: the graph is disconnected
+    Infeasible,     // shortest FROM TO: TO unreachable; tree: the graph is disconnected; mincost: F above the maximum flow
     NegativeCycle,  // Floyd found a cycle of negative length
 };
 
@@ -33,6 +34,8 @@ struct NetworkRun {
     std::optional<DijkstraResult> dijkstra;
     std::optional<FloydResult> floyd;
     std::optional<TreeResult> tree;
+    std::optional<MaxFlowResult> maxFlow;
+    std::optional<MinCostResult> minCost;
     // The number of the method's steps, as the pages count them.
     int stepCount() const;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "network/flow_text.h"
+
 namespace orv::network {
 namespace {
 
@@ -248,7 +250,7 @@ std::string problemName(const NetworkRun& run) {
         case Problem::AllPairs: return "各顶点间的最短路（Floyd算法）";
         case Problem::Tree: return std::string("最小生成树（") + treeMethodShortWords(run.options.treeMethod) + "）";
         case Problem::MaxFlow: return "最大流（标号法）";
-        case Problem::MinCost: return "最小费用流";
+        case Problem::MinCost: return run.model.flowValue ? "最小费用流（逐次最短路法）" : "最小费用最大流（逐次最短路法）";
     }
     return {};
 }
@@ -307,6 +309,8 @@ std::string networkSummary(const NetworkRun& run) {
         line(run.tree->connected() ? "生成树：  " : "生成森林：", treeEdgesText(run));
         line("总长：    ", numberText(run.tree->total));
         line("解的情况：", run.tree->connected() ? swapSentence(run) : partsSentence(run));
+    } else if (model.flowProblem()) {
+        for (const auto& [label, value] : flowSummaryLines(run)) line(label, value);
     }
     return text;
 }
@@ -336,7 +340,7 @@ std::string graphWords(const NetworkRun& run) {
             }
             break;
         case Problem::MaxFlow:
-        case Problem::MinCost: break;
+        case Problem::MinCost: return flowGraphWords(run);
     }
     return {};
 }
@@ -348,6 +352,7 @@ std::vector<std::string> narrateNetwork(const NetworkRun& run) {
         if (run.dijkstra) words.push_back(dijkstraStepWords(run, index));
         else if (run.floyd) words.push_back(floydStepWords(run, index));
         else if (run.tree) words.push_back(treeStepWords(run, index));
+        else words.push_back(flowRoundWords(run, s));
     }
     return words;
 }
@@ -374,6 +379,7 @@ std::string resultWords(const NetworkRun& run) {
                            numberText(run.tree->total) + "。\n";
         return text + (run.tree->connected() ? swapSentence(run) : partsSentence(run));
     }
+    if (model.flowProblem()) return flowResultWords(run);
     return {};
 }
 
@@ -393,11 +399,13 @@ std::string stepTitle(const NetworkRun& run, int step) {
         const std::string what = run.tree->method == TreeMethod::BreakCycle ? "去掉" : (s.taken ? "选入" : "舍去");
         return "第" + std::to_string(step + 1) + "步：" + what + "边" + edgeText(model, s.edge);
     }
+    if (model.flowProblem()) return flowRoundTitle(run, step);
     return {};
 }
 
 std::string shortStepTitle(const NetworkRun& run, int step) {
     if (run.floyd) return "D(" + std::to_string(run.floyd->steps[static_cast<std::size_t>(step)].k) + ")";
+    if (run.model.flowProblem()) return flowShortRoundTitle(step);
     return "步骤 " + std::to_string(step + 1);
 }
 

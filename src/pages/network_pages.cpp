@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "network/flow_text.h"
 #include "network/network_text.h"
 #include "pages/page_text.h"
 
@@ -299,16 +300,158 @@ Grid treeTable(const NetworkRun& run, int step) {
     return grid;
 }
 
-// --- Pages -----------------------------------------------------------------------------------
-
 struct StepParts {
     NetworkPicture picture;
     std::vector<Grid> tables;
     bool evenColumns = false;  // Floyd's matrices: every column as wide as the widest entry
 };
 
+// --- Flows -----------------------------------------------------------------------------------
+
+// A table of the flow's words as a page draws it: its marked cells red and boxed.
+Grid gridOf(const FlowTable& table) {
+    Grid grid;
+    for (std::size_t r = 0; r < table.cells.size(); ++r) {
+        std::vector<GridCell> row;
+        for (std::size_t c = 0; c < table.cells[r].size(); ++c) {
+            const bool marked = table.marked[r][c];
+            row.push_back({table.cells[r][c], marked ? kPictureRed : kPictureBlack, marked});
+        }
+        grid.push_back(std::move(row));
+    }
+    return grid;
+}
+
+// Every arc with its "(c,f)".
+NetworkPicture flowPicture(const NetworkRun& run, const std::vector<Rational>& flow) {
+    NetworkPicture picture = plainPicture(run.model);
+    for (std::size_t e = 0; e < run.model.edges.size(); ++e) {
+        picture.lines[e].text = "(" + numberText(run.model.edges[e].length) + "," + numberText(flow[e]) + ")";
+    }
+    return picture;
+}
+
+void markCut(const NetworkRun& run, NetworkPicture& picture) {
+    for (const int v : run.maxFlow->sourceSide) picture.vertices[at(v)].filled = true;
+    for (const int e : run.maxFlow->cutArcs) {
+        PictureLine& line = picture.lines[at(e)];
+        line.dashed = true;
+        line.color = line.textColor = kPictureRed;
+        line.width = kTreeWidth;
+    }
+}
+
+void markPath(NetworkPicture& picture, const FlowPath& path) {
+    const std::string theta = numberText(path.theta);
+    for (std::size_t k = 0; k < path.arcs.size(); ++k) {
+        PictureLine& line = picture.lines[at(path.arcs[k])];
+        line.color = line.textColor = kPictureRed;
+        line.width = kStepWidth;
+        line.text += (path.forward[k] ? "+" : "−") + theta;
+    }
+}
+
+NetworkPicture labellingPicture(const NetworkRun& run, int round) {
+    const NetworkModel& model = run.model;
+    const LabellingRound& r = run.maxFlow->rounds[at(round)];
+    NetworkPicture picture = flowPicture(run, flowBefore(*run.maxFlow, at(round)));
+    for (int v = 0; v < model.vertexCount(); ++v) {
+        if (!r.labels[at(v)]) continue;
+        PictureVertex& look = picture.vertices[at(v)];
+        look.filled = true;
+        look.label = flowLabelText(model, *r.labels[at(v)]);
+        look.labelColor = kPictureBlue;
+        if (v == model.target) look.labelColor = kPictureRed, look.boxed = true, look.ring = kPictureRed, look.ringWidth = 2;
+    }
+    if (r.path.empty()) markCut(run, picture);
+    else markPath(picture, r.path);
+    return picture;
+}
+
+// W(f) on the network's places: an arc a line, two arcs of the same way between two vertices (an
+// arc beside a reversed opposite one) one line with both lengths; beside each vertex its distance.
+NetworkPicture cheapestPicture(const NetworkRun& run, int round) {
+    const NetworkModel& model = run.model;
+    const CheapestRound& r = run.minCost->rounds[at(round)];
+    const std::vector<LengthArc> w = lengthNetwork(model, flowBefore(model, *run.minCost, at(round)));
+    NetworkPicture picture;
+    picture.vertices.resize(model.vertices.size());
+    std::vector<int> lineOf(w.size(), -1);
+    for (std::size_t a = 0; a < w.size(); ++a) {
+        for (std::size_t l = 0; l < picture.lines.size() && lineOf[a] < 0; ++l) {
+            if (picture.lines[l].from == w[a].from && picture.lines[l].to == w[a].to) lineOf[a] = static_cast<int>(l);
+        }
+        if (lineOf[a] >= 0) {
+            picture.lines[at(lineOf[a])].text += "," + numberText(w[a].length);
+            continue;
+        }
+        lineOf[a] = static_cast<int>(picture.lines.size());
+        picture.lines.push_back({w[a].from, w[a].to, true, numberText(w[a].length)});
+        if (!w[a].forward) picture.lines.back().color = picture.lines.back().textColor = kPictureBlue;
+    }
+    for (int v = 0; v < model.vertexCount(); ++v) {
+        const FlowDistance& d = r.distances.back()[at(v)];
+        PictureVertex& look = picture.vertices[at(v)];
+        look.label = d ? numberText(*d) : "+∞";
+        look.labelColor = kPictureBlue;
+        look.filled = d.has_value();
+    }
+    if (!r.path.empty()) {
+        std::vector<int> lines;
+        for (int v = model.target; v != model.source; v = w[at(r.through[at(v)])].from) lines.push_back(lineOf[at(r.through[at(v)])]);
+        std::reverse(lines.begin(), lines.end());
+        for (const int l : lines) {
+            picture.lines[at(l)].color = picture.lines[at(l)].textColor = kPictureRed;
+            picture.lines[at(l)].width = kStepWidth;
+        }
+    }
+    PictureVertex& target = picture.vertices[at(model.target)];
+    target.labelColor = kPictureRed, target.boxed = true, target.ring = kPictureRed, target.ringWidth = 2;
+    return picture;
+}
+
+StepParts flowParts(const NetworkRun& run, int round) {
+    std::vector<Grid> tables;
+    for (const FlowTable& table : flowRoundTables(run, round)) tables.push_back(gridOf(table));
+    if (run.maxFlow) return {labellingPicture(run, round), tables};
+    // W(f)'s arcs stand in the picture; the page keeps Bellman–Ford's table and the flow.
+    tables.erase(tables.begin());
+    return {cheapestPicture(run, round), tables};
+}
+
+std::vector<std::string> flowNotes(const NetworkRun& run, int round) {
+    if (run.maxFlow) {
+        if (run.maxFlow->rounds[at(round)].path.empty()) {
+            return {"弧旁是(容量,流量)，顶点旁是标号，涂色的顶点已标号，组成S；红色虚线是最小截集(S, S̄)的弧。"};
+        }
+        return {"弧旁是(容量,流量)，顶点旁是标号，涂色的顶点已标号；红线是增广链，+θ、−θ是这条弧流量的调整。"};
+    }
+    return {"图是长度网络W(f" + std::to_string(round) + ")：弧旁是长度，蓝色的是反向弧（长度是费用的相反数）；顶点旁是Bellman–Ford算出的最短路长，红线是最短路。",
+            "右边是Bellman–Ford的表，一列一次迭代；下面是各弧的流量和这一轮调整后的流量。"};
+}
+
+NetworkPicture flowResultPicture(const NetworkRun& run) {
+    if (run.maxFlow) {
+        NetworkPicture picture = flowPicture(run, run.maxFlow->flow);
+        markCut(run, picture);
+        return picture;
+    }
+    NetworkPicture picture = plainPicture(run.model);
+    for (std::size_t e = 0; e < run.model.edges.size(); ++e) {
+        PictureLine& line = picture.lines[e];
+        const Rational& f = run.minCost->flow[e];
+        line.text = numberText(f);
+        if (sgn(f) > 0) line.color = kPictureGreen, line.width = kTreeWidth;
+        else line.color = line.textColor = kPictureGrey;
+    }
+    return picture;
+}
+
+// --- Pages -----------------------------------------------------------------------------------
+
 StepParts stepParts(const NetworkRun& run, int step, const NetworkShown* shown) {
     if (run.dijkstra) return {dijkstraPicture(run, step), {dijkstraTable(run, step)}};
+    if (run.model.flowProblem()) return flowParts(run, step);
     if (run.floyd) {
         const FloydShown matrices = floydShown(run, step, shown);
         return {floydPicture(run, matrices), {floydGrid(run, matrices, true), floydGrid(run, matrices, false)}, true};
@@ -341,6 +484,7 @@ std::vector<std::string> stepNotes(const NetworkRun& run, int step, const Networ
         }
         return notes;
     }
+    if (run.model.flowProblem()) return flowNotes(run, step);
     switch (run.tree->method) {
         case TreeMethod::Kruskal: return {"绿线是已选入的边，红线是这一步的边，虚线是舍去的边。"};
         case TreeMethod::BreakCycle: return {"蓝线是这一步的圈，红色虚线是从圈中去掉的最长边，灰色虚线是以前去掉的边。"};
@@ -387,6 +531,9 @@ void drawResultPage(const NetworkRun& run, DrawingSurface& s) {
         const FloydShown matrices = floydShown(run, run.stepCount() - 1, nullptr);
         picture = floydPicture(run, matrices);
         tables = {floydGrid(run, matrices, true), floydGrid(run, matrices, false)};
+    } else if (run.model.flowProblem()) {
+        picture = flowResultPicture(run);
+        tables.push_back(gridOf(flowResultTable(run)));
     } else if (run.tree) {
         for (const int e : run.tree->treeEdges) {
             picture.lines[at(e)].color = kPictureGreen;
