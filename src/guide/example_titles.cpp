@@ -38,6 +38,10 @@ constexpr std::array kTitles{
     ExampleTitle{"allpairs_edges", "各顶点间最短路：Floyd算法（无向图）"},
     ExampleTitle{"tree_kruskal", "最小生成树：6个顶点（避圈法、破圈法、Prim法）"},
     ExampleTitle{"tree_ties", "最小生成树：等长的边，另有总长相同的树"},
+    ExampleTitle{"maxflow_given_flow", "最大流：标号法，从给定的可行流开始（按图定位）"},
+    ExampleTitle{"maxflow_backward_arc", "最大流：从零流开始，增广链有后向弧"},
+    ExampleTitle{"mincost_maxflow", "最小费用最大流：逐次最短路法（W(f)有负长度的弧）"},
+    ExampleTitle{"mincost_value", "最小费用流：流量为10，有负费用的弧"},
 };
 
 }  // namespace

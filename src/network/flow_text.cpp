@@ -75,7 +75,7 @@ std::string maxFlowRoundWords(const NetworkRun& run, int index) {
     } else {
         sentences.push_back("已标号的顶点都检查过了，" + vertexName(model, model.target) + "得不到标号：没有增广链，当前的流就是最大流，流量值" +
                             numberText(result.value) + "。");
-        sentences.push_back("标号的顶点组成" + sourceSideText(run) + "，截集(S, S̄)的弧是" + cutArcsText(run) + "，容量" + cutSumText(run) +
+        sentences.push_back("标号的顶点组成" + sourceSideText(run) + "，截集(S, V−S)的弧是" + cutArcsText(run) + "，容量" + cutSumText(run) +
                             "，等于最大流量：这就是最小截集。");
     }
     return listed(sentences, "\n");

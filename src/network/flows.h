@@ -54,8 +54,8 @@ struct MaxFlowResult {
     std::vector<Rational> flow;  // the maximum flow
     Rational initialValue;
     Rational value;
-    // The minimum cut (S, S̄): S the vertices labelled in the last round, in vertex order, and the
-    // arcs from S to S̄; their capacities add up to the flow's value.
+    // The minimum cut (S, V − S): S the vertices labelled in the last round, in vertex order, and the
+    // arcs from S to the rest; their capacities add up to the flow's value.
     std::vector<int> sourceSide;
     std::vector<int> cutArcs;
     Rational cutCapacity;

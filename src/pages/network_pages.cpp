@@ -392,8 +392,9 @@ NetworkPicture cheapestPicture(const NetworkRun& run, int round) {
     for (int v = 0; v < model.vertexCount(); ++v) {
         const FlowDistance& d = r.distances.back()[at(v)];
         PictureVertex& look = picture.vertices[at(v)];
-        look.label = d ? numberText(*d) : "+∞";
-        look.labelColor = kPictureBlue;
+        // "d=4", so that a distance is not read as the length of an arc beside it.
+        look.label = "d=" + (d ? numberText(*d) : std::string("+∞"));
+        look.labelColor = kPictureGreen;
         look.filled = d.has_value();
     }
     if (!r.path.empty()) {
@@ -422,11 +423,11 @@ StepParts flowParts(const NetworkRun& run, int round) {
 std::vector<std::string> flowNotes(const NetworkRun& run, int round) {
     if (run.maxFlow) {
         if (run.maxFlow->rounds[at(round)].path.empty()) {
-            return {"弧旁是(容量,流量)，顶点旁是标号，涂色的顶点已标号，组成S；红色虚线是最小截集(S, S̄)的弧。"};
+            return {"弧旁是(容量,流量)，顶点旁是标号，涂色的顶点已标号，组成S；红色虚线是最小截集(S, V−S)的弧（V是全部顶点）。"};
         }
         return {"弧旁是(容量,流量)，顶点旁是标号，涂色的顶点已标号；红线是增广链，+θ、−θ是这条弧流量的调整。"};
     }
-    return {"图是长度网络W(f" + std::to_string(round) + ")：弧旁是长度，蓝色的是反向弧（长度是费用的相反数）；顶点旁是Bellman–Ford算出的最短路长，红线是最短路。",
+    return {"图是长度网络W(f" + std::to_string(round) + ")：弧旁是长度，蓝色的是反向弧（长度是费用的相反数）；顶点旁的d是Bellman–Ford算出的最短路长，红线是最短路。",
             "右边是Bellman–Ford的表，一列一次迭代；下面是各弧的流量和这一轮调整后的流量。"};
 }
 

@@ -241,8 +241,8 @@ std::vector<PagePoint> placesBeside(const Drawn& d, double width) {
     // A twin's outer side, away from the pair's common line, is the first side anyway.
     const std::vector<double> sides{1.0, -1.0};
     std::vector<PagePoint> places;
-    for (const double extra : {3.0, 12.0, 24.0}) {
-        for (const double t : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8}) {
+    for (const double extra : {3.0, 12.0, 24.0, 38.0, 54.0}) {
+        for (const double t : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.15, 0.85}) {
             const PagePoint on{d.p.x + dx * t, d.p.y + dy * t};
             for (const double side : sides) {
                 const double reach = support + extra;

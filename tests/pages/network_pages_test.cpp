@@ -49,6 +49,12 @@ std::vector<NetworkRun> exampleRuns() {
         runs.push_back(network::test::runOf(network::test::kTreeExample, method));
     }
     runs.push_back(network::test::runOf("shortest vs vt\nvs -> v1 4\nvs -> v2 1\nv2 -> v1 2\nv1 -> v3 1\nv1 -> vs 3\nv3 -> vt 3\n"));
+    // Flows: a path with a backward arc, opposite arcs, and W(f) with its reversed arcs.
+    runs.push_back(network::test::runOf("maxflow s t\ns -> a 6\ns -> c 4\na -> b 5\na -> d 3\nc -> b 3\nb -> t 6\nd -> t 5\nat s 0 1\n"
+                                        "at a 1 2\nat c 1 0\nat b 2 1\nat d 2.5 2.2\nat t 3.5 1\n"));
+    runs.push_back(network::test::runOf("maxflow s t\ns -> a 2\na -> b 2 1\nb -> a 1 1\nb -> t 2\n"));
+    runs.push_back(network::test::runOf("mincost vs vt\nvs -> v1 8 4\nvs -> v2 7 1\nv2 -> v1 5 2\nv1 -> vt 9 2\nv2 -> v3 10 3\n"
+                                        "v1 -> v3 2 6\nv3 -> vt 4 2\n"));
     return runs;
 }
 
