@@ -316,7 +316,7 @@ Handout handoutOf(const NetworkCliOptions& options, const std::string& text, con
     handout.title = options.title;
     handout.headingText = {};
     // The Latin text font has none of these; the Chinese one has them all.
-    handout.chineseFontCharacters = {U'∞', U'→', U'—'};
+    handout.chineseFontCharacters = {U'∞', U'→', U'—', U'θ', U'δ', U'−', U'×'};
     addSection(handout, "模型").blocks.emplace_back(HandoutLines{.lines = textLines(text), .typewriter = true,
                                                                 .markdown = HandoutLines::Markdown::Code,
                                                                 .blockWhenEmpty = true, .codeInfo = "text"});

@@ -26,6 +26,8 @@ std::string entryName(const NetworkModel& model, int i, int j) {
 NetworkPractice::NetworkPractice(std::shared_ptr<const NetworkRun> run) : run_(std::move(run)) {
     // Dijkstra's first step (the source's P = 0) and Floyd's D(0) are given, not worked out.
     if (run_->dijkstra || run_->floyd) state_.done = std::min(1, run_->stepCount());
+    // Flows are practised by their own session; here they have nothing to answer.
+    if (run_->model.flowProblem()) state_.done = run_->stepCount();
 }
 
 NetworkPractice::Question NetworkPractice::question() const {

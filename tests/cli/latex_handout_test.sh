@@ -110,7 +110,7 @@ expectText "$(pdfText project)" "网络计划（关键路线法与PERT）解题�
 compile cpm
 ! grep -q "Missing character" cpm.log || { echo "the CPM handout has characters its fonts lack"; exit 1; }
 # Networks: an edge's "[v1,v2]" at the start of a table row, ∞, → and — from the Chinese font.
-for network in shortest_dijkstra allpairs_floyd tree_ties; do
+for network in shortest_dijkstra allpairs_floyd tree_ties maxflow_backward_arc mincost_value; do
   "$cli" --format latex "$examples/$network.nw" > "$network.tex" || [ $? -eq 3 ]
   compile "$network"
   if grep -q "Missing character" "$network.log"; then
@@ -122,6 +122,8 @@ done
 expectText "$(pdfText shortest_dijkstra)" "第4步：v3得到P标号" "T(v3)=min{4，3+1}=4" "标号表" "v7：13，v1→v2→v3→v5→v7"
 expectText "$(pdfText allpairs_floyd)" "D(4)与R(4)：允许经过v4" "d(v1,v3)=min{11，4-2}=2"
 expectText "$(pdfText tree_ties)" "用边[E,F]换下等长的边[D,E]"
+expectText "$(pdfText maxflow_backward_arc)" "第4轮标号：增广链s→c→b→a→d→t，θ=2" "a得到标号(−b,min{5,2}=2)" "容量6+3=9"
+expectText "$(pdfText mincost_value)" "θ=min{1,8,4,3}=1" "d(4)"
 
 # Dynamic programming: the definitions, every stage table, the trace; the symbols the text font
 # lacks (≤, →, ≈) come from the Chinese font, so the log names no missing character.
