@@ -154,6 +154,12 @@ void WebPractice::refresh() {
     if (std::holds_alternative<Project>(session_)) {
         std::erase_if(pages_, [](const Page& p) { return p.kind != PageKind::ProjectNetwork; });
     }
+    // Stage tables come one at a time, as the student reaches them, and the trace after the last.
+    if (const auto* stages = std::get_if<Dp>(&session_)) {
+        const int stage = stages->currentStage();
+        const int reached = (stage == 0 ? dpTraceViewerPage(stages->run()) : dpStageViewerPage(stages->run(), stage)) - kFirstPageNumber;
+        if (reached >= 0 && static_cast<std::size_t>(reached) + 1 < pages_.size()) pages_.erase(pages_.begin() + reached + 1, pages_.end());
+    }
 }
 
 int WebPractice::pageToShow() const {

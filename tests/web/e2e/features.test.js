@@ -341,6 +341,8 @@ test('练习模式 on a dynamic-programming route, as on the desktop: the tables
     return verdict();
   };
   await h.waitForState(page, '第2阶段');
+  // As on the desktop, the pages go only as far as the student has come.
+  assert.equal((await practised()).pages.length, 2);
   assert.equal((await practised()).prompt, '第2阶段，s2 = B1 这一行：f2(B1) = ？');
   assert.equal(await answer('2'), '不对：这一行没有一格的值是 2；最后一个阶段每格就是阶段指标，取其中最小的。');
   assert.equal(await answer('1'), '对：这一行只有一个决策，f2(B1) = 1。');
@@ -357,6 +359,7 @@ test('练习模式 on a dynamic-programming route, as on the desktop: the tables
   await h.waitForState(page, '第1阶段');
   await answer('B2, B1');
   await h.waitForState(page, '顺序追踪');
+  assert.equal((await practised()).pages.length, 4);
   // The trace by clicks on the network's vertices, as a student points at the next one.
   const clickOn = async (name) => {
     const box = await page.evaluate(() => document.querySelector('.page-sizer').getBoundingClientRect().toJSON());
