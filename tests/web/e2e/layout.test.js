@@ -1,7 +1,7 @@
 // The page on a phone and for a screen reader: at 390 x 844 the page area keeps at least 300 px
 // with 说明 open below it, nothing is wider than the screen, the buttons are big enough to tap, a
 // sideways swipe pages; each page's texts are a hidden table, its 说明 a live region, and the
-// focus shows where it is.
+// focus shows where it is. On a wide screen the graph goes below rather than squeeze the tableau.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -92,4 +92,21 @@ test('each page is a hidden table of its texts, its 说明 a live region, and th
   await page.keyboard.press('Tab');
   const outline = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
   assert.notEqual(outline, 'none');
+});
+
+// A wide screen with 说明 and 图解法 open: the graph goes below rather than squeeze the tableau.
+test('on a wide screen the tableau keeps its width beside 说明 and the graph', async () => {
+  for (const width of [1400, 1920]) {
+    await page.setViewportSize({ width, height: 900 });
+    await h.solve(page, h.WORKED, 'hundredths');
+    await h.waitForState(page, '标准化方程');
+    await page.click('#next');
+    await h.waitForState(page, '单纯形表：0');
+    if (await page.isHidden('#words')) await page.click('#words-toggle');
+    if (await page.isHidden('#graph-area')) await page.click('#graph-toggle');
+    await page.waitForFunction(() => window.orvessa.graphOps.length > 0);
+    const [area, tableau] = await page.evaluate(() => [document.getElementById('page-area').clientWidth, window.orvessa.drawing.right]);
+    assert.ok(area >= tableau, `at ${width} px the page area is ${area} px for a tableau of ${tableau}`);
+  }
+  await page.setViewportSize({ width: 390, height: 844 });
 });
