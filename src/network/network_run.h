@@ -50,6 +50,10 @@ struct NetworkShown {
     std::optional<int> floydStep;
     std::vector<std::pair<int, int>> found;
     std::vector<int> pendingCycle;
+    // A flow's round being practised, with the labels given so far (the source's among them);
+    // its path's θ and the flow after it are not shown yet.
+    std::optional<int> flowRound;
+    int flowLabels = 0;
 };
 
 }  // namespace orv::network

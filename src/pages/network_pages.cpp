@@ -420,6 +420,39 @@ StepParts flowParts(const NetworkRun& run, int round) {
     return {cheapestPicture(run, round), tables};
 }
 
+// A round while a student practises it: the labels given so far, no path and no θ (maximum
+// flow); W(f), its path and Bellman–Ford's table, but not the flow the path's θ gives.
+StepParts flowPracticeParts(const NetworkRun& run, const NetworkShown& shown) {
+    const int round = *shown.flowRound;
+    Grid table = gridOf(flowRoundTables(run, round)[run.maxFlow ? 0 : 1]);
+    if (run.minCost) return {cheapestPicture(run, round), {table}};
+    const LabellingRound& r = run.maxFlow->rounds[at(round)];
+    NetworkPicture picture = flowPicture(run, flowBefore(*run.maxFlow, at(round)));
+    for (int k = 0; k < shown.flowLabels; ++k) {
+        const int v = r.labelled[at(k)];
+        picture.vertices[at(v)].filled = true;
+        picture.vertices[at(v)].label = flowLabelText(run.model, *r.labels[at(v)]);
+        picture.vertices[at(v)].labelColor = kPictureBlue;
+    }
+    // The labels table's second row: a vertex's label once it is given.
+    for (int v = 0; v < run.model.vertexCount(); ++v) {
+        GridCell& cell = table[1][at(v) + 1];
+        const auto given = std::find(r.labelled.begin(), r.labelled.begin() + shown.flowLabels, v);
+        if (given == r.labelled.begin() + shown.flowLabels) cell.text.clear();
+        cell.color = kPictureBlack;
+        cell.boxed = false;
+    }
+    return {picture, {table}};
+}
+
+std::string flowPracticeTitle(const NetworkRun& run, int round) {
+    const std::string head = "第" + std::to_string(round + 1) + "轮";
+    if (run.maxFlow) return head + "标号";
+    const CheapestRound& r = run.minCost->rounds[at(round)];
+    if (r.path.empty()) return flowRoundTitle(run, round);
+    return head + "：W(f" + std::to_string(round) + ")中的最短路" + pathText(run.model, r.path.vertices) + "，长" + numberText(r.pathCost);
+}
+
 std::vector<std::string> flowNotes(const NetworkRun& run, int round) {
     if (run.maxFlow) {
         if (run.maxFlow->rounds[at(round)].path.empty()) {
@@ -577,6 +610,14 @@ void drawNetworkPage(const NetworkRun& run, int page, DrawingSurface& surface, c
     if (!step && !before) {
         if (page < 0) drawGraphPage(run, surface);
         else drawResultPage(run, surface);
+        return;
+    }
+    if (shown && shown->flowRound) {
+        const int round = *shown->flowRound;
+        surface.setStateLabel(shortStepTitle(run, round));
+        const StepParts parts = flowPracticeParts(run, *shown);
+        const std::string note = run.maxFlow ? "弧旁是(容量,流量)，顶点旁是已经给出的标号，涂色的顶点已标号。" : flowNotes(run, round).front();
+        drawComposed(surface, run, flowPracticeTitle(run, round), parts.picture, parts.tables, {note});
         return;
     }
     const std::optional<int> floyd = shown ? shown->floydStep : std::nullopt;

@@ -1,12 +1,15 @@
 #include "viewer/network_practice_panel.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "network/network_run.h"
 #include "pages/network_pages.h"
+#include "practice/practice.h"
 #include "viewer/image_surface.h"
 #include "viewer/page_qt.h"
 #include "viewer/practice_strip.h"
@@ -15,6 +18,7 @@ namespace orv {
 namespace {
 
 using Question = practice::NetworkPractice::Question;
+using FlowQuestion = practice::FlowPractice::Question;
 
 constexpr int kPanelHeight = 84;
 
@@ -47,7 +51,20 @@ NetworkPracticePanel::NetworkPracticePanel(WorkbenchState& state, QWidget* strip
     finish_ = practiceButton(QStringLiteral("本步完成"), "networkFinishStep", this);
     hint_ = practiceButton(QStringLiteral("提示"), "networkHint", this);
     undo_ = practiceButton(QStringLiteral("撤销"), "networkUndo", this);
+    sign_ = new QComboBox(this);
+    sign_->setObjectName(QStringLiteral("flowSign"));
+    sign_->addItems({QStringLiteral("+"), QStringLiteral("−")});
+    number_ = new QLineEdit(this);
+    number_->setObjectName(QStringLiteral("flowNumber"));
+    number_->setPlaceholderText(QStringLiteral("δ或θ，如 3、1/2"));
+    number_->setMaximumWidth(120);
+    theta_ = practiceButton(QStringLiteral("θ"), "flowTheta", this);
+    noPath_ = practiceButton(QStringLiteral("得不到标号"), "flowNoPath", this);
     row->addWidget(prompt_, 1);
+    row->addWidget(sign_);
+    row->addWidget(number_);
+    row->addWidget(theta_);
+    row->addWidget(noPath_);
     row->addWidget(finish_);
     row->addWidget(hint_);
     row->addWidget(undo_);
@@ -56,6 +73,14 @@ NetworkPracticePanel::NetworkPracticePanel(WorkbenchState& state, QWidget* strip
     connect(finish_, &QPushButton::clicked, this, &NetworkPracticePanel::finishStep);
     connect(hint_, &QPushButton::clicked, this, [this] {
         if (practice_) showNote(*verdict_, QStringLiteral("提示：") + QString::fromStdString(practice_->hint()));
+        if (flow_) showNote(*verdict_, QStringLiteral("提示：") + QString::fromStdString(flow_->hint()));
+    });
+    connect(theta_, &QPushButton::clicked, this, &NetworkPracticePanel::enterTheta);
+    connect(number_, &QLineEdit::returnPressed, this, [this] {
+        if (flow_ && flow_->question() == FlowQuestion::Theta) enterTheta();
+    });
+    connect(noPath_, &QPushButton::clicked, this, [this] {
+        if (flow_) answered(flow_->noPath());
     });
     connect(undo_, &QPushButton::clicked, this, &NetworkPracticePanel::undo);
     hide();
@@ -67,19 +92,25 @@ const network::NetworkRun& NetworkPracticePanel::run() const { return *runOf(sta
 
 QString NetworkPracticePanel::verdict() const { return verdict_->text(); }
 
+int NetworkPracticePanel::workedStep() const { return practice_ ? practice_->shown().step : flow_ ? flow_->shown().step : -1; }
+
+bool NetworkPracticePanel::over() const { return practice_ ? practice_->finished() : !flow_ || flow_->finished(); }
+
 int NetworkPracticePanel::lastPage() const {
-    if (!practice_ || practice_->finished()) return run().stepCount();
-    return practice_->shown().step;
+    if (over()) return run().stepCount();
+    return workedStep();
 }
 
 void NetworkPracticePanel::start(bool on) {
+    practice_.reset();
+    flow_.reset();
     if (on) {
-        practice_ = std::make_unique<practice::NetworkPractice>(runOf(state_));
+        if (run().model.flowProblem()) flow_ = std::make_unique<practice::FlowPractice>(runOf(state_));
+        else practice_ = std::make_unique<practice::NetworkPractice>(runOf(state_));
         verdict_->clear();
-        state_.StepIndex = static_cast<std::int16_t>(practice_->shown().step);
+        state_.StepIndex = static_cast<std::int16_t>(workedStep());
         show();
     } else {
-        practice_.reset();
         hide();
     }
     updateButtons();
@@ -87,33 +118,69 @@ void NetworkPracticePanel::start(bool on) {
 }
 
 void NetworkPracticePanel::updateButtons() {
+    const bool flows = run().model.flowProblem();
     finish_->setVisible(run().floyd.has_value());
     finish_->setEnabled(practice_ && practice_->question() == Question::Entry);
-    hint_->setEnabled(practice_ && !practice_->finished());
-    undo_->setEnabled(practice_ && practice_->rightAnswers() > 0);
-    prompt_->setText(practice_ ? QString::fromStdString(practice_->prompt()) : QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{number_, theta_, noPath_}) w->setVisible(flows);
+    sign_->setVisible(run().maxFlow.has_value());
+    noPath_->setText(run().minCost ? QStringLiteral("没有路了") : QStringLiteral("得不到标号"));
+    const bool open = active() && !over();
+    sign_->setEnabled(flow_ && flow_->question() == FlowQuestion::Label);
+    number_->setEnabled(open && flow_);
+    theta_->setEnabled(open && flow_);
+    noPath_->setEnabled(open && flow_);
+    hint_->setEnabled(open);
+    undo_->setEnabled((practice_ && practice_->rightAnswers() > 0) || (flow_ && flow_->rightAnswers() > 0));
+    const std::string prompt = practice_ ? practice_->prompt() : flow_ ? flow_->prompt() : std::string();
+    prompt_->setText(QString::fromStdString(prompt));
 }
 
 void NetworkPracticePanel::drawPage(DrawingSurface& surface) {
     surface.clear();
     surface.setDrawingColor(0, 0, 0);
-    if (!practice_) return;
+    if (!active()) return;
     // The page being worked on shows the work so far; pages before it are done and shown whole.
-    const network::NetworkShown shown = practice_->shown();
-    const bool working = state_.StepIndex == shown.step && !practice_->finished();
+    const network::NetworkShown shown = practice_ ? practice_->shown() : flow_->shown();
+    const bool working = state_.StepIndex == shown.step && !over();
     drawNetworkPage(run(), state_.StepIndex, surface, working ? &shown : nullptr);
 }
 
 void NetworkPracticePanel::answered(const practice::Judgement& judgement) {
     showJudgement(*verdict_, judgement);
-    state_.StepIndex = static_cast<std::int16_t>(practice_->shown().step);
+    state_.StepIndex = static_cast<std::int16_t>(workedStep());
     updateButtons();
     emit pageChanged();
 }
 
+void NetworkPracticePanel::enterTheta() {
+    if (!flow_) return;
+    const auto value = practice::typedNumber(number_->text().toStdString());
+    if (!value) {
+        showNote(*verdict_, QStringLiteral("先填θ：整数、小数或分数，如 3、1/2。"));
+        return;
+    }
+    answered(flow_->theta(*value));
+}
+
+void NetworkPracticePanel::clickFlow(PagePoint at) {
+    ImageSurface measure;
+    const auto vertex = vertexAt(networkLayout(run(), measure), networkPictureOrigin(), at);
+    if (!vertex || !run().maxFlow) return;
+    const auto delta = practice::typedNumber(number_->text().toStdString());
+    if (!delta) {
+        showNote(*verdict_, QStringLiteral("先选+或−，填δ（整数、小数或分数），再点击顶点。"));
+        return;
+    }
+    answered(flow_->label(*vertex, sign_->currentIndex() == 0, *delta));
+}
+
 void NetworkPracticePanel::clickAt(QPointF point) {
-    if (!practice_ || practice_->finished() || state_.StepIndex != practice_->shown().step) return;
+    if (over() || state_.StepIndex != workedStep()) return;
     const PagePoint at = pagePoint(point);
+    if (flow_) {
+        clickFlow(at);
+        return;
+    }
     ImageSurface measure;
     switch (practice_->question()) {
         case Question::Vertex:
@@ -138,9 +205,9 @@ void NetworkPracticePanel::finishStep() {
 }
 
 void NetworkPracticePanel::undo() {
-    if (!practice_ || !practice_->undo()) return;
+    if (!(practice_ && practice_->undo()) && !(flow_ && flow_->undo())) return;
     showNote(*verdict_, kUndoneText);
-    state_.StepIndex = static_cast<std::int16_t>(practice_->shown().step);
+    state_.StepIndex = static_cast<std::int16_t>(workedStep());
     updateButtons();
     emit pageChanged();
 }

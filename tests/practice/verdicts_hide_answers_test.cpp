@@ -32,6 +32,8 @@
 #include "practice/assignment_practice.h"
 #include "practice/branch_bound_practice.h"
 #include "practice/enumeration_practice.h"
+#include "practice/flow_practice.h"
+#include "network/flow_text.h"
 #include "network/network_text.h"
 #include "practice/network_practice.h"
 #include "practice/practice.h"
@@ -530,6 +532,67 @@ TEST(PracticeHidesTheAnswer, NetworkSteps) {
         }
     }
     EXPECT_GT(tried, 500);
+}
+
+// Flows: the labelling method and successive cheapest paths, at every question every other vertex
+// with either sign, the right vertex with the wrong sign or δ, every wrong θ, and the wrong time to
+// say that no path is left.
+TEST(PracticeHidesTheAnswer, FlowRounds) {
+    using Question = practice::FlowPractice::Question;
+    const std::string arcs = "vs -> v1 8 4\nvs -> v2 7 1\nv2 -> v1 5 2\nv1 -> vt 9 2\nv2 -> v3 10 3\nv1 -> v3 2 6\nv3 -> vt 4 2\n";
+    const std::vector<std::string> cases{"maxflow vs vt\nvs -> v1 8 3\nvs -> v2 7 0\nv1 -> v2 5 2\nv1 -> vt 9 1\nv2 -> vt 6 2\n",
+                                         "maxflow vs vt\nvs -> v1 6\nvs -> v2 4\nv1 -> v3 5\nv1 -> v4 3\nv2 -> v3 3\nv3 -> vt 6\nv4 -> vt 5\n",
+                                         "mincost vs vt\n" + arcs, "mincost vs vt 10\n" + arcs};
+    int tried = 0;
+    for (const std::string& text : cases) {
+        const auto run = std::make_shared<const network::NetworkRun>(network::test::runOf(text));
+        const network::NetworkModel& model = run->model;
+        practice::FlowPractice p(run);
+        while (!p.finished()) {
+            const network::NetworkShown shown = p.shown();
+            RecordingSurface page;
+            drawNetworkPage(*run, shown.step, page, &shown);
+            const std::set<std::string> visible = numbersShown(page, text);
+            const std::string prompt = p.prompt();
+            const auto wrongOne = [&](const practice::Judgement& judgement, const std::vector<std::string>& answers) {
+                ++tried;
+                expectHidesTheAnswer(judgement, prompt, p.prompt(), visible, answers);
+            };
+            const auto round = static_cast<std::size_t>(*shown.flowRound);
+            if (p.question() == Question::Label) {
+                const network::LabellingRound& r = run->maxFlow->rounds[round];
+                const int right = r.labelled[static_cast<std::size_t>(shown.flowLabels)];
+                const network::FlowLabel& label = *r.labels[static_cast<std::size_t>(right)];
+                const std::string answer = network::flowLabelText(model, label);
+                for (int v = 0; v < model.vertexCount(); ++v) {
+                    for (const bool forward : {true, false}) {
+                        if (v != right) wrongOne(p.label(v, forward, *label.delta), {network::vertexName(model, right), answer});
+                    }
+                }
+                wrongOne(p.label(right, !label.forward, *label.delta), {answer});
+                for (const std::string& typed : wrongNumbers(visible, *label.delta)) {
+                    const exact::Rational delta = *practice::typedNumber(typed);
+                    if (delta != *label.delta) wrongOne(p.label(right, label.forward, delta), {answer});
+                }
+                wrongOne(p.theta(*label.delta), {answer});
+                wrongOne(p.noPath(), {answer});
+                ASSERT_TRUE(p.label(right, label.forward, *label.delta).right);
+            } else if (p.question() == Question::Theta) {
+                const network::FlowPath& path = run->maxFlow ? run->maxFlow->rounds[round].path : run->minCost->rounds[round].path;
+                for (const std::string& typed : wrongNumbers(visible, path.theta)) {
+                    const exact::Rational theta = *practice::typedNumber(typed);
+                    if (theta != path.theta) wrongOne(p.theta(theta), {"θ=" + network::numberText(path.theta)});
+                }
+                wrongOne(p.noPath(), {});
+                ASSERT_TRUE(p.theta(path.theta).right);
+            } else {
+                for (int v = 0; v < model.vertexCount() && run->maxFlow; ++v) wrongOne(p.label(v, true, 1), {});
+                wrongOne(p.theta(1), {});
+                ASSERT_TRUE(p.noPath().right);
+            }
+        }
+    }
+    EXPECT_GT(tried, 200);
 }
 
 // A project network: the textbook's nine activities with a parallel pair, a planned time shorter
