@@ -88,7 +88,7 @@ std::string textTableau(const GoalRun& run, std::size_t tableau) {
 std::string tableauHeading(std::size_t page) { return "单纯形表：" + integerText(static_cast<long long>(page)); }
 
 void printText(const GoalRun& run, bool explain, std::ostream& out) {
-    out << lfLines(run.summary);
+    out << lfLines(goal::readableGoalSummary(run));
     out << "\n标准化方程\n";
     for (const auto& line : goal::standardFormLines(run)) out << line << '\n';
     const auto narration = explain ? goal::narrateGoal(run) : std::vector<std::string>();
@@ -224,7 +224,7 @@ void writeHandoutOf(const std::string& model, const GoalOutputOptions& options, 
             }
         } else if (at == tableaux + 1) {
             section.heading = "结果";
-            section.blocks.emplace_back(HandoutLines{.lines = linesOf(run->summary), .text = kLineText});
+            section.blocks.emplace_back(HandoutLines{.lines = linesOf(goal::readableGoalSummary(*run)), .text = kLineText});
         } else {
             return false;
         }

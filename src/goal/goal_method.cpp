@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "exact/exact_simplex.h"
 #include "exact/optimum_checks.h"
+#include "exact/readable.h"
 
 namespace orv::goal {
 namespace {
@@ -495,6 +496,33 @@ std::string idleWords(const GoalRun& run) {
     std::string partner = name;
     partner.back() = partner.back() == '+' ? '-' : '+';
     return "非基变量" + name + "的检验数全为0，但增大它只让" + partner + "同样增大，决策变量x不变，满意解仍是唯一的";
+}
+
+std::string readableGoalSummary(const GoalRun& run) {
+    if (!isOptimum(run)) return run.summary;
+    const std::string valuesLabel = "变量值：  ";
+    const std::string deviationsLabel = "偏差变量：";
+    std::string values;
+    for (std::size_t k = 0; k < run.values.size(); ++k) {
+        values += (k > 0 ? "，x" : "x") + integerText(static_cast<long long>(k) + 1) + " = " + exact::withDecimal(run.values[k]);
+    }
+    std::string deviations;
+    for (const auto& [name, value] : run.deviations) {
+        deviations += (deviations.empty() ? "" : "，") + name + " = " + exact::withDecimal(value);
+    }
+    std::string text;
+    for (const std::string& line : splitKeepEmpty(run.summary, kLineEnd)) {
+        if (line.empty()) continue;
+        if (line.rfind(valuesLabel, 0) == 0) {
+            text += valuesLabel + values;
+        } else if (line.rfind(deviationsLabel, 0) == 0) {
+            text += deviationsLabel + deviations;
+        } else {
+            text += line;
+        }
+        text += kLineEnd;
+    }
+    return text;
 }
 
 std::string goalSummary(const GoalRun& run) {

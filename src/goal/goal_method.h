@@ -79,8 +79,14 @@ GoalRun solveGoal(const GoalModel& model, const GoalOptions& options = {});
 // Why run.idleZeroColumn, a deviation whose check numbers are all zero, gives no other solution.
 std::string idleWords(const GoalRun& run);
 
-// The summary box's lines (each ends with CR LF).
+// The summary's lines (each ends with CR LF), as tools read it: values and deviations listed
+// with a comma after each ("2,4,", "d1-=2,d1+=0,").
 std::string goalSummary(const GoalRun& run);
+
+// The summary as a person reads it, for the summary box, the text output and the handouts: each
+// value and deviation named ("x1 = 2，x2 = 4", "d1- = 2，d1+ = 0"), as an exact linear run's
+// summary reads. A run without a satisfactory solution keeps its summary as it is.
+std::string readableGoalSummary(const GoalRun& run);
 
 // True when the run reached the levels' best achievement.
 inline bool isOptimum(const GoalRun& run) {

@@ -33,7 +33,7 @@ std::string summaryOf(const Run& run) {
                           [](const HundredthsRun& r) { return r.results ? r.results->summary : std::string(); },
                           [](const ExactRunPtr& r) { return r ? exact::readableSummary(*r) : std::string(); },
                           [](const IntegerRunPtr& r) { return r ? integer::readableSummary(*r) : std::string(); },
-                          [](const GoalRunPtr& r) { return r ? r->summary : std::string(); },
+                          [](const GoalRunPtr& r) { return r ? goal::readableGoalSummary(*r) : std::string(); },
                           [](const AssignmentRunPtr& r) { return r ? assignment::assignmentSummary(*r) : std::string(); },
                           [](const TransportRunPtr& r) { return r ? transport::transportSummary(*r) : std::string(); },
                           [](const ProjectRunPtr& r) { return r ? project::projectSummary(*r) : std::string(); },

@@ -139,7 +139,7 @@ std::string goalTableauWords(const goal::GoalRun& run, int tableau) {
 
 std::string goalResultWords(const goal::GoalRun& run) {
     std::string summary;
-    for (const std::string& line : splitKeepEmpty(run.summary, "\r\n")) {
+    for (const std::string& line : splitKeepEmpty(goal::readableGoalSummary(run), "\r\n")) {
         if (!line.empty()) summary += (summary.empty() ? "" : "\n") + line;
     }
     return summary;

@@ -105,6 +105,23 @@ TEST(GoalMethod, ExampleTableauByTableau) {
               "解的情况：无穷多最优解（非基变量d3+的各级检验数全为0，它进基可以得到达成情况相同的另一个满意解）\r\n");
 }
 
+// The summary a person reads names each value and deviation, with the decimal of a fraction;
+// a run without a satisfactory solution keeps the summary tools read.
+TEST(GoalMethod, ReadableSummaryNamesEachValue) {
+    const GoalRun example = solved(kExample);
+    EXPECT_EQ(readableGoalSummary(example),
+              "问题性质：目标规划\r\n变量个数：2\r\n目标约束个数：3\r\n硬约束个数：1\r\n优先级个数：3\r\n迭代次数： 2\r\n"
+              "变量值：  x1 = 2，x2 = 4\r\n偏差变量：d1- = 2，d1+ = 0，d2- = 0，d2+ = 0，d3- = 0，d3+ = 0\r\n"
+              "各优先级达成值：P1：0，P2：0，P3：0\r\n达成的目标：第1个目标、第2个目标、第3个目标\r\n未达成的目标：无\r\n"
+              "解的情况：无穷多最优解（非基变量d3+的各级检验数全为0，它进基可以得到达成情况相同的另一个满意解）\r\n");
+    const GoalRun fraction = solved(lines({"min z = P1d1-", "when", "2x1 <= 7", "x1 + d1- - d1+ = 5"}));
+    const std::string readable = readableGoalSummary(fraction);
+    EXPECT_NE(readable.find("变量值：  x1 = 7/2 ≈ 3.5\r\n"), std::string::npos) << readable;
+    EXPECT_NE(readable.find("偏差变量：d1- = 3/2 ≈ 1.5，d1+ = 0\r\n"), std::string::npos) << readable;
+    const GoalRun infeasible = solved(lines({"min z = P1d1+", "when", "x1 + x2 >= 10", "x1 + x2 <= 5", "x1 + d1- - d1+ = 3"}));
+    EXPECT_EQ(readableGoalSummary(infeasible), infeasible.summary);
+}
+
 TEST(GoalMethod, SmallCases) {
     struct Case {
         const char* what;
