@@ -137,6 +137,12 @@ void LabelObstacles::noteText(const std::string& text) {
     addBox({x, y, x + textWidth(text), y + kLabelTextHeight});
 }
 
+// Where a label whose offered places all meet something looks for a clear spot: round its first
+// places, in steps, not so far that it could be read as another thing's label.
+constexpr std::size_t kSearchedPlaces = 12;
+constexpr double kSearchStep = 4.0;
+constexpr double kSearchReach = 48.0;
+
 PageRect placeLabel(LabelObstacles& s, const std::vector<PagePoint>& places, const std::string& text, const PageRect& within) {
     const double width = s.textWidth(text);
     std::optional<PagePoint> best;
@@ -152,6 +158,32 @@ PageRect placeLabel(LabelObstacles& s, const std::vector<PagePoint>& places, con
         if (count == 0) break;
     }
     if (!best) return {};
+    if (fewest > 0) {
+        // Every place offered meets something (in a crowded corner clamped places fall on one
+        // another): the nearest clear spot round the first few places, ring by ring, if one is
+        // near enough to be read as the label of what it names.
+        const std::size_t centres = std::min(places.size(), kSearchedPlaces);
+        for (double r = kSearchStep; r <= kSearchReach && fewest > 0; r += kSearchStep) {
+            for (std::size_t c = 0; c < centres && fewest > 0; ++c) {
+                const PagePoint from = places[c];
+                for (double dx = -r; dx <= r && fewest > 0; dx += kSearchStep) {
+                    for (double dy = -r; dy <= r; dy += kSearchStep) {
+                        if (std::abs(dx) < r && std::abs(dy) < r) continue;  // inside the ring: tried before
+                        const PagePoint at{from.x + dx, from.y + dy};
+                        if (at.x < within.left + 2 || at.x + width > within.right - 2 || at.y < within.top + 2 ||
+                            at.y + kLabelTextHeight > within.bottom - 2) {
+                            continue;
+                        }
+                        if (s.conflicts(at.x, at.y, text) == 0) {
+                            best = at;
+                            fewest = 0;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+    }
     printAt(s, best->x, best->y, text);
     return {best->x, best->y, best->x + width, best->y + kLabelTextHeight};
 }

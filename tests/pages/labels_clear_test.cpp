@@ -179,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Model{"project_arcs", "cpm 20\r\n1 -> 3 Alpha 12.5\r\n3 -> 2 B 4\r\n3 -> 4 C 2\r\n4 -> 5 D 5\r\n2 -> 5 E 6\r\n2 -> 4 dummy\r\n"},
                       // A cut through a two-variable relaxation, labelled on the picture.
                       Model{"cut_picture", "max z = 3x1 + 2x2\r\nwhen\r\n2x1 + 3x2 <= 14\r\n2x1 - 2x2 <= 9\r\nint\r\nx1\r\nx2\r\n"},
+                      // The textbook's branch-and-bound picture, whose optimum sits in the plot's corner
+                      // among four branching lines: every place round a label there meets something.
+                      Model{"crowded_corner", "max z = 7x1 + 9x2\r\nwhen\r\n-x1 + 3x2 <= 6\r\n7x1 + x2 <= 35\r\nint\r\nx1\r\nx2\r\n"},
                       // Costs as wide as fractions make them, whose boxes take most of a cell.
                       Model{"wide_costs", kWideCosts}, Model{"wider_costs", kWiderCosts},
                       // A goal model whose last step is a single point.
