@@ -127,6 +127,50 @@ test('a PERT network, opened from its file: its pages, their words, its probabil
   assert.match(await page.textContent('#words-text'), /P = Φ\(1\.0142\) = 0\.8448/);
 });
 
+// The second hint gives a time's formula ("tE(4) = max{…} = 7。") or the next critical activity
+// ("工作C是关键工作。"), as a student might ask for each answer in turn.
+test('a project network practised to its end: every tE and tL typed, the critical activities named, 选完了', async () => {
+  const practised = () => page.evaluate(() => window.orvessa.practice.state);
+  const settle = () => page.waitForFunction(() => window.orvessa.shown.pending.size === 0);
+  await h.openExample(page, 'project_cpm.cpm');
+  await page.click('#solve');
+  await page.waitForFunction(() => /总工期：18/.test(document.getElementById('summary').textContent));
+  await page.click('#practice-toggle');
+  await page.waitForFunction(() => window.orvessa.practice.active);
+  await settle();
+  let times = 0;
+  let named = 0;
+  for (let answers = 0; !(await practised()).finished && answers < 40; ++answers) {
+    const asked = await practised();
+    assert.equal(await page.isVisible('#practice-done'), !!asked.done, asked.prompt);
+    await page.click('#practice-hint');
+    await settle();
+    await page.click('#practice-hint');
+    await settle();
+    const hint = (await practised()).verdict;
+    if (/按“选完了”/.test(hint)) {
+      await page.click('#practice-done');
+    } else {
+      const answer = asked.done ? /工作(\w+)是关键工作/.exec(hint)[1] : /=\s*([^=\s]+)。$/.exec(hint)[1];
+      if (asked.done) ++named; else ++times;
+      await page.fill('#practice-number', answer);
+      await page.click('#practice-enter');
+    }
+    await settle();
+    assert.equal((await practised()).verdictKind, 'right', `${asked.prompt} ${hint}`);
+  }
+  const end = await practised();
+  assert.ok(end.finished);
+  // Eight events, each timed twice; A, C, E, G, H and I.
+  assert.equal(times, 16);
+  assert.equal(named, 6);
+  assert.match(end.verdict, /关键路线：.*A→C→E→G→H/);
+  assert.match(end.verdict, /总工期18。/);
+  assert.ok(end.canUndo);
+  await page.click('#practice-toggle');
+  await page.waitForFunction(() => !window.orvessa.practice.active);
+});
+
 test('a dynamic-programming route, opened from its file: a table a stage from the last, best cells in red, then the trace', async () => {
   await h.openExample(page, 'route_shortest.dp');
   await page.waitForSelector('#dp-method', { state: 'visible' });
