@@ -10,8 +10,10 @@
 namespace orv::kinds {
 
 Checked checkNetwork(const std::string& text, MessageSink& sink) {
-    network::NetworkParse parse = network::parseNetwork(text);
     Checked checked;
+    if ((checked.fault = tooLargeText(text, sink))) return checked;
+    std::string storage;
+    network::NetworkParse parse = network::parseNetwork(asReadByEveryKind(text, storage));
     if (parse.model) {
         checked.model = std::move(*parse.model);
     } else {

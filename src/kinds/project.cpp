@@ -9,8 +9,10 @@
 namespace orv::kinds {
 
 Checked checkProject(const std::string& text, MessageSink& sink) {
-    project::ProjectParse parse = project::parseProject(text);
     Checked checked;
+    if ((checked.fault = tooLargeText(text, sink))) return checked;
+    std::string storage;
+    project::ProjectParse parse = project::parseProject(asReadByEveryKind(text, storage));
     if (parse.model) {
         checked.model = std::move(*parse.model);
     } else {

@@ -95,10 +95,15 @@ TEST(CliHardInputs, ClaimsOptionsMemoryReadingAndMessages) {
     file("lf.tp", "min\n3 1 | 5\n2 4 | 5\n5 5\n");
     file("lf.asg", "min\n3 1\n2 4\n");
     file("lf.OP", "min z = P1d1+ + P2d2-\nwhen\nx1 + x2 + d1- - d1+ = 4\nx1 + d2- - d2+ = 3\n");
+    file("lf.cpm", "cpm\nA 3 -\nB 2 A\n");
+    file("lf.nw", "shortest a c\na - b 1\nb - c 2\n");
     const std::string blankLines(70'000, '\n');
     file("tall.tp", "min\n3 1 | 5\n2 4 | 5\n5 5\n" + blankLines);
     file("tall.asg", "min\n3 1\n2 4\n" + blankLines);
     file("tall.OP", "min z = P1d1+ + P2d2-\nwhen\nx1 + x2 + d1- - d1+ = 4\nx1 + d2- - d2+ = 3\n" + blankLines);
+    file("tall.cpm", "cpm\nA 3 -\nB 2 A\n" + blankLines);
+    file("tall.nw", "shortest a c\na - b 1\nb - c 2\n" + blankLines);
+    file("wide.nw", "shortest a c\na - b 1" + std::string(32'768, ' ') + "\nb - c 2\n");
     file("wide.tp", "min\n3 1 | 5" + std::string(32'768, ' ') + "\n2 4 | 5\n5 5\n");
     file("first-cell.asg", "min\nq 2\n3 4\n");
     file("goal-int.OP", "min z = P1d1+ + P2d2-\nwhen\nx1 + x2 + d1- - d1+ = 4\nx1 + d2- - d2+ = 3\nint\nx1\n");
@@ -158,10 +163,16 @@ TEST(CliHardInputs, ClaimsOptionsMemoryReadingAndMessages) {
         {"a table's lone line feeds, verbatim", "", "--verbatim lf.tp", kRejected, "", "含有非法字符"},
         {"a matrix's lone line feeds, verbatim", "", "--verbatim lf.asg", kRejected, "", "含有非法字符"},
         {"a goal model's lone line feeds, verbatim", "", "--verbatim lf.OP", kRejected, "", "含有非法字符"},
+        {"a project's lone line feeds, verbatim", "", "--verbatim lf.cpm", kRejected, "", "KAVEL：第1行第4列含有非法字符！"},
+        {"a network's lone line feeds, verbatim", "", "--verbatim lf.nw", kRejected, "", "KAVEL：第1行第13列含有非法字符！"},
+        {"the same network read as Open reads it", "", "lf.nw", kOptimum, "", "最短路长：3"},
         {"the same table read as Open reads it", "", "lf.tp", kOptimum, "", "解的情况："},
         {"a table of 70 000 lines", "", "tall.tp", kRejected, "", "KAVEL：模型太大，超出处理范围！"},
         {"a matrix of 70 000 lines", "", "tall.asg", kRejected, "", "KAVEL：模型太大，超出处理范围！"},
         {"a goal model of 70 000 lines", "", "tall.OP", kRejected, "", "KAVEL：模型太大，超出处理范围！"},
+        {"a project of 70 000 lines", "", "tall.cpm", kRejected, "", "KAVEL：模型太大，超出处理范围！"},
+        {"a network of 70 000 lines", "", "tall.nw", kRejected, "", "KAVEL：模型太大，超出处理范围！"},
+        {"a network's line of 32 768 characters", "", "wide.nw", kRejected, "", "KAVEL：模型太大，超出处理范围！"},
         {"a table's line of 32 768 characters", "", "wide.tp", kRejected, "", "KAVEL：模型太大，超出处理范围！"},
         // Messages that name the fault.
         {"a matrix whose first cell is mistyped", "", "first-cell.asg", kRejected, "", "KAVEL：第2行第1列的“q”不是数字，也不是表示不能指派的 M！"},

@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string rest(reinterpret_cast<const char*>(data + 4), size - 4);
 
     static const char* const kFormats[] = {"text", "json", "markdown", "latex"};
-    static const char* const kMethods[] = {"", "hundredths", "bigm", "twophase", "dual", "branchbound", "gomory", "enumeration"};
+    static const char* const kMethods[] = {"", "hundredths", "bigm", "twophase", "dual", "branchbound",
+                                           "gomory", "enumeration", "kruskal", "breakcycle", "prim"};
     static const char* const kStarts[] = {"", "northwest", "leastcost", "vogel"};
     static const char* const kChecks[] = {"", "potentials", "loops", ""};
     static const char* const kRelaxations[] = {"", "twophase", "bigm", ""};
