@@ -14,7 +14,7 @@ expected=(
 )
 for example in "$(dirname "$0")"/../examples/*.lp "$(dirname "$0")"/../examples/*.asg "$(dirname "$0")"/../examples/*.tp \
   "$(dirname "$0")"/../examples/*.OP "$(dirname "$0")"/../examples/*.IP "$(dirname "$0")"/../examples/*.01 \
-  "$(dirname "$0")"/../examples/*.cpm "$(dirname "$0")"/../examples/*.dp; do
+  "$(dirname "$0")"/../examples/*.cpm "$(dirname "$0")"/../examples/*.dp "$(dirname "$0")"/../examples/*.nw; do
   expected+=("usr/share/orvessa/examples/$(basename "$example")")
 done
 

@@ -14,6 +14,7 @@
 #include "pages/enumeration_pages.h"
 #include "pages/exact_pages.h"
 #include "pages/integer_pages.h"
+#include "pages/network_pages.h"
 #include "pages/page_words.h"
 #include "pages/project_pages.h"
 #include "pages/tableau_page.h"
@@ -73,6 +74,8 @@ bool WebPractice::offered(const kinds::Run& run, const std::string& modelText) {
     if (run.get<kinds::HundredthsRun>()) return !modelText.empty();
     if (const integer::IntegerRun* integerRun = run.get<integer::IntegerRun>()) return treeRun(*integerRun) || tableRun(*integerRun);
     if (const dp::DpRun* stages = run.get<dp::DpRun>()) return dp::DpPractice::available(*stages);
+    // A flow has a session of its own, which this page does not hold yet.
+    if (const network::NetworkRun* network = run.get<network::NetworkRun>()) return !network->model.flowProblem();
     return run.get<transport::TransportRun>() || run.get<assignment::AssignmentRun>() || run.get<project::ProjectRun>();
 }
 
@@ -102,6 +105,8 @@ WebPractice::WebPractice(const kinds::Run& run, std::string modelText, int equat
         // The session reads the run that run_ holds, which lives as long as it.
         session_.emplace<Dp>(*stages);
         verdict_ = "从最后一个阶段做起：逐行填 f 和最优决策 x*，每填一项按“确定”。";
+    } else if (const auto network = heldAs<kinds::NetworkRunPtr>(run_)) {
+        session_.emplace<Network>(network);
     } else if (const assignment::AssignmentRun* matrix = run_.get<assignment::AssignmentRun>()) {
         const Assignment& started = session_.emplace<Assignment>(*matrix);
         verdict_ = started.stage() == Assignment::Stage::Infeasible
@@ -160,6 +165,10 @@ void WebPractice::refresh() {
         const int reached = (stage == 0 ? dpTraceViewerPage(stages->run()) : dpStageViewerPage(stages->run(), stage)) - kFirstPageNumber;
         if (reached >= 0 && static_cast<std::size_t>(reached) + 1 < pages_.size()) pages_.erase(pages_.begin() + reached + 1, pages_.end());
     }
+    // A network's pages go as far as the step being worked on: the network page, then a page a step.
+    if (const auto* network = std::get_if<Network>(&session_); network && !network->finished()) {
+        pages_.resize(std::min(pages_.size(), static_cast<std::size_t>(network->shown().step + 2)));
+    }
 }
 
 int WebPractice::pageToShow() const {
@@ -187,6 +196,11 @@ int WebPractice::pageToShow() const {
         return std::clamp(number - kFirstPageNumber, 0, static_cast<int>(pages_.size()) - 1);
     }
     if (std::holds_alternative<Project>(session_)) return 0;
+    if (const auto* network = std::get_if<Network>(&session_)) {
+        // Once every step is done, the result page.
+        if (network->finished()) return static_cast<int>(pages_.size()) - 1;
+        return std::clamp(network->shown().step + 1, 0, static_cast<int>(pages_.size()) - 1);
+    }
     return static_cast<int>(pages_.size()) - 1;
 }
 
@@ -233,6 +247,15 @@ void WebPractice::draw(int page, DrawingSurface& surface) const {
     if (const auto* stages = std::get_if<Dp>(&session_)) {
         surface.setDrawingColor(0, 0, 0);
         drawDpPage(stages->run(), shown, surface, stages);
+        return;
+    }
+    if (const auto* network = std::get_if<Network>(&session_)) {
+        // The page being worked on shows the work so far; the pages before it are done and whole.
+        const network::NetworkShown work = network->shown();
+        const int step = shown.kind == PageKind::NetworkGraph ? -1 : shown.kind == PageKind::NetworkStep ? shown.tableau
+                                                                                                          : network->run().stepCount();
+        surface.setDrawingColor(0, 0, 0);
+        drawNetworkPage(network->run(), step, surface, step == work.step && !network->finished() ? &work : nullptr);
         return;
     }
     drawPage(source(), shown, surface);
@@ -320,9 +343,34 @@ std::string WebPractice::pivotClicked(int page, PagePoint point, const DrawingSu
     return state();
 }
 
+std::string WebPractice::networkClicked(int page, PagePoint point, const DrawingSurface& surface) {
+    auto& network = std::get<Network>(session_);
+    // Only the page of the step being worked on takes answers.
+    if (network.finished() || page != network.shown().step + 1) return state();
+    const network::NetworkRun& run = network.run();
+    switch (network.question()) {
+        case Network::Question::Vertex:
+            if (const auto vertex = vertexAt(networkLayout(run, surface), networkPictureOrigin(), point)) {
+                return judged(network.chooseVertex(*vertex));
+            }
+            break;
+        case Network::Question::Edge:
+            if (const auto edge = lineAt(networkLayout(run, surface), networkPictureOrigin(), plainPicture(run.model), point)) {
+                return judged(network.chooseEdge(*edge));
+            }
+            break;
+        case Network::Question::Entry:
+            if (const auto entry = floydCells(run, surface).entryAt(point)) return judged(network.chooseEntry(entry->first, entry->second));
+            break;
+        case Network::Question::Done: break;
+    }
+    return state();
+}
+
 std::string WebPractice::click(int page, PagePoint point, const DrawingSurface& surface, bool handRows) {
     setPage(page);
     if (std::holds_alternative<Pivot>(session_)) return pivotClicked(page, point, surface, handRows);
+    if (std::holds_alternative<Network>(session_)) return networkClicked(page, point, surface);
     if (auto* tree = std::get_if<Tree>(&session_)) {
         if (tree->question() != Tree::Question::NextNode || page < 0 || page >= static_cast<int>(pages_.size()) ||
             pages_[static_cast<std::size_t>(page)].kind != PageKind::IntegerTree) {
@@ -398,6 +446,9 @@ std::string WebPractice::answer(const std::string& answerJson) {
     if (auto* network = std::get_if<Project>(&session_)) {
         if (given.contains("done")) return judged(network->allPicked());
         if (!trimBlanks(typed).empty()) return judged(network->enter(typed));
+    }
+    if (auto* network = std::get_if<Network>(&session_)) {
+        if (given.contains("done")) return judged(network->finishStep());
     }
     if (auto* stages = std::get_if<Dp>(&session_)) {
         if (!trimBlanks(typed).empty() && !stages->finished()) {
@@ -587,6 +638,16 @@ std::string WebPractice::state() const {
                        out["number"] = !finished;
                        out["numberPlaceholder"] = "如 14、1或2";
                        if (finished) endText = stages.endText();
+                   },
+                   [&](const Network& network) {
+                       out["kind"] = "network";
+                       finished = network.finished();
+                       canUndo = network.rightAnswers() > 0;
+                       prompt = network.prompt();
+                       // Floyd's step is declared done once its smaller entries are all found.
+                       out["done"] = network.question() == Network::Question::Entry;
+                       out["doneCaption"] = "本步完成";
+                       if (finished) endText = network.endText();
                    },
                    [&](const Assignment& matrix) {
                        out["kind"] = "assignment";

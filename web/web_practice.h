@@ -1,7 +1,7 @@
 // 练习模式 in the web edition: one practice session over the run on show, of whichever kind has
 // one (the simplex method's pivots, the branch-and-bound tree, the enumeration table, a
 // transportation table's check pages, the Hungarian method, a project network's times and critical
-// activities, a dynamic-programming run's tables and trace), the same sessions and verdicts as the
+// activities, a dynamic-programming run's tables and trace, a network's steps), the same sessions and verdicts as the
 // desktop's step viewer, and the pages as far as the student has come. The page asks it through
 // WebRun and reads every answer back as JSON.
 #pragma once
@@ -22,6 +22,7 @@
 #include "practice/assignment_practice.h"
 #include "practice/branch_bound_practice.h"
 #include "practice/enumeration_practice.h"
+#include "practice/network_practice.h"
 #include "practice/practice.h"
 #include "practice/project_practice.h"
 #include "practice/transport_practice.h"
@@ -67,6 +68,7 @@ private:
     using Assignment = practice::AssignmentPractice;
     using Project = practice::ProjectPractice;
     using Dp = dp::DpPractice;
+    using Network = practice::NetworkPractice;
     // A table's practice: one session per check page, made when the student first comes to it.
     struct Transport {
         std::shared_ptr<const transport::TransportRun> run;
@@ -83,12 +85,13 @@ private:
     std::string judged(bool right, const std::string& text);
     std::string pivotClicked(int page, PagePoint point, const DrawingSurface& surface, bool handRows);
     std::string movedOnText(std::size_t pivoted) const;
+    std::string networkClicked(int page, PagePoint point, const DrawingSurface& surface);
 
     kinds::Run run_;
     std::string modelText_;
     int equationSpacing_;
     int tableauSpacing_;
-    std::variant<std::monostate, Pivot, Tree, Table, Transport, Assignment, Project, Dp> session_;
+    std::variant<std::monostate, Pivot, Tree, Table, Transport, Assignment, Project, Dp, Network> session_;
 
     // The pivots' practice: the run as far as the student has made it, the tableau whose new pivot
     // row is being typed, and the cell of the last wrong try.

@@ -1,8 +1,9 @@
 // 练习模式: the student works the run on show, one answer at a time, with the desktop's sessions
 // and verdicts (the worker holds the session, web/web_practice.h): a click on the page (a pivot, a
-// node's box, a cell, a zero, a line's label, an activity's arc, a vertex of the trace) or an
-// answer below it (a fate, a variable, √ or ×, a number, the new pivot row, 选完了), and 提示 and
-// 撤销. The pages show only what the student has come to.
+// node's box, a cell, a zero, a line's label, an activity's arc, a vertex of the trace, a network's
+// vertex, edge or entry of D(k)) or an answer below it (a fate, a variable, √ or ×, a number, the
+// new pivot row, 选完了 or 本步完成), and 提示 and 撤销. The pages show only what the student has
+// come to.
 
 const $ = (id) => document.getElementById(id);
 
@@ -135,7 +136,7 @@ export class Practice {
       field.focus();
     }
     if (s.optimal) button('方案已最优', () => this.answer({ optimal: true }), 'practice-optimal');
-    if (s.done) button('选完了', () => this.answer({ done: true }), 'practice-done');
+    if (s.done) button(s.doneCaption || '选完了', () => this.answer({ done: true }), 'practice-done');
     const row = $('practice-row');
     row.textContent = '';
     row.hidden = !s.rowEntry && !checks;

@@ -89,6 +89,32 @@ async function practiseOnce(page) {
     right = await until([async () => { await page.fill('#practice-number', '0'); await page.click('#practice-enter'); await settle(); }]);
   } else if (state.kind === 'dp') {
     right = await until([async () => { await page.fill('#practice-number', firstBest); await page.click('#practice-enter'); await settle(); }]);
+  } else if (state.kind === 'network') {
+    // The second hint names the answer: the next P vertex, the next edge, or Floyd's entries still
+    // to find (or that the step is done); the vertex's name in its circle, the edge half-way
+    // between its two names, an entry somewhere among the page's texts.
+    await page.click('#practice-hint');
+    await settle();
+    await page.click('#practice-hint');
+    await settle();
+    const told = (await practised()).verdict;
+    const texts = await h.printed(page);
+    const named = (name) => texts.filter((t) => t.text === name);
+    const vertex = /下一个得到P标号的是(\w+)。/.exec(told);
+    const edge = /边\[(\w+),(\w+)\]/.exec(told);
+    let tries;
+    if (vertex) {
+      tries = named(vertex[1]).map((t) => () => clickAt(t));
+    } else if (edge) {
+      tries = named(edge[1]).flatMap((a) => named(edge[2]).map((b) => () => clickAt({
+        x: (a.x + a.width / 2 + b.x + b.width / 2) / 2, width: 0, y: (a.y + b.y) / 2,
+      })));
+    } else if (/本步完成/.test(told)) {
+      tries = [() => page.click('#practice-done')];
+    } else {
+      tries = texts.map((t) => () => clickAt(t));
+    }
+    right = await until(tries.map((tryOne) => async () => { await tryOne(); await settle(); }));
   } else if (state.kind === 'assignment') {
     const zeros = (await h.printed(page)).filter((t) => t.text === '0');
     right = await until(zeros.map((zero) => async () => { await clickAt(zero); await settle(); }));

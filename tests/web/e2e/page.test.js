@@ -216,6 +216,39 @@ test('a network: its pictures and table, a tree by the chosen method, and 说明
   assert.ok(words.every((w) => w !== ''), 'every page has its words');
 });
 
+test('a network practised: a wrong vertex told why without the answer, the pages as far as the student has come', async () => {
+  await h.openExample(page, 'shortest_dijkstra.nw');
+  await page.waitForFunction(() => window.orvessa.kind === 'network');
+  await page.click('#solve');
+  await h.waitForState(page, '网络图');
+  await page.click('#practice-toggle');
+  await page.waitForFunction(() => window.orvessa.practice.active);
+  const practised = () => page.evaluate(() => window.orvessa.practice.state);
+  assert.deepEqual((await practised()).pages, ['网络图', '步骤 1']);
+  await h.waitForState(page, '步骤 1');
+  const box = await page.evaluate(() => document.querySelector('.page-sizer').getBoundingClientRect().toJSON());
+  // Each text of the name in turn, until one is the vertex's circle (the table's header is not).
+  const clickVertex = async (name, kind) => {
+    for (const t of (await h.printed(page)).filter((p) => p.text === name)) {
+      await page.mouse.click(box.x + t.x + t.width / 2, box.y + t.y + 8);
+      await page.waitForFunction(() => window.orvessa.shown.pending.size === 0);
+      if ((await practised()).verdictKind === kind) return;
+    }
+  };
+  // T(v3) = 5 while T(v2) = 2.
+  await clickVertex('v3', 'wrong');
+  const wrong = await practised();
+  assert.equal(wrong.verdict, 'T(v3)=5，不是最小的T标号。');
+  assert.equal(wrong.pages.length, 2);
+  await clickVertex('v2', 'right');
+  const right = await practised();
+  assert.match(right.verdict, /^对：T\(v2\)=2是最小的T标号/);
+  assert.deepEqual(right.pages, ['网络图', '步骤 1', '步骤 2']);
+  assert.equal(right.canUndo, true);
+  await page.click('#practice-toggle');
+  await page.waitForFunction(() => !window.orvessa.practice.active);
+});
+
 test('the last model is kept over a reload', async () => {
   await page.fill('#model', 'max z = x1\nwhen\nx1 <= 3');
   await page.reload();
