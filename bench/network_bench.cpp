@@ -32,6 +32,24 @@ std::string boundNetwork(const std::string& problem) {
     return text;
 }
 
+// The same for a flow: 400 arcs with capacities 1 to 50 (and, for a minimum cost, costs 1 to 20)
+// from v1 to v60.
+std::string boundFlow(const std::string& problem) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> vertex(1, 60), capacity(1, 50), cost(1, 20);
+    std::set<std::pair<int, int>> taken;
+    std::string text = problem + "\n";
+    while (taken.size() < 400) {
+        const int a = vertex(random), b = vertex(random);
+        if (a == b || taken.count({a, b})) continue;
+        taken.insert({a, b});
+        text += "v" + std::to_string(a) + " -> v" + std::to_string(b) + " " + std::to_string(capacity(random));
+        if (problem.starts_with("mincost")) text += " " + std::to_string(cost(random));
+        text += "\n";
+    }
+    return text;
+}
+
 // Measures texts as a 13-pixel font would and draws nothing.
 class MeasuringSurface final : public orv::DrawingSurface {
 public:
@@ -60,7 +78,7 @@ private:
 
 template <class Surface>
 void solveAndDrawEveryPage(benchmark::State& state, const std::string& problem, const char* method) {
-    const std::string text = boundNetwork(problem);
+    const std::string text = problem.starts_with("maxflow") || problem.starts_with("mincost") ? boundFlow(problem) : boundNetwork(problem);
     Surface surface;
     for (auto _ : state) {
         orv::kinds::SolveRequest request;
@@ -79,7 +97,11 @@ void BM_Floyd(benchmark::State& s) { solveAndDrawEveryPage<MeasuringSurface>(s, 
 void BM_Kruskal(benchmark::State& s) { solveAndDrawEveryPage<MeasuringSurface>(s, "tree", "kruskal"); }
 void BM_BreakCycle(benchmark::State& s) { solveAndDrawEveryPage<MeasuringSurface>(s, "tree", "breakcycle"); }
 void BM_Prim(benchmark::State& s) { solveAndDrawEveryPage<MeasuringSurface>(s, "tree", "prim"); }
+void BM_MaxFlow(benchmark::State& s) { solveAndDrawEveryPage<MeasuringSurface>(s, "maxflow v1 v60", ""); }
+void BM_MinCost(benchmark::State& s) { solveAndDrawEveryPage<MeasuringSurface>(s, "mincost v1 v60", ""); }
 BENCHMARK(BM_Dijkstra)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaxFlow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinCost)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floyd)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kruskal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BreakCycle)->Unit(benchmark::kMillisecond);
@@ -89,7 +111,11 @@ BENCHMARK(BM_Prim)->Unit(benchmark::kMillisecond);
 void BM_DijkstraOnTheViewersImage(benchmark::State& s) { solveAndDrawEveryPage<orv::ImageSurface>(s, "shortest v1", ""); }
 void BM_FloydOnTheViewersImage(benchmark::State& s) { solveAndDrawEveryPage<orv::ImageSurface>(s, "allpairs", ""); }
 void BM_PrimOnTheViewersImage(benchmark::State& s) { solveAndDrawEveryPage<orv::ImageSurface>(s, "tree", "prim"); }
+void BM_MaxFlowOnTheViewersImage(benchmark::State& s) { solveAndDrawEveryPage<orv::ImageSurface>(s, "maxflow v1 v60", ""); }
+void BM_MinCostOnTheViewersImage(benchmark::State& s) { solveAndDrawEveryPage<orv::ImageSurface>(s, "mincost v1 v60", ""); }
 BENCHMARK(BM_DijkstraOnTheViewersImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaxFlowOnTheViewersImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinCostOnTheViewersImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloydOnTheViewersImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimOnTheViewersImage)->Unit(benchmark::kMillisecond);
 #endif

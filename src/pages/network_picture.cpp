@@ -29,6 +29,9 @@ constexpr double kArrowHead = 9.0;
 constexpr double kSideBySide = 5.0;       // how far opposite arcs stand from their common line
 constexpr double kLineClearance = 12.0;   // how close a line may pass a circle it does not join
 constexpr double kHitDistance = 6.0;
+// A picture of a textbook's size may look farther from a line for a free place for its label (a
+// flow's "(5,0)+5" is long); a picture at the bound, where few labels find one, does not pay for it.
+constexpr std::size_t kFarSearchLines = 60;
 constexpr int kCircleSides = 32;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
@@ -233,7 +236,7 @@ void drawLine(DrawingSurface& s, const PictureLine& l, const Drawn& d) {
 
 // Places beside a line for its label, nearest its middle first, on either side (the outer side
 // first for a line beside its twin).
-std::vector<PagePoint> placesBeside(const Drawn& d, double width) {
+std::vector<PagePoint> placesBeside(const Drawn& d, double width, bool farToo) {
     const double dx = d.q.x - d.p.x, dy = d.q.y - d.p.y, length = std::max(1e-9, std::hypot(dx, dy));
     double nx = -dy / length, ny = dx / length;
     const double halfWidth = width / 2, halfHeight = kLabelTextHeight / 2;
@@ -241,8 +244,10 @@ std::vector<PagePoint> placesBeside(const Drawn& d, double width) {
     // A twin's outer side, away from the pair's common line, is the first side anyway.
     const std::vector<double> sides{1.0, -1.0};
     std::vector<PagePoint> places;
-    for (const double extra : {3.0, 12.0, 24.0, 38.0, 54.0}) {
-        for (const double t : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.15, 0.85}) {
+    std::vector<double> extras{3.0, 12.0, 24.0}, along{0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
+    if (farToo) extras.insert(extras.end(), {38.0, 54.0}), along.insert(along.end(), {0.15, 0.85});
+    for (const double extra : extras) {
+        for (const double t : along) {
             const PagePoint on{d.p.x + dx * t, d.p.y + dy * t};
             for (const double side : sides) {
                 const double reach = support + extra;
@@ -354,7 +359,7 @@ void drawNetworkPicture(DrawingSurface& target, const NetworkLayout& layout, Pag
         const PictureLine& l = picture.lines[k];
         if (l.text.empty()) continue;
         color(s, l.textColor);
-        placeLabel(s, placesBeside(drawn[k], s.textWidth(l.text)), l.text, within);
+        placeLabel(s, placesBeside(drawn[k], s.textWidth(l.text), picture.lines.size() <= kFarSearchLines), l.text, within);
     }
     s.setLineStyle(LineStyle::Solid, 1);
     color(s, kPictureBlack);
