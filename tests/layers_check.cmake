@@ -18,24 +18,27 @@ set(allowed_network   common exact network)
 set(allowed_explain   ${core} explain)
 # The texts of help: read by the main window and the web page, reading nothing.
 set(allowed_guide     guide)
+# Exercises: the drawing of a variant's numbers and each kind's part of judging its run, over the
+# core; the table of model kinds hands them to the search.
+set(allowed_exercises ${core} exercises)
 # The table of model kinds and the run of any kind: over the core, read by every front end.
-set(allowed_kinds     ${core} kinds)
+set(allowed_kinds     ${core} exercises kinds)
 # The practice checker reads run records and makes runs; the windows and the CLI ask it.
 set(allowed_practice  ${core} explain practice)
-set(allowed_cli       ${core} explain practice kinds pages cli)
+set(allowed_cli       ${core} explain practice exercises kinds pages cli)
 # The state the windows share, and what practice shows of an integer run meanwhile.
 set(allowed_workbench integer kinds workbench)
 # The pages draw a run of any kind through the drawing surface, and tell it in words; no window,
 # no Qt.
-set(allowed_pages     ${core} explain kinds pages)
-set(allowed_viewer    ${core} explain practice kinds workbench pages viewer)
-set(allowed_ui        ${core} explain practice kinds workbench pages viewer ui guide)
-set(allowed_app       ${core} explain practice kinds workbench pages viewer ui app)
+set(allowed_pages     ${core} explain exercises kinds pages)
+set(allowed_viewer    ${core} explain practice exercises kinds workbench pages viewer)
+set(allowed_ui        ${core} explain practice exercises kinds workbench pages viewer ui guide)
+set(allowed_app       ${core} explain practice exercises kinds workbench pages viewer ui app)
 # Folders that must build without Qt: the core, the pages, the workbench state and the CLI.
-set(qt_free ${core} explain practice kinds pages workbench cli guide)
+set(qt_free ${core} explain practice exercises kinds pages workbench cli guide)
 # The assignment problem: its own core beside the exact numbers; what reads runs may read it.
 set(allowed_assignment common exact assignment)
-foreach(reader practice kinds pages cli viewer ui app)
+foreach(reader practice exercises kinds pages cli viewer ui app)
   list(APPEND allowed_${reader} assignment)
 endforeach()
 list(APPEND qt_free assignment)

@@ -19,6 +19,7 @@
 #include "cli/dual_output.h"
 #include "cli/enumeration_output.h"
 #include "cli/exact_streaming.h"
+#include "cli/exercises_output.h"
 #include "cli/goal_output.h"
 #include "cli/graph_output.h"
 #include "cli/integer_output.h"
@@ -149,6 +150,31 @@ int write(const Options& options, const std::string& text, const kinds::Solved& 
     });
 }
 
+// --exercises: the variants of the model, written as the sheet asked for; the status 0 when every
+// variant asked was found, 1 for a rejected model, 3 when the search gave up early (the variants
+// found are still written).
+int writeVariants(const Options& options, const std::string& text, std::ostream& out, std::ostream& err) {
+    kinds::VariantRequest request;
+    request.count = options.exercises;
+    request.seed = options.seed;
+    request.bounds = {options.maxDenominator, options.maxNumerator};
+    request.choices = choicesOf(options);
+    const kinds::Variants variants = kinds::makeVariants(text, request);
+    if (variants.model && !variants.failure.empty()) err << "orvessa-cli: " << variants.failure << '\n';
+    if (!variants.model) {
+        // The model's own check tells what is wrong, as a solve would.
+        RecordingMessageSink sink;
+        kinds::kindOf(text).check(text, sink);
+        for (const auto& message : sink.messages) err << "orvessa-cli: " << message.title << "：" << message.text << '\n';
+        err << "orvessa-cli: " << variants.failure << '\n';
+        return kRejected;
+    }
+    errno = 0;
+    writeExercises(variants, {options.format, options.key, fileName(options), options.seed}, out);
+    if (!checkedOutput(out, err)) return kUsageOrFile;
+    return variants.failure.empty() ? kOptimum : kRunError;
+}
+
 int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
                   const GraphWriter& writeGraphFile) {
     std::string bytes;
@@ -170,6 +196,7 @@ int solveAndPrint(const Options& options, std::istream& in, std::ostream& out, s
         return kUsageOrFile;
     }
     if (const auto status = instead(options, text, out, err)) return checkedOutput(out, err) ? *status : kUsageOrFile;
+    if (options.exercisesGiven) return writeVariants(options, text, out, err);
 
     kinds::SolveRequest request;
     request.choices = choicesOf(options);

@@ -735,23 +735,6 @@ void latexBodyTo(const Handout& handout, std::ostream& out) {
     out << "\n\\end{document}\n";
 }
 
-// A LaTeX document whose body `body` writes: written once to find the characters the Latin font
-// lacks, which must be declared before \begin{document}, then once more for the reader; so the
-// document is never held whole.
-void writeLatexDocument(const Handout& head, const std::function<void(std::ostream&)>& body, std::ostream& out) {
-    std::string start = latexStart(head);
-    const std::size_t begin = start.find(kBeginDocument);
-    MissingSymbols missing(head);
-    {
-        std::ostream scan(&missing);
-        scan << std::string_view(start).substr(begin);
-        body(scan);
-    }
-    start.insert(begin, missing.declaration());
-    out << start;
-    body(out);
-}
-
 void markdownBodyTo(const Handout& handout, std::ostream& out) {
     if (!handout.sections.empty()) {
         for (std::size_t i = 0; i < handout.sections.size(); ++i) out << markdownSection(handout.sections[i], i == 0);
@@ -786,6 +769,24 @@ void markdownBodyTo(const Handout& handout, std::ostream& out) {
 }
 
 }  // namespace
+
+// A LaTeX document whose body `body` writes: written once to find the characters the Latin font
+// lacks, which must be declared before \begin{document}, then once more for the reader; so the
+// document is never held whole.
+void writeLatexDocument(const Handout& head, const std::function<void(std::ostream&)>& body, std::ostream& out) {
+    std::string start = latexStart(head);
+    const std::size_t begin = start.find(kBeginDocument);
+    MissingSymbols missing(head);
+    {
+        std::ostream scan(&missing);
+        scan << std::string_view(start).substr(begin);
+        body(scan);
+    }
+    start.insert(begin, missing.declaration());
+    out << start;
+    body(out);
+}
+
 
 std::string latexHandout(const Handout& handout) {
     std::ostringstream out;

@@ -151,6 +151,11 @@ void writeHandout(const Handout& handout, const std::string& format, std::ostrea
 void writeHandout(const Handout& head, bool latex, const std::function<bool(std::size_t, HandoutSection&)>& section,
                   std::ostream& out);
 
+// A LaTeX document of the handout's heading and title and then whatever `body` writes, ended by
+// the body: written once to find the characters the Latin font lacks, which are declared as the
+// Chinese font's before \begin{document}, then once more for the reader.
+void writeLatexDocument(const Handout& head, const std::function<void(std::ostream&)>& body, std::ostream& out);
+
 // The preamble every LaTeX handout starts with: the page, the Chinese fonts, and the box that
 // scales a table down to the page.
 const char* latexPreamble();

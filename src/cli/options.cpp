@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "integer/branch_bound.h"
 #include "integer/gomory.h"
+#include "kinds/variants.h"
 
 namespace orv::cli {
 
@@ -19,8 +20,9 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                  "project network, told apart by the text itself.",
                  "orvessa-cli");
     auto* format = app.add_option("--format", options.format,
-                                  "text for people (the default), json for tools, latex or markdown for handouts")
-                       ->check(CLI::IsMember({"text", "json", "latex", "markdown"}));
+                                  "text for people (the default), json for tools, latex or markdown for handouts; with --exercises "
+                                  "also csv (the answers) or moodle (cloze questions in Moodle XML)")
+                       ->check(CLI::IsMember({"text", "json", "latex", "markdown", "csv", "moodle"}));
     app.add_flag("--json", options.json, "the same as --format json")->excludes(format);
     app.add_flag("--verbatim", options.verbatim,
                  "take the file's bytes as the model text exactly as they stand: its lines end at CR LF, so a lone CR or LF "
@@ -64,6 +66,19 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         ->check(CLI::IsMember({"northwest", "leastcost", "vogel"}));
     app.add_option("--check", options.check, "transportation tables: check numbers by potentials (default) or loops")
         ->check(CLI::IsMember({"potentials", "loops"}));
+    auto* exercises = app.add_option("--exercises", options.exercises,
+                                     "write N variants of the model as a worksheet with blank tables (their numbers nice, their "
+                                     "runs like the model's) instead of solving it")
+                          ->type_name("N")
+                          ->check(CLI::Range(1, kinds::kMostVariants));
+    auto* seed = app.add_option("--seed", options.seed, "exercises: the seed the variants are drawn from (default 1)")->type_name("S");
+    auto* key = app.add_flag("--key", options.key, "exercises: the answer key (each compact answer, then the worked run)");
+    auto* denominator = app.add_option("--max-denominator", options.maxDenominator,
+                                       "exercises: the largest denominator of a number in the tables (default 12)")
+                            ->check(CLI::Range(1, 1000000));
+    auto* numerator = app.add_option("--max-numerator", options.maxNumerator,
+                                     "exercises: the largest numerator of a number in the tables (default 999)")
+                          ->check(CLI::Range(1, 1000000000));
     app.add_option("FILE", options.path, "the model file, or \"-\" for standard input")->required();
     // Every option's help line ends with the kinds it applies to, from the table that refuses it.
     for (CLI::Option* option : app.get_options()) {
@@ -86,6 +101,7 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         return kUsageOrFile;
     }
     if (options.json) options.format = "json";
+    options.exercisesGiven = exercises->count() > 0;
     // Refused here, before anything is solved or printed.
     const auto usage = [&err](const std::string& text) {
         err << "orvessa-cli: " << text << '\n';
@@ -99,6 +115,21 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     if (options.graphGiven && options.checkPivots) return usage("--graph draws a solved run's picture; --check-pivots solves nothing to draw");
     for (const CLI::Option* option : app.get_options()) {
         if (option->count() > 0 && option->get_name().rfind("--", 0) == 0) options.given.push_back(option->get_name());
+    }
+    if (!options.exercisesGiven) {
+        for (const CLI::Option* option : {seed, key, denominator, numerator}) {
+            if (option->count() > 0) return usage(option->get_name() + " is for --exercises N");
+        }
+        if (options.format == "csv" || options.format == "moodle") return usage("--format " + options.format + " is for --exercises N");
+    } else {
+        for (const char* other : {"--dual", "--check-pivots", "--what-if", "--graph", "--explain"}) {
+            if (app.get_option(other)->count() > 0) {
+                return usage(std::string("--exercises writes variants of the model, not its own run: it does not go with ") + other);
+            }
+        }
+        if (options.key && options.format != "text" && options.format != "latex" && options.format != "markdown") {
+            return usage("--key writes the answer key as text, latex or markdown; --format " + options.format + " holds the answers already");
+        }
     }
     if (options.whatIf && (options.method == "hundredths" || options.format == "latex" || options.format == "markdown")) {
         err << "orvessa-cli: --what-if re-optimises an exact run as text or JSON: add --method twophase, bigm or dual\n";

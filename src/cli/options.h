@@ -2,6 +2,7 @@
 // the solve they make.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 namespace orv::cli {
 
 struct Options {
-    std::string format = "text";  // text, json, latex or markdown
+    std::string format = "text";  // text, json, latex or markdown; with --exercises also csv or moodle
     bool json = false;            // the older spelling of --format json
     bool verbatim = false;
     std::string method = "hundredths";
@@ -33,6 +34,14 @@ struct Options {
     int nodeLimit = 0;                    // branch and bound: the nodes a run may solve; 0 = the default
     int cutLimit = 0;                     // cuts: the cuts a run may make; 0 = the default
     std::vector<std::string> given;       // the options on the command line, as "--method"
+    // --exercises N: variants of the model written as a worksheet (or with --key its answers)
+    // instead of the model's own run.
+    int exercises = 0;
+    bool exercisesGiven = false;
+    std::uint64_t seed = 1;
+    bool key = false;
+    int maxDenominator = 12;
+    int maxNumerator = 999;
 };
 
 // Reads the command line into `options`; a status to exit with when the run must not go on (help

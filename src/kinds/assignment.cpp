@@ -3,6 +3,7 @@
 
 #include "assignment/assignment_model.h"
 #include "assignment/hungarian.h"
+#include "exercises/kind_variants.h"
 #include "kinds/kind_entries.h"
 
 namespace orv::kinds {
@@ -27,5 +28,19 @@ Run solveAssignment(const std::string&, const Checked& checked, const SolveReque
     return std::make_shared<const assignment::AssignmentRun>(
         assignment::solveAssignment(std::any_cast<const assignment::AssignmentModel&>(checked.model)));
 }
+
+// An assignment matrix's variants: every entry drawn anew, M kept.
+const VariantMaker kAssignmentVariants{
+    .numbers = [](const std::string& text) { return exercises::tableNumbers(text, false); },
+    .unlike =
+        [](const Run& model, const Run& variant) {
+            return exercises::unlikeAssignment(*model.get<assignment::AssignmentRun>(), *variant.get<assignment::AssignmentRun>());
+        },
+    .beyond =
+        [](const Run& run, const exercises::NiceBounds& bounds) {
+            return exercises::beyondAssignment(*run.get<assignment::AssignmentRun>(), bounds);
+        },
+    .answer = [](const Run& run, const std::string&) { return exercises::assignmentAnswer(*run.get<assignment::AssignmentRun>()); },
+    .blanks = [](const Run& run) { return exercises::assignmentFrames(*run.get<assignment::AssignmentRun>()); }};
 
 }  // namespace orv::kinds

@@ -2,6 +2,7 @@
 // simplex method in fractions.
 #include <memory>
 
+#include "exercises/kind_variants.h"
 #include "goal/goal_method.h"
 #include "goal/goal_model.h"
 #include "kinds/kind_entries.h"
@@ -28,5 +29,14 @@ Run solveGoal(const std::string&, const Checked& checked, const SolveRequest& re
     options.bland = request.choices.on("bland");
     return std::make_shared<const goal::GoalRun>(goal::solveGoal(std::any_cast<const goal::GoalModel&>(checked.model), options));
 }
+
+// A goal model's variants: the coefficients of x and the targets drawn anew, the priorities,
+// their weights and the deviation variables kept.
+const VariantMaker kGoalVariants{
+    .numbers = [](const std::string& text) { return exercises::linearLanguageNumbers(text, true); },
+    .unlike = [](const Run& model, const Run& variant) { return exercises::unlikeGoal(*model.get<goal::GoalRun>(), *variant.get<goal::GoalRun>()); },
+    .beyond = [](const Run& run, const exercises::NiceBounds& bounds) { return exercises::beyondGoal(*run.get<goal::GoalRun>(), bounds); },
+    .answer = [](const Run& run, const std::string&) { return exercises::goalAnswer(*run.get<goal::GoalRun>()); },
+    .blanks = [](const Run& run) { return exercises::goalFrames(*run.get<goal::GoalRun>()); }};
 
 }  // namespace orv::kinds

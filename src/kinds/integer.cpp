@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "exercises/kind_variants.h"
 #include "integer/branch_bound.h"
 #include "integer/gomory.h"
 #include "integer/implicit_enumeration.h"
@@ -74,5 +75,19 @@ Run solveInteger(const std::string&, const Checked& checked, const SolveRequest&
     options.progress = request.progress;
     return std::make_shared<const integer::IntegerRun>(integer::branchAndBound(model, options));
 }
+
+// An integer model's variants: the relaxation's numbers drawn anew, the sections kept.
+const VariantMaker kIntegerVariants{
+    .numbers = [](const std::string& text) { return exercises::linearLanguageNumbers(text, false); },
+    .unlike =
+        [](const Run& model, const Run& variant) {
+            return exercises::unlikeInteger(*model.get<integer::IntegerRun>(), *variant.get<integer::IntegerRun>());
+        },
+    .beyond =
+        [](const Run& run, const exercises::NiceBounds& bounds) {
+            return exercises::beyondInteger(*run.get<integer::IntegerRun>(), bounds);
+        },
+    .answer = [](const Run& run, const std::string&) { return exercises::integerAnswer(*run.get<integer::IntegerRun>()); },
+    .blanks = [](const Run& run) { return exercises::integerFrames(*run.get<integer::IntegerRun>()); }};
 
 }  // namespace orv::kinds

@@ -22,6 +22,13 @@ const std::string& asReadByEveryKind(const std::string& text, std::string& stora
 // to the sink and the place (the raw line that is too long, or none) returned.
 std::optional<FaultPlace> tooLargeText(const std::string& text, MessageSink& sink);
 
+// Each kind's maker of variants, in its file beside its check and solve.
+extern const VariantMaker kLinearVariants;
+extern const VariantMaker kIntegerVariants;
+extern const VariantMaker kGoalVariants;
+extern const VariantMaker kTransportVariants;
+extern const VariantMaker kAssignmentVariants;
+
 // Linear models (linear.cpp): the linear checker; the two-decimal method or an exact one.
 Checked checkLinear(const std::string& text, MessageSink& sink);
 Run solveLinear(const std::string& text, const Checked& checked, const SolveRequest& request);

@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "exact/exact_simplex.h"
+#include "exercises/kind_variants.h"
 #include "kinds/kind_entries.h"
 #include "kinds/linear_run.h"
 #include "model/lp_check.h"
@@ -69,5 +70,17 @@ Run solveLinear(const std::string& text, const Checked& checked, const SolveRequ
     pipeline.Solve();
     return hundredthsRunOf(pipeline);
 }
+
+// A linear model's variants: its coefficients and right sides drawn anew, its run by the
+// chosen method like the template's.
+const VariantMaker kLinearVariants{
+    .numbers = [](const std::string& text) { return exercises::linearLanguageNumbers(text, false); },
+    .unlike = [](const Run& model, const Run& variant) { return exercises::unlikeLinear(*model.record(), *variant.record()); },
+    .beyond = [](const Run& run, const exercises::NiceBounds& bounds) { return exercises::beyondLinear(*run.record(), bounds); },
+    .answer =
+        [](const Run& run, const std::string& text) {
+            return exercises::linearAnswer(*run.record(), exercises::variableNames(text, run.record()->userVariables));
+        },
+    .blanks = [](const Run& run) { return exercises::linearFrames(*run.record()); }};
 
 }  // namespace orv::kinds

@@ -278,7 +278,8 @@ const std::vector<Kind>& modelKinds() {
              "does not apply to an integer model: use branchbound, gomory or enumeration (bigm or twophase for its relaxations)",
          .clashes = kIntegerClashes,
          .check = checkInteger,
-         .solve = solveInteger},
+         .solve = solveInteger,
+         .variants = kIntegerVariants},
         // Before the linear kind, whose checker would call its P an illegal character: a first
         // line "min z =" of priority factors applied to deviation variables.
         {.id = KindId::Goal,
@@ -291,7 +292,8 @@ const std::vector<Kind>& modelKinds() {
          .choices = {&kGoalMethod, &kBland},
          .cliOptions = {"--bland", "--graph"},
          .check = checkGoal,
-         .solve = solveGoal},
+         .solve = solveGoal,
+         .variants = kGoalVariants},
         // A first line without "=" over rows with a "|" before the supply: a transportation table.
         // Before the assignment kind, whose rows look the same up to the "|".
         {.id = KindId::Transport,
@@ -303,7 +305,8 @@ const std::vector<Kind>& modelKinds() {
          .choices = {&kStart, &kCheck},
          .cliOptions = {"--start", "--check"},
          .check = checkTransport,
-         .solve = solveTransport},
+         .solve = solveTransport,
+         .variants = kTransportVariants},
         // A lone min or max over rows of numbers.
         {.id = KindId::Assignment,
          .name = "指派问题",
@@ -313,7 +316,8 @@ const std::vector<Kind>& modelKinds() {
          .claims = assignment::isAssignmentText,
          .choices = {&kHungarian},
          .check = checkAssignment,
-         .solve = solveAssignment},
+         .solve = solveAssignment,
+         .variants = kAssignmentVariants},
         // Last, claiming every text the others leave, so that the linear checker speaks for any
         // text that is no other kind's: its messages are the ones a faulty linear model gets.
         {.id = KindId::Linear,
@@ -330,7 +334,8 @@ const std::vector<Kind>& modelKinds() {
          .methodMisfit = "needs an integer model (an int or bin section after the constraints)",
          .clashes = kLinearClashes,
          .check = checkLinear,
-         .solve = solveLinear},
+         .solve = solveLinear,
+         .variants = kLinearVariants},
     };
     return kinds;
 }

@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "common/message_sink.h"
+#include "exercises/data_numbers.h"
+#include "exercises/exercise.h"
+#include "exercises/nice_bounds.h"
 #include "kinds/run.h"
 
 namespace orv::kinds {
@@ -139,6 +142,20 @@ struct OptionClash {
     std::string_view why{};
 };
 
+// How a kind makes the variants of an exercise (kinds/variants.h searches them): which numbers
+// of the template a variant draws anew, what its run must share with the template's, which of its
+// numbers a student writes, its compact answer and the blank tables of its worksheet.
+struct VariantMaker {
+    exercises::DataNumbers (*numbers)(const std::string& text) = nullptr;
+    // The first way the variant's run is not like the template's, in words; nothing when alike.
+    std::optional<std::string> (*unlike)(const Run& model, const Run& variant) = nullptr;
+    // Why a number the student writes is beyond the bounds; nothing when every one is within.
+    std::optional<std::string> (*beyond)(const Run& run, const exercises::NiceBounds& bounds) = nullptr;
+    // The run's compact answer; `text` is the model text it solved.
+    exercises::CompactAnswer (*answer)(const Run& run, const std::string& text) = nullptr;
+    exercises::BlankFrames (*blanks)(const Run& run) = nullptr;
+};
+
 struct Kind {
     KindId id{};
     std::string_view name{};    // "线性规划"
@@ -174,6 +191,8 @@ struct Kind {
     // rejection left. May be long (see ChoiceItem::progress); shows its own messages, if any, to
     // the request's sink.
     Run (*solve)(const std::string& text, const Checked& checked, const SolveRequest& request) = nullptr;
+    // Its variants for exercises.
+    VariantMaker variants{};
 };
 
 // Every kind in detection order.

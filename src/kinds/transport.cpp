@@ -2,6 +2,7 @@
 // from the chosen initial plan with the chosen check numbers.
 #include <memory>
 
+#include "exercises/kind_variants.h"
 #include "kinds/kind_entries.h"
 #include "transport/transport_method.h"
 #include "transport/transport_model.h"
@@ -32,5 +33,20 @@ Run solveTransport(const std::string&, const Checked& checked, const SolveReques
     return std::make_shared<const transport::TransportRun>(
         transport::solveTransport(std::any_cast<const transport::TransportModel&>(checked.model), options));
 }
+
+// A transportation table's variants: costs, supplies and demands drawn anew, a balanced table
+// kept balanced (and an unbalanced one short on the same side).
+const VariantMaker kTransportVariants{
+    .numbers = [](const std::string& text) { return exercises::tableNumbers(text, true); },
+    .unlike =
+        [](const Run& model, const Run& variant) {
+            return exercises::unlikeTransport(*model.get<transport::TransportRun>(), *variant.get<transport::TransportRun>());
+        },
+    .beyond =
+        [](const Run& run, const exercises::NiceBounds& bounds) {
+            return exercises::beyondTransport(*run.get<transport::TransportRun>(), bounds);
+        },
+    .answer = [](const Run& run, const std::string&) { return exercises::transportAnswer(*run.get<transport::TransportRun>()); },
+    .blanks = [](const Run& run) { return exercises::transportFrames(*run.get<transport::TransportRun>()); }};
 
 }  // namespace orv::kinds

@@ -1,0 +1,467 @@
+#include "exercises/kind_variants.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "assignment/hungarian.h"
+#include "exact/exact_summary.h"
+#include "goal/goal_method.h"
+#include "integer/implicit_enumeration.h"
+#include "integer/integer_run.h"
+#include "simplex/run_record.h"
+#include "transport/transport_method.h"
+#include "transport/transport_text.h"
+
+namespace orv::exercises {
+namespace {
+
+constexpr int kIterationsApart = 1;
+constexpr int kNodesApart = 2;
+constexpr int kCutsApart = 1;
+// A worksheet gives empty tableaux for the first iterations; a longer run is finished on paper.
+constexpr std::size_t kBlankTableaux = 3;
+
+const std::string kOtherOutcome = "结果与原题不同";
+
+std::optional<std::string> firstBeyond(const std::vector<std::string>& cells, const NiceBounds& bounds) {
+    for (const auto& cell : cells) {
+        if (beyond(cell, bounds)) return beyondReason(bounds);
+    }
+    return std::nullopt;
+}
+
+// Every number of a tableau that a student writes: CB, b, the entries, the check row, θ and the
+// objective's value. The basis column holds the basic variable's number, a name.
+std::optional<std::string> tableauBeyond(const RunTableau& tableau, const NiceBounds& bounds) {
+    for (const auto& row : tableauCells(tableau)) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c != 1 && beyond(row[c], bounds)) return beyondReason(bounds);
+        }
+    }
+    if (auto found = firstBeyond(tableau.theta, bounds)) return found;
+    if (auto found = firstBeyond(tableau.dualTheta, bounds)) return found;
+    if (auto found = firstBeyond(tableau.costs, bounds)) return found;
+    if (beyond(tableau.objective, bounds)) return beyondReason(bounds);
+    return std::nullopt;
+}
+
+std::string apart(int n, const char* what) {
+    return std::string(what) + "与原题相差超过" + std::to_string(n) + "个";
+}
+
+bool optimum(Outcome outcome) { return outcome == Outcome::Optimal || outcome == Outcome::Multiple; }
+
+std::vector<AnswerValue> named(const std::vector<std::string>& names, const std::vector<std::string>& values) {
+    std::vector<AnswerValue> out;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        out.push_back({i < names.size() ? names[i] : "x" + std::to_string(i + 1), values[i]});
+    }
+    return out;
+}
+
+// The first tableaux of a run as empty frames: as many rows and columns as each.
+void addBlankTableaux(const std::vector<const RunTableau*>& tableaux, const std::vector<std::string>& checkLabels,
+                      BlankFrames& frames) {
+    for (std::size_t t = 0; t < tableaux.size() && t < kBlankTableaux; ++t) {
+        const std::string title = t == 0 ? "初始单纯形表" : "第" + chineseNumeral(static_cast<int>(t)) + "次迭代后的单纯形表";
+        frames.tables.push_back(blankTableau(title, tableaux[t]->rows, tableaux[t]->columns, checkLabels));
+    }
+}
+
+std::vector<const RunTableau*> tableauxOf(const RunRecord& run) {
+    std::vector<const RunTableau*> tableaux;
+    for (const RunTableau& t : run.tableaux) tableaux.push_back(&t);
+    return tableaux;
+}
+
+std::string cellIndexName(const std::string& letter, int row, int column, bool wide) {
+    return wide ? letter + "(" + std::to_string(row) + "," + std::to_string(column) + ")"
+                : letter + std::to_string(row) + std::to_string(column);
+}
+
+}  // namespace
+
+// --- Linear models ----------------------------------------------------------------------------
+
+std::optional<std::string> unlikeLinear(const RunRecord& model, const RunRecord& variant) {
+    if (model.outcome != variant.outcome || model.error.empty() != variant.error.empty()) return kOtherOutcome;
+    if (std::abs(model.pivots - variant.pivots) > kIterationsApart) return "迭代次数与原题相差超过1次";
+    return std::nullopt;
+}
+
+std::optional<std::string> beyondLinear(const RunRecord& run, const NiceBounds& bounds) {
+    for (const RunTableau& tableau : run.tableaux) {
+        if (auto found = tableauBeyond(tableau, bounds)) return found;
+    }
+    if (auto found = firstBeyond(run.values, bounds)) return found;
+    if (beyond(run.z, bounds)) return beyondReason(bounds);
+    return std::nullopt;
+}
+
+CompactAnswer linearAnswer(const RunRecord& run, const std::vector<std::string>& names) {
+    CompactAnswer answer;
+    answer.outcome = exact::outcomeName(run.outcome);
+    answer.outcomeWords = exact::outcomeWords(run);
+    if (optimum(run.outcome)) {
+        answer.z = run.z;
+        answer.values = named(names, run.values);
+    }
+    std::string pivot = "无";
+    for (const RunTableau& t : run.tableaux) {
+        if (t.entering == 0 && t.leaving == 0) continue;
+        pivot = columnName(run, t.entering) + "入基，" + columnName(run, t.leaving) + "出基";
+        break;
+    }
+    answer.fields.push_back({"first_pivot", pivot});
+    answer.fieldWords.push_back("首次主元");
+    return answer;
+}
+
+BlankFrames linearFrames(const RunRecord& run) {
+    BlankFrames frames;
+    frames.linesTitle = "标准形式";
+    frames.lines = run.constraintLines + 1;
+    addBlankTableaux(tableauxOf(run), {"σj"}, frames);
+    return frames;
+}
+
+// --- Integer models ---------------------------------------------------------------------------
+
+std::optional<std::string> unlikeInteger(const integer::IntegerRun& model, const integer::IntegerRun& variant) {
+    if (model.outcome != variant.outcome || model.refusal.empty() != variant.refusal.empty()) return kOtherOutcome;
+    const auto count = [](std::size_t n) { return static_cast<int>(n); };
+    switch (model.method) {
+        case integer::IntegerMethod::BranchBound:
+            if (std::abs(count(model.nodes.size()) - count(variant.nodes.size())) > kNodesApart) {
+                return apart(kNodesApart, "分支定界树的结点数");
+            }
+            break;
+        case integer::IntegerMethod::Gomory:
+            if (std::abs(count(model.cuts.size()) - count(variant.cuts.size())) > kCutsApart) {
+                return apart(kCutsApart, "割平面的个数");
+            }
+            break;
+        case integer::IntegerMethod::Enumeration:
+            if (model.enumeration && variant.enumeration &&
+                model.enumeration->filters.size() != variant.enumeration->filters.size()) {
+                return "过滤条件的改变次数与原题不同";
+            }
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> beyondInteger(const integer::IntegerRun& run, const NiceBounds& bounds) {
+    for (const integer::BranchNode& node : run.nodes) {
+        if (auto found = beyondLinear(node.record, bounds)) return found;
+    }
+    if (run.method == integer::IntegerMethod::Gomory) {
+        if (auto found = beyondLinear(run.relaxation, bounds)) return found;
+        for (const RunTableau& tableau : run.cutting.tableaux) {
+            if (auto found = tableauBeyond(tableau, bounds)) return found;
+        }
+    }
+    if (auto found = firstBeyond(run.values, bounds)) return found;
+    if (beyond(run.z, bounds)) return beyondReason(bounds);
+    return std::nullopt;
+}
+
+CompactAnswer integerAnswer(const integer::IntegerRun& run) {
+    CompactAnswer answer;
+    answer.outcome = exact::outcomeName(run.outcome);
+    answer.outcomeWords = integer::integerOutcomeWords(run);
+    if (optimum(run.outcome)) {
+        answer.z = run.z;
+        answer.values = named(run.model.names, run.values);
+    }
+    switch (run.method) {
+        case integer::IntegerMethod::BranchBound:
+            answer.fields.push_back({"nodes", std::to_string(run.nodes.size())});
+            answer.fieldWords.push_back("结点数");
+            break;
+        case integer::IntegerMethod::Gomory:
+            answer.fields.push_back({"cuts", std::to_string(run.cuts.size())});
+            answer.fieldWords.push_back("割平面数");
+            break;
+        case integer::IntegerMethod::Enumeration: break;
+    }
+    return answer;
+}
+
+BlankFrames integerFrames(const integer::IntegerRun& run) {
+    BlankFrames frames;
+    switch (run.method) {
+        case integer::IntegerMethod::BranchBound: {
+            BlankTree tree;
+            tree.title = "分支定界树";
+            for (const integer::BranchNode& node : run.nodes) tree.parents.push_back(node.parent);
+            frames.trees.push_back(std::move(tree));
+            break;
+        }
+        case integer::IntegerMethod::Gomory: {
+            frames.linesTitle = "割平面";
+            frames.lines = static_cast<int>(run.cuts.size());
+            addBlankTableaux(tableauxOf(run.relaxation), {"σj"}, frames);
+            break;
+        }
+        case integer::IntegerMethod::Enumeration: {
+            if (!run.enumeration) break;
+            BlankTable table;
+            table.title = "隐枚举表";
+            std::vector<std::string> head{"点"};
+            const int rows = run.model.constraints;
+            for (int r = 1; r <= rows; ++r) head.push_back("约束" + chineseNumeral(r));
+            head.push_back("z值");
+            head.push_back("过滤条件");
+            table.cells.push_back(head);
+            for (std::size_t p = 0; p < run.enumeration->points.size(); ++p) table.cells.emplace_back(head.size());
+            frames.tables.push_back(std::move(table));
+            break;
+        }
+    }
+    return frames;
+}
+
+// --- Goal models ------------------------------------------------------------------------------
+
+std::optional<std::string> unlikeGoal(const goal::GoalRun& model, const goal::GoalRun& variant) {
+    if (model.outcome != variant.outcome || model.goals.size() != variant.goals.size()) return kOtherOutcome;
+    for (std::size_t g = 0; g < model.goals.size(); ++g) {
+        if (model.goals[g].met != variant.goals[g].met) return "达到的目标与原题不同";
+    }
+    if (model.achievement.size() != variant.achievement.size()) return "达到的优先级与原题不同";
+    for (std::size_t k = 0; k < model.achievement.size(); ++k) {
+        if ((model.achievement[k] == "0") != (variant.achievement[k] == "0")) return "达到的优先级与原题不同";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> beyondGoal(const goal::GoalRun& run, const NiceBounds& bounds) {
+    for (const goal::GoalTableau& tableau : run.tableaux) {
+        if (auto found = tableauBeyond(tableau.table, bounds)) return found;
+        for (const auto& checks : tableau.checks) {
+            if (auto found = firstBeyond(checks, bounds)) return found;
+        }
+        if (auto found = firstBeyond(tableau.levelValues, bounds)) return found;
+    }
+    if (auto found = firstBeyond(run.values, bounds)) return found;
+    for (const auto& [name, value] : run.deviations) {
+        if (beyond(value, bounds)) return beyondReason(bounds);
+    }
+    return firstBeyond(run.achievement, bounds);
+}
+
+CompactAnswer goalAnswer(const goal::GoalRun& run) {
+    CompactAnswer answer;
+    answer.outcome = exact::outcomeName(run.outcome);
+    answer.outcomeWords = run.outcome == Outcome::Optimal ? "满意解" : run.outcome == Outcome::Multiple ? "多个满意解"
+                                                                                                 : exact::outcomeWords(run.outcome);
+    if (!goal::isOptimum(run)) return answer;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < run.values.size(); ++i) names.push_back("x" + std::to_string(i + 1));
+    answer.values = named(names, run.values);
+    for (const auto& [name, value] : run.deviations) answer.values.push_back({name, value});
+    std::string reached;
+    for (std::size_t k = 0; k < run.achievement.size(); ++k) {
+        reached += (k ? "，" : "") + std::string("P") + std::to_string(k + 1) + " = " + run.achievement[k];
+    }
+    answer.fields.push_back({"achievement", reached});
+    answer.fieldWords.push_back("各优先级的偏差");
+    return answer;
+}
+
+BlankFrames goalFrames(const goal::GoalRun& run) {
+    BlankFrames frames;
+    std::vector<std::string> labels;
+    for (std::size_t k = 0; k < run.levelNames.size(); ++k) {
+        labels.push_back(run.levelNames[k] == "P0" ? "σj（人工变量）" : "σj（第" + chineseNumeral(static_cast<int>(k + (run.levelNames.front() == "P0" ? 0 : 1))) + "优先级）");
+    }
+    std::vector<const RunTableau*> tableaux;
+    for (const goal::GoalTableau& t : run.tableaux) tableaux.push_back(&t.table);
+    addBlankTableaux(tableaux, labels, frames);
+    return frames;
+}
+
+// --- Assignment matrices ----------------------------------------------------------------------
+
+namespace {
+
+int adjustments(const assignment::AssignmentRun& run) {
+    return static_cast<int>(std::count_if(run.steps.begin(), run.steps.end(),
+                                          [](const assignment::AssignmentStep& s) { return s.kind == assignment::StepKind::Adjust; }));
+}
+
+}  // namespace
+
+std::optional<std::string> unlikeAssignment(const assignment::AssignmentRun& model, const assignment::AssignmentRun& variant) {
+    if (model.outcome != variant.outcome) return kOtherOutcome;
+    if ((adjustments(model) > 0) != (adjustments(variant) > 0)) {
+        return adjustments(model) > 0 ? "没有调整矩阵的步骤" : "出现了原题没有的调整步骤";
+    }
+    if (model.otherOptimum.has_value() != variant.otherOptimum.has_value()) {
+        return model.otherOptimum ? "最优指派唯一，原题有多个" : "最优指派不唯一";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> beyondAssignment(const assignment::AssignmentRun& run, const NiceBounds& bounds) {
+    for (const assignment::AssignmentStep& step : run.steps) {
+        for (const auto& row : step.matrix) {
+            if (auto found = firstBeyond(row, bounds)) return found;
+        }
+        if (auto found = firstBeyond(step.subtracted, bounds)) return found;
+        if (beyond(step.delta, bounds)) return beyondReason(bounds);
+    }
+    if (beyond(run.z, bounds)) return beyondReason(bounds);
+    return std::nullopt;
+}
+
+CompactAnswer assignmentAnswer(const assignment::AssignmentRun& run) {
+    CompactAnswer answer;
+    const bool optimal = run.outcome == assignment::AssignmentOutcome::Optimal;
+    answer.outcome = !optimal ? "infeasible" : run.otherOptimum ? "multiple" : "optimal";
+    answer.outcomeWords = !optimal ? "无可行的指派" : run.otherOptimum ? "最优指派不唯一" : "唯一最优指派";
+    if (!optimal) return answer;
+    answer.z = run.z;
+    const bool wide = run.rows > 9 || run.columns > 9;
+    for (int r = 0; r < run.rows; ++r) {
+        for (int c = 0; c < run.columns; ++c) {
+            const bool chosen = std::find(run.assignment.begin(), run.assignment.end(), assignment::Cell{r, c}) != run.assignment.end();
+            answer.values.push_back({cellIndexName("x", r + 1, c + 1, wide), chosen ? "1" : "0"});
+        }
+    }
+    std::string pairs;
+    for (const assignment::Cell& cell : run.assignment) {
+        pairs += (pairs.empty() ? "" : "，") + std::string("第") + std::to_string(cell.row + 1) + "行→第" +
+                 std::to_string(cell.column + 1) + "列";
+    }
+    answer.fields.push_back({"assignment", pairs});
+    answer.fieldWords.push_back("指派");
+    return answer;
+}
+
+BlankFrames assignmentFrames(const assignment::AssignmentRun& run) {
+    BlankFrames frames;
+    for (const char* title : {"行、列归约后的矩阵", "试指派与调整", "最优指派"}) {
+        BlankTable table;
+        table.title = title;
+        table.cells.assign(static_cast<std::size_t>(run.size), std::vector<std::string>(static_cast<std::size_t>(run.size)));
+        frames.tables.push_back(std::move(table));
+    }
+    return frames;
+}
+
+// --- Transportation tables --------------------------------------------------------------------
+
+std::optional<std::string> unlikeTransport(const transport::TransportRun& model, const transport::TransportRun& variant) {
+    if (model.outcome != variant.outcome) return kOtherOutcome;
+    if ((model.adjustments > 0) != (variant.adjustments > 0)) {
+        return model.adjustments > 0 ? "初始方案已是最优，没有闭回路调整" : "出现了原题没有的闭回路调整";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> beyondTransport(const transport::TransportRun& run, const NiceBounds& bounds) {
+    const auto beyondM = [&](const exact::MValue& v) { return !within(v.a, bounds) || !within(v.b, bounds); };
+    for (const transport::TransportStep& step : run.steps) {
+        for (const auto& row : step.plan) {
+            for (const auto& amount : row) {
+                if (amount && !within(*amount, bounds)) return beyondReason(bounds);
+            }
+        }
+        for (const auto* line : {&step.u, &step.v}) {
+            if (std::any_of(line->begin(), line->end(), beyondM)) return beyondReason(bounds);
+        }
+        for (const auto& row : step.checks) {
+            for (const auto& check : row) {
+                if (check && beyondM(*check)) return beyondReason(bounds);
+            }
+        }
+        if (!within(step.theta, bounds)) return beyondReason(bounds);
+    }
+    if (!within(run.total, bounds)) return beyondReason(bounds);
+    return std::nullopt;
+}
+
+CompactAnswer transportAnswer(const transport::TransportRun& run) {
+    CompactAnswer answer;
+    answer.outcome = exact::outcomeName(run.outcome);
+    answer.outcomeWords = exact::outcomeWords(run.outcome);
+    answer.zName = transport::totalWord(run);
+    if (!optimum(run.outcome) || run.steps.empty()) return answer;
+    answer.z = transport::amountText(run.total);
+    const transport::Plan& plan = run.steps.back().plan;
+    const int rows = run.model.sources();
+    const int columns = run.model.destinations();
+    const bool wide = rows > 9 || columns > 9;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const auto& amount = plan[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            answer.values.push_back({cellIndexName("x", r + 1, c + 1, wide), amount ? transport::amountText(*amount) : "0"});
+        }
+    }
+    answer.fields.push_back({"adjustments", std::to_string(run.adjustments)});
+    answer.fieldWords.push_back("闭回路调整次数");
+    return answer;
+}
+
+BlankFrames transportFrames(const transport::TransportRun& run) {
+    BlankFrames frames;
+    for (const char* title : {"初始调运方案", "检验数", "最优调运方案"}) {
+        BlankTable table;
+        table.title = title;
+        table.headColumns = 1;
+        std::vector<std::string> head{"产地＼销地"};
+        for (int c = 0; c < run.cols; ++c) head.emplace_back();
+        head.push_back("产量");
+        table.cells.push_back(head);
+        for (int r = 0; r < run.rows; ++r) table.cells.emplace_back(head.size());
+        std::vector<std::string> demand(head.size());
+        demand[0] = "销量";
+        table.cells.push_back(demand);
+        frames.tables.push_back(std::move(table));
+    }
+    return frames;
+}
+
+// --- Names ------------------------------------------------------------------------------------
+
+std::vector<std::string> variableNames(const std::string& text, int count) {
+    const std::size_t end = text.find('\n');
+    const std::string first = text.substr(0, end);
+    std::vector<std::pair<long long, std::string>> found;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (first[i] != 'x' && first[i] != 'X') continue;
+        std::size_t j = i + 1;
+        while (j < first.size() && std::isdigit(static_cast<unsigned char>(first[j]))) ++j;
+        if (j == i + 1 || j - i > 6) continue;
+        const std::string digits = first.substr(i + 1, j - i - 1);
+        found.push_back({std::stoll(digits), "x" + digits});
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<std::string> names;
+    if (static_cast<int>(found.size()) == count) {
+        for (const auto& [index, name] : found) names.push_back(name);
+        return names;
+    }
+    for (int i = 1; i <= count; ++i) names.push_back("x" + std::to_string(i));
+    return names;
+}
+
+std::string chineseNumeral(int n) {
+    static const char* const kDigits[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    if (n < 10) return kDigits[n];
+    if (n < 100) {
+        const int tens = n / 10;
+        const int ones = n % 10;
+        return std::string(tens == 1 ? "" : kDigits[tens]) + "十" + (ones ? kDigits[ones] : "");
+    }
+    const int rest = n % 100;
+    const std::string hundreds = chineseNumeral(n / 100) + "百";
+    if (rest == 0) return hundreds;
+    return hundreds + (rest < 10 ? "零" : rest < 20 ? "一" : "") + chineseNumeral(rest);
+}
+
+}  // namespace orv::exercises
