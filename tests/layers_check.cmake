@@ -32,7 +32,8 @@ set(allowed_workbench integer kinds workbench)
 # no Qt.
 set(allowed_pages     ${core} explain exercises kinds pages)
 set(allowed_viewer    ${core} explain practice exercises kinds workbench pages viewer)
-set(allowed_ui        ${core} explain practice exercises kinds workbench pages viewer ui guide)
+# The main window writes exercise sheets through orvessa-cli's writers, as the web page does.
+set(allowed_ui        ${core} explain practice exercises kinds workbench pages viewer cli ui guide)
 set(allowed_app       ${core} explain practice exercises kinds workbench pages viewer ui app)
 # Folders that must build without Qt: the core, the pages, the workbench state and the CLI.
 set(qt_free ${core} explain practice exercises kinds pages workbench cli guide)

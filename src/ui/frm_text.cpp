@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QTextCursor>
+#include <QRandomGenerator>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -26,6 +28,8 @@
 #include "ui/file_reasons.h"
 #include "ui/file_types.h"
 #include "ui/folders.h"
+#include "kinds/variants.h"
+#include "ui/frm_exercises.h"
 #include "ui/frm_setup.h"
 #include "kinds/model_kinds.h"
 #include "ui/method_choice.h"
@@ -119,6 +123,7 @@ void FrmText::createActions() {
     mnuSaveAs = makeAction("mnuSaveAs", QStringLiteral("另存为..."), &FrmText::saveModelAs);
     mnuSaveAs->setShortcut(standardShortcut(QKeySequence::SaveAs, "Ctrl+Shift+S"));
     MnuSheDing = makeAction("MnuSheDing", QStringLiteral("设定"), &FrmText::showSettings);
+    mnuExercises = makeAction("mnuExercises", QStringLiteral("生成练习题…"), &FrmText::showExercises);
     quitSeparator_ = makeSeparator("mnu11");
     mnuQuit = makeAction("mnuQuit", QStringLiteral("退出"), &FrmText::quit);
     mnuQuit->setShortcut(standardShortcut(QKeySequence::Quit, "Ctrl+Q"));
@@ -145,7 +150,7 @@ void FrmText::createActions() {
 void FrmText::createMenus() {
     mnuFile = menuBar()->addMenu(QStringLiteral("文件"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFile->addActions({mnuNew, mnuOpen, mnuSave, mnuSaveAs, MnuSheDing, quitSeparator_, mnuQuit});
+    mnuFile->addActions({mnuNew, mnuOpen, mnuSave, mnuSaveAs, mnuExercises, MnuSheDing, quitSeparator_, mnuQuit});
 
     mnuSolv = menuBar()->addMenu(QStringLiteral("解算"));
     mnuSolv->setObjectName(QStringLiteral("mnuSolv"));
@@ -389,13 +394,50 @@ void FrmText::showManual() {
 }
 
 void FrmText::showProcess() {
-    state_.StepIndex = -1;
-    FrmDispTable viewer(state_, this);
-    // 过程 shows the last run, whatever the editor holds now; the viewer says so when they differ.
-    viewer.noteModelChanged(modelText().toStdString() != solvedText_);
-    followViewer(this, viewer);
-    viewer.Display_table();
-    viewer.exec();
+    bool practise = false;
+    for (;;) {
+        state_.StepIndex = -1;
+        FrmDispTable viewer(state_, this);
+        // 过程 shows the last run, whatever the editor holds now; the viewer says so when they differ.
+        const bool changed = modelText().toStdString() != solvedText_;
+        viewer.noteModelChanged(changed);
+        viewer.offerAnotherExercise(!changed);
+        followViewer(this, viewer);
+        viewer.Display_table();
+        if (practise) viewer.startPractice();
+        if (viewer.exec() != FrmDispTable::kAnotherExercise || !takeAnotherExercise()) return;
+        practise = true;
+    }
+}
+
+bool FrmText::takeAnotherExercise() {
+    kinds::VariantRequest request;
+    request.count = 1;
+    request.seed = QRandomGenerator::global()->generate64();
+    request.choices = methodChoice_->chosen(solvedText_);
+    const kinds::Variants variants = kinds::makeVariants(solvedText_, request);
+    if (variants.variants.empty()) {
+        presenter().showMessage(QStringLiteral("再来一题"), QStringLiteral("没有找到新的题目：") + QString::fromStdString(variants.failure),
+                                MessageIcon::Error);
+        return false;
+    }
+    // One edit of the document, so that a single undo brings the old model back.
+    QTextCursor cursor(TxtString->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(QString::fromStdString(variants.variants.front().text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed());
+    return solveEditorModel(false);
+}
+
+void FrmText::showExercises() {
+    const std::string text = modelText().toStdString();
+    if (trimmedOfBlanks(modelText()).isEmpty()) {
+        presenter().showMessage(QStringLiteral("错误"), QStringLiteral("没有数据！"), MessageIcon::Error);
+        return;
+    }
+    const QFileInfo file(QString::fromStdString(state_.CurrentFile));
+    FrmExercises dialog(text, methodChoice_->chosen(text), state_.CurrentFile.empty() ? QString() : file.completeBaseName(),
+                        state_.CurrentFile.empty() ? startFolder() : file.absolutePath(), presenter(), this);
+    dialog.exec();
 }
 
 // The picture of the last solve, its final tableau's point highlighted; a goal run's graphical
@@ -419,14 +461,16 @@ void FrmText::fitSolveMenuToModel() {
 
 // --- Solve -------------------------------------------------------------------------------
 
-void FrmText::solve() {
+void FrmText::solve() { solveEditorModel(true); }
+
+bool FrmText::solveEditorModel(bool summary) {
     const QString text = modelText();
     // Only blanks count as empty here: a text of line breaks goes to the checker.
     if (trimmedOfBlanks(text).isEmpty()) {
         presenter().showMessage(QStringLiteral("错误"), QStringLiteral("没有数据！"), MessageIcon::Error);
-        return;
+        return false;
     }
-    if (solving_) return;
+    if (solving_) return false;
     const std::string model = text.toStdString();
     // The kind's check runs here, on the window's thread, so that its boxes appear before any run.
     const kinds::Kind& kind = kinds::kindOf(model);
@@ -439,7 +483,7 @@ void FrmText::solve() {
         MnuGuoCheng->setEnabled(false);
         MnuTuJie->setEnabled(false);
         refreshGraphWindow(state_, this);
-        return;
+        return false;
     }
     kinds::SolveRequest request;
     request.choices = methodChoice_->chosen(model);
@@ -449,23 +493,24 @@ void FrmText::solve() {
     if (closeAfterRun_) {
         closeAfterRun_ = false;
         QTimer::singleShot(0, this, &FrmText::quit);
-        return;
+        return false;
     }
     // Cancelled: the last solve's results stay as they were.
-    if (!run) return;
+    if (!run) return false;
     if (kinds::refused(*run)) {
         dropResults();
         MnuGuoCheng->setEnabled(false);
         MnuTuJie->setEnabled(false);
-        return;
+        return false;
     }
-    presenter().showSummary(kAppName, QString::fromStdString(kinds::summaryOf(*run)));
+    if (summary) presenter().showSummary(kAppName, QString::fromStdString(kinds::summaryOf(*run)));
     keepRun(*run, model);
     state_.Solved_Heading = heading;
     showKindInTitle();
     MnuGuoCheng->setEnabled(true);
     updateGraphItem();
     refreshGraphWindow(state_, this);
+    return true;
 }
 
 std::optional<kinds::Run> FrmText::runSolve(const kinds::Kind& kind, const std::string& text, const kinds::Checked& checked,

@@ -67,6 +67,8 @@ public slots:
     // Replaces the model in the editor by its dual, after asking (written out in the model
     // language, so that it can be solved and saved as any model).
     void writeDual();
+    // 文件 → 生成练习题…: variants of the editor's model as worksheets, keys and answer files.
+    void showExercises();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,6 +95,13 @@ private:
     // A solve's run, of any kind, with what the workbench keeps of it beside; the dropped results
     // of a rejected model.
     void keepRun(const kinds::Run& run, const std::string& text);
+    // Solves the editor's model as 解算 does, its summary box shown when `summary`; true when a
+    // run was kept.
+    bool solveEditorModel(bool summary);
+    // 再来一题 in the step viewer: the editor's model replaced (one step of undo) by a fresh
+    // variant of the model last solved, and solved; false, with a box saying why, when no
+    // variant could be made.
+    bool takeAnotherExercise();
     void dropResults();
     // 图解法 can be chosen while the last run has a picture and the editor still holds its model.
     void updateGraphItem();
@@ -131,6 +140,7 @@ private:
     QAction* mnuOpen = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuSaveAs = nullptr;
+    QAction* mnuExercises = nullptr;
     QAction* MnuSheDing = nullptr;
     QAction* quitSeparator_ = nullptr;     // mnu11: sets 退出 apart from the file commands
     QAction* mnuQuit = nullptr;

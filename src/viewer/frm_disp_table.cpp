@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
 #include <QPaintEvent>
@@ -240,6 +241,18 @@ FrmDispTable::FrmDispTable(WorkbenchState& state, QWidget* parent) : QDialog(par
         canvas_->onClick = [this](QPointF point) { dpPractice_->clickAt(point); };
         layout->addWidget(dpPractice_);
     }
+    // 再来一题 stands over the strip while the student practises.
+    auto* anotherRow = new QHBoxLayout;
+    another_ = new QPushButton(QStringLiteral("再来一题"), this);
+    another_->setObjectName(QStringLiteral("btnAnotherExercise"));
+    another_->setAutoDefault(false);
+    another_->setToolTip(QStringLiteral("换一组数据再练一次：编辑器中的模型换成新的题目（可以撤销），解算后继续练习"));
+    another_->hide();
+    anotherRow->addStretch(1);
+    anotherRow->addWidget(another_);
+    layout->addLayout(anotherRow);
+    connect(another_, &QPushButton::clicked, this, [this] { done(kAnotherExercise); });
+    for (QAbstractButton* toggle : practiceToggles()) connect(toggle, &QAbstractButton::toggled, this, &FrmDispTable::updateAnother);
     layout->addWidget(Picture1);
     createZoomBar();
     createKeyPreview();
@@ -399,6 +412,35 @@ void FrmDispTable::Display_table() {
                          (dpPractice_ && dpPractice_->active()));
     emit pageShown(state_.StepIndex);
 }
+
+std::vector<QAbstractButton*> FrmDispTable::practiceToggles() const {
+    std::vector<QAbstractButton*> toggles;
+    for (const char* name : {"assignmentPracticeToggle", "transportPracticeToggle", "treePracticeToggle",
+                             "enumerationPracticeToggle", "projectPracticeToggle", "dpPracticeToggle", "practiceToggle"}) {
+        if (auto* toggle = findChild<QAbstractButton*>(QString::fromLatin1(name))) toggles.push_back(toggle);
+    }
+    return toggles;
+}
+
+bool FrmDispTable::practising() const {
+    const auto toggles = practiceToggles();
+    return std::any_of(toggles.begin(), toggles.end(), [this](QAbstractButton* t) { return t->isChecked() && !t->isHidden(); });
+}
+
+void FrmDispTable::startPractice() {
+    for (QAbstractButton* toggle : practiceToggles()) {
+        if (toggle->isHidden() || !toggle->isEnabled()) continue;
+        if (!toggle->isChecked()) toggle->click();
+        return;
+    }
+}
+
+void FrmDispTable::offerAnotherExercise(bool offered) {
+    anotherOffered_ = offered;
+    updateAnother();
+}
+
+void FrmDispTable::updateAnother() { another_->setVisible(anotherOffered_ && practising()); }
 
 bool FrmDispTable::practisingAssignment() const { return assignmentPractice_ && assignmentPractice_->active(); }
 

@@ -7,6 +7,7 @@
 #include "workbench/workbench_state.h"
 #include "viewer/image_surface.h"
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -59,6 +60,17 @@ public:
     // Above the page: "模型已修改，显示的是上次解算的结果", while the editor's text is no longer the
     // model of the run shown.
     void noteModelChanged(bool changed);
+
+    // What exec() gives when the student asked for 再来一题: the caller makes a fresh variant of the
+    // model, solves it and shows it again with practice on.
+    static constexpr int kAnotherExercise = 2;
+    // Offers 再来一题 while the student practises (the main window does; a viewer of a changed
+    // model's run does not).
+    void offerAnotherExercise(bool offered);
+    // Turns on the practice of the run's kind, as its toggle does.
+    void startPractice();
+    // True while the student practises, in whichever practice the run has.
+    bool practising() const;
 
     // The page as drawn, for whoever needs the pixels.
     const QImage& pageImage() { return surface_.image(); }
@@ -118,6 +130,11 @@ private:
     QPushButton* btnTree = nullptr;
     bool outerSizeFitted_ = false;
     QWidget* zoomBar_ = nullptr;
+    QPushButton* another_ = nullptr;  // 再来一题
+    bool anotherOffered_ = false;
+    void updateAnother();
+    // The practice toggles of the run, its kind's own first.
+    std::vector<QAbstractButton*> practiceToggles() const;
     QLabel* modelChanged_ = nullptr;
     Zoom zoomMode_ = Zoom::Actual;
     double zoom_ = 1.0;
