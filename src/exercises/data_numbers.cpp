@@ -147,6 +147,41 @@ DataNumbers tableNumbers(const std::string& text, bool supplies) {
     return found;
 }
 
+DataNumbers projectNumbers(const std::string& text) {
+    DataNumbers found;
+    bool first = true;
+    for (const Line& line : linesOf(text)) {
+        if (trimBlanksView(line.text).empty()) continue;
+        if (first) {
+            first = false;
+            continue;
+        }
+        const std::string_view s = line.text;
+        std::size_t i = 0;
+        bool named = false;
+        std::vector<std::size_t> estimates;
+        while (i < s.size()) {
+            if (s[i] == ' ' || s[i] == ',' || s[i] == '\t') {
+                ++i;
+                continue;
+            }
+            const std::size_t start = i;
+            while (i < s.size() && s[i] != ' ' && s[i] != ',' && s[i] != '\t') ++i;
+            const std::string_view word = s.substr(start, i - start);
+            if (!named) {
+                named = isLetter(word.front());  // the activity's name; before it, the arc form's events
+                continue;
+            }
+            if (!plainNumber(word)) break;  // the predecessors
+            if (isZeroText(word)) continue;
+            estimates.push_back(found.numbers.size());
+            found.numbers.push_back({line.at + start, word.size(), std::string(word)});
+        }
+        if (estimates.size() > 1) found.ascending.push_back(estimates);
+    }
+    return found;
+}
+
 namespace {
 
 // A number as whole units of its last decimal: "3.5" is 35 with one decimal.
@@ -202,6 +237,18 @@ std::optional<std::vector<std::string>> drawNumbers(const DataNumbers& numbers, 
     std::vector<std::string> texts;
     texts.reserve(numbers.numbers.size());
     for (const DataNumber& number : numbers.numbers) texts.push_back(drawnLike(number.text, draw));
+    for (const auto& group : numbers.ascending) {
+        std::vector<Scaled> values;
+        for (const std::size_t n : group) values.push_back(scaledOf(texts[n]));
+        std::sort(values.begin(), values.end(), [](const Scaled& a, const Scaled& b) {
+            return a.units * powerOfTen(b.decimals) < b.units * powerOfTen(a.decimals);
+        });
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            const Scaled own = scaledOf(numbers.numbers[group[k]].text);
+            if (values[k].decimals != own.decimals || values[k].digits != own.digits) return std::nullopt;
+            texts[group[k]] = writtenScaled(values[k].units, values[k].decimals);
+        }
+    }
     if (!numbers.sums) return texts;
     const SumOrder& sums = *numbers.sums;
     // The sums in units of the finest decimal among them.

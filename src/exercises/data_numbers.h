@@ -34,6 +34,8 @@ struct SumOrder {
 struct DataNumbers {
     std::vector<DataNumber> numbers;
     std::optional<SumOrder> sums;
+    // Groups of numbers (by index) that stay in ascending order: PERT's estimates a <= m <= b.
+    std::vector<std::vector<std::size_t>> ascending;
 };
 
 // The draw of a variant's numbers from a seed: the same seed gives the same numbers on every
@@ -60,6 +62,11 @@ DataNumbers linearLanguageNumbers(const std::string& text, bool goal);
 // line of min or max, "M" left as it is. With `supplies`, the numbers after a "|" are the
 // supplies and the last line's the demands, whose sums keep their order.
 DataNumbers tableNumbers(const std::string& text, bool supplies);
+
+// The numbers of a project's activities: each activity's duration, or PERT's three estimates
+// (which keep their order), after its name; the first line (cpm or pert, and its date), the
+// events of the arc form and the predecessors stay.
+DataNumbers projectNumbers(const std::string& text);
 
 // A number of the same magnitude as `text`: as many digits before and after the point (a lone
 // digit from 1 to 9), never zero; a zero stays zero.

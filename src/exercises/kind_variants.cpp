@@ -9,6 +9,8 @@
 #include "goal/goal_method.h"
 #include "integer/implicit_enumeration.h"
 #include "integer/integer_run.h"
+#include "project/project_method.h"
+#include "project/project_text.h"
 #include "simplex/run_record.h"
 #include "transport/transport_method.h"
 #include "transport/transport_text.h"
@@ -422,6 +424,83 @@ BlankFrames transportFrames(const transport::TransportRun& run) {
         table.cells.push_back(demand);
         frames.tables.push_back(std::move(table));
     }
+    return frames;
+}
+
+// --- Project networks -------------------------------------------------------------------------
+
+std::optional<std::string> unlikeProject(const project::ProjectRun& model, const project::ProjectRun& variant) {
+    if (model.criticalPathCount != variant.criticalPathCount) return "关键路线的条数与原题不同";
+    if (model.network.dummies() != variant.network.dummies()) return "网络图与原题不同";
+    return std::nullopt;
+}
+
+std::optional<std::string> beyondProject(const project::ProjectRun& run, const NiceBounds& bounds) {
+    for (const project::EventTime& event : run.events) {
+        if (!within(event.early, bounds) || !within(event.late, bounds)) return beyondReason(bounds);
+    }
+    for (const project::ActivityTime& time : run.times) {
+        for (const auto* value : {&time.es, &time.ef, &time.ls, &time.lf, &time.totalFloat, &time.freeFloat}) {
+            if (!within(*value, bounds)) return beyondReason(bounds);
+        }
+    }
+    for (const auto& variance : run.variances) {
+        if (!within(variance, bounds)) return beyondReason(bounds);
+    }
+    if (run.pert() && !within(run.variance, bounds)) return beyondReason(bounds);
+    for (const auto& activity : run.model.activities) {
+        if (!within(activity.duration, bounds)) return beyondReason(bounds);
+    }
+    return std::nullopt;
+}
+
+CompactAnswer projectAnswer(const project::ProjectRun& run) {
+    CompactAnswer answer;
+    answer.outcome = "optimal";
+    answer.outcomeWords = "关键路线" + run.criticalPathCount.get_str() + "条";
+    answer.zName = "总工期";
+    answer.z = project::numberText(run.duration);
+    for (std::size_t a = 0; a < run.model.activities.size(); ++a) {
+        answer.values.push_back({"R(" + run.model.activities[a].name + ")", project::numberText(run.times[a].totalFloat)});
+    }
+    std::string paths;
+    for (const auto& path : run.criticalPaths) paths += (paths.empty() ? "" : "；") + project::pathText(run, path);
+    answer.fields.push_back({"critical_paths", paths});
+    answer.fieldWords.push_back("关键路线");
+    if (run.probability) {
+        answer.fields.push_back({"probability", project::probabilityText(run.probability->p)});
+        answer.fieldWords.push_back("按期完工的概率");
+    }
+    return answer;
+}
+
+BlankFrames projectFrames(const project::ProjectRun& run) {
+    BlankFrames frames;
+    if (run.pert()) {
+        BlankTable estimates;
+        estimates.title = "期望工期与方差";
+        estimates.headColumns = 1;
+        estimates.cells.push_back({"工序", "te", "σ²"});
+        for (const auto& activity : run.model.activities) estimates.cells.push_back({activity.name, "", ""});
+        frames.tables.push_back(std::move(estimates));
+    }
+    BlankTable events;
+    events.title = "事件的最早时间与最迟时间";
+    events.cells.push_back({"事件", "tE", "tL"});
+    for (int e = 0; e < run.network.events(); ++e) events.cells.emplace_back(3);
+    frames.tables.push_back(std::move(events));
+    BlankTable times;
+    times.title = "工序的时间参数";
+    times.headColumns = 1;
+    times.cells.push_back({"工序", "ES", "EF", "LS", "LF", "总时差", "自由时差"});
+    for (const auto& activity : run.model.activities) {
+        std::vector<std::string> row(7);
+        row[0] = activity.name;
+        times.cells.push_back(row);
+    }
+    frames.tables.push_back(std::move(times));
+    frames.linesTitle = "关键路线";
+    frames.lines = 1;
     return frames;
 }
 

@@ -24,6 +24,9 @@ struct AssignmentRun;
 namespace transport {
 struct TransportRun;
 }
+namespace project {
+struct ProjectRun;
+}
 }  // namespace orv
 
 namespace orv::exercises {
@@ -64,6 +67,12 @@ std::optional<std::string> unlikeTransport(const transport::TransportRun& model,
 std::optional<std::string> beyondTransport(const transport::TransportRun& run, const NiceBounds& bounds);
 CompactAnswer transportAnswer(const transport::TransportRun& run);
 BlankFrames transportFrames(const transport::TransportRun& run);
+
+// Project networks: as many critical paths as the template's.
+std::optional<std::string> unlikeProject(const project::ProjectRun& model, const project::ProjectRun& variant);
+std::optional<std::string> beyondProject(const project::ProjectRun& run, const NiceBounds& bounds);
+CompactAnswer projectAnswer(const project::ProjectRun& run);
+BlankFrames projectFrames(const project::ProjectRun& run);
 
 // The names of a linear-language text's variables in position order, read off its objective
 // ("x1", "x2"; "x11", "x12" in a double-index model); x1..xn when they cannot be read so.

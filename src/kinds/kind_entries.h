@@ -28,6 +28,7 @@ extern const VariantMaker kIntegerVariants;
 extern const VariantMaker kGoalVariants;
 extern const VariantMaker kTransportVariants;
 extern const VariantMaker kAssignmentVariants;
+extern const VariantMaker kProjectVariants;
 
 // Linear models (linear.cpp): the linear checker; the two-decimal method or an exact one.
 Checked checkLinear(const std::string& text, MessageSink& sink);

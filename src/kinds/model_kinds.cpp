@@ -258,7 +258,8 @@ const std::vector<Kind>& modelKinds() {
          .certain = true,
          .choices = {&kProjectMethod},
          .check = checkProject,
-         .solve = solveProject},
+         .solve = solveProject,
+         .variants = kProjectVariants},
         // Then: an int or bin section follows a model of the linear language (or even of the
         // goal language), whatever else its first line says; the section alone decides.
         {.id = KindId::Integer,

@@ -2,6 +2,7 @@
 // method and, for three time estimates, PERT.
 #include <memory>
 
+#include "exercises/kind_variants.h"
 #include "kinds/kind_entries.h"
 #include "project/project_method.h"
 #include "project/project_model.h"
@@ -27,5 +28,20 @@ Run solveProject(const std::string&, const Checked& checked, const SolveRequest&
     return std::make_shared<const project::ProjectRun>(
         project::solveProject(std::any_cast<const project::ProjectModel&>(checked.model)));
 }
+
+// A project's variants: every duration (PERT's estimates, in their order) drawn anew, the
+// network and the date kept.
+const VariantMaker kProjectVariants{
+    .numbers = exercises::projectNumbers,
+    .unlike =
+        [](const Run& model, const Run& variant) {
+            return exercises::unlikeProject(*model.get<project::ProjectRun>(), *variant.get<project::ProjectRun>());
+        },
+    .beyond =
+        [](const Run& run, const exercises::NiceBounds& bounds) {
+            return exercises::beyondProject(*run.get<project::ProjectRun>(), bounds);
+        },
+    .answer = [](const Run& run, const std::string&) { return exercises::projectAnswer(*run.get<project::ProjectRun>()); },
+    .blanks = [](const Run& run) { return exercises::projectFrames(*run.get<project::ProjectRun>()); }};
 
 }  // namespace orv::kinds

@@ -8,6 +8,7 @@
 #include "goal/goal_method.h"
 #include "integer/implicit_enumeration.h"
 #include "integer/integer_run.h"
+#include "project/project_method.h"
 #include "simplex/run_record.h"
 #include "transport/transport_method.h"
 
@@ -33,6 +34,7 @@ int stepsOf(const Run& run) {
                           [](const GoalRunPtr& r) { return r ? r->pivots : 0; },
                           [](const AssignmentRunPtr& r) { return r ? static_cast<int>(r->steps.size()) : 0; },
                           [](const TransportRunPtr& r) { return r ? r->adjustments : 0; },
+                          [](const ProjectRunPtr&) { return 0; },
                       });
 }
 
@@ -82,7 +84,7 @@ Variants makeVariants(const std::string& text, const VariantRequest& request) {
         ++made.draws;
         const std::optional<std::vector<std::string>> drawn = exercises::drawNumbers(numbers, draw);
         if (!drawn) {
-            ++reasons["产量与销量无法在原有的数量级内保持平衡"];
+            ++reasons["数据无法在原有的数量级内保持原题的大小关系（产销平衡、三种时间估计的次序）"];
             continue;
         }
         if (!seen.insert(*drawn).second) {
