@@ -45,7 +45,7 @@ endforeach()
 list(APPEND qt_free assignment)
 # Project planning: its own core beside the exact numbers; what reads runs may read it.
 set(allowed_project common exact project)
-foreach(reader practice kinds pages cli viewer ui app)
+foreach(reader practice exercises kinds pages cli viewer ui app)
   list(APPEND allowed_${reader} project)
 endforeach()
 list(APPEND qt_free project)

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli.h"
+#include "cli/exercises_output.h"
 #include "common/message_sink.h"
 #include "common/text.h"
 #include "dual/dual_model.h"
@@ -26,6 +27,7 @@
 #include "guide/model_guide.h"
 #include "js_surface.h"
 #include "kinds/model_kinds.h"
+#include "kinds/variants.h"
 #include "pages/display_spacing.h"
 #include "simplex/run_record.h"
 #include "web_kinds.h"
@@ -331,6 +333,42 @@ std::string modelGuideHtml() { return guide::modelGuideHtml(guide::Front::Web); 
 
 std::string exampleTitle(const std::string& fileName) { return guide::exampleTitle(fileName); }
 
+namespace {
+
+kinds::Variants variantsOf(const std::string& text, const std::string& optionsJson, int count, double seed) {
+    kinds::VariantRequest request;
+    request.count = count;
+    request.seed = static_cast<std::uint64_t>(seed);
+    const ordered_json options = ordered_json::parse(optionsJson, nullptr, false);
+    if (options.is_object()) {
+        for (const auto& [key, word] : options.items()) {
+            if (word.is_string()) request.choices.set(key, word.get<std::string>());
+        }
+    }
+    return kinds::makeVariants(text, request);
+}
+
+}  // namespace
+
+// The exercises of the model, in `format`, as orvessa-cli --exercises writes them:
+// {"text", "count", "failure"}.
+std::string exercisesJson(const std::string& text, const std::string& optionsJson, int count, double seed,
+                          const std::string& format, bool key, const std::string& fileName) {
+    const kinds::Variants variants = variantsOf(text, optionsJson, count, seed);
+    const std::string sheet = variants.variants.empty()
+                                  ? std::string()
+                                  : cli::exercisesText(variants, {format, key, fileName, static_cast<std::uint64_t>(seed)});
+    return ordered_json{{"text", sheet}, {"count", variants.variants.size()}, {"failure", variants.failure}}.dump();
+}
+
+// 再来一题: one fresh variant of the model, {"text", "failure"}; the text empty when none was found.
+std::string variantJson(const std::string& text, const std::string& optionsJson, double seed) {
+    const kinds::Variants variants = variantsOf(text, optionsJson, 1, seed);
+    return ordered_json{{"text", variants.variants.empty() ? std::string() : variants.variants.front().text},
+                        {"failure", variants.failure}}
+        .dump();
+}
+
 int spacingFromText(const std::string& text, int current) {
     return orv::spacingFromText(text, static_cast<std::int16_t>(current));
 }
@@ -345,6 +383,8 @@ EMSCRIPTEN_BINDINGS(orvessa_web) {
     emscripten::function("modelGuideHtml", &orv::web::modelGuideHtml);
     emscripten::function("exampleTitle", &orv::web::exampleTitle);
     emscripten::function("spacingFromText", &orv::web::spacingFromText);
+    emscripten::function("exercisesJson", &orv::web::exercisesJson);
+    emscripten::function("variantJson", &orv::web::variantJson);
     emscripten::class_<orv::web::WebRun>("WebRun")
         .constructor<>()
         .function("solve", &orv::web::WebRun::solve)

@@ -162,7 +162,7 @@ TEST(CliOptionKinds, HelpSaysWhichKindsEachOptionAppliesTo) {
         if (l.rfind("  --", 0) == 0) ++options;
     }
     EXPECT_EQ(notes, options);
-    EXPECT_EQ(options, 18u);
+    EXPECT_EQ(options, 23u);
 }
 
 }  // namespace

@@ -157,13 +157,13 @@ void FrmTextTest::menuItems_data() {
     QTest::addColumn<QList<QKeySequence>>("shortcuts");
 
     QTest::newRow("文件") << "mnuFile" << "文件"
-                        << QStringList{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "MnuSheDing", "mnu11", "mnuQuit"}
-                        << QStringList{"新建", "打开", "保存", "另存为...", "设定", "-", "退出"}
+                        << QStringList{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuExercises", "MnuSheDing", "mnu11", "mnuQuit"}
+                        << QStringList{"新建", "打开", "保存", "另存为...", "生成练习题…", "设定", "-", "退出"}
                         << QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+N")),
                                                QKeySequence(QStringLiteral("Ctrl+O")),
                                                QKeySequence(QStringLiteral("Ctrl+S")),
                                                QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-                                               {}, {},
+                                               {}, {}, {},
                                                QKeySequence(QStringLiteral("Ctrl+Q"))};
     // The choice of method follows the solve items, and the graph the method items: every kind's
     // methods in the order of the table of model kinds, of which the menu shows only those of

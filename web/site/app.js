@@ -5,7 +5,7 @@ import { Solver } from './solver.js';
 import { PageView } from './viewer.js';
 import { ask, askText, showHelp, showMessage } from './dialogs.js';
 import { sharedModel, shareHash } from './share.js';
-import { exportHandout, exportPagePng, printAllPages } from './exports.js';
+import { exportExercises, exportHandout, exportPagePng, printAllPages } from './exports.js';
 import { Practice } from './practice.js';
 
 const $ = (id) => document.getElementById(id);
@@ -92,6 +92,23 @@ function placeCursorOnFault(fault) {
 }
 
 // --- Solve ----------------------------------------------------------------------------------------
+
+// 再来一题: the editor's model replaced by a fresh variant of it (nice numbers, a run like its own),
+// through the editing commands so that the browser's undo brings the old model back, and solved.
+async function anotherExercise() {
+  const seed = crypto.getRandomValues(new Uint32Array(1))[0];
+  const answer = await ask_({ type: 'variant', text: modelText(), options: chosenWords(), seed });
+  if (!answer.text) {
+    await showMessage('再来一题', `没有找到新的题目：${answer.failure}`, true);
+    return;
+  }
+  const editor = $('model');
+  const text = answer.text.replace(/\r\n/g, '\n').trimEnd();
+  editor.focus();
+  editor.select();
+  if (!document.execCommand('insertText', false, text)) editor.value = text;
+  await solve();
+}
 
 function setSolving(on) {
   $('solve').disabled = on;
@@ -984,7 +1001,7 @@ async function init() {
   $('what-if-run').addEventListener('click', reoptimise);
   $('changed-back').addEventListener('click', backToBase);
   const pageName = () => (app.base ? '参数变化' : app.fileName.replace(/\.[^.]*$/, '')) || '解题步骤';
-  const exportsOf = () => ({ app, ask: ask_, pageName: pageName(), metrics: pageMetrics });
+  const exportsOf = () => ({ app, ask: ask_, pageName: pageName(), metrics: pageMetrics, text: modelText(), options: chosenWords() });
   $('export-png').addEventListener('click', () => {
     closeMenus();
     exportPagePng(exportsOf());
@@ -1003,6 +1020,13 @@ async function init() {
     closeMenus();
     exportHandout(exportsOf(), 'markdown');
   });
+  for (const [id, key] of [['export-worksheet', false], ['export-key', true]]) {
+    $(id).addEventListener('click', () => {
+      closeMenus();
+      exportExercises(exportsOf(), key);
+    });
+  }
+  $('another').addEventListener('click', anotherExercise);
   document.addEventListener('keydown', onKey);
   // Leaving the page with unsaved changes asks first, in the browser's own words.
   window.addEventListener('beforeunload', (event) => {

@@ -95,3 +95,21 @@ export async function exportHandout(context, format) {
   }
   app.download(name, new Blob([answer.text], { type: 'text/plain;charset=utf-8' }));
 }
+
+// The exercises of the model on show: thirty variants with nice numbers as a LaTeX worksheet, or
+// its answer key, made by the core as orvessa-cli --exercises 30 makes them.
+export async function exportExercises(context, key) {
+  const { app, ask, pageName } = context;
+  if (!app.result) return;
+  const caption = key ? '练习题答案（LaTeX）' : '练习题（LaTeX）';
+  const name = await fileName(caption, `${pageName}-${key ? '答案' : '练习题'}.tex`, '.tex');
+  if (!name) return;
+  const answer = await ask({ type: 'exercises', text: context.text, options: context.options, count: 30, seed: 1,
+    format: 'latex', key, fileName: app.fileName });
+  if (!answer.text) {
+    await showMessage('错误', `没有生成练习题：${answer.failure}`, true);
+    return;
+  }
+  if (answer.failure) await showMessage('生成练习题', answer.failure, false);
+  app.download(name, new Blob([answer.text], { type: 'text/plain;charset=utf-8' }));
+}
