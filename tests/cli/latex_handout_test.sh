@@ -139,4 +139,29 @@ expectText "$(pdfText production_four_periods)" "动态规划（逆序解法）�
   "s1=0时，x1=5得19/2+11=41/2最小，f1(0)=41/2，x1*=5。" "最优值：f1(0)=41/2≈20.5"
 expectText "$(pdfText route_shortest)" "第6阶段" "最优路线：A→B1→C2→D1→E2→F2→G"
 
+# An exercise sheet and its key: both compile, and every table of the worksheet is empty of
+# numbers (its frame's labels only), as the student gets it.
+for example in production.lp transport.tp hungarian_5x5.asg integer_branch.IP goal_three_priorities.OP project_pert.cpm; do
+  name=${example%.*}
+  "$cli" --exercises 2 --format latex "$examples/$example" > "$name-sheet.tex" || true
+  "$cli" --exercises 2 --key --format latex "$examples/$example" > "$name-key.tex" || true
+  compile "$name-sheet"
+  compile "$name-key"
+  tables=$(pdftotext -layout -enc UTF-8 "$name-sheet.pdf" - | grep -c '题' || true)
+  if [ "$tables" -lt 2 ]; then
+    echo "$name-sheet.pdf does not show its two exercises"
+    exit 1
+  fi
+  if /usr/bin/python3 - "$name-sheet.tex" <<'PY'
+import re, sys
+source = open(sys.argv[1], encoding='utf-8').read()
+bodies = re.findall(r'\\begin\{tabular\}\{[|c]*\}(.*?)\\end\{tabular\}', source, re.S)
+sys.exit(0 if bodies and not any(re.search(r'[0-9]', body) for body in bodies) else 1)
+PY
+  then :; else
+    echo "$name-sheet.tex has a table with a number in it, or none"
+    exit 1
+  fi
+  expectText "$(pdfText "$name-key")" "答案一览" "第1题" "第2题"
+done
 echo "LaTeX handouts compile and read back."
