@@ -358,16 +358,16 @@ void moodleSheet(const kinds::Variants& variants, const ExerciseSheet& sheet, st
         std::string html = "<p>求解下面的模型（分数答案请写成小数，误差不超过" + std::string(kTolerance) + "）：</p>\n<pre>";
         for (const std::string& line : modelLines(variant.text)) html += htmlEscaped(line) + "\n";
         html += "</pre>\n";
-        if (answer.z.empty()) {
+        if (answer.z.empty() && answer.values.empty()) {
+            // No optimum to compute: the question is what the run ends with.
             html += "<p>结果：{1:MULTICHOICE:=" + clozeEscaped(answer.outcomeWords);
             for (const char* choice : kOutcomeChoices) {
                 if (answer.outcomeWords != choice) html += "~" + clozeEscaped(choice);
             }
             html += "}</p>\n";
-        } else {
-            html += "<p>" + htmlEscaped(answer.zName) + " = " + clozeValue(answer.z) + "</p>\n";
-            for (const auto& value : answer.values) html += "<p>" + htmlEscaped(value.name) + " = " + clozeValue(value.value) + "</p>\n";
         }
+        if (!answer.z.empty()) html += "<p>" + htmlEscaped(answer.zName) + " = " + clozeValue(answer.z) + "</p>\n";
+        for (const auto& value : answer.values) html += "<p>" + htmlEscaped(value.name) + " = " + clozeValue(value.value) + "</p>\n";
         out << "  <question type=\"cloze\">\n"
             << "    <name><text>" << htmlEscaped(name + " " + variantHeading(variant)) << "</text></name>\n"
             << "    <questiontext format=\"html\"><text><![CDATA[" << html << "]]></text></questiontext>\n"
