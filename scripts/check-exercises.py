@@ -4,7 +4,7 @@
 For each template: two runs with one seed give the same bytes (JSON and Moodle XML); every
 variant is of the template's kind, differs from the template and from the other variants, solves
 as its answer claims by an independent solver (glpsol for linear, integer, goal models and
-transportation tables, brute force for 0-1 models, scipy for assignment matrices, networkx for
+transportation tables, brute force for 0-1 models and dynamic programming, scipy for assignment matrices, networkx for
 project networks), is like the template (outcome, iterations within one, tree within two nodes,
 adjustments, priorities reached, critical paths), and every number of its run's JSON is within
 the bounds; each cloze answer of the Moodle XML equals the run's value.
@@ -236,6 +236,77 @@ def project_fault(text, run):
         return 'duration %s, networkx %s' % (run['duration_exact'], longest)
     return None
 
+def dp_words(line):
+    return [w for w in re.split(r'[ ,\t]+', line) if w]
+
+def dp_best(candidates, maximize):
+    """The best value of (value, plan) pairs and how many plans reach it."""
+    values = [v for v, _ in candidates]
+    if not values:
+        return None, 0
+    best = max(values) if maximize else min(values)
+    return best, sum(1 for v in values if v == best)
+
+def dp_route(lines):
+    words = dp_words(lines[0])
+    maximize = len(words) > 1 and words[1].lower() == 'max'
+    graph = nx.DiGraph()
+    for line in lines[1:]:
+        start, rest = line.split('->')
+        end, length = dp_words(rest)
+        graph.add_edge(start.strip().upper(), end.upper(), weight=Fraction(length))
+    first = [v for v in graph if graph.in_degree(v) == 0][0]
+    last = [v for v in graph if graph.out_degree(v) == 0][0]
+    paths = nx.all_simple_paths(graph, first, last)
+    return dp_best([(sum(graph[a][b]['weight'] for a, b in zip(p, p[1:])), p) for p in paths], maximize)
+
+def dp_allocate(lines):
+    words = dp_words(lines[0])
+    units, maximize = int(words[1]), not (len(words) > 2 and words[2].lower() == 'min')
+    returns = [[Fraction(w) for w in dp_words(line.split(':', 1)[1])] for line in lines[1:]]
+    plans = [p for p in itertools.product(*[range(len(r)) for r in returns]) if sum(p) == units]
+    return dp_best([(sum(r[x] for r, x in zip(returns, p)), p) for p in plans], maximize)
+
+def dp_knapsack(lines):
+    capacity = int(dp_words(lines[0])[1])
+    items = [[int(dp_words(l)[0]), Fraction(dp_words(l)[1]), int(dp_words(l)[2]) if len(dp_words(l)) > 2 else 1] for l in lines[1:]]
+    ranges = [range(min(count, capacity // weight) + 1) for weight, _, count in items]
+    plans = [p for p in itertools.product(*ranges) if sum(x * it[0] for x, it in zip(p, items)) <= capacity]
+    return dp_best([(sum(x * it[1] for x, it in zip(p, items)), p) for p in plans], True)
+
+def dp_production(lines):
+    data = {dp_words(l)[0].lower(): [Fraction(w) for w in dp_words(l)[1:]] for l in lines[1:]}
+    demand = data['demand']
+    periods = len(demand)
+    each = lambda key, default: [(data.get(key) or [default])[min(k, len(data.get(key) or [default]) - 1)] for k in range(periods)]
+    capacity = each('capacity', sum(demand) + (data.get('end') or [0])[0])
+    setup, unit, holding = each('setup', 0), each('unit', 0), each('holding', 0)
+    start, end = (data.get('start') or [0])[0], (data.get('end') or [0])[0]
+    candidates = []
+    for plan in itertools.product(*[range(int(c) + 1) for c in capacity]):
+        stock, cost, feasible = start, Fraction(0), True
+        for k, x in enumerate(plan):
+            stock += x - demand[k]
+            if stock < 0:
+                feasible = False
+                break
+            cost += (setup[k] + unit[k] * x if x else 0) + holding[k] * stock
+        if feasible and stock == end:
+            candidates.append((cost, plan))
+    return dp_best(candidates, False)
+
+def dp_fault(text, run):
+    lines = lines_of(text)
+    solve = {'route': dp_route, 'allocate': dp_allocate, 'knapsack': dp_knapsack, 'production': dp_production}
+    best, count = solve[dp_words(lines[0])[0].lower()](lines)
+    if best is None:
+        return None if run['outcome'] != 'optimal' else 'the run finds %s, brute force no plan' % run['z_exact']
+    if run['outcome'] != 'optimal' or Fraction(run['z_exact']) != best:
+        return 'best %s, brute force %s' % (run['z_exact'], best)
+    if int(run['policy_count']) != count:
+        return '%s optimal policies, brute force %d' % (run['policy_count'], count)
+    return None
+
 # --- what the variants must share with the template, read off the JSON of their runs ------------
 
 def shape(kind, run):
@@ -251,7 +322,11 @@ def shape(kind, run):
         return (run['outcome'], any(s['kind'] == 'loop' for s in run['steps'])), 0
     if kind == 'assignment':
         return (run['outcome'], any(s['kind'] == 'adjust' for s in run['steps']), run['other_optimum'] is None), 0
+    if kind == 'dp':
+        return (run['outcome'], run['policy_count']), 0
     return (run['critical_path_count'],), 0
+
+KINDS = 8  # the random templates' kinds and methods, as templates() makes them
 
 APART = {'linear': 1, 'integer': 2}
 
@@ -330,7 +405,8 @@ def check_template(cli, name, text, options, seed):
             faults.append('%s: beyond the bounds: %s' % (where, numbers_beyond(run)[:3]))
         solved = {'linear': lambda: linear_fault(vtext, run, 'tables' in run), 'integer': lambda: integer_fault(vtext, run),
                   'goal': lambda: goal_fault(vtext, run), 'transportation': lambda: transport_fault(vtext, run),
-                  'assignment': lambda: assignment_fault(vtext, run), 'project': lambda: project_fault(vtext, run)}[kind]()
+                  'assignment': lambda: assignment_fault(vtext, run), 'project': lambda: project_fault(vtext, run),
+                  'dp': lambda: dp_fault(vtext, run)}[kind]()
         if solved:
             faults.append('%s: %s\n%s' % (where, solved, vtext))
         else:
@@ -417,6 +493,38 @@ def random_project(rng):
         lines.append('%s %s %s' % (name, times, ', '.join(before) if before else '-'))
     return '\r\n'.join(lines) + '\r\n'
 
+def random_dp(rng):
+    problem = rng.choice(['route', 'allocate', 'knapsack', 'production'])
+    if problem == 'route':
+        layers = [['A']] + [['%s%d' % (chr(ord('B') + k), i + 1) for i in range(rng.randint(2, 3))] for k in range(rng.randint(2, 3))]
+        layers.append([chr(ord('B') + len(layers) - 1)])
+        lines = ['route' + rng.choice(['', '', ' max'])]
+        for here, there in zip(layers, layers[1:]):
+            for a in here:
+                for b in sorted(rng.sample(there, rng.randint(1, len(there)))):
+                    lines.append('%s -> %s %d' % (a, b, rng.randint(1, 9)))
+            for b in there:  # every point reached
+                if not any(l.endswith(' -> %s' % b) or (' -> %s ' % b) in l for l in lines):
+                    lines.append('%s -> %s %d' % (rng.choice(here), b, rng.randint(1, 9)))
+    elif problem == 'allocate':
+        units = rng.randint(3, 5)
+        lines = ['allocate %d' % units]
+        for k in range(rng.randint(2, 3)):
+            rising, value = [0], 0
+            for _ in range(units):
+                value += rng.randint(1, 6)
+                rising.append(value)
+            lines.append('%d: %s' % (k + 1, ' '.join(map(str, rising))))
+    elif problem == 'knapsack':
+        lines = ['knapsack %d' % rng.randint(6, 12)]
+        for _ in range(rng.randint(2, 3)):
+            lines.append('%d %d %d' % (rng.randint(2, 5), rng.randint(2, 9), rng.randint(1, 3)))
+    else:
+        lines = ['production', 'demand ' + ' '.join(str(rng.randint(1, 4)) for _ in range(rng.randint(3, 4))),
+                 'capacity %d' % rng.randint(5, 7), 'setup %d' % rng.randint(2, 6), 'unit %d' % rng.randint(1, 3),
+                 'holding %s' % rng.choice(['0.5', '1', '2'])]
+    return '\r\n'.join(lines) + '\r\n'
+
 def templates(examples, per_kind, seed):
     rng = random.Random(seed)
     out = []
@@ -432,6 +540,7 @@ def templates(examples, per_kind, seed):
         out.append(('transportation %d' % k, random_transport(rng), []))
         out.append(('assignment %d' % k, random_assignment(rng), []))
         out.append(('project %d' % k, random_project(rng), []))
+        out.append(('dp %d' % k, random_dp(rng), []))
     return out
 
 def main():
@@ -449,8 +558,8 @@ def main():
             gave_up += 1 if figures.get('failure') else 0
     for fault in faults[:30]:
         print('FAULT', fault)
-    print('%d templates (%d examples, %d random of each of 7 kinds and methods), %d variants, %d agree with the '
-          'independent solvers, %d searches gave up early' % (len(work), len(work) - 7 * per_kind, per_kind, variants,
+    print('%d templates (%d examples, %d random of each of %d kinds and methods), %d variants, %d agree with the '
+          'independent solvers, %d searches gave up early' % (len(work), len(work) - KINDS * per_kind, per_kind, KINDS, variants,
                                                               agreements, gave_up))
     print('%d passed, %d failed' % (len(work) - len({f.split(':')[0].rsplit(' variant', 1)[0] for f in faults}),
                                     len({f.split(':')[0].rsplit(' variant', 1)[0] for f in faults})))

@@ -52,7 +52,7 @@ list(APPEND qt_free project)
 # Dynamic programming: its own core beside the exact numbers, reading the student's numbers as
 # practice reads them; what reads runs may read it.
 set(allowed_dp common exact practice dp)
-foreach(reader kinds pages cli viewer ui app)
+foreach(reader exercises kinds pages cli viewer ui app)
   list(APPEND allowed_${reader} dp)
 endforeach()
 list(APPEND qt_free dp)

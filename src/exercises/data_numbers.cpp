@@ -182,6 +182,53 @@ DataNumbers projectNumbers(const std::string& text) {
     return found;
 }
 
+DataNumbers dpNumbers(const std::string& text) {
+    DataNumbers found;
+    std::string problem;
+    for (const Line& line : linesOf(text)) {
+        const std::string_view s = line.text;
+        if (trimBlanksView(s).empty()) continue;
+        // The words of the line with where each starts.
+        std::vector<std::pair<std::size_t, std::string_view>> words;
+        for (std::size_t i = 0; i < s.size();) {
+            if (s[i] == ' ' || s[i] == '\t' || s[i] == ',') {
+                ++i;
+                continue;
+            }
+            const std::size_t start = i;
+            while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != ',') ++i;
+            words.push_back({start, s.substr(start, i - start)});
+        }
+        if (problem.empty()) {
+            problem = lowered(words.front().second);
+            continue;
+        }
+        const auto take = [&](std::size_t w) {
+            const auto& [at, word] = words[w];
+            if (!plainNumber(word) || isZeroText(word)) return false;
+            found.numbers.push_back({line.at + at, word.size(), std::string(word)});
+            return true;
+        };
+        if (problem == "route" && words.size() >= 2 && s.find("->") != std::string_view::npos) {
+            take(words.size() - 1);
+        } else if (problem == "allocate" && words.size() > 1) {
+            std::vector<std::size_t> rising;
+            for (std::size_t w = 1; w < words.size(); ++w) {
+                if (take(w)) rising.push_back(found.numbers.size() - 1);
+            }
+            if (rising.size() > 1) found.ascending.push_back(rising);
+        } else if (problem == "knapsack" && words.size() >= 2) {
+            take(1);
+        } else if (problem == "production") {
+            const std::string key = lowered(words.front().second);
+            if (key == "setup" || key == "unit" || key == "holding") {
+                for (std::size_t w = 1; w < words.size(); ++w) take(w);
+            }
+        }
+    }
+    return found;
+}
+
 namespace {
 
 // A number as whole units of its last decimal: "3.5" is 35 with one decimal.

@@ -68,6 +68,12 @@ DataNumbers tableNumbers(const std::string& text, bool supplies);
 // events of the arc form and the predecessors stay.
 DataNumbers projectNumbers(const std::string& text);
 
+// The numbers of a dynamic-programming problem that are no state or decision: a route's arc
+// lengths, an allocation's returns (each activity's rising with its units, as typed), a
+// knapsack's values, a production plan's set-up, unit and holding costs (one or one a period). The problem line, the
+// weights, counts, demands, capacities and stocks stay, so that every stage keeps its table.
+DataNumbers dpNumbers(const std::string& text);
+
 // A number of the same magnitude as `text`: as many digits before and after the point (a lone
 // digit from 1 to 9), never zero; a zero stays zero.
 std::string drawnLike(const std::string& text, NumberDraw& draw);

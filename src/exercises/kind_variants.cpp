@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "assignment/hungarian.h"
+#include "dp/dp_method.h"
+#include "dp/dp_text.h"
 #include "exact/exact_summary.h"
 #include "goal/goal_method.h"
 #include "integer/implicit_enumeration.h"
@@ -500,6 +502,66 @@ BlankFrames projectFrames(const project::ProjectRun& run) {
     }
     frames.tables.push_back(std::move(times));
     frames.linesTitle = "关键路线";
+    frames.lines = 1;
+    return frames;
+}
+
+// --- Dynamic programming ----------------------------------------------------------------------
+
+std::optional<std::string> unlikeDp(const dp::DpRun& model, const dp::DpRun& variant) {
+    if (model.outcome != variant.outcome) return kOtherOutcome;
+    if (model.policyCount != variant.policyCount) return "最优策略的个数与原题不同";
+    return std::nullopt;
+}
+
+std::optional<std::string> beyondDp(const dp::DpRun& run, const NiceBounds& bounds) {
+    for (const dp::DpStage& stage : run.stages) {
+        for (const dp::DpRow& row : stage.rows) {
+            if (!within(row.best, bounds)) return beyondReason(bounds);
+            for (const dp::DpCell& cell : row.cells) {
+                if (!within(cell.stageReturn, bounds) || !within(cell.value, bounds)) return beyondReason(bounds);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+CompactAnswer dpAnswer(const dp::DpRun& run) {
+    CompactAnswer answer;
+    const bool optimal = run.outcome == dp::DpOutcome::Optimal;
+    answer.outcome = !optimal ? "infeasible" : run.policyCount > 1 ? "multiple" : "optimal";
+    answer.outcomeWords = !optimal ? "无可行策略" : run.policyCount > 1 ? "最优策略不唯一" : "唯一最优策略";
+    if (!optimal) return answer;
+    answer.zName = "最优值";
+    answer.z = dp::valueText(run.z);
+    if (run.model.problem != dp::Problem::Route && !run.policies.empty()) {
+        for (const dp::DpStep& step : run.policies.front()) {
+            answer.values.push_back({"x" + std::to_string(step.stage), std::to_string(step.decision)});
+        }
+    }
+    std::string policies;
+    for (const dp::DpPolicy& policy : run.policies) policies += (policies.empty() ? "" : "；") + dp::policyText(run, policy);
+    answer.fields.push_back({"policies", policies});
+    answer.fieldWords.push_back("最优策略");
+    return answer;
+}
+
+BlankFrames dpFrames(const dp::DpRun& run) {
+    BlankFrames frames;
+    for (int k = static_cast<int>(run.stages.size()); k >= 1; --k) {
+        const dp::DpStage& stage = run.stages[static_cast<std::size_t>(k - 1)];
+        BlankTable table;
+        table.title = "第" + chineseNumeral(k) + "阶段";
+        table.headColumns = 1;
+        std::vector<std::string> head{"状态"};
+        for (std::size_t d = 0; d < stage.decisions.size(); ++d) head.emplace_back();
+        head.push_back("最优值");
+        head.push_back("最优决策");
+        table.cells.push_back(head);
+        for (std::size_t r = 0; r < stage.rows.size(); ++r) table.cells.emplace_back(head.size());
+        frames.tables.push_back(std::move(table));
+    }
+    frames.linesTitle = "最优策略";
     frames.lines = 1;
     return frames;
 }

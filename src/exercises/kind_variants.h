@@ -27,6 +27,9 @@ struct TransportRun;
 namespace project {
 struct ProjectRun;
 }
+namespace dp {
+struct DpRun;
+}
 }  // namespace orv
 
 namespace orv::exercises {
@@ -73,6 +76,12 @@ std::optional<std::string> unlikeProject(const project::ProjectRun& model, const
 std::optional<std::string> beyondProject(const project::ProjectRun& run, const NiceBounds& bounds);
 CompactAnswer projectAnswer(const project::ProjectRun& run);
 BlankFrames projectFrames(const project::ProjectRun& run);
+
+// Dynamic programming: the same outcome and as many optimal policies.
+std::optional<std::string> unlikeDp(const dp::DpRun& model, const dp::DpRun& variant);
+std::optional<std::string> beyondDp(const dp::DpRun& run, const NiceBounds& bounds);
+CompactAnswer dpAnswer(const dp::DpRun& run);
+BlankFrames dpFrames(const dp::DpRun& run);
 
 // The names of a linear-language text's variables in position order, read off its objective
 // ("x1", "x2"; "x11", "x12" in a double-index model); x1..xn when they cannot be read so.

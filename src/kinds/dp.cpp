@@ -4,6 +4,7 @@
 
 #include "dp/dp_method.h"
 #include "dp/dp_model.h"
+#include "exercises/kind_variants.h"
 #include "kinds/kind_entries.h"
 
 namespace orv::kinds {
@@ -26,5 +27,14 @@ Run solveDp(const std::string&, const Checked& checked, const SolveRequest&) {
     if (checked.rejected()) return DpRunPtr();
     return std::make_shared<const dp::DpRun>(dp::solveDp(std::any_cast<const dp::DpModel&>(checked.model)));
 }
+
+// A problem's variants: its lengths, returns, values or costs drawn anew; its states and
+// decisions (the stages' tables) kept.
+const VariantMaker kDpVariants{
+    .numbers = exercises::dpNumbers,
+    .unlike = [](const Run& model, const Run& variant) { return exercises::unlikeDp(*model.get<dp::DpRun>(), *variant.get<dp::DpRun>()); },
+    .beyond = [](const Run& run, const exercises::NiceBounds& bounds) { return exercises::beyondDp(*run.get<dp::DpRun>(), bounds); },
+    .answer = [](const Run& run, const std::string&) { return exercises::dpAnswer(*run.get<dp::DpRun>()); },
+    .blanks = [](const Run& run) { return exercises::dpFrames(*run.get<dp::DpRun>()); }};
 
 }  // namespace orv::kinds

@@ -229,7 +229,8 @@ const std::vector<Kind>& modelKinds() {
          .claims = dp::isDpText,
          .choices = {&kBackward},
          .check = checkDp,
-         .solve = solveDp},
+         .solve = solveDp,
+         .variants = kDpVariants},
         // Then: a first line that names a network problem (shortest, allpairs, tree, maxflow,
         // mincost) is no other language's first line, whatever the lines under it hold; before
         // the project kind, which takes a lone word over a line like an arc for a misspelt cpm.

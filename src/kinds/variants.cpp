@@ -5,6 +5,7 @@
 #include <set>
 
 #include "assignment/hungarian.h"
+#include "dp/dp_method.h"
 #include "goal/goal_method.h"
 #include "integer/implicit_enumeration.h"
 #include "integer/integer_run.h"
@@ -35,6 +36,7 @@ int stepsOf(const Run& run) {
                           [](const AssignmentRunPtr& r) { return r ? static_cast<int>(r->steps.size()) : 0; },
                           [](const TransportRunPtr& r) { return r ? r->adjustments : 0; },
                           [](const ProjectRunPtr&) { return 0; },
+                          [](const DpRunPtr&) { return 0; },
                       });
 }
 

@@ -22,7 +22,7 @@ const std::string kLinear = "max z = 3x1 + 5x2\r\nwhen\r\nx1 <= 4\r\n2x2 <= 12\r
 const std::string kTransport = "min\r\n3 11 3 10 | 7\r\n1 9 2 8 | 4\r\n7 4 10 5 | 9\r\n3 6 5 6\r\n";
 
 TEST(CliExercises, EverySheetIsTheSameForTheSameSeed) {
-    for (const std::vector<std::string> options :
+    for (const std::vector<std::string>& options :
          {std::vector<std::string>{}, {"--key"}, {"--format", "latex"}, {"--format", "latex", "--key"}, {"--format", "markdown", "--key"},
           {"--format", "json"}, {"--format", "csv"}, {"--format", "moodle"}}) {
         std::vector<std::string> args{"--exercises", "6", "--seed", "9"};

@@ -64,6 +64,21 @@ TEST(DataNumbers, ProjectsTakeDurationsAndKeepEstimatesInOrder) {
     }
 }
 
+TEST(DataNumbers, DynamicProgrammingKeepsStatesAndDecisions) {
+    const Case cases[] = {
+        {"a route's lengths, with or without blanks round the arrow", "route max\r\nA -> B1 5\r\nA->B2 3\r\nB1 -> C 0\r\n", {"5", "3"}},
+        {"an allocation's returns, not its units", "allocate 3 min\r\n1: 0 4 6 7\r\n2:0, 2 5 9\r\n", {"4", "6", "7", "2", "5", "9"}},
+        {"a knapsack's values, not its weights or counts", "knapsack 10\r\n3 4 3\r\n4 5\r\n", {"4", "5"}},
+        {"a plan's costs, one or one a period, not its demands, capacity or stocks",
+         "production\r\ndemand 2 3\r\ncapacity 6\r\nsetup 3 4\r\nunit 1\r\nholding 0.5\r\nstart 1\r\nend 0\r\n",
+         {"3", "4", "1", "0.5"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(textsOf(orv::exercises::dpNumbers(c.text)), c.numbers) << c.what;
+    // An activity's returns rise with its units, as a return table is typed; a variant keeps that.
+    const DataNumbers allocation = orv::exercises::dpNumbers("allocate 3\r\n1: 0 4 6 7\r\n2: 0 2 5 9\r\n");
+    EXPECT_EQ(allocation.ascending.size(), 2u);
+}
+
 TEST(DataNumbers, DrawsKeepMagnitudeDecimalsAndZero) {
     orv::exercises::NumberDraw draw(42);
     for (int n = 0; n < 500; ++n) {
