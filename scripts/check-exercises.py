@@ -4,7 +4,8 @@
 For each template: two runs with one seed give the same bytes (JSON and Moodle XML); every
 variant is of the template's kind, differs from the template and from the other variants, solves
 as its answer claims by an independent solver (glpsol for linear, integer, goal models and
-transportation tables, brute force for 0-1 models and dynamic programming, scipy for assignment matrices, networkx for
+transportation tables, brute force for 0-1 models and dynamic programming,
+networkx for networks, scipy for assignment matrices, networkx for
 project networks), is like the template (outcome, iterations within one, tree within two nodes,
 adjustments, priorities reached, critical paths), and every number of its run's JSON is within
 the bounds; each cloze answer of the Moodle XML equals the run's value.
@@ -307,9 +308,85 @@ def dp_fault(text, run):
         return '%s optimal policies, brute force %d' % (run['policy_count'], count)
     return None
 
+def network_of(text):
+    """The problem line's words and the graph: an arc a -> b one way, an edge a - b both ways."""
+    lines = lines_of(text)
+    head = dp_words(lines[0].lower())
+    graph, undirected = nx.DiGraph(), nx.Graph()
+    for line in lines[1:]:
+        if line.lower().startswith('at '):
+            continue
+        arc = '->' in line
+        left, right = line.split('->' if arc else '-', 1)
+        end, length = dp_words(right)[:2]
+        a, b, w = left.strip().lower(), end.lower(), Fraction(length)
+        graph.add_edge(a, b, weight=w)
+        if not arc:
+            graph.add_edge(b, a, weight=w)
+        undirected.add_edge(a, b, weight=w)
+    return head, graph, undirected
+
+def shortest_choice(graph, source):
+    """Whether a student meets a choice: two shortest paths to a vertex, or two vertices as far."""
+    dist = nx.single_source_dijkstra_path_length(graph, source)
+    if len(set(dist.values())) < len(dist):
+        return True
+    return any(len(list(itertools.islice(nx.all_shortest_paths(graph, source, v, weight='weight'), 2))) > 1
+               for v in dist if v != source)
+
+def tree_unique(graph, tree):
+    for a, b, w in graph.edges(data='weight'):
+        if tree.has_edge(a, b) or not nx.has_path(tree, a, b):
+            continue
+        path = nx.shortest_path(tree, a, b)
+        if max(tree[u][v]['weight'] for u, v in zip(path, path[1:])) == w:
+            return False
+    return True
+
+def network_fault(text, run):
+    head, graph, undirected = network_of(text)
+    names = {v.lower(): v for v in run['vertices']}
+    if head[0] == 'shortest':
+        dist = nx.single_source_dijkstra_path_length(graph, head[1])
+        for v, claimed in run['distances'].items():
+            truth = dist.get(v.lower())
+            if (claimed is None) != (truth is None) or (truth is not None and Fraction(claimed) != truth):
+                return 'd(%s) %s, networkx %s' % (v, claimed, truth)
+        return None
+    if head[0] == 'allpairs':
+        if nx.negative_edge_cycle(graph):
+            return None if run['outcome'] == 'negative_cycle' else 'networkx finds a negative cycle, the run %s' % run['outcome']
+        d = nx.floyd_warshall(graph)
+        for i, a in enumerate(run['vertices']):
+            for j, b in enumerate(run['vertices']):
+                truth = d[a.lower()][b.lower()]
+                claimed = run['distances'][i][j]
+                if (claimed is None) != (truth == float('inf')) or (claimed is not None and not close(Fraction(claimed), truth)):
+                    return 'd(%s,%s) %s, networkx %s' % (a, b, claimed, truth)
+        return None
+    tree = nx.minimum_spanning_tree(undirected)
+    total = sum(w for _, _, w in tree.edges(data='weight'))
+    if Fraction(run['total_exact']) != total:
+        return 'total %s, networkx %s' % (run['total_exact'], total)
+    if (run.get('another_tree') is None) != tree_unique(undirected, tree):
+        return 'another tree %s, networkx says the tree is %s' % (run.get('another_tree'), 'unique' if tree_unique(undirected, tree) else 'not unique')
+    return None
+
+def network_shape(text, run):
+    head, graph, undirected = network_of(text)
+    if head[0] == 'shortest':
+        return (run['outcome'], shortest_choice(graph, head[1])), 0
+    if head[0] == 'allpairs':
+        steps = json.loads(run['steps']) if isinstance(run['steps'], str) else run['steps']
+        changes = sum(1 for a, b in zip(steps, steps[1:]) for r, q in zip(a['d'], b['d']) for x, y in zip(r, q) if x != y)
+        return (run['outcome'],), changes
+    return (run['outcome'], tree_unique(undirected, nx.minimum_spanning_tree(undirected))), 0
+
 # --- what the variants must share with the template, read off the JSON of their runs ------------
 
-def shape(kind, run):
+def shape(kind, run, text):
+    if kind == 'network':
+        return network_shape(text, run)
     if kind == 'linear':
         if 'tables' in run:
             return (run['error'] == '', ), int(run['loop_times'] or 0)
@@ -326,9 +403,9 @@ def shape(kind, run):
         return (run['outcome'], run['policy_count']), 0
     return (run['critical_path_count'],), 0
 
-KINDS = 8  # the random templates' kinds and methods, as templates() makes them
+KINDS = 9  # the random templates' kinds and methods, as templates() makes them
 
-APART = {'linear': 1, 'integer': 2}
+APART = {'linear': 1, 'integer': 2, 'network': 2}
 
 NUMBER = re.compile(r'-?\d+(\.\d+)?(/\d+)?')
 SKIPPED = {'summary', 'messages', 'sensitivity', 'text', 'checked', 'standard', 'counts', 'probability', 'words'}
@@ -381,7 +458,7 @@ def check_template(cli, name, text, options, seed):
     sheet = json.loads(first.stdout)
     template = json.loads(cli_run(cli, ['--json'] + options, text).stdout)
     kind = sheet['kind']
-    model_shape, model_steps = shape(kind, template)
+    model_shape, model_steps = shape(kind, template, text)
     seen = {text}
     quiz = ET.fromstring(moodle.stdout) if moodle.stdout else ET.fromstring('<quiz/>')
     questions = quiz.findall('question')
@@ -398,7 +475,7 @@ def check_template(cli, name, text, options, seed):
         if run.get('kind', 'linear') != (kind if kind != 'transportation' else 'transport'):
             faults.append(where + ': of another kind')
             continue
-        variant_shape, steps = shape(kind, run)
+        variant_shape, steps = shape(kind, run, vtext)
         if variant_shape != model_shape or abs(steps - model_steps) > APART.get(kind, 0):
             faults.append('%s: not like the template (%s %s against %s %s)' % (where, variant_shape, steps, model_shape, model_steps))
         if numbers_beyond(run):
@@ -406,7 +483,7 @@ def check_template(cli, name, text, options, seed):
         solved = {'linear': lambda: linear_fault(vtext, run, 'tables' in run), 'integer': lambda: integer_fault(vtext, run),
                   'goal': lambda: goal_fault(vtext, run), 'transportation': lambda: transport_fault(vtext, run),
                   'assignment': lambda: assignment_fault(vtext, run), 'project': lambda: project_fault(vtext, run),
-                  'dp': lambda: dp_fault(vtext, run)}[kind]()
+                  'dp': lambda: dp_fault(vtext, run), 'network': lambda: network_fault(vtext, run)}[kind]()
         if solved:
             faults.append('%s: %s\n%s' % (where, solved, vtext))
         else:
@@ -525,6 +602,19 @@ def random_dp(rng):
                  'holding %s' % rng.choice(['0.5', '1', '2'])]
     return '\r\n'.join(lines) + '\r\n'
 
+def random_network(rng):
+    problem = rng.choice(['shortest', 'shortest', 'allpairs', 'tree'])
+    count = rng.randint(4, 6)
+    names = ['v%d' % (i + 1) for i in range(count)]
+    arcs = problem == 'allpairs' and rng.random() < 0.5 or problem == 'shortest' and rng.random() < 0.3
+    pairs = [(names[i], names[i + 1]) for i in range(count - 1)]  # a path through every vertex
+    others = [(a, b) for i, a in enumerate(names) for b in names[i + 2:]]
+    pairs += rng.sample(others, rng.randint(1, min(count, len(others))))
+    lines = [{'shortest': 'shortest v1 v%d' % count, 'allpairs': 'allpairs', 'tree': 'tree'}[problem]]
+    for a, b in pairs:
+        lines.append('%s %s %s %d' % (a, '->' if arcs else '-', b, rng.randint(1, 9)))
+    return '\r\n'.join(lines) + '\r\n'
+
 def templates(examples, per_kind, seed):
     rng = random.Random(seed)
     out = []
@@ -541,6 +631,7 @@ def templates(examples, per_kind, seed):
         out.append(('assignment %d' % k, random_assignment(rng), []))
         out.append(('project %d' % k, random_project(rng), []))
         out.append(('dp %d' % k, random_dp(rng), []))
+        out.append(('network %d' % k, random_network(rng), []))
     return out
 
 def main():

@@ -182,33 +182,58 @@ DataNumbers projectNumbers(const std::string& text) {
     return found;
 }
 
-DataNumbers dpNumbers(const std::string& text) {
-    DataNumbers found;
-    std::string problem;
-    for (const Line& line : linesOf(text)) {
-        const std::string_view s = line.text;
-        if (trimBlanksView(s).empty()) continue;
-        // The words of the line with where each starts.
-        std::vector<std::pair<std::size_t, std::string_view>> words;
-        for (std::size_t i = 0; i < s.size();) {
-            if (s[i] == ' ' || s[i] == '\t' || s[i] == ',') {
-                ++i;
-                continue;
-            }
-            const std::size_t start = i;
-            while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != ',') ++i;
-            words.push_back({start, s.substr(start, i - start)});
-        }
-        if (problem.empty()) {
-            problem = lowered(words.front().second);
+namespace {
+
+// A word of a line and where it starts; words stand between blanks, tabs and commas.
+struct Word {
+    std::size_t at = 0;
+    std::string_view text;
+};
+
+std::vector<Word> wordsOf(std::string_view s) {
+    std::vector<Word> words;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] == ' ' || s[i] == '\t' || s[i] == ',') {
+            ++i;
             continue;
         }
-        const auto take = [&](std::size_t w) {
-            const auto& [at, word] = words[w];
-            if (!plainNumber(word) || isZeroText(word)) return false;
-            found.numbers.push_back({line.at + at, word.size(), std::string(word)});
-            return true;
-        };
+        const std::size_t start = i;
+        while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != ',') ++i;
+        words.push_back({start, s.substr(start, i - start)});
+    }
+    return words;
+}
+
+// Takes the word as a data number when it is an unsigned number other than zero.
+bool takeWord(const Line& line, const Word& word, DataNumbers& found) {
+    if (!plainNumber(word.text) || isZeroText(word.text)) return false;
+    found.numbers.push_back({line.at + word.at, word.text.size(), std::string(word.text)});
+    return true;
+}
+
+// Calls `each` with the problem's word (line 1's first word, lowered) and every later line that
+// is not blank, with its words: the languages that name their problem on line 1.
+template <typename Each>
+void forEachDataLine(const std::string& text, Each each) {
+    std::string problem;
+    for (const Line& line : linesOf(text)) {
+        if (trimBlanksView(line.text).empty()) continue;
+        const std::vector<Word> words = wordsOf(line.text);
+        if (problem.empty()) {
+            problem = lowered(words.front().text);
+        } else {
+            each(problem, line, words);
+        }
+    }
+}
+
+}  // namespace
+
+DataNumbers dpNumbers(const std::string& text) {
+    DataNumbers found;
+    forEachDataLine(text, [&](const std::string& problem, const Line& line, const std::vector<Word>& words) {
+        const std::string_view s = line.text;
+        const auto take = [&](std::size_t w) { return takeWord(line, words[w], found); };
         if (problem == "route" && words.size() >= 2 && s.find("->") != std::string_view::npos) {
             take(words.size() - 1);
         } else if (problem == "allocate" && words.size() > 1) {
@@ -220,12 +245,30 @@ DataNumbers dpNumbers(const std::string& text) {
         } else if (problem == "knapsack" && words.size() >= 2) {
             take(1);
         } else if (problem == "production") {
-            const std::string key = lowered(words.front().second);
+            const std::string key = lowered(words.front().text);
             if (key == "setup" || key == "unit" || key == "holding") {
                 for (std::size_t w = 1; w < words.size(); ++w) take(w);
             }
         }
-    }
+    });
+    return found;
+}
+
+DataNumbers networkNumbers(const std::string& text) {
+    DataNumbers found;
+    forEachDataLine(text, [&](const std::string& problem, const Line& line, const std::vector<Word>& words) {
+        if (lowered(words.front().text) == "at") return;
+        // The numbers after the edge's second vertex: "v1 - v2 3", "v1->v2 3", "a -> b 8 2".
+        std::size_t w = 0;
+        while (w < words.size() && !plainNumber(words[w].text)) ++w;
+        const std::size_t first = w;
+        for (; w < words.size(); ++w) {
+            // A flow problem's second number on an arc is its initial flow (held by the
+            // conservation at every vertex) in maxflow, but its unit cost in mincost.
+            if (w > first && problem == "maxflow") break;
+            takeWord(line, words[w], found);
+        }
+    });
     return found;
 }
 

@@ -74,6 +74,11 @@ DataNumbers projectNumbers(const std::string& text);
 // weights, counts, demands, capacities and stocks stay, so that every stage keeps its table.
 DataNumbers dpNumbers(const std::string& text);
 
+// The numbers of a network's edges and arcs: lengths, capacities, unit costs (a maximum flow's
+// initial flows stay, which conservation binds). The problem line, its flow value and the
+// placements stay; a negative length stays too, as it decides whether there is a negative cycle.
+DataNumbers networkNumbers(const std::string& text);
+
 // A number of the same magnitude as `text`: as many digits before and after the point (a lone
 // digit from 1 to 9), never zero; a zero stays zero.
 std::string drawnLike(const std::string& text, NumberDraw& draw);

@@ -11,6 +11,8 @@
 #include "goal/goal_method.h"
 #include "integer/implicit_enumeration.h"
 #include "integer/integer_run.h"
+#include "network/network_run.h"
+#include "network/network_text.h"
 #include "project/project_method.h"
 #include "project/project_text.h"
 #include "simplex/run_record.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr int kIterationsApart = 1;
 constexpr int kNodesApart = 2;
 constexpr int kCutsApart = 1;
+// Floyd's method: the entries its matrices change, as many as the template's within two.
+constexpr long kFloydChangesApart = 2;
 // A worksheet gives empty tableaux for the first iterations; a longer run is finished on paper.
 constexpr std::size_t kBlankTableaux = 3;
 
@@ -563,6 +567,161 @@ BlankFrames dpFrames(const dp::DpRun& run) {
     }
     frames.linesTitle = "最优策略";
     frames.lines = 1;
+    return frames;
+}
+
+// --- Networks --------------------------------------------------------------------------------
+
+namespace {
+
+// Whether a shortest-path run has a second path as short to some vertex, or a tie for the next
+// P label: either gives the student a choice the template did not.
+bool dijkstraChoices(const network::DijkstraResult& result) {
+    for (const auto& others : result.otherPredecessors) {
+        if (!others.empty()) return true;
+    }
+    return std::any_of(result.steps.begin(), result.steps.end(), [](const network::DijkstraStep& step) { return !step.tiedWith.empty(); });
+}
+
+std::size_t floydChanges(const network::FloydResult& result) {
+    std::size_t changes = 0;
+    for (const network::FloydStep& step : result.steps) changes += step.changed.size();
+    return changes;
+}
+
+bool distanceWithin(const network::Distance& value, const NiceBounds& bounds) { return !value || within(*value, bounds); }
+
+}  // namespace
+
+std::optional<std::string> unlikeNetwork(const network::NetworkRun& model, const network::NetworkRun& variant) {
+    if (model.outcome != variant.outcome) return kOtherOutcome;
+    if (model.dijkstra && variant.dijkstra) {
+        if (dijkstraChoices(*model.dijkstra) != dijkstraChoices(*variant.dijkstra)) return "最短路是否唯一与原题不同";
+        if (model.dijkstra->unreachable != variant.dijkstra->unreachable) return kOtherOutcome;
+    }
+    if (model.floyd && variant.floyd) {
+        const auto apart = static_cast<long>(floydChanges(*model.floyd)) - static_cast<long>(floydChanges(*variant.floyd));
+        if (std::labs(apart) > kFloydChangesApart) return "距离矩阵改变的元素个数与原题相差超过" + std::to_string(kFloydChangesApart) + "个";
+    }
+    if (model.tree && variant.tree && model.tree->swap.has_value() != variant.tree->swap.has_value()) return "最小树是否唯一与原题不同";
+    return std::nullopt;
+}
+
+std::optional<std::string> beyondNetwork(const network::NetworkRun& run, const NiceBounds& bounds) {
+    for (const network::Edge& edge : run.model.edges) {
+        if (!within(edge.length, bounds)) return beyondReason(bounds);
+    }
+    if (run.dijkstra) {
+        for (const network::DijkstraStep& step : run.dijkstra->steps) {
+            for (const network::Label& label : step.labels) {
+                if (!distanceWithin(label.value, bounds)) return beyondReason(bounds);
+            }
+        }
+    }
+    if (run.floyd) {
+        for (const network::FloydStep& step : run.floyd->steps) {
+            for (const auto& row : step.d) {
+                for (const network::Distance& value : row) {
+                    if (!distanceWithin(value, bounds)) return beyondReason(bounds);
+                }
+            }
+        }
+    }
+    if (run.tree && !within(run.tree->total, bounds)) return beyondReason(bounds);
+    return std::nullopt;
+}
+
+CompactAnswer networkAnswer(const network::NetworkRun& run) {
+    CompactAnswer answer;
+    const network::NetworkModel& model = run.model;
+    const auto name = [&](int v) { return network::vertexName(model, v); };
+    if (run.dijkstra) {
+        const network::DijkstraResult& result = *run.dijkstra;
+        const bool reached = run.outcome == network::NetworkOutcome::Optimal;
+        const bool choices = !result.otherPredecessors.empty() && dijkstraChoices(result);
+        answer.outcome = !reached ? "infeasible" : choices ? "multiple" : "optimal";
+        answer.outcomeWords = !reached ? "终点不可达" : choices ? "最短路不唯一" : "唯一最短路";
+        const auto& labels = result.finalLabels();
+        if (reached && model.target >= 0) {
+            answer.zName = "最短路长";
+            answer.z = network::numberText(*labels[static_cast<std::size_t>(model.target)].value);
+        }
+        for (int v = 0; v < model.vertexCount(); ++v) {
+            const network::Distance& value = labels[static_cast<std::size_t>(v)].value;
+            if (v != model.source && value) answer.values.push_back({"d(" + name(v) + ")", network::numberText(*value)});
+        }
+        if (reached && model.target >= 0) {
+            answer.fields.push_back({"path", network::pathText(model, network::pathTo(labels, model.target))});
+            answer.fieldWords.push_back("最短路");
+        }
+    } else if (run.floyd) {
+        const bool negative = run.outcome == network::NetworkOutcome::NegativeCycle;
+        answer.outcome = negative ? "negative_cycle" : "optimal";
+        answer.outcomeWords = negative ? "有负回路" : "最短距离矩阵";
+        if (negative) {
+            answer.fields.push_back({"negative_cycle", network::cycleText(model, run.floyd->negativeCycle)});
+            answer.fieldWords.push_back("负回路");
+        } else {
+            const auto& d = run.floyd->steps.back().d;
+            for (int i = 0; i < model.vertexCount(); ++i) {
+                for (int j = 0; j < model.vertexCount(); ++j) {
+                    const network::Distance& value = d[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+                    if (i != j && value) answer.values.push_back({"d(" + name(i) + "," + name(j) + ")", network::numberText(*value)});
+                }
+            }
+        }
+    } else if (run.tree) {
+        const network::TreeResult& tree = *run.tree;
+        const bool connected = run.outcome == network::NetworkOutcome::Optimal;
+        answer.outcome = !connected ? "infeasible" : tree.swap ? "multiple" : "optimal";
+        answer.outcomeWords = !connected ? "图不连通" : tree.swap ? "最小树不唯一" : "唯一最小树";
+        answer.zName = connected ? "最小树的总长" : "最小生成森林的总长";
+        answer.z = network::numberText(tree.total);
+        std::string edges;
+        for (const int e : tree.treeEdges) edges += (edges.empty() ? "" : "，") + network::edgeText(model, e);
+        answer.fields.push_back({"edges", edges});
+        answer.fieldWords.push_back(connected ? "最小树的边" : "最小生成森林的边");
+    }
+    return answer;
+}
+
+BlankFrames networkFrames(const network::NetworkRun& run) {
+    BlankFrames frames;
+    const auto n = static_cast<std::size_t>(run.model.vertexCount());
+    if (run.dijkstra) {
+        // One row a step, one column a vertex for its label; the heads are left for the student,
+        // as a vertex's name may hold a digit.
+        BlankTable labels;
+        labels.title = "标号过程";
+        labels.headColumns = 1;
+        std::vector<std::string> head{"步骤"};
+        head.resize(n + 1);
+        head.push_back("得到P标号的点");
+        labels.cells.push_back(head);
+        for (std::size_t step = 0; step < run.dijkstra->steps.size(); ++step) labels.cells.emplace_back(head.size());
+        frames.tables.push_back(std::move(labels));
+        if (run.model.target >= 0) {
+            frames.linesTitle = "最短路";
+            frames.lines = 1;
+        }
+    } else if (run.floyd) {
+        for (std::size_t k = 1; k < run.floyd->steps.size(); ++k) {
+            BlankTable d;
+            d.title = "距离矩阵（第" + chineseNumeral(static_cast<int>(k)) + "个点作中间点）";
+            d.headColumns = 1;
+            for (std::size_t r = 0; r <= n; ++r) d.cells.emplace_back(n + 1);
+            frames.tables.push_back(std::move(d));
+        }
+    } else if (run.tree) {
+        BlankTable steps;
+        steps.title = "逐步选边";
+        steps.headColumns = 1;
+        steps.cells.push_back({"步骤", "边", "权", "取或舍"});
+        for (std::size_t step = 0; step < run.tree->steps.size(); ++step) steps.cells.emplace_back(4);
+        frames.tables.push_back(std::move(steps));
+        frames.linesTitle = "最小树的边与总长";
+        frames.lines = 1;
+    }
     return frames;
 }
 

@@ -30,6 +30,9 @@ struct ProjectRun;
 namespace dp {
 struct DpRun;
 }
+namespace network {
+struct NetworkRun;
+}
 }  // namespace orv
 
 namespace orv::exercises {
@@ -82,6 +85,14 @@ std::optional<std::string> unlikeDp(const dp::DpRun& model, const dp::DpRun& var
 std::optional<std::string> beyondDp(const dp::DpRun& run, const NiceBounds& bounds);
 CompactAnswer dpAnswer(const dp::DpRun& run);
 BlankFrames dpFrames(const dp::DpRun& run);
+
+// Networks: the same outcome; a shortest path unique, or not, as the template's (no tie for the
+// next P label either); Floyd's matrices changing as many entries within two; the minimum tree
+// unique, or not, as the template's.
+std::optional<std::string> unlikeNetwork(const network::NetworkRun& model, const network::NetworkRun& variant);
+std::optional<std::string> beyondNetwork(const network::NetworkRun& run, const NiceBounds& bounds);
+CompactAnswer networkAnswer(const network::NetworkRun& run);
+BlankFrames networkFrames(const network::NetworkRun& run);
 
 // The names of a linear-language text's variables in position order, read off its objective
 // ("x1", "x2"; "x11", "x12" in a double-index model); x1..xn when they cannot be read so.

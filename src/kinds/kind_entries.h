@@ -30,6 +30,7 @@ extern const VariantMaker kTransportVariants;
 extern const VariantMaker kAssignmentVariants;
 extern const VariantMaker kProjectVariants;
 extern const VariantMaker kDpVariants;
+extern const VariantMaker kNetworkVariants;
 
 // Linear models (linear.cpp): the linear checker; the two-decimal method or an exact one.
 Checked checkLinear(const std::string& text, MessageSink& sink);

@@ -247,7 +247,8 @@ const std::vector<Kind>& modelKinds() {
          .methodMisfit = "does not apply to a network: use kruskal, breakcycle or prim (the methods of a tree problem)",
          .textRefusal = networkOptionRefusal,
          .check = checkNetwork,
-         .solve = solveNetwork},
+         .solve = solveNetwork,
+         .variants = kNetworkVariants},
         // Then: line 1 starting with cpm or pert is this language's alone, whatever lines
         // follow (an activity may be named int or bin).
         {.id = KindId::Project,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "exercises/data_numbers.h"
+#include "exercises/kind_variants.h"
 #include "kinds/kind_entries.h"
 #include "network/network_model.h"
 #include "network/network_run.h"
@@ -43,5 +45,19 @@ Run solveNetwork(const std::string&, const Checked& checked, const SolveRequest&
     return std::make_shared<const network::NetworkRun>(
         network::solveNetwork(std::any_cast<const network::NetworkModel&>(checked.model), options));
 }
+
+// A network's variants: its lengths drawn anew, its vertices, edges and problem kept.
+const VariantMaker kNetworkVariants{
+    .numbers = exercises::networkNumbers,
+    .unlike =
+        [](const Run& model, const Run& variant) {
+            return exercises::unlikeNetwork(*model.get<network::NetworkRun>(), *variant.get<network::NetworkRun>());
+        },
+    .beyond =
+        [](const Run& run, const exercises::NiceBounds& bounds) {
+            return exercises::beyondNetwork(*run.get<network::NetworkRun>(), bounds);
+        },
+    .answer = [](const Run& run, const std::string&) { return exercises::networkAnswer(*run.get<network::NetworkRun>()); },
+    .blanks = [](const Run& run) { return exercises::networkFrames(*run.get<network::NetworkRun>()); }};
 
 }  // namespace orv::kinds

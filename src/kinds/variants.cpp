@@ -37,6 +37,7 @@ int stepsOf(const Run& run) {
                           [](const TransportRunPtr& r) { return r ? r->adjustments : 0; },
                           [](const ProjectRunPtr&) { return 0; },
                           [](const DpRunPtr&) { return 0; },
+                          [](const NetworkRunPtr&) { return 0; },
                       });
 }
 

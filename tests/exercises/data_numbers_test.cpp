@@ -79,6 +79,16 @@ TEST(DataNumbers, DynamicProgrammingKeepsStatesAndDecisions) {
     EXPECT_EQ(allocation.ascending.size(), 2u);
 }
 
+TEST(DataNumbers, NetworksTakeLengthsAndKeepPlacesFlowsAndNegativeLengths) {
+    const Case cases[] = {
+        {"edges and arcs, with or without blanks round the mark", "shortest v1 v3\r\nv1 - v2 12\r\nv2->v3 4\r\nat v1 0 1\r\n", {"12", "4"}},
+        {"a negative length and a zero stay", "allpairs\r\nv1 -> v2 -2\r\nv2 -> v1 0\r\nv2 -> v3 5\r\n", {"5"}},
+        {"a maximum flow's initial flow stays", "maxflow vs vt\r\nvs -> vt 8 3\r\n", {"8"}},
+        {"a minimum-cost flow's cost is drawn, its value is not", "mincost vs vt 10\r\nvs -> vt 8 3\r\n", {"8", "3"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(textsOf(orv::exercises::networkNumbers(c.text)), c.numbers) << c.what;
+}
+
 TEST(DataNumbers, DrawsKeepMagnitudeDecimalsAndZero) {
     orv::exercises::NumberDraw draw(42);
     for (int n = 0; n < 500; ++n) {
