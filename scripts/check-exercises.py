@@ -319,7 +319,11 @@ def network_of(text):
         arc = '->' in line
         left, right = line.split('->' if arc else '-', 1)
         end, length = dp_words(right)[:2]
+        second = dp_words(right)[2] if len(dp_words(right)) > 2 else '0'
         a, b, w = left.strip().lower(), end.lower(), Fraction(length)
+        if head[0] in ('maxflow', 'mincost'):  # a capacity, then a flow or a unit cost
+            graph.add_edge(a, b, capacity=int(w), weight=int(Fraction(second)))
+            continue
         graph.add_edge(a, b, weight=w)
         if not arc:
             graph.add_edge(b, a, weight=w)
@@ -353,6 +357,18 @@ def network_fault(text, run):
             if (claimed is None) != (truth is None) or (truth is not None and Fraction(claimed) != truth):
                 return 'd(%s) %s, networkx %s' % (v, claimed, truth)
         return None
+    if head[0] in ('maxflow', 'mincost'):
+        s_, t_ = head[1], head[2]
+        most = nx.maximum_flow_value(graph, s_, t_)
+        if head[0] == 'maxflow':
+            return None if Fraction(run['value_exact']) == most else 'value %s, networkx %s' % (run['value_exact'], most)
+        value = min(most, int(head[3])) if len(head) > 3 else most
+        demands = nx.DiGraph(graph)
+        demands.nodes[s_]['demand'], demands.nodes[t_]['demand'] = -value, value
+        cost = nx.cost_of_flow(demands, nx.min_cost_flow(demands))
+        if Fraction(run['value_exact']) != value or Fraction(run['cost_exact']) != cost:
+            return 'value %s cost %s, networkx %s and %s' % (run['value_exact'], run['cost_exact'], value, cost)
+        return None
     if head[0] == 'allpairs':
         if nx.negative_edge_cycle(graph):
             return None if run['outcome'] == 'negative_cycle' else 'networkx finds a negative cycle, the run %s' % run['outcome']
@@ -376,6 +392,9 @@ def network_shape(text, run):
     head, graph, undirected = network_of(text)
     if head[0] == 'shortest':
         return (run['outcome'], shortest_choice(graph, head[1])), 0
+    if head[0] in ('maxflow', 'mincost'):
+        steps = json.loads(run['steps']) if isinstance(run['steps'], str) else run['steps']
+        return (run['outcome'], any(a[2] == '-' for step in steps for a in step['arcs'])), len(steps)
     if head[0] == 'allpairs':
         steps = json.loads(run['steps']) if isinstance(run['steps'], str) else run['steps']
         changes = sum(1 for a, b in zip(steps, steps[1:]) for r, q in zip(a['d'], b['d']) for x, y in zip(r, q) if x != y)
@@ -406,6 +425,12 @@ def shape(kind, run, text):
 KINDS = 9  # the random templates' kinds and methods, as templates() makes them
 
 APART = {'linear': 1, 'integer': 2, 'network': 2}
+
+def apart(kind, text):
+    """How far a variant's steps may be from the template's: a flow's rounds within one."""
+    if kind == 'network' and lines_of(text)[0].lower().split()[0] in ('maxflow', 'mincost'):
+        return 1
+    return APART.get(kind, 0)
 
 NUMBER = re.compile(r'-?\d+(\.\d+)?(/\d+)?')
 SKIPPED = {'summary', 'messages', 'sensitivity', 'text', 'checked', 'standard', 'counts', 'probability', 'words'}
@@ -476,7 +501,7 @@ def check_template(cli, name, text, options, seed):
             faults.append(where + ': of another kind')
             continue
         variant_shape, steps = shape(kind, run, vtext)
-        if variant_shape != model_shape or abs(steps - model_steps) > APART.get(kind, 0):
+        if variant_shape != model_shape or abs(steps - model_steps) > apart(kind, text):
             faults.append('%s: not like the template (%s %s against %s %s)' % (where, variant_shape, steps, model_shape, model_steps))
         if numbers_beyond(run):
             faults.append('%s: beyond the bounds: %s' % (where, numbers_beyond(run)[:3]))
@@ -603,16 +628,18 @@ def random_dp(rng):
     return '\r\n'.join(lines) + '\r\n'
 
 def random_network(rng):
-    problem = rng.choice(['shortest', 'shortest', 'allpairs', 'tree'])
+    problem = rng.choice(['shortest', 'shortest', 'allpairs', 'tree', 'maxflow', 'mincost'])
     count = rng.randint(4, 6)
     names = ['v%d' % (i + 1) for i in range(count)]
-    arcs = problem == 'allpairs' and rng.random() < 0.5 or problem == 'shortest' and rng.random() < 0.3
+    arcs = problem == 'allpairs' and rng.random() < 0.5 or problem == 'shortest' and rng.random() < 0.3 or problem in ('maxflow', 'mincost')
     pairs = [(names[i], names[i + 1]) for i in range(count - 1)]  # a path through every vertex
     others = [(a, b) for i, a in enumerate(names) for b in names[i + 2:]]
     pairs += rng.sample(others, rng.randint(1, min(count, len(others))))
-    lines = [{'shortest': 'shortest v1 v%d' % count, 'allpairs': 'allpairs', 'tree': 'tree'}[problem]]
+    lines = [{'shortest': 'shortest v1 v%d' % count, 'allpairs': 'allpairs', 'tree': 'tree', 'maxflow': 'maxflow v1 v%d' % count,
+              'mincost': 'mincost v1 v%d' % count + rng.choice(['', ' %d' % rng.randint(3, 9)])}[problem]]
     for a, b in pairs:
-        lines.append('%s %s %s %d' % (a, '->' if arcs else '-', b, rng.randint(1, 9)))
+        cost = ' %d' % rng.randint(1, 9) if problem == 'mincost' else ''
+        lines.append('%s %s %s %d%s' % (a, '->' if arcs else '-', b, rng.randint(1, 9), cost))
     return '\r\n'.join(lines) + '\r\n'
 
 def templates(examples, per_kind, seed):

@@ -12,6 +12,7 @@
 #include "integer/implicit_enumeration.h"
 #include "integer/integer_run.h"
 #include "network/network_run.h"
+#include "network/flow_text.h"
 #include "network/network_text.h"
 #include "project/project_method.h"
 #include "project/project_text.h"
@@ -27,6 +28,8 @@ constexpr int kNodesApart = 2;
 constexpr int kCutsApart = 1;
 // Floyd's method: the entries its matrices change, as many as the template's within two.
 constexpr long kFloydChangesApart = 2;
+// A flow's rounds (augmenting chains, cheapest paths): as many as the template's within one.
+constexpr std::size_t kFlowRoundsApart = 1;
 // A worksheet gives empty tableaux for the first iterations; a longer run is finished on paper.
 constexpr std::size_t kBlankTableaux = 3;
 
@@ -591,6 +594,54 @@ std::size_t floydChanges(const network::FloydResult& result) {
 
 bool distanceWithin(const network::Distance& value, const NiceBounds& bounds) { return !value || within(*value, bounds); }
 
+// Whether some round's chain goes back along an arc, the step a student most often misses.
+template <typename Round>
+bool backwardChain(const std::vector<Round>& rounds) {
+    return std::any_of(rounds.begin(), rounds.end(), [](const Round& round) {
+        return std::find(round.path.forward.begin(), round.path.forward.end(), false) != round.path.forward.end();
+    });
+}
+
+bool apartBeyond(std::size_t a, std::size_t b, std::size_t apart) { return (a > b ? a - b : b - a) > apart; }
+
+bool allWithin(const std::vector<exact::Rational>& values, const NiceBounds& bounds) {
+    return std::all_of(values.begin(), values.end(), [&](const exact::Rational& v) { return within(v, bounds); });
+}
+
+// Every arc's flow as the answer's values, "f(vs,v1)".
+void flowValues(const network::NetworkModel& model, const std::vector<exact::Rational>& flow, CompactAnswer& answer) {
+    for (std::size_t e = 0; e < model.edges.size(); ++e) {
+        const network::Edge& arc = model.edges[e];
+        answer.values.push_back({"f(" + network::vertexName(model, arc.from) + "," + network::vertexName(model, arc.to) + ")",
+                                 network::numberText(flow[e])});
+    }
+}
+
+// One row a step, one column a vertex for its label; the vertices' heads are left for the
+// student, as a vertex's name may hold a digit.
+BlankTable labelTable(std::size_t vertices, const char* stepHead, const char* lastHead, std::size_t steps) {
+    BlankTable labels;
+    labels.title = "标号过程";
+    labels.headColumns = 1;
+    std::vector<std::string> head{stepHead};
+    head.resize(vertices + 1);
+    head.push_back(lastHead);
+    labels.cells.push_back(head);
+    for (std::size_t step = 0; step < steps; ++step) labels.cells.emplace_back(head.size());
+    return labels;
+}
+
+// One empty row an arc under the head 容量 / 流量 and the flow's other columns.
+BlankTable arcTable(const network::NetworkModel& model, std::vector<std::string> head) {
+    BlankTable arcs;
+    arcs.title = "各弧的流量";
+    arcs.headColumns = 1;
+    head.insert(head.begin(), "弧");
+    arcs.cells.push_back(head);
+    for (std::size_t e = 0; e < model.edges.size(); ++e) arcs.cells.emplace_back(head.size());
+    return arcs;
+}
+
 }  // namespace
 
 std::optional<std::string> unlikeNetwork(const network::NetworkRun& model, const network::NetworkRun& variant) {
@@ -604,6 +655,22 @@ std::optional<std::string> unlikeNetwork(const network::NetworkRun& model, const
         if (std::labs(apart) > kFloydChangesApart) return "距离矩阵改变的元素个数与原题相差超过" + std::to_string(kFloydChangesApart) + "个";
     }
     if (model.tree && variant.tree && model.tree->swap.has_value() != variant.tree->swap.has_value()) return "最小树是否唯一与原题不同";
+    if (model.maxFlow && variant.maxFlow && apartBeyond(model.maxFlow->rounds.size(), variant.maxFlow->rounds.size(), kFlowRoundsApart)) {
+        return "标号的轮数与原题相差超过" + std::to_string(kFlowRoundsApart) + "轮";
+    }
+    if (model.maxFlow && variant.maxFlow && backwardChain(model.maxFlow->rounds) != backwardChain(variant.maxFlow->rounds)) {
+        return "增广链是否经过反向弧与原题不同";
+    }
+    if (model.minCost && variant.minCost && backwardChain(model.minCost->rounds) != backwardChain(variant.minCost->rounds)) {
+        return "最小费用路是否经过反向弧与原题不同";
+    }
+    if (model.minCost && variant.minCost) {
+        if (apartBeyond(model.minCost->rounds.size(), variant.minCost->rounds.size(), kFlowRoundsApart)) {
+            return "求最小费用路的轮数与原题相差超过" + std::to_string(kFlowRoundsApart) + "轮";
+        }
+        const auto reaches = [](const network::NetworkRun& run) { return !run.model.flowValue || run.minCost->value == *run.model.flowValue; };
+        if (reaches(model) != reaches(variant)) return "能否达到要求的流量与原题不同";
+    }
     return std::nullopt;
 }
 
@@ -628,6 +695,30 @@ std::optional<std::string> beyondNetwork(const network::NetworkRun& run, const N
         }
     }
     if (run.tree && !within(run.tree->total, bounds)) return beyondReason(bounds);
+    if (run.maxFlow) {
+        const network::MaxFlowResult& flow = *run.maxFlow;
+        if (!allWithin(flow.flow, bounds) || !within(flow.value, bounds) || !within(flow.cutCapacity, bounds)) return beyondReason(bounds);
+        for (const network::LabellingRound& round : flow.rounds) {
+            for (const auto& label : round.labels) {
+                if (label && label->delta && !within(*label->delta, bounds)) return beyondReason(bounds);
+            }
+        }
+    }
+    if (run.minCost) {
+        const network::MinCostResult& flow = *run.minCost;
+        if (!allWithin(flow.flow, bounds) || !within(flow.value, bounds) || !within(flow.cost, bounds)) return beyondReason(bounds);
+        for (const network::CheapestRound& round : flow.rounds) {
+            if (!within(round.pathCost, bounds) || !within(round.cost, bounds)) return beyondReason(bounds);
+            for (const auto& row : round.distances) {
+                for (const network::FlowDistance& value : row) {
+                    if (!distanceWithin(value, bounds)) return beyondReason(bounds);
+                }
+            }
+        }
+        for (const network::Edge& arc : run.model.edges) {
+            if (!within(arc.second, bounds)) return beyondReason(bounds);
+        }
+    }
     return std::nullopt;
 }
 
@@ -681,6 +772,23 @@ CompactAnswer networkAnswer(const network::NetworkRun& run) {
         for (const int e : tree.treeEdges) edges += (edges.empty() ? "" : "，") + network::edgeText(model, e);
         answer.fields.push_back({"edges", edges});
         answer.fieldWords.push_back(connected ? "最小树的边" : "最小生成森林的边");
+    } else if (run.maxFlow) {
+        answer.outcome = "optimal";
+        answer.outcomeWords = "最大流";
+        answer.zName = "最大流量";
+        answer.z = network::numberText(run.maxFlow->value);
+        flowValues(model, run.maxFlow->flow, answer);
+        answer.fields.push_back({"cut", network::cutArcsText(run)});
+        answer.fieldWords.push_back("最小截集");
+    } else if (run.minCost) {
+        const bool reached = !model.flowValue || run.minCost->value == *model.flowValue;
+        answer.outcome = reached ? "optimal" : "infeasible";
+        answer.outcomeWords = model.flowValue ? (reached ? "最小费用流" : "达不到要求的流量") : "最小费用最大流";
+        answer.zName = "最小费用";
+        answer.z = network::numberText(run.minCost->cost);
+        flowValues(model, run.minCost->flow, answer);
+        answer.fields.push_back({"value", network::numberText(run.minCost->value)});
+        answer.fieldWords.push_back("流量");
     }
     return answer;
 }
@@ -689,17 +797,7 @@ BlankFrames networkFrames(const network::NetworkRun& run) {
     BlankFrames frames;
     const auto n = static_cast<std::size_t>(run.model.vertexCount());
     if (run.dijkstra) {
-        // One row a step, one column a vertex for its label; the heads are left for the student,
-        // as a vertex's name may hold a digit.
-        BlankTable labels;
-        labels.title = "标号过程";
-        labels.headColumns = 1;
-        std::vector<std::string> head{"步骤"};
-        head.resize(n + 1);
-        head.push_back("得到P标号的点");
-        labels.cells.push_back(head);
-        for (std::size_t step = 0; step < run.dijkstra->steps.size(); ++step) labels.cells.emplace_back(head.size());
-        frames.tables.push_back(std::move(labels));
+        frames.tables.push_back(labelTable(n, "步骤", "得到P标号的点", run.dijkstra->steps.size()));
         if (run.model.target >= 0) {
             frames.linesTitle = "最短路";
             frames.lines = 1;
@@ -721,6 +819,19 @@ BlankFrames networkFrames(const network::NetworkRun& run) {
         frames.tables.push_back(std::move(steps));
         frames.linesTitle = "最小树的边与总长";
         frames.lines = 1;
+    } else if (run.maxFlow) {
+        frames.tables.push_back(labelTable(n, "轮次", "增广链与调整量", run.maxFlow->rounds.size()));
+        frames.tables.push_back(arcTable(run.model, {"容量", "流量"}));
+        frames.linesTitle = "最小截集";
+        frames.lines = 1;
+    } else if (run.minCost) {
+        BlankTable rounds;
+        rounds.title = "逐轮求最小费用路";
+        rounds.headColumns = 1;
+        rounds.cells.push_back({"轮次", "最小费用路", "调整量", "流量", "费用"});
+        for (std::size_t r = 0; r < run.minCost->rounds.size(); ++r) rounds.cells.emplace_back(5);
+        frames.tables.push_back(std::move(rounds));
+        frames.tables.push_back(arcTable(run.model, {"容量", "单位费用", "流量"}));
     }
     return frames;
 }

@@ -88,7 +88,8 @@ BlankFrames dpFrames(const dp::DpRun& run);
 
 // Networks: the same outcome; a shortest path unique, or not, as the template's (no tie for the
 // next P label either); Floyd's matrices changing as many entries within two; the minimum tree
-// unique, or not, as the template's.
+// unique, or not, as the template's; a flow found in as many rounds within one (and the value
+// asked reached, or not, as the template's).
 std::optional<std::string> unlikeNetwork(const network::NetworkRun& model, const network::NetworkRun& variant);
 std::optional<std::string> beyondNetwork(const network::NetworkRun& run, const NiceBounds& bounds);
 CompactAnswer networkAnswer(const network::NetworkRun& run);
