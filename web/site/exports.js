@@ -14,6 +14,12 @@ const LARGEST_CANVAS_AREA = 16384 * 1024;
 // A page smaller than the sheet grows to at most this many times its size on screen: a two-line
 // page blown up to the whole sheet would not look like the same handout.
 const LARGEST_ENLARGEMENT = 1.5;
+// A page of more drawing calls than this goes to its sheet as a picture: tens of thousands of SVG
+// texts a page make the browser's print take minutes and gigabytes, and shrunk to one sheet such a
+// page's texts are smaller than a printer's dot whether text or picture.
+const LARGEST_PRINTED_AS_TEXT = 20000;
+// The picture's longer side: an A4 sheet at about 190 dpi.
+const PRINT_PICTURE_SIDE = 2000;
 
 // The name a file is proposed under, with `ending` added to a name typed without one.
 async function fileName(caption, proposed, ending) {
@@ -39,6 +45,17 @@ export async function exportPagePng(context) {
   const { drawing, width, height } = await headedPage(context, app.page);
   const scale = Math.min(PNG_SCALE, LARGEST_CANVAS_SIDE / width, LARGEST_CANVAS_SIDE / height,
     Math.sqrt(LARGEST_CANVAS_AREA / (width * height)));
+  const { blob, pixels } = await pngOf(drawing, width, height, scale);
+  if (!blob) {
+    await showMessage('错误', `无法导出文件“${name}”：\n页面太大，无法生成图片`, true);
+    return;
+  }
+  app.download(name, blob);
+  app.lastPng = { name, ...pixels };
+}
+
+// The page drawn on white at `scale` as a PNG (null when the browser cannot make it), and its size.
+async function pngOf(drawing, width, height, scale) {
   const canvas = document.createElement('canvas');
   canvas.width = Math.floor(width * scale);
   canvas.height = Math.floor(height * scale);
@@ -48,12 +65,7 @@ export async function exportPagePng(context) {
   picture.scale(scale, scale);
   drawing.drawAll(picture);
   const blob = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
-  if (!blob) {
-    await showMessage('错误', `无法导出文件“${name}”：\n页面太大，无法生成图片`, true);
-    return;
-  }
-  app.download(name, blob);
-  app.lastPng = { name, width: canvas.width, height: canvas.height };
+  return { blob, pixels: { width: canvas.width, height: canvas.height } };
 }
 
 // Every page, each on a sheet of its own with its title, then the browser's print dialog (where
@@ -62,24 +74,46 @@ export async function printAllPages(context) {
   const { app } = context;
   if (!app.result) return;
   const box = document.getElementById('print-pages');
-  box.textContent = '';
-  for (let page = 0; page < app.result.pages.length; ++page) {
+  const progress = document.getElementById('progress');
+  clearPrintPages(box);
+  const count = app.result.pages.length;
+  for (let page = 0; page < count; ++page) {
+    if (count > 1) progress.textContent = `正在准备打印：第 ${page + 1} 页，共 ${count} 页`;
     const { drawing, width, height } = await headedPage(context, page);
     const sheet = document.createElement('section');
     sheet.className = 'print-page';
-    sheet.innerHTML = drawing.svg(width, height);
-    const svg = sheet.firstElementChild;
-    svg.setAttribute('preserveAspectRatio', 'xMinYMin meet');
-    svg.style.width = `${LARGEST_ENLARGEMENT * width}px`;
-    svg.style.height = `${LARGEST_ENLARGEMENT * height}px`;
+    if (drawing.items.length > LARGEST_PRINTED_AS_TEXT) {
+      sheet.appendChild(await pagePicture(drawing, width, height));
+    } else {
+      sheet.innerHTML = drawing.svg(width, height);
+      const svg = sheet.firstElementChild;
+      svg.setAttribute('preserveAspectRatio', 'xMinYMin meet');
+      svg.style.width = `${LARGEST_ENLARGEMENT * width}px`;
+      svg.style.height = `${LARGEST_ENLARGEMENT * height}px`;
+    }
     box.appendChild(sheet);
   }
-  app.printedPages = app.result.pages.length;
+  if (progress.textContent.startsWith('正在准备打印')) progress.textContent = '';
+  app.printedPages = count;
   await document.fonts.ready;
-  window.addEventListener('afterprint', () => {
-    box.textContent = '';
-  }, { once: true });
+  await Promise.all([...box.querySelectorAll('img')].map((img) => img.decode().catch(() => {})));
+  window.addEventListener('afterprint', () => clearPrintPages(box), { once: true });
   if (!app.keepPrintPages) window.print();
+}
+
+// A page too large to print as text, drawn to the sheet's size as a PNG.
+async function pagePicture(drawing, width, height) {
+  const { blob } = await pngOf(drawing, width, height, Math.min(1, PRINT_PICTURE_SIDE / Math.max(width, height)));
+  const img = document.createElement('img');
+  img.src = URL.createObjectURL(blob);
+  img.alt = '';
+  return img;
+}
+
+// Takes the printed pages out of the document, with the pictures they hold.
+function clearPrintPages(box) {
+  for (const img of box.querySelectorAll('img')) URL.revokeObjectURL(img.src);
+  box.textContent = '';
 }
 
 export async function exportHandout(context, format) {

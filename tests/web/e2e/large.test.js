@@ -88,3 +88,19 @@ test('the first tableau of a 99 x 400 model is drawn with its pivot, and the tab
     assert.ok(tab <= 3 * native, `${tab} bytes in the tab against ${native} in orvessa-cli`);
   }
 });
+
+// Printing a run of such pages: tens of thousands of texts a page go to their sheets as pictures,
+// so that the browser makes the PDF, one sheet a page, in seconds rather than never.
+test('every page of the 99 x 400 run is printed, the large ones as pictures', async () => {
+  await page.evaluate(() => { window.orvessa.keepPrintPages = true; });
+  const start = Date.now();
+  await h.choose(page, 'export-menu', 'export-pdf');
+  const pages = await page.evaluate(() => window.orvessa.result.pages.length);
+  await page.waitForFunction((n) => window.orvessa.printedPages === n && document.querySelectorAll('#print-pages .print-page').length === n,
+    pages, { timeout: 240000 });
+  console.log(`${pages} pages ready to print after ${((Date.now() - start) / 1000).toFixed(1)} s`);
+  const pictures = await page.evaluate(() => document.querySelectorAll('#print-pages .print-page img').length);
+  assert.ok(pictures >= pages - 1, `${pictures} of ${pages} sheets are pictures`);
+  const pdf = String(await page.pdf({ preferCSSPageSize: true }));
+  assert.equal((pdf.match(/\/Type\s*\/Page[^s]/g) || []).length, pages);
+});
