@@ -141,7 +141,8 @@ expectText "$(pdfText route_shortest)" "第6阶段" "最优路线：A→B1→C2�
 
 # An exercise sheet and its key: both compile, and every table of the worksheet is empty of
 # numbers (its frame's labels only), as the student gets it.
-for example in production.lp transport.tp hungarian_5x5.asg integer_branch.IP goal_three_priorities.OP project_pert.cpm; do
+for example in production.lp transport.tp hungarian_5x5.asg integer_branch.IP goal_three_priorities.OP project_pert.cpm \
+    allocate_factories.dp shortest_dijkstra.nw mincost_value.nw; do
   name=${example%.*}
   "$cli" --exercises 2 --format latex "$examples/$example" > "$name-sheet.tex" || true
   "$cli" --exercises 2 --key --format latex "$examples/$example" > "$name-key.tex" || true
