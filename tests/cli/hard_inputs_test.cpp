@@ -194,6 +194,9 @@ TEST(CliBytes, InvalidUtf8IsWrittenAsTheReplacementCharacter) {
         "min\r\n3 \xff" "1\r\n2 4\r\n",
         "min\r\n3 1 | 5\xff\r\n2 4 | 5\r\n5 5\r\n",
         "min z = P1d1+ + P2d2-\r\nwhen\r\nx1 + x2 + d1- - d1+ = 4\xff\r\nx1 + d2- - d2+ = 3\r\n",
+        "knapsack 10\r\n3 4 3\xff\r\n4 5 2\r\n",
+        "cpm\r\nA 3 -\xff\r\nB 2 A\r\n",
+        "shortest a c\r\na - b 1\xff\r\nb - c 2\r\n",
     };
     const std::vector<std::vector<std::string>> formats{{}, {"--json"}, {"--format", "markdown"}, {"--format", "latex"}};
     for (const char* model : models) {
