@@ -416,7 +416,8 @@ void FrmDispTable::Display_table() {
 std::vector<QAbstractButton*> FrmDispTable::practiceToggles() const {
     std::vector<QAbstractButton*> toggles;
     for (const char* name : {"assignmentPracticeToggle", "transportPracticeToggle", "treePracticeToggle",
-                             "enumerationPracticeToggle", "projectPracticeToggle", "dpPracticeToggle", "practiceToggle"}) {
+                             "enumerationPracticeToggle", "projectPracticeToggle", "dpPracticeToggle", "networkPracticeToggle",
+                             "practiceToggle"}) {
         if (auto* toggle = findChild<QAbstractButton*>(QString::fromLatin1(name))) toggles.push_back(toggle);
     }
     return toggles;

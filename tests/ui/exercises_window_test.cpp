@@ -68,6 +68,7 @@ private slots:
     void generateWritesEveryFileChosen();
     void aFolderThatIsNotThereIsTold();
     void anotherExerciseReplacesTheModelUndoably();
+    void anotherExerciseStandsInEveryKindsPractice();
     void theFileMenuOpensTheDialog();
 };
 
@@ -138,6 +139,35 @@ void ExercisesWindowTest::anotherExerciseReplacesTheModelUndoably() {
     QCOMPARE(bench.presenter.shown.size(), std::size_t{1});
     bench.editor()->undo();
     QCOMPARE(bench.editor()->toPlainText(), kProduction);
+}
+
+void ExercisesWindowTest::anotherExerciseStandsInEveryKindsPractice() {
+    // Each kind's practice has a panel of its own; the button must stand over every one of them.
+    const struct {
+        const char* kind;
+        QString text;
+    } cases[] = {
+        {"assignment", QStringLiteral("min\n4 8 7\n7 9 17\n6 9 12")},
+        {"transportation", QString::fromStdString(kTransport)},
+        {"project", QStringLiteral("cpm\nA 3 -\nB 4 A\nC 2 A\nD 5 B, C")},
+        {"dynamic programming", QStringLiteral("knapsack 10\n3 4 3\n4 5 2\n5 6 2")},
+        {"network", QStringLiteral("shortest v1 v4\nv1 - v2 2\nv1 - v3 5\nv2 - v3 2\nv2 - v4 7\nv3 - v4 3")},
+    };
+    for (const auto& c : cases) {
+        Workbench bench;
+        bench.type(c.text);
+        bench.trigger("mnuCheck");
+        QVERIFY2(bench.processEnabled(), c.kind);
+        bool shown = false;
+        ViewerWatch watch([&](FrmDispTable& viewer) {
+            viewer.startPractice();
+            auto* another = viewer.findChild<QPushButton*>(QStringLiteral("btnAnotherExercise"));
+            shown = viewer.practising() && !another->isHidden();
+            return false;
+        });
+        bench.trigger("MnuGuoCheng");
+        QVERIFY2(shown, c.kind);
+    }
 }
 
 void ExercisesWindowTest::theFileMenuOpensTheDialog() {
