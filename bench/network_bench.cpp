@@ -17,17 +17,18 @@
 
 namespace {
 
-// Random lengths 1 to 50 on 400 edges among v1 .. v60, the same every run.
+// Random lengths 1 to 50 on 400 edges among v1 .. v60, the same every run; its lines end with
+// CR LF, as every model text's do.
 std::string boundNetwork(const std::string& problem) {
     std::mt19937 random(5);
     std::uniform_int_distribution<int> vertex(1, 60), length(1, 50);
     std::set<std::pair<int, int>> taken;
-    std::string text = problem + "\n";
+    std::string text = problem + "\r\n";
     while (taken.size() < 400) {
         const int a = vertex(random), b = vertex(random);
         if (a == b || taken.count({a, b}) || taken.count({b, a})) continue;
         taken.insert({a, b});
-        text += "v" + std::to_string(a) + " - v" + std::to_string(b) + " " + std::to_string(length(random)) + "\n";
+        text += "v" + std::to_string(a) + " - v" + std::to_string(b) + " " + std::to_string(length(random)) + "\r\n";
     }
     return text;
 }
@@ -87,6 +88,10 @@ void solveAndDrawEveryPage(benchmark::State& state, const std::string& problem, 
         const orv::kinds::Solved solved = orv::kinds::solveText(text, request, sink);
         const orv::PageSource source = orv::pageSourceOf(solved.run, text);
         const std::vector<orv::Page> pages = orv::pagesOf(source);
+        if (pages.size() < 2) {
+            state.SkipWithError("the network was not solved");
+            return;
+        }
         for (const orv::Page& page : pages) orv::drawPage(source, page, surface);
         state.counters["pages"] = static_cast<double>(pages.size());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -34,8 +35,9 @@ bool segmentMeetsBox(PagePoint p, PagePoint q, double halfWidth, const PageRect&
     return true;
 }
 
-// The grid's cell size: about a label's width, so that a label meets a few cells.
-constexpr double kCellSize = 64.0;
+// The grid's cell size: about a short label's width, so that a label meets a few cells and each cell
+// lists only the lines that pass close by.
+constexpr double kCellSize = 32.0;
 
 std::int64_t cellOf(double x, double y) {
     const auto cx = static_cast<std::int64_t>(std::floor(x / kCellSize));
@@ -66,10 +68,36 @@ void LabelObstacles::clear() {
     boxes_.clear();
     cells_.clear();
     width_ = 1.0;
+    searchPlaces_ = searchBudget_;
+}
+
+bool LabelObstacles::takeSearchPlace() {
+    if (searchPlaces_ == 0) return false;
+    --searchPlaces_;
+    return true;
 }
 
 void LabelObstacles::file(int index, PageRect reach, double pad) {
     forCells(reach, pad, [&](std::int64_t cell) { cells_[cell].push_back(index); });
+}
+
+void LabelObstacles::fileSegment(int index, PagePoint p, PagePoint q, double pad) {
+    // Points along the line no farther apart than a quarter cell, each filed with a square that
+    // reaches half a step beyond the pad: a box the widened line meets then shares a cell with one
+    // of them. A long slanting line is so filed under the cells it crosses, not every cell of its
+    // bounding box, which in a picture of hundreds of lines would hold nearly all of them.
+    constexpr double kStep = kCellSize / 4;
+    const double length = std::hypot(q.x - p.x, q.y - p.y);
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kStep)));
+    const double reach = pad + kStep / 2;
+    for (int k = 0; k <= pieces; ++k) {
+        const double t = static_cast<double>(k) / pieces;
+        const PagePoint at{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+        forCells({at.x, at.y, at.x, at.y}, reach, [&](std::int64_t cell) {
+            std::vector<int>& listed = cells_[cell];
+            if (listed.empty() || listed.back() != index) listed.push_back(index);
+        });
+    }
 }
 
 void LabelObstacles::addBox(const PageRect& box) {
@@ -83,8 +111,7 @@ void LabelObstacles::lineRelative(double dx, double dy) { line(CurrentX(), Curre
 
 void LabelObstacles::line(double x1, double y1, double x2, double y2) {
     segments_.push_back({{x1, y1}, {x2, y2}, width_ / 2});
-    file(static_cast<int>(segments_.size()) - 1, {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)},
-         width_ / 2 + kLabelClearance);
+    fileSegment(static_cast<int>(segments_.size()) - 1, {x1, y1}, {x2, y2}, width_ / 2 + kLabelClearance);
     ForwardingSurface::line(x1, y1, x2, y2);
 }
 
@@ -104,11 +131,11 @@ void LabelObstacles::fillPolygon(const std::vector<PagePoint>& corners) {
     if (b.right - b.left <= kSmallShape && b.bottom - b.top <= kSmallShape) addBox(b);
 }
 
-int LabelObstacles::conflicts(double x, double y, const std::string& text) const {
-    return conflicts(PageRect{x, y, x + textWidth(text), y + kLabelTextHeight});
+int LabelObstacles::conflicts(double x, double y, const std::string& text, int atMost) const {
+    return conflicts(PageRect{x, y, x + textWidth(text), y + kLabelTextHeight}, atMost);
 }
 
-int LabelObstacles::conflicts(const PageRect& b) const {
+int LabelObstacles::conflicts(const PageRect& b, int atMost) const {
     // Each obstacle near the box once: the cells it is filed under may be several.
     seen_.resize(segments_.size() + boxes_.size() + 1, 0);
     ++query_;
@@ -117,6 +144,7 @@ int LabelObstacles::conflicts(const PageRect& b) const {
         const auto found = cells_.find(cell);
         if (found == cells_.end()) return;
         for (const int index : found->second) {
+            if (count >= atMost) return;
             const std::size_t slot = index >= 0 ? static_cast<std::size_t>(index) : segments_.size() + static_cast<std::size_t>(-index - 1);
             if (seen_[slot] == query_) continue;
             seen_[slot] = query_;
@@ -150,7 +178,8 @@ PageRect placeLabel(LabelObstacles& s, const std::vector<PagePoint>& places, con
     for (PagePoint at : places) {
         at.x = std::clamp(at.x, within.left + 2, std::max(within.left + 2, within.right - width - 2));
         at.y = std::clamp(at.y, within.top + 2, within.bottom - kLabelTextHeight - 2);
-        const int count = s.conflicts(at.x, at.y, text);
+        // Counting stops where this place can no longer meet fewer things than the best so far.
+        const int count = s.conflicts(at.x, at.y, text, best ? fewest : std::numeric_limits<int>::max());
         if (!best || count < fewest) {
             best = at;
             fewest = count;
@@ -163,10 +192,11 @@ PageRect placeLabel(LabelObstacles& s, const std::vector<PagePoint>& places, con
         // another): the nearest clear spot round the first few places, ring by ring, if one is
         // near enough to be read as the label of what it names.
         const std::size_t centres = std::min(places.size(), kSearchedPlaces);
-        for (double r = kSearchStep; r <= kSearchReach && fewest > 0; r += kSearchStep) {
-            for (std::size_t c = 0; c < centres && fewest > 0; ++c) {
+        bool searching = true;
+        for (double r = kSearchStep; r <= kSearchReach && fewest > 0 && searching; r += kSearchStep) {
+            for (std::size_t c = 0; c < centres && fewest > 0 && searching; ++c) {
                 const PagePoint from = places[c];
-                for (double dx = -r; dx <= r && fewest > 0; dx += kSearchStep) {
+                for (double dx = -r; dx <= r && fewest > 0 && searching; dx += kSearchStep) {
                     for (double dy = -r; dy <= r; dy += kSearchStep) {
                         if (std::abs(dx) < r && std::abs(dy) < r) continue;  // inside the ring: tried before
                         const PagePoint at{from.x + dx, from.y + dy};
@@ -174,7 +204,11 @@ PageRect placeLabel(LabelObstacles& s, const std::vector<PagePoint>& places, con
                             at.y + kLabelTextHeight > within.bottom - 2) {
                             continue;
                         }
-                        if (s.conflicts(at.x, at.y, text) == 0) {
+                        if (!s.takeSearchPlace()) {
+                            searching = false;
+                            break;
+                        }
+                        if (s.conflicts(at.x, at.y, text, 1) == 0) {
                             best = at;
                             fewest = 0;
                             break;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,12 +18,18 @@ namespace orv {
 inline constexpr double kLabelTextHeight = 16.0;
 // Room kept between a label and what it must not touch.
 inline constexpr double kLabelClearance = 2.0;
+// How many places the crowded labels of one picture may try, all together, when every place
+// offered meets something: a few such labels are searched round to the end, but a picture where
+// nearly every place is taken (a network of hundreds of edges) is not searched round every label.
+inline constexpr int kLabelSearchPlaces = 20000;
 
 // Passes everything on to the picture's surface and notes what a label must keep clear of. What
 // was drawn before it watches (a grid) is no obstacle: a label may stand on it.
 class LabelObstacles final : public ForwardingSurface {
 public:
-    explicit LabelObstacles(DrawingSurface& target) : ForwardingSurface(target) {}
+    // `searchPlaces`: the picture's budget of places for its crowded labels, again after clear().
+    explicit LabelObstacles(DrawingSurface& target, int searchPlaces = kLabelSearchPlaces)
+        : ForwardingSurface(target), searchBudget_(searchPlaces), searchPlaces_(searchPlaces) {}
 
     void clear() override;
     void lineRelative(double dx, double dy) override;
@@ -30,17 +37,22 @@ public:
     void setLineStyle(LineStyle style, double width) override;
     void fillPolygon(const std::vector<PagePoint>& corners) override;
 
-    // How many things the text's box at (x, y) would meet; how many a box would (a framed label).
-    int conflicts(double x, double y, const std::string& text) const;
-    int conflicts(const PageRect& box) const;
+    // How many things the text's box at (x, y) would meet; how many a box would (a framed label);
+    // counted up to `atMost`, which is enough to compare two places.
+    int conflicts(double x, double y, const std::string& text, int atMost = std::numeric_limits<int>::max()) const;
+    int conflicts(const PageRect& box, int atMost = std::numeric_limits<int>::max()) const;
     // A box that labels keep clear of, though nothing is drawn there (yet).
     void keepClear(const PageRect& box);
+    // Takes one place from the picture's search budget; false once it is spent.
+    bool takeSearchPlace();
 
 private:
     void noteText(const std::string& text) override;
     void addBox(const PageRect& box);
     // Files obstacle `index` under every cell of the grid that its box, widened by `pad`, reaches.
     void file(int index, PageRect reach, double pad);
+    // Files segment `index` from p to q under the cells that it, widened by `pad`, reaches.
+    void fileSegment(int index, PagePoint p, PagePoint q, double pad);
 
     struct Segment {
         PagePoint p, q;
@@ -49,6 +61,8 @@ private:
     std::vector<Segment> segments_;
     std::vector<PageRect> boxes_;
     double width_ = 1.0;
+    int searchBudget_;
+    int searchPlaces_;
     // A coarse grid over the page: each cell lists the obstacles that reach into it (segments by
     // their index, boxes after them by -1 - index), so that a label is checked only against what
     // is near it; a network of thousands of arcs is labelled in a blink.
