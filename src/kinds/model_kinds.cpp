@@ -246,6 +246,7 @@ const std::vector<Kind>& modelKinds() {
          .methodWords = {"kruskal", "breakcycle", "prim"},
          .methodMisfit = "does not apply to a network: use kruskal, breakcycle or prim (the methods of a tree problem)",
          .textRefusal = networkOptionRefusal,
+         .ownMethodTitle = networkMethodTitle,
          .check = checkNetwork,
          .solve = solveNetwork,
          .variants = kNetworkVariants},
@@ -487,6 +488,14 @@ std::string methodTitle(const Kind& kind, const SolveChoices& choices) {
         }
     }
     return title;
+}
+
+std::string methodTitle(const Kind& kind, const std::string& text, const SolveChoices& choices) {
+    if (kind.ownMethodTitle) {
+        std::string own = kind.ownMethodTitle(text);
+        if (!own.empty()) return own;
+    }
+    return methodTitle(kind, choices);
 }
 
 bool offers(const ChoiceItem& item, const std::string& text) {

@@ -184,6 +184,10 @@ struct Kind {
     // has one of its own): the refusal, or nothing. Null when every text honours every option.
     std::optional<std::string> (*textRefusal)(const std::string& text, const std::vector<std::string>& given,
                                               const SolveChoices& chosen) = nullptr;
+    // The method a text's own problem has, where its line 1 rather than a choice decides it (a
+    // network's shortest path is found by Dijkstra's labels whatever tree method is chosen): its
+    // banner title, or "" to take the choices' titles. Null when the choices alone decide.
+    std::string (*ownMethodTitle)(const std::string& text) = nullptr;
     // Reads the text; a fault goes to the sink (and its place into the result). Quick: callers
     // run it on their own thread.
     Checked (*check)(const std::string& text, MessageSink& sink) = nullptr;
@@ -217,6 +221,8 @@ std::string_view kindNameOf(const std::string& text);
 // joined by "·" ("伏格尔法·位势法"). On-off choices (Bland's rule, best-bound order) are left
 // out: they change how the method goes, not which it is.
 std::string methodTitle(const Kind& kind, const SolveChoices& choices);
+// The same for the text that is solved: its problem's own method where it has one.
+std::string methodTitle(const Kind& kind, const std::string& text, const SolveChoices& choices);
 
 // Whether a choice's condition holds among `choices`.
 bool applies(const Choice& choice, const SolveChoices& choices);

@@ -36,6 +36,20 @@ std::optional<std::string> networkOptionRefusal(const std::string& text, const s
            " of line 1: only a spanning tree (tree) has a choice of method";
 }
 
+// Every problem but a spanning tree has one method, which the menu's tree choice does not name.
+std::string networkMethodTitle(const std::string& text) {
+    const network::NetworkParse parse = network::parseNetwork(text);
+    if (!parse.model) return {};
+    switch (parse.model->problem) {
+        case network::Problem::Shortest: return "最短路：Dijkstra标号法";
+        case network::Problem::AllPairs: return "最短路：Floyd算法";
+        case network::Problem::Tree: return {};
+        case network::Problem::MaxFlow: return "最大流：标号法";
+        case network::Problem::MinCost: return parse.model->flowValue ? "最小费用流：逐次最短路法" : "最小费用最大流：逐次最短路法";
+    }
+    return {};
+}
+
 Run solveNetwork(const std::string&, const Checked& checked, const SolveRequest& request) {
     if (checked.rejected()) return NetworkRunPtr();
     network::NetworkOptions options;

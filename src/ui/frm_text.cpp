@@ -487,7 +487,7 @@ bool FrmText::solveEditorModel(bool summary) {
     }
     kinds::SolveRequest request;
     request.choices = methodChoice_->chosen(model);
-    const std::string heading = std::string(kinds::kindNameOf(model)) + "  " + kinds::methodTitle(kind, request.choices);
+    const std::string heading = std::string(kinds::kindNameOf(model)) + "  " + kinds::methodTitle(kind, model, request.choices);
     request.choices.set("nodeLimit", std::to_string(state_.NodeLimit));
     const std::optional<kinds::Run> run = runSolve(kind, model, checked, std::move(request));
     if (closeAfterRun_) {

@@ -188,5 +188,29 @@ TEST(ModelKinds, ABlandRuleAppliesToTheExactMethodsAndToGoalModels) {
     EXPECT_TRUE(applies(blandOf(K::Goal), choicesFor(kindNamed(K::Goal), "", {})));
 }
 
+// The banner names the method the run takes: a network's line 1 decides it, save for a spanning
+// tree, whose method is the chosen one.
+TEST(ModelKinds, ANetworksMethodTitleIsItsProblemsOwn) {
+    const Kind& network = kindNamed(K::Network);
+    SolveChoices prim;
+    prim.set("method", "prim");
+    const struct {
+        const char* text;
+        const char* title;
+    } cases[] = {
+        {"shortest v1 v3\nv1 - v2 2\nv2 - v3 1\n", "最短路：Dijkstra标号法"},
+        {"allpairs\nv1 -> v2 4\nv2 -> v1 1\n", "最短路：Floyd算法"},
+        {"tree\nv1 - v2 2\nv2 - v3 1\n", "最小生成树：Prim法"},
+        {"maxflow s t\ns -> a 6\na -> t 4\n", "最大流：标号法"},
+        {"mincost s t\ns -> a 6 1\na -> t 4 2\n", "最小费用最大流：逐次最短路法"},
+        {"mincost s t 3\ns -> a 6 1\na -> t 4 2\n", "最小费用流：逐次最短路法"},
+        // A text that does not read keeps the choice's title; its checker names the fault.
+        {"shortest v1\n", "最小生成树：Prim法"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(methodTitle(network, c.text, choicesFor(network, c.text, prim)), c.title) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace orv::kinds
