@@ -1,7 +1,9 @@
 // The main window and the step viewer with a network in the editor: solve, the viewer's pages
 // and words, the tree method's menu, a fault's place, and practice clicked on the page.
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -162,6 +164,45 @@ private slots:
         QVERIFY(finish->isVisibleTo(&floyd));
         finish->click();
         QCOMPARE(floydVerdict->text(), QStringLiteral("还有会变小的元素没有找到。"));
+    }
+
+    // A maximum flow solved, its rounds paged, then practised: a label with the wrong sign, the
+    // right one, θ typed; the page moves to the next round.
+    void aMaximumFlowSolvedPagedAndPractised() {
+        Workbench bench;
+        bench.type(QStringLiteral("maxflow vs vt\nvs -> v1 8 3\nvs -> v2 7 0\nv1 -> v2 5 2\nv1 -> vt 9 1\nv2 -> vt 6 2"));
+        bench.trigger("mnuCheck");
+        QVERIFY(bench.presenter.shown.back().text.contains(QStringLiteral("最大流量：14\r\n")));
+        FrmDispTable viewer(bench.state);
+        viewer.resize(1000, 600);
+        viewer.Display_table();
+        QCOMPARE(viewer.lastPage(), 4);  // the network, four rounds, the result
+        bench.state.StepIndex = 1;
+        viewer.Display_table();
+        QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("lbState"))->text(), QStringLiteral("第2轮"));
+        viewer.findChild<QPushButton*>(QStringLiteral("networkPracticeToggle"))->click();
+        QCOMPARE(bench.state.StepIndex, 0);
+        auto* canvas = viewer.findChild<QWidget*>(QStringLiteral("pageCanvas"));
+        auto* verdict = viewer.findChild<QLabel*>(QStringLiteral("networkVerdict"));
+        auto* sign = viewer.findChild<QComboBox*>(QStringLiteral("flowSign"));
+        auto* number = viewer.findChild<QLineEdit*>(QStringLiteral("flowNumber"));
+        QVERIFY(sign->isVisibleTo(&viewer));
+        number->setText(QStringLiteral("5"));
+        sign->setCurrentIndex(1);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, centreOf(bench, 1));
+        QVERIFY(verdict->text().startsWith(QStringLiteral("符号不对")));
+        sign->setCurrentIndex(0);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, centreOf(bench, 1));
+        QVERIFY(verdict->text().startsWith(QStringLiteral("对：v1得到标号(+vs, 5)")));
+        number->setText(QStringLiteral("7"));
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, centreOf(bench, 2));
+        number->setText(QStringLiteral("5"));
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, centreOf(bench, 3));
+        QVERIFY(verdict->text().startsWith(QStringLiteral("对：vt得到标号(+v1, 5)")));
+        viewer.findChild<QPushButton*>(QStringLiteral("flowTheta"))->click();
+        QVERIFY(verdict->text().startsWith(QStringLiteral("对：θ=5")));
+        QCOMPARE(bench.state.StepIndex, 1);
+        QCOMPARE(viewer.lastPage(), 1);
     }
 };
 
