@@ -216,6 +216,30 @@ test('a network: its pictures and table, a tree by the chosen method, and 说明
   assert.ok(words.every((w) => w !== ''), 'every page has its words');
 });
 
+test('flows, opened from their files: a round of labels with its backward arc, the cut, W(f) with its distances', async () => {
+  await h.openExample(page, 'maxflow_backward_arc.nw');
+  await page.waitForFunction(() => window.orvessa.kind === 'network');
+  await page.click('#solve');
+  await page.waitForFunction(() => /最大流量：9/.test(document.getElementById('summary').textContent));
+  await h.waitForState(page, '网络图');
+  for (let step = 1; step <= 4; ++step) await page.keyboard.press('ArrowRight');
+  await h.waitForState(page, '第4轮');
+  const texts = await h.printed(page);
+  assert.ok(texts.some((t) => t.text === '(5,5)−2' && t.color === '200,0,0'), 'the backward arc in red with −θ');
+  assert.ok((await page.evaluate(() => window.orvessa.result.words))[4].includes('a得到标号(−b, min{5, 2}=2)'));
+  await page.keyboard.press('End');
+  await h.waitForState(page, '结果');
+  assert.ok((await page.evaluate(() => window.orvessa.result.words)).at(-1).includes('容量6+3=9'));
+
+  await h.openExample(page, 'mincost_value.nw');
+  await page.click('#solve');
+  await page.waitForFunction(() => /最小费用：48/.test(document.getElementById('summary').textContent));
+  await h.waitForState(page, '网络图');
+  await page.keyboard.press('ArrowRight');
+  await h.waitForState(page, '第1轮');
+  assert.ok((await h.printed(page)).some((t) => t.text === 'd=4'), 'the cheapest path to vt is 4 long');
+});
+
 test('a network practised: a wrong vertex told why without the answer, the pages as far as the student has come', async () => {
   await h.openExample(page, 'shortest_dijkstra.nw');
   await page.waitForFunction(() => window.orvessa.kind === 'network');
