@@ -508,6 +508,11 @@ bool isProjectText(const std::string& text) {
         lower == "when") {
         return false;
     }
+    // A "|" marks a transportation table's supplies, which no activity or arc holds: a table
+    // under a misspelt min is the transportation checker's to name.
+    for (std::size_t k = i + 1; k < lines.size(); ++k) {
+        if (lines[k].text.find(U'|') != std::u32string::npos) return false;
+    }
     ++i;
     while (i < lines.size() && isBlankLine(lines[i].text)) ++i;
     if (i == lines.size()) return false;
@@ -520,7 +525,14 @@ bool isProjectText(const std::string& text) {
         next.skipBlanks();
         return next.rest().starts_with(U"->");
     }
-    return isName(start) && isNumber(next.word());
+    if (!isName(start) || !isNumber(next.word())) return false;
+    // M over numbers and M's only is a row of a matrix under a misspelt min, M being the cell no
+    // pair may take; an activity named M has its predecessors or its - after its times.
+    if (start != U"M") return true;
+    for (std::u32string_view w = next.word(); !w.empty(); w = next.word()) {
+        if (w != U"M" && !isNumber(w)) return true;
+    }
+    return false;
 }
 
 ProjectParse parseProject(const std::string& text) {
