@@ -34,8 +34,9 @@ constexpr double kHitDistance = 6.0;
 constexpr std::size_t kFarSearchLines = 60;
 constexpr int kCircleSides = 32;
 // A picture's labels each have a few dozen places offered beside their line; where all of them meet
-// something, a textbook's network tries a few more, but at hundreds of edges nearly every place is
-// taken and a search round every label would cost each page seconds.
+// something, a picture of a textbook's size searches round them as every picture does, but at
+// hundreds of edges nearly every place is taken and a search round every label would cost each
+// page seconds: there the crowded labels share this many further places.
 constexpr int kCrowdedLabelSearch = 600;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
@@ -325,7 +326,7 @@ NetworkPicture plainPicture(const NetworkModel& model) {
 
 void drawNetworkPicture(DrawingSurface& target, const NetworkLayout& layout, PagePoint origin,
                         const std::vector<std::string>& names, const NetworkPicture& picture) {
-    LabelObstacles s(target, kCrowdedLabelSearch);
+    LabelObstacles s(target, picture.lines.size() <= kFarSearchLines ? kLabelSearchPlaces : kCrowdedLabelSearch);
     const std::vector<Drawn> drawn = drawnLines(layout, origin, picture);
     for (std::size_t k = 0; k < picture.lines.size(); ++k) drawLine(s, picture.lines[k], drawn[k]);
     for (std::size_t v = 0; v < layout.centres.size(); ++v) {
