@@ -34,19 +34,19 @@ std::string boundNetwork(const std::string& problem) {
 }
 
 // The same for a flow: 400 arcs with capacities 1 to 50 (and, for a minimum cost, costs 1 to 20)
-// from v1 to v60.
+// from v1 to v60, its lines ending with CR LF too.
 std::string boundFlow(const std::string& problem) {
     std::mt19937 random(5);
     std::uniform_int_distribution<int> vertex(1, 60), capacity(1, 50), cost(1, 20);
     std::set<std::pair<int, int>> taken;
-    std::string text = problem + "\n";
+    std::string text = problem + "\r\n";
     while (taken.size() < 400) {
         const int a = vertex(random), b = vertex(random);
         if (a == b || taken.count({a, b})) continue;
         taken.insert({a, b});
         text += "v" + std::to_string(a) + " -> v" + std::to_string(b) + " " + std::to_string(capacity(random));
         if (problem.starts_with("mincost")) text += " " + std::to_string(cost(random));
-        text += "\n";
+        text += "\r\n";
     }
     return text;
 }
