@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "common/text.h"
 
@@ -38,12 +39,23 @@ std::string tickNumberText(double value, double step) {
     return text;
 }
 
+namespace {
+
+// Marks that close a clause or a bracket never begin a line, as Chinese typesetting has it: such a
+// mark stays at the end of the line before, a little past the width.
+bool closesAClause(char32_t c) {
+    static constexpr std::u32string_view kMarks = U"，。；：！？、）】》」』”’,.;:!?)]";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+
+}  // namespace
+
 std::vector<std::string> wrappedLines(const std::string& text, double width, const DrawingSurface& surface) {
     std::vector<std::string> lines;
     std::string line;
     for (const char32_t c : decodeUtf8(text)) {
         const std::string character = encodeUtf8(std::u32string(1, c));
-        if (!line.empty() && surface.textWidth(line + character) > width) {
+        if (!line.empty() && !closesAClause(c) && surface.textWidth(line + character) > width) {
             lines.push_back(line);
             line.clear();
         }
