@@ -193,11 +193,12 @@ public:
         return practice_->state();
     }
     void practiceStop() { practice_.reset(); }
-    // A click at (x, y) of page `page`, measured by `surface` as the page was drawn.
-    std::string practiceClick(int page, double x, double y, bool handRows, val surface) {
+    // A click at (x, y) of page `page`, measured by `surface` as the page was drawn, with what is
+    // typed beside the page for it (a flow's sign and δ) as JSON.
+    std::string practiceClick(int page, double x, double y, bool handRows, const std::string& typedJson, val surface) {
         if (!practice_) return "{}";
         JsSurface js(std::move(surface));
-        return practice_->click(page, {x, y}, js, handRows);
+        return practice_->click(page, {x, y}, js, handRows, typedJson);
     }
     std::string practiceAnswer(const std::string& answerJson) { return practice_ ? practice_->answer(answerJson) : "{}"; }
     std::string practiceHint() { return practice_ ? practice_->hint() : "{}"; }

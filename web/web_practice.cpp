@@ -74,9 +74,8 @@ bool WebPractice::offered(const kinds::Run& run, const std::string& modelText) {
     if (run.get<kinds::HundredthsRun>()) return !modelText.empty();
     if (const integer::IntegerRun* integerRun = run.get<integer::IntegerRun>()) return treeRun(*integerRun) || tableRun(*integerRun);
     if (const dp::DpRun* stages = run.get<dp::DpRun>()) return dp::DpPractice::available(*stages);
-    // A flow has a session of its own, which this page does not hold yet.
-    if (const network::NetworkRun* network = run.get<network::NetworkRun>()) return !network->model.flowProblem();
-    return run.get<transport::TransportRun>() || run.get<assignment::AssignmentRun>() || run.get<project::ProjectRun>();
+    return run.get<network::NetworkRun>() || run.get<transport::TransportRun>() || run.get<assignment::AssignmentRun>() ||
+           run.get<project::ProjectRun>();
 }
 
 WebPractice::WebPractice(const kinds::Run& run, std::string modelText, int equationSpacing, int tableauSpacing,
@@ -106,7 +105,8 @@ WebPractice::WebPractice(const kinds::Run& run, std::string modelText, int equat
         session_.emplace<Dp>(*stages);
         verdict_ = "从最后一个阶段做起：逐行填 f 和最优决策 x*，每填一项按“确定”。";
     } else if (const auto network = heldAs<kinds::NetworkRunPtr>(run_)) {
-        session_.emplace<Network>(network);
+        if (network->model.flowProblem()) session_.emplace<Flow>(network);
+        else session_.emplace<Network>(network);
     } else if (const assignment::AssignmentRun* matrix = run_.get<assignment::AssignmentRun>()) {
         const Assignment& started = session_.emplace<Assignment>(*matrix);
         verdict_ = started.stage() == Assignment::Stage::Infeasible
@@ -166,9 +166,19 @@ void WebPractice::refresh() {
         if (reached >= 0 && static_cast<std::size_t>(reached) + 1 < pages_.size()) pages_.erase(pages_.begin() + reached + 1, pages_.end());
     }
     // A network's pages go as far as the step being worked on: the network page, then a page a step.
-    if (const auto* network = std::get_if<Network>(&session_); network && !network->finished()) {
-        pages_.resize(std::min(pages_.size(), static_cast<std::size_t>(network->shown().step + 2)));
-    }
+    if (const auto work = networkWork()) pages_.resize(std::min(pages_.size(), static_cast<std::size_t>(work->step + 2)));
+}
+
+const network::NetworkRun* WebPractice::networkRun() const {
+    if (const auto* network = std::get_if<Network>(&session_)) return &network->run();
+    if (const auto* flow = std::get_if<Flow>(&session_)) return &flow->run();
+    return nullptr;
+}
+
+std::optional<network::NetworkShown> WebPractice::networkWork() const {
+    if (const auto* network = std::get_if<Network>(&session_); network && !network->finished()) return network->shown();
+    if (const auto* flow = std::get_if<Flow>(&session_); flow && !flow->finished()) return flow->shown();
+    return std::nullopt;
 }
 
 int WebPractice::pageToShow() const {
@@ -196,10 +206,11 @@ int WebPractice::pageToShow() const {
         return std::clamp(number - kFirstPageNumber, 0, static_cast<int>(pages_.size()) - 1);
     }
     if (std::holds_alternative<Project>(session_)) return 0;
-    if (const auto* network = std::get_if<Network>(&session_)) {
+    if (networkRun()) {
         // Once every step is done, the result page.
-        if (network->finished()) return static_cast<int>(pages_.size()) - 1;
-        return std::clamp(network->shown().step + 1, 0, static_cast<int>(pages_.size()) - 1);
+        const auto work = networkWork();
+        if (!work) return static_cast<int>(pages_.size()) - 1;
+        return std::clamp(work->step + 1, 0, static_cast<int>(pages_.size()) - 1);
     }
     return static_cast<int>(pages_.size()) - 1;
 }
@@ -249,13 +260,13 @@ void WebPractice::draw(int page, DrawingSurface& surface) const {
         drawDpPage(stages->run(), shown, surface, stages);
         return;
     }
-    if (const auto* network = std::get_if<Network>(&session_)) {
+    if (const network::NetworkRun* network = networkRun()) {
         // The page being worked on shows the work so far; the pages before it are done and whole.
-        const network::NetworkShown work = network->shown();
+        const auto work = networkWork();
         const int step = shown.kind == PageKind::NetworkGraph ? -1 : shown.kind == PageKind::NetworkStep ? shown.tableau
-                                                                                                          : network->run().stepCount();
+                                                                                                          : network->stepCount();
         surface.setDrawingColor(0, 0, 0);
-        drawNetworkPage(network->run(), step, surface, step == work.step && !network->finished() ? &work : nullptr);
+        drawNetworkPage(*network, step, surface, work && step == work->step ? &*work : nullptr);
         return;
     }
     drawPage(source(), shown, surface);
@@ -367,10 +378,29 @@ std::string WebPractice::networkClicked(int page, PagePoint point, const Drawing
     return state();
 }
 
-std::string WebPractice::click(int page, PagePoint point, const DrawingSurface& surface, bool handRows) {
+std::string WebPractice::flowClicked(int page, PagePoint point, const DrawingSurface& surface, const std::string& typedJson) {
+    auto& flow = std::get<Flow>(session_);
+    // Only a maximum flow's labels are clicked, on the page of the round being worked on.
+    if (flow.finished() || !flow.run().maxFlow || page != flow.shown().step + 1) return state();
+    const auto vertex = vertexAt(networkLayout(flow.run(), surface), networkPictureOrigin(), point);
+    if (!vertex) return state();
+    const ordered_json typed = ordered_json::parse(typedJson, nullptr, false);
+    const bool forward = !typed.is_object() || !typed.contains("forward") || !typed["forward"].is_boolean() || typed["forward"].get<bool>();
+    const std::string number = typed.is_object() && typed.contains("number") && typed["number"].is_string() ? typed["number"].get<std::string>() : "";
+    const auto delta = practice::typedNumber(number);
+    if (!delta) {
+        verdict_ = "先选+或−，填δ（整数、小数或分数），再点击顶点。";
+        verdictKind_ = "note";
+        return state();
+    }
+    return judged(flow.label(*vertex, forward, *delta));
+}
+
+std::string WebPractice::click(int page, PagePoint point, const DrawingSurface& surface, bool handRows, const std::string& typedJson) {
     setPage(page);
     if (std::holds_alternative<Pivot>(session_)) return pivotClicked(page, point, surface, handRows);
     if (std::holds_alternative<Network>(session_)) return networkClicked(page, point, surface);
+    if (std::holds_alternative<Flow>(session_)) return flowClicked(page, point, surface, typedJson);
     if (auto* tree = std::get_if<Tree>(&session_)) {
         if (tree->question() != Tree::Question::NextNode || page < 0 || page >= static_cast<int>(pages_.size()) ||
             pages_[static_cast<std::size_t>(page)].kind != PageKind::IntegerTree) {
@@ -449,6 +479,18 @@ std::string WebPractice::answer(const std::string& answerJson) {
     }
     if (auto* network = std::get_if<Network>(&session_)) {
         if (given.contains("done")) return judged(network->finishStep());
+    }
+    if (auto* flow = std::get_if<Flow>(&session_); flow && !flow->finished()) {
+        if (given.contains("noPath")) return judged(flow->noPath());
+        if (given.contains("theta") && given["theta"].is_string()) {
+            const auto value = practice::typedNumber(given["theta"].get<std::string>());
+            if (!value) {
+                verdict_ = "先填θ：整数、小数或分数，如 3、1/2。";
+                verdictKind_ = "note";
+                return state();
+            }
+            return judged(flow->theta(*value));
+        }
     }
     if (auto* stages = std::get_if<Dp>(&session_)) {
         if (!trimBlanks(typed).empty() && !stages->finished()) {
@@ -648,6 +690,22 @@ std::string WebPractice::state() const {
                        out["done"] = network.question() == Network::Question::Entry;
                        out["doneCaption"] = "本步完成";
                        if (finished) endText = network.endText();
+                   },
+                   [&](const Flow& flow) {
+                       out["kind"] = "flow";
+                       finished = flow.finished();
+                       canUndo = flow.rightAnswers() > 0;
+                       prompt = flow.prompt();
+                       // A maximum flow's label is + or − with δ typed, then its vertex clicked;
+                       // θ is typed; the last round is declared, as the desktop's panel has it.
+                       if (!finished) {
+                           out["flow"] = {{"sign", flow.run().maxFlow.has_value()},
+                                          {"signOpen", flow.question() == Flow::Question::Label},
+                                          {"thetaOpen", flow.question() == Flow::Question::Theta},
+                                          {"placeholder", "δ或θ，如 3、1/2"},
+                                          {"noPathCaption", flow.run().minCost ? "没有路了" : "得不到标号"}};
+                       }
+                       if (finished) endText = flow.endText();
                    },
                    [&](const Assignment& matrix) {
                        out["kind"] = "assignment";

@@ -1,7 +1,7 @@
 // 练习模式 in the web edition: one practice session over the run on show, of whichever kind has
 // one (the simplex method's pivots, the branch-and-bound tree, the enumeration table, a
 // transportation table's check pages, the Hungarian method, a project network's times and critical
-// activities, a dynamic-programming run's tables and trace, a network's steps), the same sessions and verdicts as the
+// activities, a dynamic-programming run's tables and trace, a network's steps or its flow's rounds), the same sessions and verdicts as the
 // desktop's step viewer, and the pages as far as the student has come. The page asks it through
 // WebRun and reads every answer back as JSON.
 #pragma once
@@ -22,6 +22,7 @@
 #include "practice/assignment_practice.h"
 #include "practice/branch_bound_practice.h"
 #include "practice/enumeration_practice.h"
+#include "practice/flow_practice.h"
 #include "practice/network_practice.h"
 #include "practice/practice.h"
 #include "practice/project_practice.h"
@@ -45,10 +46,13 @@ public:
     std::string state() const;
 
     // A click at (x, y) of page `page` (a cell, a node's box, a zero or a line's label); `surface`
-    // measures texts as the page was drawn.
-    std::string click(int page, PagePoint point, const DrawingSurface& surface, bool handRows);
+    // measures texts as the page was drawn. A flow's label comes with what is typed beside the page:
+    // {"forward": true, "number": "3"}.
+    std::string click(int page, PagePoint point, const DrawingSurface& surface, bool handRows,
+                      const std::string& typedJson = "{}");
     // An answer that is no click: {"fate": n}, {"variable": position}, {"mark": true}, {"number":
-    // "3"}, {"optimal": true}, {"row": ["1", "1/2", ...]}, {"showRow": true}.
+    // "3"}, {"optimal": true}, {"row": ["1", "1/2", ...]}, {"showRow": true}, {"theta": "3"},
+    // {"noPath": true}.
     std::string answer(const std::string& answerJson);
     std::string hint();
     std::string undo();
@@ -69,6 +73,7 @@ private:
     using Project = practice::ProjectPractice;
     using Dp = dp::DpPractice;
     using Network = practice::NetworkPractice;
+    using Flow = practice::FlowPractice;
     // A table's practice: one session per check page, made when the student first comes to it.
     struct Transport {
         std::shared_ptr<const transport::TransportRun> run;
@@ -86,12 +91,15 @@ private:
     std::string pivotClicked(int page, PagePoint point, const DrawingSurface& surface, bool handRows);
     std::string movedOnText(std::size_t pivoted) const;
     std::string networkClicked(int page, PagePoint point, const DrawingSurface& surface);
-
+    std::string flowClicked(int page, PagePoint point, const DrawingSurface& surface, const std::string& typedJson);
+    // A network's practice (paths, trees or flows): its run and the work on the step it is at.
+    const network::NetworkRun* networkRun() const;
+    std::optional<network::NetworkShown> networkWork() const;
     kinds::Run run_;
     std::string modelText_;
     int equationSpacing_;
     int tableauSpacing_;
-    std::variant<std::monostate, Pivot, Tree, Table, Transport, Assignment, Project, Dp, Network> session_;
+    std::variant<std::monostate, Pivot, Tree, Table, Transport, Assignment, Project, Dp, Network, Flow> session_;
 
     // The pivots' practice: the run as far as the student has made it, the tableau whose new pivot
     // row is being typed, and the cell of the last wrong try.

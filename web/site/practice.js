@@ -1,9 +1,9 @@
 // 练习模式: the student works the run on show, one answer at a time, with the desktop's sessions
 // and verdicts (the worker holds the session, web/web_practice.h): a click on the page (a pivot, a
 // node's box, a cell, a zero, a line's label, an activity's arc, a vertex of the trace, a network's
-// vertex, edge or entry of D(k)) or an answer below it (a fate, a variable, √ or ×, a number, the
-// new pivot row, 选完了 or 本步完成), and 提示 and 撤销. The pages show only what the student has
-// come to.
+// vertex, edge or entry of D(k), a flow's vertex with the sign and δ chosen below) or an answer
+// below it (a fate, a variable, √ or ×, a number, the new pivot row, 选完了 or 本步完成, a flow's θ
+// or 得不到标号/没有路了), and 提示 and 撤销. The pages show only what the student has come to.
 
 const $ = (id) => document.getElementById(id);
 
@@ -55,7 +55,10 @@ export class Practice {
 
   // A click on the page at (x, y) of the page's own pixels.
   click(x, y) {
-    return this.send({ type: 'practiceClick', x, y, handRows: $('practice-hand-rows').checked });
+    const typed = this.state?.kind === 'flow'
+      ? { forward: $('practice-sign')?.value !== '−', number: $('practice-number')?.value ?? '' }
+      : {};
+    return this.send({ type: 'practiceClick', x, y, handRows: $('practice-hand-rows').checked, typed });
   }
 
   // The page was turned: a table's practice asks what that page asks.
@@ -90,6 +93,8 @@ export class Practice {
     $('practice-start-row').hidden = s.kind !== 'table';
     if (s.kind === 'table') $('practice-first-row').max = String(s.rows);
     const answers = $('practice-answers');
+    // A flow's sign and number stay as typed from one answer to the next, as δ often repeats.
+    const kept = { sign: $('practice-sign')?.value, number: $('practice-number')?.value };
     answers.textContent = '';
     const button = (text, onClick, id) => {
       const b = document.createElement('button');
@@ -135,12 +140,42 @@ export class Practice {
       button('确定', enter, 'practice-enter');
       field.focus();
     }
+    if (s.flow) this.renderFlow(answers, button, kept);
     if (s.optimal) button('方案已最优', () => this.answer({ optimal: true }), 'practice-optimal');
     if (s.done) button(s.doneCaption || '选完了', () => this.answer({ done: true }), 'practice-done');
     const row = $('practice-row');
     row.textContent = '';
     row.hidden = !s.rowEntry && !checks;
     if (s.rowEntry || checks) this.renderRow(row, checks, typed);
+  }
+
+  // A flow's answers: + or − and δ for the vertex clicked next (a maximum flow), θ, and the last
+  // round's 得不到标号 or 没有路了.
+  renderFlow(answers, button, kept) {
+    const flow = this.state.flow;
+    if (flow.sign) {
+      const sign = document.createElement('select');
+      sign.id = 'practice-sign';
+      sign.setAttribute('aria-label', '标号的符号');
+      for (const text of ['+', '−']) sign.add(new Option(text, text));
+      if (kept.sign) sign.value = kept.sign;
+      sign.disabled = !flow.signOpen;
+      answers.appendChild(sign);
+    }
+    const field = document.createElement('input');
+    field.type = 'text';
+    field.id = 'practice-number';
+    field.placeholder = flow.placeholder;
+    field.setAttribute('aria-label', flow.sign ? 'δ或θ' : 'θ');
+    field.autocomplete = 'off';
+    field.value = kept.number ?? '';
+    answers.appendChild(field);
+    const theta = () => this.answer({ theta: field.value });
+    field.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && flow.thetaOpen) theta();
+    });
+    button('θ', theta, 'practice-theta');
+    button(flow.noPathCaption, () => this.answer({ noPath: true }), 'practice-no-path');
   }
 
   // The new pivot row typed by hand: a field under each column's name, 检查 and 显示答案.

@@ -60,7 +60,8 @@ const answers = {
     return {};
   },
   practiceClick: (request, run) => ({
-    practice: JSON.parse(run.practiceClick(request.page, request.x, request.y, !!request.handRows, new RecordingSurface(measuring))),
+    practice: JSON.parse(run.practiceClick(request.page, request.x, request.y, !!request.handRows, JSON.stringify(request.typed || {}),
+      new RecordingSurface(measuring))),
   }),
   practiceAnswer: (request, run) => ({ practice: JSON.parse(run.practiceAnswer(JSON.stringify(request.answer))) }),
   practiceHint: (request, run) => ({ practice: JSON.parse(run.practiceHint()) }),

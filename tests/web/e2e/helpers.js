@@ -98,7 +98,51 @@ async function readDownload(item) {
   return Buffer.concat(chunks);
 }
 
+// Every answer of 练习模式 has come back from the worker.
+const settled = (page) => page.waitForFunction(() => window.orvessa.shown.pending.size === 0);
+const practised = (page) => page.evaluate(() => window.orvessa.practice.state);
+
+// A click on the page at the middle of a printed text.
+async function clickText(page, t) {
+  const box = await page.evaluate(() => document.querySelector('.page-sizer').getBoundingClientRect().toJSON());
+  await page.mouse.click(box.x + t.x + t.width / 2, box.y + t.y + 8);
+}
+
+// A flow's next answer, as the second 提示 names it (the only one when the round is over), given as
+// a student gives it: + or − chosen, δ typed and the vertex clicked in its circle; θ typed and
+// pressed; 得不到标号 or 没有路了 pressed. Gives what the hints said and the state after the answer.
+async function answerFlowFromHint(page) {
+  const hints = [];
+  for (;;) {
+    await page.click('#practice-hint');
+    await settled(page);
+    hints.push((await practised(page)).verdict);
+    if (hints.length === 2 || /按“/.test(hints[0])) break;
+  }
+  const told = hints[hints.length - 1];
+  const label = /^提示：下一个是(.+?)，标号\(([+−])(.+?), (.+?)\)。$/.exec(told);
+  const theta = /^提示：θ=(.+?)。$/.exec(told);
+  if (label) {
+    await page.selectOption('#practice-sign', label[2]);
+    await page.fill('#practice-number', label[4]);
+    for (const t of (await printed(page)).filter((p) => p.text === label[1])) {
+      await clickText(page, t);
+      await settled(page);
+      if ((await practised(page)).verdictKind !== 'note') break;
+    }
+  } else if (theta) {
+    await page.fill('#practice-number', theta[1]);
+    await page.click('#practice-theta');
+    await settled(page);
+  } else {
+    await page.click('#practice-no-path');
+    await settled(page);
+  }
+  return { hints, label, theta: theta && theta[1], state: await practised(page) };
+}
+
 module.exports = {
+  settled, practised, clickText, answerFlowFromHint,
   SITE, EXAMPLES, WORKED, openPage, started, solve, state, waitForState, printed, redPixels, choose, openExample, download,
   readDownload,
 };

@@ -115,6 +115,8 @@ async function practiseOnce(page) {
       tries = texts.map((t) => () => clickAt(t));
     }
     right = await until(tries.map((tryOne) => async () => { await tryOne(); await settle(); }));
+  } else if (state.kind === 'flow') {
+    right = await until([async () => { await h.answerFlowFromHint(page); }]);
   } else if (state.kind === 'assignment') {
     const zeros = (await h.printed(page)).filter((t) => t.text === '0');
     right = await until(zeros.map((zero) => async () => { await clickAt(zero); await settle(); }));
