@@ -59,8 +59,14 @@ std::string kindsJson() {
 }
 
 std::string textKindJson(const std::string& model) {
+    // The choices the text itself rules out (the tree methods for a network of another problem).
+    ordered_json idle = ordered_json::array();
+    for (const kinds::Choice* choice : kinds::allChoices()) {
+        if (choice->appliesToText && !choice->appliesToText(model)) idle.push_back(text(choice->id));
+    }
     return ordered_json{{"kind", text(kinds::kindOf(model).word)},
-                        {"fileType", kinds::fileTypeForText(model, kinds::defaultFileType())}}
+                        {"fileType", kinds::fileTypeForText(model, kinds::defaultFileType())},
+                        {"idle", idle}}
         .dump();
 }
 

@@ -57,6 +57,7 @@ Run solveDp(const std::string& text, const Checked& checked, const SolveRequest&
 Checked checkNetwork(const std::string& text, MessageSink& sink);
 Run solveNetwork(const std::string& text, const Checked& checked, const SolveRequest& request);
 std::string networkMethodTitle(const std::string& text);
+bool networkTakesTreeMethod(const std::string& text);
 std::optional<std::string> networkOptionRefusal(const std::string& text, const std::vector<std::string>& given,
                                                 const SolveChoices& chosen);
 

@@ -157,7 +157,8 @@ const Choice kTreeMethod{.key = "method",
                          .defaultWord = "kruskal",
                          .settingsKey = "network/tree_method",
                          .separator = "mnuNetworkMethods",
-                         .cliOption = "--method"};
+                         .cliOption = "--method",
+                         .appliesToText = networkTakesTreeMethod};
 
 // The options every kind takes.
 constexpr std::string_view kEveryKindOptions[] = {"--format", "--json", "--verbatim", "--explain"};
@@ -421,6 +422,10 @@ const ChoiceItem* longRunItem(const Kind& kind, const SolveChoices& choices) {
 bool applies(const Choice& choice, const SolveChoices& choices) {
     if (!choice.appliesWhile) return true;
     return (choices.word(choice.appliesWhile->key) == choice.appliesWhile->word) == choice.appliesWhile->equal;
+}
+
+bool applies(const Choice& choice, const SolveChoices& choices, const std::string& text) {
+    return applies(choice, choices) && (!choice.appliesToText || choice.appliesToText(text));
 }
 
 Solved solveText(const std::string& text, const SolveRequest& request, MessageSink& sink) {

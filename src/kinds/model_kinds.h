@@ -84,6 +84,9 @@ struct Choice {
     std::string_view separator{};    // the object name of the separator before it in the 解算 menu; empty: none
     std::string_view cliOption{};    // orvessa-cli's option that sets it ("--start"); empty: none
     std::optional<Condition> appliesWhile{};
+    // Where set, the choice applies only to a text for which this holds (the tree methods to a
+    // network whose problem is a spanning tree); elsewhere it is greyed out as under appliesWhile.
+    bool (*appliesToText)(const std::string& text) = nullptr;
 };
 
 // The words of a solve's choices by key ("method" -> "bigm", "bland" -> "on"); a key not given
@@ -226,6 +229,8 @@ std::string methodTitle(const Kind& kind, const std::string& text, const SolveCh
 
 // Whether a choice's condition holds among `choices`.
 bool applies(const Choice& choice, const SolveChoices& choices);
+// The same for the editor's text, which a choice may also ask about (Choice::appliesToText).
+bool applies(const Choice& choice, const SolveChoices& choices, const std::string& text);
 
 // True when the item is offered for the text (its file type, where it names one).
 bool offers(const ChoiceItem& item, const std::string& text);

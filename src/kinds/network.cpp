@@ -36,6 +36,13 @@ std::optional<std::string> networkOptionRefusal(const std::string& text, const s
            " of line 1: only a spanning tree (tree) has a choice of method";
 }
 
+// The tree methods are for a spanning tree; a text that does not read yet (or names no other
+// problem) keeps them open while it is being typed.
+bool networkTakesTreeMethod(const std::string& text) {
+    const network::NetworkParse parse = network::parseNetwork(text);
+    return !parse.model || parse.model->problem == network::Problem::Tree;
+}
+
 // Every problem but a spanning tree has one method, which the menu's tree choice does not name.
 std::string networkMethodTitle(const std::string& text) {
     const network::NetworkParse parse = network::parseNetwork(text);

@@ -157,7 +157,7 @@ void MethodChoice::greyOutWhatDoesNotApply() {
     const kinds::SolveChoices words = chosen(text_);
     for (const Shown& shown : shown_) {
         if (shown.choice->shape == kinds::ChoiceShape::Only || !listed(*kind_, shown.choice)) continue;
-        const bool applies = kinds::applies(*shown.choice, words);
+        const bool applies = kinds::applies(*shown.choice, words, text_);
         for (QAction* item : shown.group->actions()) item->setEnabled(applies);
     }
 }

@@ -191,8 +191,11 @@ private slots:
             QVERIFY2(cli.status == cli::kOptimum || cli.status == cli::kRunError, what);
             QVERIFY2(cli.out.find(lf(bench.presenter.shown.back().text.toStdString())) != std::string::npos, what);
 
-            // The web page: the same kind and type.
-            QCOMPARE(web::textKindJson(text), "{\"kind\":\"" + std::string(kind.word) + "\",\"fileType\":" + std::to_string(type) + "}");
+            // The web page: the same kind and type, and the tree methods ruled out for a network of
+            // another problem, as the 解算 menu greys them out.
+            const bool otherNetwork = kind.word == "network" && !text.starts_with("tree");
+            QCOMPARE(web::textKindJson(text), "{\"kind\":\"" + std::string(kind.word) + "\",\"fileType\":" + std::to_string(type) +
+                                                  ",\"idle\":[" + (otherNetwork ? "\"network-tree-method\"" : "") + "]}");
             QVERIFY2(web::kindsJson().find("\"ending\":\"" + std::string(kinds::fileTypeNumbered(type)->ending) + "\"") !=
                          std::string::npos,
                      what);

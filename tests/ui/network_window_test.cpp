@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -90,6 +91,29 @@ private slots:
         bench.trigger("mnuTreeBreakCycle");
         bench.trigger("mnuCheck");
         QCOMPARE(runOf(bench).tree->steps.size(), std::size_t{5});
+    }
+
+    // The tree methods are greyed out for a network of another problem, and open again for a tree
+    // and for a text whose line 1 does not read yet.
+    void theTreeMethodsAreGreyedOutForAnotherProblem() {
+        const struct {
+            QString text;
+            bool open;
+        } cases[] = {
+            {QStringLiteral("maxflow vs vt\nvs -> vt 3"), false},
+            {QStringLiteral("mincost vs vt\nvs -> vt 3 1"), false},
+            {QStringLiteral("shortest v1 v2\nv1 -> v2 3"), false},
+            {kTree, true},
+            {QStringLiteral("tree\nv1 - v2"), true},
+        };
+        Workbench bench;
+        for (const auto& c : cases) {
+            bench.type(c.text);
+            emit bench.window.findChild<QMenu*>(QStringLiteral("mnuSolv"))->aboutToShow();
+            for (const char* item : {"mnuTreeKruskal", "mnuTreeBreakCycle", "mnuTreePrim"}) {
+                QVERIFY2(bench.action(item)->isEnabled() == c.open, qPrintable(c.text));
+            }
+        }
     }
 
     void aFaultPutsTheCursorOnIt() {

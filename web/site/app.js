@@ -28,6 +28,7 @@ const app = {
   wordsOpen: false,
   table: null,    // the table of model kinds: its kinds, their choices and file types
   kind: null,     // the kind of the text in the editor, and the type it is saved as
+  idleChoices: [],  // the ids of the choices the editor's text rules out
   fileType: 1,
   fileName: '',
   modified: false,
@@ -700,8 +701,11 @@ function chosenWords() {
   return words;
 }
 
+// A choice applies while its condition holds among the others chosen, and while the editor's text
+// does not rule it out (the tree methods for a network of another problem).
 function applies(choice, words) {
   const condition = choice.appliesWhile;
+  if (app.idleChoices.includes(choice.id)) return false;
   return !condition || (words[condition.key] === condition.word) === condition.equal;
 }
 
@@ -746,6 +750,7 @@ function fitControls() {
 function showMethodsFor(answer) {
   app.kind = answer.kind;
   app.fileType = answer.fileType;
+  app.idleChoices = answer.idle || [];
   fitControls();
   showKindInHeading();
 }

@@ -207,8 +207,11 @@ test('a network: its pictures and table, a tree by the chosen method, and 说明
   await h.waitForState(page, '结果');
   assert.ok((await h.printed(page)).some((t) => t.text === 'v1→v2→v3→v5→v7'));
 
+  // Only a spanning tree takes the tree methods: for a shortest path they are greyed out.
+  await page.waitForFunction(() => document.getElementById('network-tree-method').disabled);
   await h.openExample(page, 'tree_kruskal.nw');
   await page.waitForSelector('#network-tree-method', { state: 'visible' });
+  await page.waitForFunction(() => !document.getElementById('network-tree-method').disabled);
   await page.selectOption('#network-tree-method', 'prim');
   await page.click('#solve');
   await page.waitForFunction(() => /最小生成树（Prim法）/.test(document.getElementById('summary').textContent));
