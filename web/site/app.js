@@ -231,6 +231,7 @@ async function showPage() {
   const shown = app.page;
   const answer = await ask_({ type: 'page', page: shown });
   if (shown !== app.page) return;  // a later key press asked for another page
+  if (!app.result) return;  // a new solve dropped the run while its page was drawn
   app.ops = answer.ops;
   app.drawing = new PageDrawing(answer.ops, await pageMetrics());
   app.view.show(app.drawing, { title: answer.label, tableau: !!shownPages.tableauPages?.[shown] });
@@ -244,7 +245,9 @@ async function showPage() {
 function showWords() {
   const box = $('words-text');
   box.textContent = '';
-  const words = pagesShown()?.words?.[app.page] || '';
+  const shownPages = pagesShown();
+  if (!shownPages) return;
+  const words = shownPages.words?.[app.page] || '';
   if (!words && app.page === 0 && app.kind === 'linear' && !app.base && !app.practice.active) {
     const p = document.createElement('p');
     p.className = 'placeholder';
@@ -258,7 +261,7 @@ function showWords() {
     box.appendChild(p);
   }
   // The sensitivity tables belong to the result page of an exact optimum; practice keeps them back.
-  const result = pagesShown().pages[app.page] === '结果' && !app.practice.active;
+  const result = shownPages.pages[app.page] === '结果' && !app.practice.active;
   $('sensitivity').hidden = !(result && (app.result.rows?.length || app.result.variables?.length));
 }
 

@@ -20,9 +20,14 @@ before(async () => {
   page = session.page;
 });
 
+// The browser is closed whatever the page threw, so that a fault fails the file rather than
+// leaving it hanging to the test's time limit.
 after(async () => {
-  assert.deepEqual(session.errors.map(String), []);
-  await session.close();
+  try {
+    assert.deepEqual(session.errors.map(String), []);
+  } finally {
+    await session.close();
+  }
 });
 
 // One right answer in 练习模式, found as a student would: the run's own pivot, seen before practice
