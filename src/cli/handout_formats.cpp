@@ -68,7 +68,7 @@ std::string readableNumber(const std::string& text) {
 
 // A coefficient the equations leave out: "0", "-0", ".0", or no text at all. Texts are not read
 // as numbers, so that "-M" is never mistaken for zero.
-bool isZeroText(const std::string& text) { return text.find_first_not_of("+-0.") == std::string::npos; }
+bool isZeroCoefficient(const std::string& text) { return text.find_first_not_of("+-0.") == std::string::npos; }
 
 // "1/2-M" is one coefficient of two parts: it is put in brackets before its variable.
 bool isCompound(const std::string& text) {
@@ -92,7 +92,7 @@ Equation equationOf(const RunRecord& record, const std::vector<std::string>& coe
     Equation equation;
     for (int j = 1; j <= record.columns; ++j) {
         const std::string text = piece(coefficients, static_cast<std::size_t>(j) - 1);
-        if (isZeroText(text)) continue;
+        if (isZeroCoefficient(text)) continue;
         Term term;
         term.variable = columnName(record, j);
         if (isCompound(text)) {

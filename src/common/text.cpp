@@ -137,7 +137,7 @@ std::vector<LineWord> lineWords(std::string_view line, std::size_t from, std::si
     return words;
 }
 
-bool isDecimalText(std::string_view word) {
+bool isDecimalNumber(std::string_view word) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     std::size_t i = 0;
     if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;

@@ -55,7 +55,7 @@ struct LineWord {
 std::vector<LineWord> lineWords(std::string_view line, std::size_t from = 0, std::size_t to = std::string_view::npos);
 
 // A signed decimal as those languages write a number: [+-] digits [. digits] or [+-] . digits.
-bool isDecimalText(std::string_view word);
+bool isDecimalNumber(std::string_view word);
 
 // Removes the ordinary blank (U+0020) from both ends; tabs and other white space stay.
 std::string trimBlanks(std::string_view text);

@@ -85,14 +85,14 @@ public:
 int endColumn(const RawLine& line) { return static_cast<int>(line.text.size()) + 1; }
 
 Rational numberAt(const RawLine& line, const Word& word, const std::string& what) {
-    if (!isDecimalText(word.text)) fail(line.number, word.column, "“" + std::string(word.text) + "”不是数，这里应写" + what);
+    if (!isDecimalNumber(word.text)) fail(line.number, word.column, "“" + std::string(word.text) + "”不是数，这里应写" + what);
     return exact::decimalValue(word.text);
 }
 
 // A whole number from `least` to `most`; `what` names it in the message.
 int wholeAt(const RawLine& line, const Word& word, const std::string& what, int least, int most) {
     if (!isWhole(word.text)) {
-        if (!isDecimalText(word.text)) fail(line.number, word.column, "“" + std::string(word.text) + "”不是数，这里应写" + what);
+        if (!isDecimalNumber(word.text)) fail(line.number, word.column, "“" + std::string(word.text) + "”不是数，这里应写" + what);
         if (word.text.front() == '-' && isWhole(word.text.substr(1))) fail(line.number, word.column, what + "不能是负数");
         fail(line.number, word.column, what + "应当是整数，不能是“" + std::string(word.text) + "”");
     }

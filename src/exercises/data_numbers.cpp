@@ -44,7 +44,7 @@ bool plainNumber(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c) || c == '.'; });
 }
 
-bool isZeroText(std::string_view text) {
+bool isZeroNumber(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
 }
 
@@ -72,7 +72,7 @@ void scanTerms(const Line& line, std::size_t from, bool goal, std::vector<DataNu
         const char after = next < s.size() ? static_cast<char>(std::tolower(static_cast<unsigned char>(s[next]))) : '\0';
         if (after == 'e' || (after == 'd' && !goal)) continue;  // an exponent: the number stays
         if (goal && (after == 'd' || after == 'p' || after == '(')) continue;
-        if (!plainNumber(number) || isZeroText(number)) continue;
+        if (!plainNumber(number) || isZeroNumber(number)) continue;
         out.push_back({line.at + start, number.size(), std::string(number), after == 'x'});
     }
 }
@@ -138,7 +138,7 @@ DataNumbers tableNumbers(const std::string& text, bool supplies) {
             }
             if (!plainNumber(word)) continue;
             const bool summed = supplies && (afterBar || demands);
-            if (isZeroText(word) && !summed) continue;
+            if (isZeroNumber(word) && !summed) continue;
             if (summed) (demands ? sums.right : sums.left).push_back(found.numbers.size());
             found.numbers.push_back({lines[l].at + offset, word.size(), std::string(word)});
         }
@@ -173,7 +173,7 @@ DataNumbers projectNumbers(const std::string& text) {
                 continue;
             }
             if (!plainNumber(word)) break;  // the predecessors
-            if (isZeroText(word)) continue;
+            if (isZeroNumber(word)) continue;
             estimates.push_back(found.numbers.size());
             found.numbers.push_back({line.at + start, word.size(), std::string(word)});
         }
@@ -206,7 +206,7 @@ std::vector<Word> wordsOf(std::string_view s) {
 
 // Takes the word as a data number when it is an unsigned number other than zero.
 bool takeWord(const Line& line, const Word& word, DataNumbers& found) {
-    if (!plainNumber(word.text) || isZeroText(word.text)) return false;
+    if (!plainNumber(word.text) || isZeroNumber(word.text)) return false;
     found.numbers.push_back({line.at + word.at, word.text.size(), std::string(word.text)});
     return true;
 }

@@ -4,7 +4,6 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
-#include "goal/goal_model.h"
 
 namespace orv::integer {
 namespace {
@@ -234,7 +233,7 @@ std::string IntegerModel::textWithRows(const std::vector<std::string>& rows, boo
     return joinedLines(lines);
 }
 
-IntegerCheck checkIntegerModel(const std::string& text, MessageSink& sink) {
+IntegerCheck checkIntegerModel(const std::string& text, MessageSink& sink, bool (*isGoalModel)(const std::string& relaxation)) {
     IntegerCheck result;
     const RawLines raw = rawLinesOf(text);
     const std::size_t relaxationEnd = raw.firstSection >= 0 ? static_cast<std::size_t>(raw.firstSection) : raw.lines.size();
@@ -249,7 +248,7 @@ IntegerCheck checkIntegerModel(const std::string& text, MessageSink& sink) {
 
     // A goal model with a section: the goal-programming method finds no integer solutions, and
     // the linear checker would only call its first priority factor an illegal character.
-    if (raw.firstSection >= 0 && goal::isGoalText(model.relaxationText)) {
+    if (raw.firstSection >= 0 && isGoalModel && isGoalModel(model.relaxationText)) {
         const std::string_view line = raw.lines[relaxationEnd];
         int number = 0;
         for (std::size_t r = 0; r <= relaxationEnd; ++r) number += trimBlanksView(raw.lines[r]).empty() ? 0 : 1;

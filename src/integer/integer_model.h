@@ -70,6 +70,9 @@ struct IntegerCheck {
 // Checks an integer model text: the relaxation by the linear checker (its messages, word for
 // word), then the sections. A fault of a section is shown in the checker's style, "第7行：变量x5
 // 不在目标函数中", with the non-empty line's number, and its raw line and column are kept.
-IntegerCheck checkIntegerModel(const std::string& text, MessageSink& sink);
+// `isGoalModel`, given by the table of model kinds, says whether the lines above a section are a
+// goal model, which may have no section; null where no text is asked.
+IntegerCheck checkIntegerModel(const std::string& text, MessageSink& sink,
+                               bool (*isGoalModel)(const std::string& relaxation) = nullptr);
 
 }  // namespace orv::integer

@@ -29,7 +29,10 @@ std::optional<int> countOf(const std::string& word) {
 Checked checkInteger(const std::string& text, MessageSink& sink) {
     Checked checked;
     if ((checked.fault = tooLargeText(text, sink))) return checked;
-    integer::IntegerCheck check = integer::checkIntegerModel(text, sink);
+    // The lines above a section are asked of the goal kind here, so that the table stays the one
+    // place that tells the kinds apart.
+    integer::IntegerCheck check = integer::checkIntegerModel(
+        text, sink, [](const std::string& relaxation) { return kindNamed(KindId::Goal).claims(relaxation); });
     if (check.model) {
         checked.model = std::move(*check.model);
     } else if (check.failure) {

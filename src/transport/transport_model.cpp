@@ -69,7 +69,7 @@ std::optional<TransportParse> amountFault(const Word& word, int line, const char
         return failed(FaultId::MNotAllowed, line, word.column,
                       placeText(line, word.column) + "：" + what + "不能是M，M只用来标出不能走的路线！");
     }
-    if (!isDecimalText(word.text)) {
+    if (!isDecimalNumber(word.text)) {
         return failed(FaultId::BadNumber, line, word.column,
                       placeText(line, word.column) + "的“" + std::string(word.text) + "”不是数！");
     }
@@ -142,7 +142,7 @@ TransportParse parseTransport(const std::string& text) {
             if (isM(word.text)) {
                 costs.emplace_back(0);
                 forbidden.push_back(true);
-            } else if (isDecimalText(word.text)) {
+            } else if (isDecimalNumber(word.text)) {
                 costs.push_back(exact::decimalValue(word.text));
                 forbidden.push_back(false);
             } else {
