@@ -137,6 +137,16 @@ std::vector<LineWord> lineWords(std::string_view line, std::size_t from, std::si
     return words;
 }
 
+std::vector<NumberedLine> numberedLines(std::string_view text) {
+    std::vector<NumberedLine> lines;
+    int number = 1;
+    for (std::string_view line : splitViewsKeepEmpty(text, "\n")) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back({number++, line});
+    }
+    return lines;
+}
+
 bool isDecimalNumber(std::string_view word) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     std::size_t i = 0;

@@ -44,6 +44,14 @@ std::string terminated(const std::vector<std::string>& pieces, std::string_view 
 // system's own line ends.
 std::string crlfToLf(std::string_view text);
 
+// A line of a text with its number (from 1, blank lines counted), without its line end (LF or
+// CR LF): how the newer languages keep the place of a fault.
+struct NumberedLine {
+    int number = 0;
+    std::string_view text;
+};
+std::vector<NumberedLine> numberedLines(std::string_view text);
+
 // A word of a line, between blanks and tabs, and the position of its first character (from 1):
 // how the languages of tables (transportation tables, dynamic-programming problems) read a line,
 // which is ASCII once they have checked it, so a byte is a character.

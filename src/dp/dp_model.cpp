@@ -12,20 +12,7 @@
 namespace orv::dp {
 namespace {
 
-struct RawLine {
-    int number = 0;         // from 1, blank lines counted
-    std::string_view text;  // without its line end
-};
-
-std::vector<RawLine> rawLines(const std::string& text) {
-    std::vector<RawLine> lines;
-    int number = 1;
-    for (std::string_view line : splitViewsKeepEmpty(text, "\n")) {
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back({number++, line});
-    }
-    return lines;
-}
+using RawLine = NumberedLine;
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -455,7 +442,7 @@ int DpModel::stages() const {
 DpParse parseDp(const std::string& text) {
     DpParse parse;
     try {
-        const std::vector<RawLine> lines = rawLines(text);
+        const std::vector<RawLine> lines = numberedLines(text);
         // Every character first, so that a stray character anywhere is named before the structure.
         for (const RawLine& line : lines) {
             int column = 0;
@@ -502,7 +489,7 @@ DpParse parseDp(const std::string& text) {
 }
 
 bool isDpText(const std::string& text) {
-    for (const RawLine& line : rawLines(text)) {
+    for (const RawLine& line : numberedLines(text)) {
         if (isBlankLine(line.text)) continue;
         const std::string word = lowered(lineWords(line.text).front().text);
         return word == "route" || word == "allocate" || word == "knapsack" || word == "production";

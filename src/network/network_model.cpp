@@ -11,20 +11,7 @@
 namespace orv::network {
 namespace {
 
-struct RawLine {
-    int number = 0;         // raw line number, from 1
-    std::string_view text;  // without its line end
-};
-
-std::vector<RawLine> rawLines(const std::string& text) {
-    std::vector<RawLine> lines;
-    int number = 1;
-    for (std::string_view line : splitViewsKeepEmpty(text, "\n")) {
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back({number++, line});
-    }
-    return lines;
-}
+using RawLine = NumberedLine;
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -166,7 +153,7 @@ private:
 };
 
 NetworkParse Parser::run(const std::string& text) {
-    const std::vector<RawLine> lines = rawLines(text);
+    const std::vector<RawLine> lines = numberedLines(text);
     // Every character first, so that a stray character anywhere is named before the structure.
     for (const RawLine& line : lines) {
         int column = 0;
@@ -546,7 +533,7 @@ bool oneSlipApart(std::string_view a, std::string_view b) {
 NetworkParse parseNetwork(const std::string& text) { return Parser().run(text); }
 
 bool isNetworkText(const std::string& text) {
-    for (const RawLine& line : rawLines(text)) {
+    for (const RawLine& line : numberedLines(text)) {
         if (isBlankLine(line.text)) continue;
         std::size_t i = 0;
         while (i < line.text.size() && blank(line.text[i])) ++i;
