@@ -16,15 +16,7 @@ before(async () => {
   page = session.page;
 });
 
-// The browser is closed whatever the page threw, so that a fault fails the file rather than
-// leaving it hanging to the test's time limit.
-after(async () => {
-  try {
-    assert.deepEqual(session.errors.map(String), []);
-  } finally {
-    await session.close();
-  }
-});
+after(() => h.closeWithoutErrors(session));
 
 const NATIVE_CLI = process.env.ORVESSA_NATIVE_CLI;
 

@@ -1,5 +1,6 @@
 // What the end-to-end tests do on the page again and again.
 'use strict';
+const assert = require('node:assert/strict');
 const path = require('node:path');
 const { serve } = require('./site_server');
 const { launch } = require('./browser');
@@ -141,8 +142,18 @@ async function answerFlowFromHint(page) {
   return { hints, label, theta: theta && theta[1], state: await practised(page) };
 }
 
+// Ends a file's session: the page threw nothing, and its browser is closed whatever it threw, so
+// that a fault fails the file rather than leaving it hanging to the test's time limit.
+async function closeWithoutErrors(session) {
+  try {
+    assert.deepEqual(session.errors.map(String), []);
+  } finally {
+    await session.close();
+  }
+}
+
 module.exports = {
-  settled, practised, clickText, answerFlowFromHint,
+  closeWithoutErrors, settled, practised, clickText, answerFlowFromHint,
   SITE, EXAMPLES, WORKED, openPage, started, solve, state, waitForState, printed, redPixels, choose, openExample, download,
   readDownload,
 };

@@ -20,15 +20,7 @@ before(async () => {
   page = session.page;
 });
 
-// The browser is closed whatever the page threw, so that a fault fails the file rather than
-// leaving it hanging to the test's time limit.
-after(async () => {
-  try {
-    assert.deepEqual(session.errors.map(String), []);
-  } finally {
-    await session.close();
-  }
-});
+after(() => h.closeWithoutErrors(session));
 
 // One right answer in 练习模式, found as a student would: the run's own pivot, seen before practice
 // hides it; each fate or mark in turn; the number the second hint gives; each zero in turn.

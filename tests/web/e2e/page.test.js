@@ -15,15 +15,7 @@ before(async () => {
   page = session.page;
 });
 
-// The browser is closed whatever the page threw, so that a fault fails the file rather than
-// leaving it hanging to the test's time limit.
-after(async () => {
-  try {
-    assert.deepEqual(session.errors.map(String), []);
-  } finally {
-    await session.close();
-  }
-});
+after(() => h.closeWithoutErrors(session));
 
 test('the page font is served and loads', async () => {
   const faces = await page.evaluate(async () => (await document.fonts.load('13px "WenQuanYi Micro Hei"', '基')).length);
